@@ -1,0 +1,59 @@
+#include "maths/number_text.h"
+
+#include "maths/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace mp
+{
+namespace
+{
+
+// The value to that many significant digits, never in exponent form.
+std::string significantText(double value, int digits)
+{
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    return fmt::format("{:.{}f}", value, std::max(0, digits - wholeDigits));
+}
+
+std::string withoutTrailingZeros(std::string text)
+{
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+std::string numberText(double value)
+{
+    if (!std::isfinite(value))
+        return "NaN"; // a fault of the caller, which the sweep reports
+    const double clean = withoutNoise(value);
+    if (clean == 0)
+        return "0";
+
+    // One endless value in ten has a zero as its twelfth digit, so the test is how far the value lies from its cut.
+    std::string text = withoutTrailingZeros(significantText(clean, 12));
+    const bool isShort = text.size() < 11;
+    const bool ends = isShort || std::abs(value - clean) <= std::abs(value) * 1e-15;
+    return ends ? text : significantText(value, 10) + "…";
+}
+
+std::string fixedText(double value, int decimals)
+{
+    const double size = roundHalfUp(std::abs(value), decimals);
+    return fmt::format("{}{:.{}f}", value < 0 && size != 0 ? "-" : "", size, decimals);
+}
+
+std::string moneyText(double pounds)
+{
+    return "£" + fixedText(pounds, 2);
+}
+
+} // namespace mp

@@ -1,0 +1,93 @@
+#include "net/server.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+namespace mp
+{
+namespace
+{
+
+QNetworkRequest requestFor(const QUrl& url, const QByteArray& certificate)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (!certificate.isEmpty()) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.addCaCertificate(QSslCertificate(certificate));
+        request.setSslConfiguration(tls);
+    }
+    return request;
+}
+
+std::optional<QString> variableOf(QNetworkReply& reply, const QString& name)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.error() != QNetworkReply::NoError || status / 100 != 2)
+        return std::nullopt;
+    return Form::decode(reply.readAll()).find(name);
+}
+
+} // namespace
+
+void Server::connectTo(ServerAddress address)
+{
+    target = std::move(address);
+    for (const auto& action : std::exchange(waiting, {}))
+        action();
+}
+
+void Server::whenConnected(std::function<void()> action)
+{
+    if (isConnected())
+        action();
+    else
+        waiting.push_back(std::move(action));
+}
+
+QUrl Server::scriptUrl(const QString& script, const Form& query) const
+{
+    const QByteArray base = target.url.toEncoded(QUrl::StripTrailingSlash) + "/Torv2/" + script.toUtf8();
+    return QUrl::fromEncoded(query.variables.isEmpty() ? base : base + '?' + query.encode());
+}
+
+void Server::post(ServerCall call)
+{
+    const QString list = call.list.isEmpty() ? call.script : call.list;
+    const auto hasExpired = [this, list, expiry = call.expiry, number = ++newest[list], resets = resetCount,
+                             signOuts = signOutCount] {
+        return signOuts != signOutCount ||
+               (expiry == Expiry::AtReset && (resets != resetCount || number != newest[list]));
+    };
+
+    // The deadline stands for the call: it owns the reply, and whichever of the two ends first disposes of both.
+    const QPointer deadline = new QTimer(this);
+    const auto finish = [=, this](const std::optional<QString>& value) {
+        if (!deadline->isActive())
+            return;
+        deadline->stop();
+        deadline->deleteLater();
+        --pendingCount;
+        if (!hasExpired() && !(value && call.onReply(*value)) && call.onFailure)
+            call.onFailure();
+    };
+    ++pendingCount;
+    connect(deadline, &QTimer::timeout, this, [finish] { finish(std::nullopt); });
+    deadline->start(timeout);
+
+    whenConnected([=, this] {
+        if (!deadline)
+            return;
+        if (!network)
+            network = new QNetworkAccessManager(this);
+        QNetworkReply* reply =
+            network->post(requestFor(scriptUrl(call.script), target.certificate), call.variables.encode());
+        reply->setParent(deadline);
+        connect(reply, &QNetworkReply::finished, deadline, [=] { finish(variableOf(*reply, call.reads)); });
+    });
+}
+
+} // namespace mp

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "questions/geometry_a/right_triangle.h"
+#include "questions/question_clip.h"
+
+namespace mp
+{
+
+// An unknown side of a right-angled triangle, by the sine.
+class trigonometry1 : public QuestionClip
+{
+public:
+    int U3qu16d;     // the given length
+    int U3qu16e;     // the given angle
+    double trig1ans; // the opposite side, when the hypotenuse is given
+    double trig2ans; // the hypotenuse, when the opposite side is given
+
+    // Each takes the label of the side that is asked for.
+    RightTriangle first(Node unknown = {}) const;
+    RightTriangle second(Node unknown = {}) const;
+
+private:
+    void setupquestion() override;
+};
+
+} // namespace mp

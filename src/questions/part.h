@@ -1,0 +1,89 @@
+#pragma once
+
+#include "sheet/input.h"
+
+namespace mp
+{
+
+// What stands in a part's inputs, in reading order.
+class Entry
+{
+public:
+    Entry(std::vector<std::string> values) : values(std::move(values)) {}
+
+    const std::string& text(std::size_t input = 0) const { return values.at(input); }
+    // The leading number, and the same when it must be whole; not-a-number when there is none.
+    double number(std::size_t input = 0) const;
+    double integer(std::size_t input = 0) const;
+    bool is(std::size_t input, double value) const;
+
+    std::vector<std::string> values;
+};
+
+using EntryTest = std::function<bool(const Entry&)>;
+
+// Blank rules.
+bool allEmpty(const Entry& entry);
+bool anyEmpty(const Entry& entry);
+bool firstEmpty(const Entry& entry);
+bool neverBlank(const Entry& entry);
+
+// One markable unit of a question, worth one mark. It is only data: QuestionClip marks it and lays it out.
+class Part
+{
+public:
+    Part(Node prompt, Node entry);
+
+    // Each of these sets the check, the model entry and the shown answer together.
+    Part& equals(double value);
+    // Typed to that many decimals. Neither a rougher nor a more exact value is right.
+    Part& equalsRounded(double value, int decimals);
+    // One value for each box.
+    Part& equalsEach(std::vector<double> values);
+    // The inputs' values character for character: a sign of a cycle, or "1,3" for several options.
+    Part& matches(std::vector<std::string> values);
+    // The option of a Choice; a cross picks it out among the options.
+    Part& isOption(int number);
+
+    // These adjust what one of the above has set.
+    Part& accepts(EntryTest check);
+    Part& shows(Node answer);
+    // A shown answer that is not a thing to type, such as a range or a sentence; or, with no node, none at all.
+    Part& showsWords(Node answer = {});
+    // Leaves the right option of a Choice unmarked after a cross.
+    Part& keepsOptionHidden();
+    // An entry that the check must refuse. Needed only where the model with one input changed by 1 can still be right.
+    Part& refuses(std::vector<std::string> entry);
+
+    Part& blankWhen(EntryTest rule);
+    Part& page(int number);
+
+    Part& figure(Node drawing);
+    Part& hint(Node words);
+    // The entry stands on the right of the prompt, not under it.
+    Part& onOneLine();
+
+    // The inputs that are marked: those of the figure, the prompt, then the entry.
+    std::vector<std::shared_ptr<Input>> inputs() const;
+    Entry entered() const;
+    void enter(const std::vector<std::string>& values) const;
+
+    Node promptNode;
+    Node entryNode;
+    Node figureNode;
+    Node hintNode;
+    bool oneLine = false;
+
+    EntryTest check;
+    EntryTest isBlank = allEmpty;
+    std::vector<std::string> model; // what a student would enter to get it right
+    std::vector<std::string> refused;
+    Node shown;
+    bool shownIsValue = true;
+    bool revealsOption = true;
+    int pageNumber = 0; // its worked solution, or 0
+
+    Mark mark = Mark::Blank;
+};
+
+} // namespace mp

@@ -1,0 +1,142 @@
+#include "questions/question_clip.h"
+
+namespace mp
+{
+namespace
+{
+
+void nameByStem(Node& node, const std::string& stem, std::size_t number)
+{
+    if (!stem.empty() && node.name().empty())
+        node = node.named(stem + std::to_string(number));
+}
+
+} // namespace
+
+void QuestionClip::setUp(std::string key, RandomSource& source)
+{
+    ownKey = std::move(key);
+    random = &source;
+    setupquestion();
+    random = nullptr;
+
+    std::size_t number = 0;
+    for (Part& part : allParts) {
+        nameByStem(part.promptNode ? part.promptNode : part.entryNode, names.prompt, ++number);
+        nameByStem(part.shown, names.shown, number);
+    }
+}
+
+void QuestionClip::markitbuttonpress()
+{
+    for (const auto& input : inputs())
+        input->locked = true;
+
+    totalscore = 0;
+    for (Part& part : allParts) {
+        const Entry entry = part.entered();
+        part.mark = part.isBlank(entry) ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
+        totalscore += part.mark == Mark::Blank ? blankOffset : part.mark == Mark::Tick;
+
+        std::size_t next = 0;
+        for (const auto& input : part.inputs()) {
+            input->mark = part.mark;
+            if (part.mark == Mark::Cross && part.revealsOption)
+                input->revealed = part.model.at(next++);
+        }
+    }
+}
+
+std::vector<std::shared_ptr<Input>> QuestionClip::inputs() const
+{
+    std::vector<std::shared_ptr<Input>> found;
+    for (const Section& section : allSections) {
+        section.heading.collectInputs(found);
+        section.sideFigure.collectInputs(found);
+        for (const std::size_t index : section.parts)
+            for (const Node* node :
+                 {&allParts[index].figureNode, &allParts[index].promptNode, &allParts[index].entryNode})
+                node->collectInputs(found);
+    }
+    return found;
+}
+
+std::vector<NamedText> QuestionClip::texts() const
+{
+    std::vector<NamedText> found;
+    for (const Section& section : allSections) {
+        section.heading.collectTexts(found);
+        section.sideFigure.collectTexts(found);
+        for (const std::size_t index : section.parts) {
+            const Part& part = allParts[index];
+            for (const Node* node : {&part.figureNode, &part.promptNode, &part.hintNode, &part.entryNode})
+                node->collectTexts(found);
+            if (part.mark == Mark::Cross)
+                part.shown.collectTexts(found);
+        }
+    }
+    return found;
+}
+
+int QuestionClip::randomInRange(Range range)
+{
+    return random->randomInRange(range);
+}
+
+Part& QuestionClip::ask(Node prompt, Filter filter)
+{
+    return ask(std::move(prompt), box(filter)).onOneLine();
+}
+
+Part& QuestionClip::ask(Node prompt, Node entry)
+{
+    if (allSections.empty())
+        say({});
+    allSections.back().parts.push_back(allParts.size());
+    return allParts.emplace_back(std::move(prompt), std::move(entry));
+}
+
+Part& QuestionClip::ask(Node entry)
+{
+    return ask({}, std::move(entry));
+}
+
+void QuestionClip::say(Node heading)
+{
+    allSections.push_back({std::move(heading)});
+}
+
+void QuestionClip::sayInColumns(int columns, Node heading)
+{
+    allSections.push_back({std::move(heading), {}, columns});
+}
+
+void QuestionClip::sayBeside(Node figure, Node heading)
+{
+    allSections.push_back({std::move(heading), std::move(figure)});
+}
+
+Control QuestionClip::box(Filter filter, int characters)
+{
+    return answerBox(names.box + std::to_string(++boxCount), filter, characters);
+}
+
+Control QuestionClip::box(std::string name, Filter filter, int characters)
+{
+    return answerBox(std::move(name), filter, characters);
+}
+
+Node QuestionClip::fractionBoxes(Filter filter, int characters)
+{
+    const Control numerator = box(filter, characters);
+    return frac(numerator, box(filter, characters));
+}
+
+Node QuestionClip::mixedNumberBoxes(Filter filter, int characters)
+{
+    const Control whole = box(filter, 2);
+    const Control numerator = box(filter, characters);
+    return mixed(whole, numerator, box(filter, characters));
+}
+
+} // namespace mp

@@ -1,0 +1,120 @@
+#include "sheet/block.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace mp
+{
+namespace
+{
+
+template <class Item>
+void moveInto(std::vector<Item>& target, std::vector<Item>& source)
+{
+    target.insert(target.end(), std::make_move_iterator(source.begin()), std::make_move_iterator(source.end()));
+}
+
+} // namespace
+
+bool Rect::overlaps(const Rect& other) const
+{
+    return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+}
+
+bool Rect::contains(const Rect& other) const
+{
+    return x <= other.x && other.right() <= right() && y <= other.y && other.bottom() <= bottom();
+}
+
+bool Rect::isCrossedBy(Point from, Point to) const
+{
+    // Narrows the stretch of the segment that lies inside, one axis at a time.
+    double enter = 0;
+    double leave = 1;
+    const auto narrow = [&](double start, double step, double low, double high) {
+        if (step == 0)
+            return start > low && start < high;
+        const double a = (low - start) / step;
+        const double b = (high - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        return enter < leave;
+    };
+    return narrow(from.x, to.x - from.x, x, right()) && narrow(from.y, to.y - from.y, y, bottom());
+}
+
+bool Shape::crosses(const Rect& area) const
+{
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (area.isCrossedBy(points[i - 1], points[i]))
+            return true;
+    return closed && !points.empty() && area.isCrossedBy(points.back(), points.front());
+}
+
+void Block::place(Block other, Point at)
+{
+    other.shift(at);
+    moveInto(shapes, other.shapes);
+    moveInto(runs, other.runs);
+    moveInto(controls, other.controls);
+    width = std::max(width, at.x + other.width);
+    height = std::max(height, at.y + other.height);
+}
+
+void Block::append(Block other, double gap)
+{
+    if (const double rise = other.baseline - baseline; rise > 0) {
+        shift({0, rise});
+        baseline += rise;
+        height += rise;
+    }
+    const Point at{width + gap, baseline - other.baseline};
+    place(std::move(other), at);
+}
+
+void Block::shift(Point by)
+{
+    for (Shape& shape : shapes)
+        for (Point& point : shape.points)
+            point = point + by;
+    for (Run& run : runs)
+        run.at = run.at + by;
+    for (Slot& control : controls) {
+        control.area.x += by.x;
+        control.area.y += by.y;
+    }
+}
+
+void Block::addLine(std::vector<Point> points, Pen pen)
+{
+    shapes.push_back({std::move(points), pen});
+}
+
+void Block::addRoundedRect(const Rect& area, double radius, Ink fill, Pen pen)
+{
+    const Rect inner = area.grown(-radius);
+    const Point centres[] = {
+        {inner.right(), inner.bottom()}, {inner.x, inner.bottom()}, {inner.x, inner.y}, {inner.right(), inner.y}};
+    Shape shape{{}, pen, true, fill};
+    for (int corner = 0; corner < 4; ++corner)
+        for (const Point point : arcPoints(centres[corner], radius, corner * 90, corner * 90 + 90))
+            shape.points.push_back(point);
+    shapes.push_back(std::move(shape));
+}
+
+void Block::addDisc(Point centre, double radius, Ink fill, Pen pen)
+{
+    shapes.push_back({arcPoints(centre, radius, 0, 360), pen, true, fill});
+}
+
+std::vector<Point> arcPoints(Point centre, double radius, double from, double to)
+{
+    const double degreesPerStep = radius > 30 ? 3 : 10;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / degreesPerStep)));
+    std::vector<Point> points;
+    for (int i = 0; i <= steps; ++i)
+        points.push_back(centre + polar(radius, from + (to - from) * i / steps));
+    return points;
+}
+
+} // namespace mp

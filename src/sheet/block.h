@@ -1,0 +1,113 @@
+#pragma once
+
+#include "maths/geometry.h"
+#include "sheet/ink.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mp
+{
+
+struct Input;
+
+// In canvas pixels, y growing downwards.
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    Point centre() const { return {x + width / 2, y + height / 2}; }
+    Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    bool overlaps(const Rect& other) const;
+    bool contains(const Rect& other) const;
+    bool isCrossedBy(Point from, Point to) const;
+};
+
+struct Font {
+    int size = 17;
+    bool bold = false;
+    bool variable = false; // the italic face of algebra
+};
+
+// Measures text, so that layout needs no window.
+class Metrics
+{
+public:
+    virtual ~Metrics() = default;
+    virtual double width(std::string_view text, const Font& font) const = 0;
+};
+
+struct Pen {
+    Ink ink = Ink::Text;
+    double width = 1.6;
+    bool dashed = false;
+};
+
+inline constexpr Pen noPen{Ink::None};
+
+// Characters in one font, starting at a point of their baseline.
+struct Run {
+    Point at;
+    double width = 0;
+    std::string text;
+    Font font;
+    Ink ink = Ink::Text;
+
+    // What the letters cover, without the space between lines.
+    Rect inkBounds() const { return {at.x, at.y - 0.73 * font.size, width, 0.8 * font.size}; }
+};
+
+struct Shape {
+    std::vector<Point> points;
+    Pen pen;
+    bool closed = false;
+    Ink fill = Ink::None;
+    bool obstacle = false; // a line of a figure, which no text may cross
+
+    bool crosses(const Rect& area) const;
+};
+
+// Where a control stands: a box to type in, something to press, or a cross that opens a worked solution.
+struct Slot {
+    Rect area;
+    std::string name;
+    std::shared_ptr<Input> box;
+    int textSize = 0; // of a box
+    std::function<void()> press;
+    int page = 0;
+};
+
+// Laid-out content, measured from its top left corner. Shapes are drawn in order, then the runs over them.
+struct Block {
+    double width = 0;
+    double height = 0;
+    double baseline = 0;
+    std::vector<Shape> shapes;
+    std::vector<Run> runs;
+    std::vector<Slot> controls; // in reading order
+
+    double depth() const { return height - baseline; }
+
+    // Adds the other block with its corner at that point, and grows to hold it.
+    void place(Block other, Point at);
+    // Adds the other block on the right, with the two baselines level.
+    void append(Block other, double gap = 0);
+    // Moves the content; the size stays.
+    void shift(Point by);
+
+    void addLine(std::vector<Point> points, Pen pen);
+    void addRoundedRect(const Rect& area, double radius, Ink fill, Pen pen = noPen);
+    void addDisc(Point centre, double radius, Ink fill, Pen pen = noPen);
+};
+
+// Points along an arc, from one angle to another.
+std::vector<Point> arcPoints(Point centre, double radius, double from, double to);
+
+} // namespace mp

@@ -1,0 +1,278 @@
+#include "sheet/figure.h"
+
+#include "sheet/arrange.h"
+#include "sheet/text.h"
+
+#include <algorithm>
+
+namespace mp
+{
+namespace
+{
+
+constexpr int labelSize = 16;
+constexpr double labelClearance = 3;
+
+Rect boundsOf(const std::vector<Point>& points)
+{
+    if (points.empty())
+        return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
+    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
+Point flipped(Point step)
+{
+    return {step.x, -step.y};
+}
+
+// In pixels, the unit step to the right of travel.
+Point rightOf(Point from, Point to)
+{
+    return perpendicular(unit(flipped(to - from)));
+}
+
+void drawArrowhead(Plotter& plotter, Point tip, Point heading, Pen pen)
+{
+    const Point back = tip - heading * 7;
+    const Point wing = perpendicular(heading) * 4;
+    plotter.draw({back + wing, tip, back - wing}, {pen.ink, pen.width});
+}
+
+// The anticlockwise turn from one arm to the other, from 0 to 360.
+double turn(Point arm1, Point vertex, Point arm2)
+{
+    return std::fmod(direction(arm2 - vertex) - direction(arm1 - vertex) + 360, 360);
+}
+
+// An arc with enough points to look smooth at any scale.
+std::vector<Point> smoothArc(Point centre, double radius, double from, double to)
+{
+    std::vector<Point> points = arcPoints({}, 100, from, to);
+    for (Point& point : points)
+        point = centre + point * (radius / 100);
+    return points;
+}
+
+std::vector<Point> toPixels(const Plotter& plotter, std::vector<Point> points)
+{
+    for (Point& point : points)
+        point = plotter.pixel(point);
+    return points;
+}
+
+} // namespace
+
+void Plotter::draw(std::vector<Point> pixels, Pen pen, bool closed, Ink fill)
+{
+    block.shapes.push_back({std::move(pixels), pen, closed, fill, pen.ink != Ink::None && pen.ink != gridPen.ink});
+}
+
+void Plotter::label(const Node& label, Point anchor, Point way)
+{
+    if (label)
+        labels.push_back({label, anchor, way});
+}
+
+Block Plotter::finish()
+{
+    std::vector<Point> extent;
+    for (const Shape& shape : block.shapes)
+        extent.insert(extent.end(), shape.points.begin(), shape.points.end());
+
+    std::vector<Rect> taken;
+    const auto isClear = [&](const Rect& area) {
+        const auto crosses = [&](const Shape& shape) { return shape.obstacle && shape.crosses(area); };
+        const auto overlaps = [&](const Rect& other) { return other.overlaps(area); };
+        return std::ranges::none_of(block.shapes, crosses) && std::ranges::none_of(taken, overlaps);
+    };
+    for (const Label& label : labels) {
+        Block content = label.node.layout(setting.sized(labelSize));
+        // A line of text is taller than its letters.
+        const double slack = content.controls.empty() ? 2.5 : 0;
+        const Point half{content.width / 2, content.height / 2 - slack};
+        const auto areaAt = [&](double distance) {
+            const Point corner = label.anchor + label.way * distance - half;
+            return Rect{corner.x, corner.y, 2 * half.x, 2 * half.y};
+        };
+
+        double distance = 0;
+        if (label.way != Point{}) {
+            const Rect anchor = Rect{label.anchor.x, label.anchor.y}.grown(4);
+            while (areaAt(distance).overlaps(anchor))
+                distance += 1;
+            // With no clear place in reach the label stays by its anchor, and the sweep reports it.
+            for (double further = distance; further < distance + 70; further += 1.5)
+                if (isClear(areaAt(further).grown(labelClearance))) {
+                    distance = further;
+                    break;
+                }
+        }
+        const Rect area = taken.emplace_back(areaAt(distance));
+        extent.insert(extent.end(), {{area.x, area.y - slack}, {area.right(), area.bottom() + slack}});
+        block.place(std::move(content), {area.x, area.y - slack});
+    }
+
+    const Rect bounds = boundsOf(extent).grown(2);
+    block.shift({-bounds.x, -bounds.y});
+    block.width = bounds.width;
+    block.height = bounds.height;
+    return centredOnLine(std::move(block), setting);
+}
+
+Figure& Figure::add(const std::vector<Point>& points, Node text, std::function<void(Plotter&)> draw)
+{
+    extent.insert(extent.end(), points.begin(), points.end());
+    texts.push_back(std::move(text));
+    steps.push_back(std::move(draw));
+    return *this;
+}
+
+Figure& Figure::line(std::vector<Point> points, Pen pen)
+{
+    return add(points, {}, [=](Plotter& plotter) { plotter.draw(toPixels(plotter, points), pen); });
+}
+
+Figure& Figure::polygon(std::vector<Point> corners, Ink fill, Pen pen)
+{
+    return add(corners, {}, [=](Plotter& plotter) { plotter.draw(toPixels(plotter, corners), pen, true, fill); });
+}
+
+Figure& Figure::circle(Point centre, double radius, Ink fill, Pen pen)
+{
+    return polygon(smoothArc(centre, radius, 0, 360), fill, pen);
+}
+
+Figure& Figure::arc(Point centre, double radius, double from, double to, Pen pen)
+{
+    return line(smoothArc(centre, radius, from, to), pen);
+}
+
+Figure& Figure::sector(Point centre, double radius, double from, double to, Ink fill, Pen pen)
+{
+    std::vector<Point> corners = smoothArc(centre, radius, from, to);
+    corners.push_back(centre);
+    return polygon(std::move(corners), fill, pen);
+}
+
+Figure& Figure::dot(Point at, Ink ink)
+{
+    return add({at}, {}, [=](Plotter& plotter) {
+        plotter.draw(arcPoints(plotter.pixel(at), 2.5, 0, 360), {ink, 1}, true, ink);
+    });
+}
+
+Figure& Figure::arrow(Point from, Point to, Pen pen)
+{
+    return line({from, to}, pen).add({}, {}, [=](Plotter& plotter) {
+        drawArrowhead(plotter, plotter.pixel(to), unit(flipped(to - from)), pen);
+    });
+}
+
+Figure& Figure::angle(Point arm1, Point vertex, Point arm2, Node label, Ink ink)
+{
+    const double sweep = turn(arm1, vertex, arm2);
+    return angleMark(vertex, direction(arm1 - vertex), sweep <= 180 ? sweep : sweep - 360, std::move(label), ink);
+}
+
+Figure& Figure::reflexAngle(Point arm1, Point vertex, Point arm2, Node label, Ink ink)
+{
+    const double sweep = turn(arm1, vertex, arm2);
+    return angleMark(vertex, direction(arm1 - vertex), sweep > 180 ? sweep : sweep - 360, std::move(label), ink);
+}
+
+Figure& Figure::angleMark(Point vertex, double from, double sweep, Node label, Ink ink)
+{
+    return add({}, label, [=](Plotter& plotter) {
+        // A narrow angle needs a longer arc to be seen.
+        const double radius = std::clamp(31 - std::abs(sweep) / 6, 14.0, 26.0);
+        const Point centre = plotter.pixel(vertex);
+        const Point way = polar(1, -(from + sweep / 2));
+        plotter.draw(arcPoints(centre, radius, -from, -(from + sweep)), {ink, 1.6});
+        plotter.label(label, centre + way * radius, way);
+    });
+}
+
+Figure& Figure::rightAngle(Point arm1, Point vertex, Point arm2)
+{
+    return add({}, {}, [=](Plotter& plotter) {
+        const Point at = plotter.pixel(vertex);
+        const Point first = unit(flipped(arm1 - vertex)) * 12;
+        const Point second = unit(flipped(arm2 - vertex)) * 12;
+        plotter.draw({at + first, at + first + second, at + second}, markPen);
+    });
+}
+
+Figure& Figure::equalMark(Point from, Point to, int count)
+{
+    return add({}, {}, [=](Plotter& plotter) {
+        const Point across = rightOf(from, to) * 5.5;
+        for (int i = 0; i < count; ++i) {
+            const Point at =
+                plotter.pixel(midpoint(from, to)) + unit(flipped(to - from)) * (5 * (i - (count - 1) / 2.0));
+            plotter.draw({at + across, at - across}, markPen);
+        }
+    });
+}
+
+Figure& Figure::parallelMark(Point from, Point to, int count, double along)
+{
+    return add({}, {}, [=](Plotter& plotter) {
+        const Point heading = unit(flipped(to - from));
+        for (int i = 0; i < count; ++i)
+            drawArrowhead(plotter, plotter.pixel(from + (to - from) * along) + heading * (3.5 + 6 * i), heading,
+                          outlinePen);
+    });
+}
+
+Figure& Figure::side(Point from, Point to, Node label)
+{
+    return this->label(midpoint(from, to), std::move(label), flipped(rightOf(from, to)));
+}
+
+Figure& Figure::dimension(Point from, Point to, Node label)
+{
+    return add({from, to}, label, [=](Plotter& plotter) {
+        const Point out = rightOf(from, to);
+        const Point start = plotter.pixel(from) + out * 11;
+        const Point end = plotter.pixel(to) + out * 11;
+        plotter.draw({start, end}, markPen);
+        drawArrowhead(plotter, start, unit(start - end), markPen);
+        drawArrowhead(plotter, end, unit(end - start), markPen);
+        plotter.label(label, midpoint(start, end), out);
+    });
+}
+
+Figure& Figure::corner(Point at, Node label)
+{
+    Point sum;
+    for (const Point point : extent)
+        sum = sum + point;
+    return this->label(at, std::move(label), at * static_cast<double>(extent.size()) - sum);
+}
+
+Figure& Figure::label(Point at, Node label, Point way)
+{
+    const Point pixelWay = length(way) > 1e-9 ? unit(flipped(way)) : Point{};
+    return add({at}, label, [=](Plotter& plotter) { plotter.label(label, plotter.pixel(at), pixelWay); });
+}
+
+Figure::operator Node() const
+{
+    const Rect bounds = boundsOf(extent);
+    const double scale = std::min(size.x / std::max(bounds.width, 1e-9), size.y / std::max(bounds.height, 1e-9));
+    return Node::group(texts, [steps = steps, scale](const Setting& setting) {
+        Plotter plotter(setting, scale);
+        for (const auto& step : steps)
+            step(plotter);
+        return plotter.finish();
+    });
+}
+
+Node notToScale(Node figure)
+{
+    return column({text("Not to scale").sized(13).inked(Ink::Muted), std::move(figure)}, 0);
+}
+
+} // namespace mp

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "sheet/node.h"
+
+namespace mp
+{
+
+inline constexpr Pen outlinePen{Ink::Text, 1.8};
+inline constexpr Pen hiddenPen{Ink::Muted, 1.3, true}; // heights, hidden edges, construction lines
+inline constexpr Pen markPen{Ink::Text, 1.3};          // dashes, arrows, right angles
+inline constexpr Pen pickedPen{Ink::Accent, 3.5};      // the side that a step is about
+inline constexpr Pen gridPen{Ink::Rule, 1};            // the only lines that text may cross
+
+// Draws a figure in pixels, once its scale is known.
+class Plotter
+{
+public:
+    Plotter(const Setting& setting, double scale) : setting(setting), scale(scale) {}
+
+    Point pixel(Point point) const { return {point.x * scale, -point.y * scale}; }
+    void draw(std::vector<Point> pixels, Pen pen, bool closed = false, Ink fill = Ink::None);
+    // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
+    void label(const Node& label, Point anchor, Point way);
+    Block finish();
+
+    const Setting setting;
+    const double scale;
+
+private:
+    struct Label {
+        Node node;
+        Point anchor;
+        Point way;
+    };
+    Block block;
+    std::vector<Label> labels;
+};
+
+// A diagram built from geometry in its own coordinates, y growing upwards.
+// The geometry is scaled evenly to fit the size given; the labels lie round it.
+class Figure
+{
+public:
+    Figure(double maxWidth, double maxHeight) : size{maxWidth, maxHeight} {}
+
+    Figure& line(std::vector<Point> points, Pen pen = outlinePen);
+    Figure& polygon(std::vector<Point> corners, Ink fill = Ink::Tint, Pen pen = outlinePen);
+    Figure& circle(Point centre, double radius, Ink fill = Ink::Tint, Pen pen = outlinePen);
+    Figure& arc(Point centre, double radius, double from, double to, Pen pen = outlinePen);
+    Figure& sector(Point centre, double radius, double from, double to, Ink fill = Ink::Tint, Pen pen = outlinePen);
+    Figure& dot(Point at, Ink ink = Ink::Text);
+    Figure& arrow(Point from, Point to, Pen pen = markPen);
+
+    // The angle at the vertex between the two arms: the smaller one, or the reflex one.
+    Figure& angle(Point arm1, Point vertex, Point arm2, Node label = {}, Ink ink = Ink::Accent);
+    Figure& reflexAngle(Point arm1, Point vertex, Point arm2, Node label = {}, Ink ink = Ink::Accent);
+    Figure& rightAngle(Point arm1, Point vertex, Point arm2);
+    // Dashes across the middle of a side, and arrowheads along it.
+    Figure& equalMark(Point from, Point to, int count = 1);
+    Figure& parallelMark(Point from, Point to, int count = 1, double along = 0.5);
+
+    // Beside the middle of a side, on its right when going from one end to the other: outside, for a polygon whose
+    // corners are listed anticlockwise.
+    Figure& side(Point from, Point to, Node label);
+    // A double arrow, a little to the right of the stretch that it measures.
+    Figure& dimension(Point from, Point to, Node label);
+    // Beside a point, away from the middle of the figure.
+    Figure& corner(Point at, Node label);
+    // Beside a point in the direction given, or centred on it.
+    Figure& label(Point at, Node label, Point way = {});
+
+    // The means of adding a new kind of mark: the points that it must keep in view, its text, and how to draw it.
+    Figure& add(const std::vector<Point>& extent, Node text, std::function<void(Plotter&)> draw);
+
+    operator Node() const;
+
+private:
+    Figure& angleMark(Point vertex, double from, double sweep, Node label, Ink ink);
+
+    Point size;
+    std::vector<Point> extent;
+    std::vector<Node> texts;
+    std::vector<std::function<void(Plotter&)>> steps;
+};
+
+// The figure under the words "Not to scale".
+Node notToScale(Node figure);
+
+} // namespace mp

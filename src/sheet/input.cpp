@@ -1,0 +1,144 @@
+#include "sheet/input.h"
+
+#include "sheet/arrange.h"
+#include "sheet/text.h"
+
+#include <algorithm>
+
+namespace mp
+{
+namespace
+{
+
+double controlHeight(const Setting& setting)
+{
+    return setting.font.size + (setting.compact ? 13 : 18);
+}
+
+bool includes(const std::string& chosen, int number)
+{
+    return ("," + chosen + ",").find("," + std::to_string(number) + ",") != std::string::npos;
+}
+
+std::string toggled(const std::string& chosen, int number, int count)
+{
+    std::string result;
+    for (int option = 1; option <= count; ++option)
+        if (includes(chosen, option) != (option == number))
+            result += (result.empty() ? "" : ",") + std::to_string(option);
+    return result;
+}
+
+// The round or square sign at the left of an option.
+void addOptionSign(Block& block, Point centre, Choose choose, Ink ink, bool chosen, bool revealed)
+{
+    const Rect area{centre.x - 8, centre.y - 8, 16, 16};
+    const double radius = choose == Choose::One ? 8 : 3;
+    block.addRoundedRect(area, radius, revealed ? ink : Ink::Paper, {ink, 1.5});
+    if (revealed)
+        block.addLine({centre + Point{-4, 0}, centre + Point{-1, 3}, centre + Point{4, -3}}, {Ink::Paper, 2});
+    else if (chosen)
+        block.addRoundedRect(area.grown(-3.5), std::max(1.0, radius - 3.5), ink);
+}
+
+Node optionCard(const std::shared_ptr<Input>& input, const Node& label, int number, int count, Choose choose)
+{
+    const auto layout = [=](const Setting& setting) {
+        constexpr double signWidth = 32;
+        Block inner = label.layout(setting.sized(16).within(setting.width - signWidth - 10));
+        Block block{signWidth + inner.width + 10, inner.height + (setting.compact ? 10 : 14)};
+        const Rect area{0, 0, block.width, block.height};
+
+        const bool chosen = includes(input->value, number);
+        const bool revealed = includes(input->revealed, number);
+        const Ink chosenInk = input->mark == Mark::Blank ? Ink::Accent : input->edge();
+        const Ink ink = revealed ? Ink::Green : chosen ? chosenInk : Ink::Outline;
+        block.addRoundedRect(area, 8, revealed ? Ink::GreenTint : Ink::Paper, {ink, chosen || revealed ? 2.0 : 1.0});
+        addOptionSign(block, {17, block.height / 2}, choose, ink, chosen, revealed);
+        const Point at{signWidth, (block.height - inner.height) / 2};
+        block.place(std::move(inner), at);
+
+        const auto press = [=] {
+            input->enter(choose == Choose::One ? std::to_string(number) : toggled(input->value, number, count));
+        };
+        if (!input->locked)
+            block.controls.push_back({.area = area, .name = input->name + std::to_string(number), .press = press});
+        return centredOnLine(std::move(block), setting);
+    };
+    return Node::group({label}, layout).holding(input);
+}
+
+} // namespace
+
+std::string Filter::apply(std::string_view typed) const
+{
+    std::string kept(typed);
+    if (!admitted.empty())
+        std::erase_if(kept, [this](char c) { return admitted.find(c) == std::string_view::npos; });
+    return kept;
+}
+
+void Input::enter(std::string_view entry)
+{
+    if (!locked)
+        value = filter.apply(entry);
+}
+
+Ink Input::edge() const
+{
+    return mark == Mark::Tick ? Ink::Green : mark == Mark::Cross ? Ink::Red : Ink::Outline;
+}
+
+Control Control::forWorking() const
+{
+    input->judged = false;
+    return *this;
+}
+
+Control answerBox(std::string name, Filter filter, int characters)
+{
+    const auto input = std::make_shared<Input>(Input{std::move(name), {}, filter});
+    return {input, Node::inLine("[ ]", {}, [=](const Setting& setting) {
+                const Rect area{2, 0, 20 + 0.63 * setting.font.size * characters, controlHeight(setting)};
+                Block block{area.width + 4, area.height};
+                block.controls.push_back({area, input->name, input, setting.font.size});
+                return centredOnLine(std::move(block), setting);
+            })};
+}
+
+Control cycle(std::string name, std::vector<std::string> states)
+{
+    const auto input = std::make_shared<Input>(Input{std::move(name), states.front()});
+    input->another = [states](const std::string& state) {
+        const auto index = std::ranges::find(states, state) - states.begin();
+        return states[(index + 1) % states.size()];
+    };
+    return {input, Node::inLine("[ ]", {}, [input](const Setting& setting) {
+                const Ink ink = input->locked ? input->edge() : Ink::Accent;
+                Block sign = layoutRun(input->value, setting.emboldened().inked(input->locked ? Ink::Text : ink));
+                const Rect area{4, 0, std::max(48.0, sign.width + 20), controlHeight(setting)};
+                Block block{area.width + 8, area.height};
+                block.addRoundedRect(area, 8, input->locked ? Ink::Paper : Ink::Tint, {ink, 1.2});
+                const Point at = area.centre() - Point{sign.width / 2, sign.height / 2};
+                block.place(std::move(sign), at);
+                const auto press = [input] { input->enter(input->another(input->value)); };
+                if (!input->locked)
+                    block.controls.push_back({.area = area, .name = input->name, .press = press});
+                return centredOnLine(std::move(block), setting);
+            })};
+}
+
+Choice::Choice(std::string name, std::vector<Node> options, Choose choose)
+    : Control(std::make_shared<Input>(Input{std::move(name)}), {})
+{
+    const int count = static_cast<int>(options.size());
+    input->another = [=](const std::string& chosen) {
+        const int next = std::atoi(chosen.c_str()) % count + 1;
+        return choose == Choose::One ? std::to_string(next) : toggled(chosen, next, count);
+    };
+    for (int number = 1; number <= count; ++number)
+        cards.push_back(optionCard(input, options[number - 1], number, count, choose));
+    Node::operator=(row(cards, 8));
+}
+
+} // namespace mp

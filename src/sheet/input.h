@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sheet/node.h"
+
+namespace mp
+{
+
+// The characters that a box admits; any other is dropped when typed or pasted.
+struct Filter {
+    std::string_view admitted; // empty admits all
+    std::string apply(std::string_view typed) const;
+};
+
+inline constexpr Filter digits{"0123456789"};
+inline constexpr Filter digitsAndPoint{"0123456789."};
+inline constexpr Filter digitsAndMinus{"0123456789-"};
+inline constexpr Filter digitsPointAndMinus{"0123456789.-"};
+inline constexpr Filter anyCharacter{};
+
+enum class Mark { Blank, Tick, Cross };
+
+// What the student has done with one control. It is always a text, so one marking loop serves every kind.
+struct Input {
+    std::string name;
+    std::string value;
+    Filter filter;
+    // For a control that is pressed and not typed in: the value of an entry other than the one given.
+    std::function<std::string(const std::string&)> another;
+    bool judged = true; // false for a box that is only there for working
+    bool locked = false;
+    Mark mark = Mark::Blank;
+    std::string revealed; // the right value, once a wrong one has been marked
+
+    bool isTyped() const { return !another; }
+    // What the student's entry leaves in the control: nothing changes once locked, and typing is filtered.
+    void enter(std::string_view entry);
+    // The colour of the control's edge.
+    Ink edge() const;
+};
+
+// A node that the student answers in.
+class Control : public Node
+{
+public:
+    Control(std::shared_ptr<Input> input, const Node& look) : Node(look.holding(input)), input(std::move(input)) {}
+
+    const std::string& value() const { return input->value; }
+    // Leaves the control out of its part's check and blank rule.
+    Control forWorking() const;
+
+    std::shared_ptr<Input> input;
+};
+
+// A box wide enough for that many characters.
+Control answerBox(std::string name, Filter filter, int characters);
+
+// A button that moves on to its next state at each press. Its value is the state on show, at first the first.
+Control cycle(std::string name, std::vector<std::string> states);
+
+enum class Choose { One, Several };
+
+// Options to choose from, named name1, name2 and so on. The value is "", "2", or for several "1,3".
+// As a node it is the options in a row; option() places them one by one.
+class Choice : public Control
+{
+public:
+    Choice(std::string name, std::vector<Node> options, Choose choose = Choose::One);
+
+    const Node& option(int number) const { return cards.at(number - 1); }
+    const std::vector<Node>& options() const { return cards; }
+
+private:
+    std::vector<Node> cards;
+};
+
+} // namespace mp

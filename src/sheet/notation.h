@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sheet/node.h"
+
+namespace mp
+{
+
+// Notation nests, sits on the baseline, and may hold an answer box anywhere.
+
+Node frac(Node numerator, Node denominator);
+Node mixed(Node whole, Node numerator, Node denominator);
+Node root(Node radicand);
+// Brackets as tall as what they hold.
+Node bracketed(Node content);
+// For a tall base. In ordinary text, write ^2.
+Node power(Node base, Node exponent);
+Node raised(Node exponent);
+Node subscript(Node base, Node index);
+// A decimal with a dot over each of its last `repeating` digits.
+Node recurring(const std::string& decimal, int repeating);
+Node struck(Node content);
+
+} // namespace mp

@@ -1,0 +1,251 @@
+#include "sheet/text.h"
+
+#include "maths/number_text.h"
+#include "sheet/notation.h"
+
+#include <stdexcept>
+
+namespace mp
+{
+namespace
+{
+
+// Stands in the source for a piece that is a node.
+constexpr char nodeMark = '\x01';
+
+struct Atom {
+    enum class Kind { Characters, Nested, Space, NewLine };
+    Kind kind;
+    std::string characters;
+    bool variable = false;
+    bool bold = false;
+    Node node;
+};
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Turns marked-up source into atoms.
+class Parser
+{
+public:
+    Parser(Voice voice, std::string_view source, const std::vector<Node>& nodes)
+        : voice(voice), source(source), nodes(nodes)
+    {
+    }
+
+    std::vector<Atom> parse()
+    {
+        while (position < source.size())
+            readNext();
+        return std::move(atoms);
+    }
+
+private:
+    char peek(int offset) const
+    {
+        const std::size_t index = position + offset;
+        return index < source.size() ? source[index] : '\0';
+    }
+
+    bool isTimesSign() const
+    {
+        if (peek(-1) != ' ' || peek(1) != ' ')
+            return false;
+        const char before = peek(-2);
+        const char after = peek(2) == '-' ? peek(3) : peek(2);
+        const bool endsValue = isDigit(before) || before == ')' || before == '%' || before == nodeMark;
+        return endsValue && (isDigit(after) || after == '(' || after == nodeMark);
+    }
+
+    bool isHyphen() const
+    {
+        return (isLetter(peek(-1)) || isDigit(peek(-1))) && isLetter(peek(1)) && isLetter(peek(2));
+    }
+
+    bool isVariable() const
+    {
+        const bool alone = !isLetter(peek(-1)) && !isLetter(peek(1)) && !(peek(-1) == '\'' && isLetter(peek(-2)));
+        return inAlgebra || (voice == Voice::Maths && alone);
+    }
+
+    void add(std::string_view characters, bool variable, std::size_t consumed = 1)
+    {
+        const bool continues = !atoms.empty() && atoms.back().kind == Atom::Kind::Characters &&
+                               atoms.back().variable == variable && atoms.back().bold == inBold;
+        if (!continues)
+            atoms.push_back({Atom::Kind::Characters, {}, variable, inBold});
+        atoms.back().characters += characters;
+        position += consumed;
+    }
+
+    void addNested(Node node) { atoms.push_back({Atom::Kind::Nested, {}, false, inBold, std::move(node)}); }
+
+    void readPower()
+    {
+        const std::size_t start = ++position;
+        if (peek(0) == nodeMark) {
+            ++position;
+            return addNested(raised(nodes[nextNode++]));
+        }
+        if (peek(0) == '(') {
+            position = std::min(source.find(')', start), source.size()) + 1;
+            return addNested(raised(std::string(source.substr(start + 1, position - start - 2))));
+        }
+        position += peek(0) == '-';
+        if (isLetter(peek(0)))
+            ++position;
+        else
+            while (isDigit(peek(0)) || (peek(0) == '.' && isDigit(peek(1))))
+                ++position;
+        addNested(raised(std::string(source.substr(start, position - start))));
+    }
+
+    void readNext()
+    {
+        const char c = peek(0);
+        const std::string_view rest = source.substr(position);
+        if (c == '^')
+            return readPower();
+        if (c == 'x' && isTimesSign())
+            return add("×", false);
+        if (c == '-')
+            return add(isHyphen() ? "-" : "−", false);
+        if (rest.starts_with("π") || rest.starts_with("θ"))
+            return add(rest.substr(0, 2), true, 2);
+
+        if (c == '$')
+            inAlgebra = !inAlgebra;
+        else if (c == '*')
+            inBold = !inBold;
+        else if (c == nodeMark)
+            addNested(nodes[nextNode++]);
+        else if (c == '\n')
+            atoms.push_back({Atom::Kind::NewLine});
+        else if (c == ' ' && !inAlgebra)
+            atoms.push_back({Atom::Kind::Space});
+        else
+            return add(rest.substr(0, 1), isLetter(c) && isVariable());
+        ++position;
+    }
+
+    Voice voice;
+    std::string_view source;
+    const std::vector<Node>& nodes;
+    std::vector<Atom> atoms;
+    std::size_t position = 0;
+    std::size_t nextNode = 0;
+    bool inAlgebra = false;
+    bool inBold = false;
+};
+
+struct Word {
+    Block block;
+    double spaceBefore = 0;
+    bool startsLine = false;
+    bool isEquals = false;
+};
+
+std::vector<Word> layoutWords(const std::vector<Atom>& atoms, const Setting& setting)
+{
+    const double space = setting.metrics.width(" ", setting.font);
+    std::vector<Word> words(1);
+    for (const Atom& atom : atoms) {
+        Setting own = atom.bold ? setting.emboldened() : setting;
+        own.font.variable = atom.variable;
+        switch (atom.kind) {
+        case Atom::Kind::Space: words.push_back({{}, space}); break;
+        case Atom::Kind::NewLine: words.push_back({{}, 0, true}); break;
+        case Atom::Kind::Nested: words.back().block.append(atom.node.layout(own)); break;
+        case Atom::Kind::Characters:
+            words.back().isEquals = atom.characters == "=";
+            words.back().block.append(layoutRun(atom.characters, own));
+            break;
+        }
+    }
+    return words;
+}
+
+// The width from an equals sign up to the next one.
+double sideWidth(const std::vector<Word>& words, std::size_t first)
+{
+    double width = words[first].block.width;
+    for (std::size_t i = first + 1; i < words.size() && !words[i].isEquals && !words[i].startsLine; ++i)
+        width += words[i].spaceBefore + words[i].block.width;
+    return width;
+}
+
+Block layoutLines(Voice voice, const std::vector<Atom>& atoms, const Setting& setting)
+{
+    std::vector<Word> words = layoutWords(atoms, setting);
+    std::vector<Block> lines(1);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Word& word = words[i];
+        const double needed = voice == Voice::Maths && word.isEquals ? sideWidth(words, i) : word.block.width;
+        const bool overflows = i > 0 && lines.back().width + word.spaceBefore + needed > setting.width + 0.01;
+        if (word.startsLine || overflows) {
+            lines.emplace_back();
+            word.spaceBefore = 0;
+        }
+        lines.back().append(std::move(word.block), word.spaceBefore);
+    }
+
+    const double leading = voice == Voice::Maths ? 5 : 2;
+    Block all = std::move(lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        all.place(std::move(lines[i]), {0, all.height + leading});
+    return all;
+}
+
+} // namespace
+
+Piece::Piece(int number) : source(std::to_string(number)) {}
+Piece::Piece(double number) : source(numberText(number)) {}
+
+Node typeset(Voice voice, std::string_view format, std::initializer_list<Piece> pieces)
+{
+    std::string source;
+    std::string flat;
+    std::vector<Node> nodes;
+    std::string_view rest = format;
+    for (const Piece& piece : pieces) {
+        const std::size_t gap = rest.find("{}");
+        if (gap == std::string_view::npos)
+            throw std::invalid_argument("too many pieces for: " + std::string(format));
+        source.append(rest.substr(0, gap)).append(piece.node ? std::string(1, nodeMark) : piece.source);
+        flat.append(rest.substr(0, gap)).append(piece.node ? piece.node.flat() : piece.source);
+        if (piece.node)
+            nodes.push_back(piece.node);
+        rest.remove_prefix(gap + 2);
+    }
+    if (rest.find("{}") != std::string_view::npos)
+        throw std::invalid_argument("too few pieces for: " + std::string(format));
+    source += rest;
+    flat += rest;
+    std::erase_if(flat, [](char c) { return c == '$' || c == '*'; });
+
+    // Parsing waits for layout, since the sweep sets up far more questions than it draws.
+    return Node::inLine(std::move(flat), nodes, [voice, source = std::move(source), nodes](const Setting& setting) {
+        return layoutLines(voice, Parser(voice, source, nodes).parse(), setting);
+    });
+}
+
+Block layoutRun(std::string characters, const Setting& setting)
+{
+    const double size = setting.font.size;
+    // An italic letter leans into its neighbours unless it is given a little room.
+    const double bearing = setting.font.variable ? 0.06 * size : 0;
+    const double width = setting.metrics.width(characters, setting.font);
+    Block block{width + 2 * bearing, 1.2 * size, 0.95 * size};
+    block.runs.push_back({{bearing, block.baseline}, width, std::move(characters), setting.font, setting.ink});
+    return block;
+}
+
+} // namespace mp

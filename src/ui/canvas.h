@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/item.h"
+
+#include <QGraphicsView>
+#include <QPointer>
+
+namespace mp::ui
+{
+
+class Animator;
+class Clock;
+
+// The window: 800 by 800, clipped, and scaled evenly to whatever size it is given.
+class Canvas : public QGraphicsView
+{
+public:
+    explicit Canvas(Clock& clock);
+    ~Canvas() override;
+
+    // The parent of every screen, and so the one stacking order.
+    Item* root() const { return rootItem; }
+    Clock& clock() const { return ownClock; }
+    Animator& animator() const { return *ownAnimator; }
+
+    // While an item is modal, pointer and keyboard reach nothing outside it. The one made modal last holds.
+    void setModal(Item* item, bool on);
+    bool isBlocked(const QGraphicsItem* item) const;
+    // Whether the user can see the item and get at it: not parked, faded out, covered or blocked.
+    bool isReachable(const Item* item) const;
+
+    void dropFocus();
+    // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
+    std::function<bool(const QKeyEvent&)> onKeyDown;
+    // Runs when the window has changed size, for widgets that lie over the canvas.
+    Action onResize;
+
+    // The canvas as a picture of that many pixels a side.
+    QImage picture(int size = 800) const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& area) override;
+
+private:
+    Item* focusedItem() const;
+    // The topmost item at that point that would take a click.
+    Item* targetAt(QPointF scenePoint) const;
+    void moveFocus(bool forwards);
+
+    Clock& ownClock;
+    std::unique_ptr<Animator> ownAnimator;
+    QGraphicsScene stage;
+    Item* rootItem;
+    std::vector<QPointer<Item>> modals;
+};
+
+} // namespace mp::ui

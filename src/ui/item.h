@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ui/theme.h"
+
+#include <QEasingCurve>
+#include <QGraphicsObject>
+#include <functional>
+#include <optional>
+
+namespace mp::ui
+{
+
+class Canvas;
+
+using Action = std::function<void()>;
+
+// Where a hidden screen waits.
+inline constexpr double parkedY = 2000;
+
+// A slide or a fade, as in animate({.x = 0, .done = ...}).
+struct Motion {
+    std::optional<double> x;
+    std::optional<double> y;
+    std::optional<double> alpha;
+    double seconds = 0.5;
+    double delay = 0;
+    QEasingCurve easing = QEasingCurve::InOutQuad;
+    Action done;
+};
+
+QEasingCurve elastic(QEasingCurve::Type type, double amplitude = 0.8, double period = 0.9);
+
+// Anything placed on the canvas, owned by its parent. A plain Item draws nothing and groups its children.
+class Item : public QGraphicsObject
+{
+public:
+    Item(Item* parent, const QString& name, const QRectF& area = {});
+
+    Canvas& canvas() const;
+    double width() const { return extent.width(); }
+    double height() const { return extent.height(); }
+    QRectF rect() const { return {{}, extent}; }
+    void resize(QSizeF size);
+
+    // Unlike Qt's opacity, an alpha of 0 leaves armed controls catching clicks.
+    double alpha() const { return ownAlpha; }
+    void setAlpha(double alpha);
+    // A mouse target keeps clicks from what lies under it.
+    bool isMouseTarget() const { return mouseTarget; }
+    void setMouseTarget(bool on) { mouseTarget = on; }
+    // To the top of its parent's stacking order.
+    void raise();
+
+    // Ends any running motion of this item, without its completion, and starts this one.
+    void animate(Motion motion);
+    void stopAnimation();
+    bool isAnimating() const;
+    // Each ends any running motion first.
+    void place(double x, double y);
+    void park() { place(0, parkedY); }
+    void shake(int duration = 250, int frequency = 10, double distance = 5);
+
+    // Takes the item off the canvas now and destroys it later, so it is safe inside the item's own handler.
+    void discard();
+
+    std::vector<Item*> children() const;
+    // The controls inside this item, in reading order.
+    virtual std::vector<Item*> tabStops();
+    // The item that takes the keyboard for this one, when it is a control that is ready for input.
+    virtual QGraphicsItem* focusTarget() { return nullptr; }
+    // The words that the item shows.
+    virtual QString text() const { return {}; }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+protected:
+    // May draw up to `bleed` outside the item, for a focus ring or a shadow.
+    virtual void draw(QPainter&) {}
+    static constexpr double bleed = 8;
+
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+
+private:
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) final;
+
+    QSizeF extent;
+    double ownAlpha = 1;
+    bool mouseTarget = false;
+};
+
+// An item drawn by a function, for an icon or a chart that needs no class of its own.
+class Picture : public Item
+{
+public:
+    using Painter = std::function<void(QPainter&, const QRectF&)>;
+    Picture(Item* parent, const QString& name, const QRectF& area, Painter painter)
+        : Item(parent, name, area), painter(std::move(painter))
+    {
+    }
+
+private:
+    void draw(QPainter& target) override { painter(target, rect()); }
+    Painter painter;
+};
+
+} // namespace mp::ui

@@ -1,0 +1,108 @@
+#include "ui/paint.h"
+
+#include <QFontMetricsF>
+
+namespace mp::ui
+{
+namespace
+{
+
+QPen roundPen(Ink ink, double width)
+{
+    return ink == Ink::None ? QPen(Qt::NoPen)
+                            : QPen(theme::colour(ink), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawShape(QPainter& painter, const Shape& shape)
+{
+    QPolygonF points;
+    for (const Point point : shape.points)
+        points.append({point.x, point.y});
+    QPen pen = roundPen(shape.pen.ink, shape.pen.width);
+    if (shape.pen.dashed)
+        pen.setDashPattern({3.5, 3.5});
+    painter.setPen(pen);
+    painter.setBrush(shape.fill == Ink::None ? QBrush() : QBrush(theme::colour(shape.fill)));
+    if (shape.closed)
+        painter.drawPolygon(points);
+    else
+        painter.drawPolyline(points);
+}
+
+} // namespace
+
+void drawRounded(QPainter& painter, const QRectF& area, double radius, const QColor& fill, Ink edge, double edgeWidth)
+{
+    const double half = edge == Ink::None ? 0 : edgeWidth / 2;
+    painter.setPen(roundPen(edge, edgeWidth));
+    painter.setBrush(fill.alpha() == 0 ? QBrush() : QBrush(fill));
+    painter.drawRoundedRect(area.adjusted(half, half, -half, -half), radius, radius);
+}
+
+void drawFocusRing(QPainter& painter, const QRectF& area, double radius, Ink ink)
+{
+    drawRounded(painter, area.adjusted(-3.5, -3.5, 3.5, 3.5), radius + 2, Qt::transparent, ink, 2);
+}
+
+void drawText(QPainter& painter, const QRectF& area, const QString& text, theme::TextStyle style,
+              Qt::Alignment alignment)
+{
+    const int flags = static_cast<int>(alignment) | Qt::TextWordWrap;
+    const auto fits = [&](const QString& words) {
+        const QRectF needed = QFontMetricsF(theme::font(style)).boundingRect(area, flags, words);
+        return needed.width() <= area.width() + 1 && needed.height() <= area.height() + 2;
+    };
+    const int smallest = std::min(style.size, std::max(14, style.size - 4));
+    QString shown = text.left(4000);
+    bool fitting = fits(shown);
+    while (!fitting && style.size > smallest) {
+        --style.size;
+        fitting = fits(shown);
+    }
+    while (!fitting && shown.size() > 2) {
+        shown = shown.left(shown.size() * 19 / 20 - 1) + "…";
+        fitting = fits(shown);
+    }
+    painter.setFont(theme::font(style));
+    painter.setPen(theme::colour(style.ink));
+    painter.drawText(area, flags | Qt::TextDontClip, shown);
+}
+
+void drawRatingSign(QPainter& painter, QPointF centre, Ink rating, double radius)
+{
+    const QRectF area(centre - QPointF(radius, radius), centre + QPointF(radius, radius));
+    painter.setPen(roundPen(rating, radius / 4));
+    painter.setBrush(theme::colour(rating == Ink::Green ? rating : Ink::Paper));
+    painter.drawEllipse(area);
+    if (rating == Ink::Amber) {
+        painter.setBrush(theme::colour(rating));
+        painter.drawChord(area, 90 * 16, 180 * 16);
+    }
+}
+
+void drawTick(QPainter& painter, QPointF centre, Ink ink, double size)
+{
+    painter.setPen(roundPen(ink, size / 5.5));
+    painter.drawPolyline(QPolygonF({centre + QPointF(-0.45, 0.03) * size, centre + QPointF(-0.15, 0.33) * size,
+                                    centre + QPointF(0.45, -0.33) * size}));
+}
+
+void drawCross(QPainter& painter, QPointF centre, Ink ink, double size)
+{
+    painter.setPen(roundPen(ink, size / 5));
+    for (const QPointF arm : {QPointF(size, size) / 2, QPointF(size, -size) / 2})
+        painter.drawLine(centre - arm, centre + arm);
+}
+
+void drawBlock(QPainter& painter, const Block& block)
+{
+    for (const Shape& shape : block.shapes)
+        drawShape(painter, shape);
+    for (const Run& run : block.runs) {
+        painter.setFont(theme::font(run.font));
+        painter.setPen(theme::colour(run.ink));
+        painter.drawText(QPointF(run.at.x, run.at.y), qs(run.text));
+    }
+}
+
+} // namespace mp::ui

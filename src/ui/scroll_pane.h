@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/item.h"
+
+namespace mp::ui
+{
+
+// A window on taller content, scrolled by the wheel, the keys, its bar or a drag.
+// A drag of 3 pixels or more is never a click on the row under the pointer.
+class ScrollPane : public Item
+{
+public:
+    ScrollPane(Item* parent, const QString& name, const QRectF& area);
+
+    // The nearest pane that holds the item, or null.
+    static ScrollPane* around(const QGraphicsItem* item);
+
+    // The parent of what scrolls. It is narrower than the pane, to leave room for the bar.
+    Item* content() const { return scrolled; }
+    void setContentHeight(double height);
+
+    double position() const { return -scrolled->y(); }
+    void scrollTo(double position);
+    void reveal(const Item* item);
+
+    void beginDrag(QPointF scenePoint);
+    void dragTo(QPointF scenePoint);
+    // True when the pointer has dragged the content.
+    bool endDrag();
+
+protected:
+    virtual void scrolledOrResized() {}
+
+    void draw(QPainter& painter) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    double range() const;
+    QRectF thumb() const;
+
+    struct Drag {
+        double pointerY;
+        double position;
+        double gearing; // how far the content scrolls for each pixel that the pointer moves down
+    };
+    Item* scrolled;
+    std::optional<Drag> drag;
+};
+
+// Rows at a fixed pitch. Only those in view exist, so a list may be as long as it likes.
+class List : public ScrollPane
+{
+public:
+    // Makes one row as a child of the parent, in the area given.
+    using RowMaker = std::function<Item*(Item* parent, int index, const QRectF& area)>;
+
+    List(Item* parent, const QString& name, const QRectF& area, double pitch, double gap = 8);
+
+    // Replaces the rows and scrolls to the top.
+    void setRows(int count, RowMaker make);
+    void clear() { setRows(0, {}); }
+    // Makes the rows again from their data, keeping the scroll position and the keyboard's place.
+    void refresh();
+
+    int count() const { return rowCount; }
+    // Scrolls the row into view.
+    Item* showRow(int index);
+
+private:
+    void scrolledOrResized() override;
+
+    double pitch;
+    double gap;
+    int rowCount = 0;
+    RowMaker makeRow;
+    std::map<int, Item*> rows;
+};
+
+} // namespace mp::ui

@@ -1,0 +1,108 @@
+#include "ui/sheet_view.h"
+
+#include "sheet/input.h"
+#include "ui/button.h"
+#include "ui/paint.h"
+#include "ui/text_box.h"
+
+namespace mp::ui
+{
+namespace
+{
+
+QRectF toQt(const Rect& area)
+{
+    return {area.x, area.y, area.width, area.height};
+}
+
+// The sheet draws what is pressed; this adds only hover and focus.
+class Hotspot : public Pressable
+{
+public:
+    using Pressable::Pressable;
+
+private:
+    void draw(QPainter& painter) override
+    {
+        QColor glow = theme::colour(Ink::Accent);
+        glow.setAlpha(22);
+        if (isHovered())
+            drawRounded(painter, rect(), theme::controlRadius, glow);
+        if (showsFocus())
+            drawFocusRing(painter, rect(), theme::controlRadius);
+    }
+};
+
+} // namespace
+
+void SheetView::setSheet(std::function<Block(const Metrics&)> newLayout)
+{
+    for (Item* control : std::exchange(controls, {}))
+        control->discard();
+    layout = std::move(newLayout);
+    refresh();
+}
+
+void SheetView::refresh()
+{
+    block = layout(theme::metrics());
+
+    // A control that is still there is kept, so that it keeps the focus.
+    std::vector<Item*> former = std::exchange(controls, {});
+    for (const Slot& slot : block.controls) {
+        const auto found = std::ranges::find(former, qs(slot.name), &Item::objectName);
+        Item* existing = found == former.end() ? nullptr : *found;
+        std::erase(former, existing);
+        controls.push_back(slot.box ? updateBox(existing, slot) : updateHotspot(existing, slot));
+    }
+    for (Item* control : former)
+        control->discard();
+    update();
+}
+
+Item* SheetView::updateBox(Item* existing, const Slot& slot)
+{
+    auto* box = static_cast<TextBox*>(existing);
+    if (!box) {
+        box = new TextBox(this, qs(slot.name), {});
+        box->setCentred();
+        box->admitOnly(qs(slot.box->filter.admitted));
+        box->onEdit = [box, input = slot.box] { input->enter(box->text().toStdString()); };
+    }
+    box->setArea(toQt(slot.area));
+    box->setTextSize(slot.textSize);
+    box->setText(qs(slot.box->value));
+    box->setLocked(slot.box->locked);
+    box->setColours(slot.box->judged ? slot.box->edge() : Ink::Rule, slot.box->judged ? Ink::Paper : Ink::Desk);
+    return box;
+}
+
+Item* SheetView::updateHotspot(Item* existing, const Slot& slot)
+{
+    auto* hotspot = existing ? static_cast<Hotspot*>(existing) : new Hotspot(this, qs(slot.name), {});
+    hotspot->setPos(slot.area.x, slot.area.y);
+    hotspot->resize(toQt(slot.area).size());
+    hotspot->arm([this, press = slot.press, page = slot.page] {
+        if (press) {
+            press();
+            refresh();
+        } else if (onPage) {
+            onPage(page);
+        }
+    });
+    return hotspot;
+}
+
+std::vector<Item*> SheetView::tabStops()
+{
+    std::vector<Item*> stops = controls;
+    std::erase_if(stops, [](Item* control) { return !control->focusTarget(); });
+    return stops;
+}
+
+void SheetView::draw(QPainter& painter)
+{
+    drawBlock(painter, block);
+}
+
+} // namespace mp::ui

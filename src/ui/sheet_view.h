@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/item.h"
+
+namespace mp::ui
+{
+
+// Shows a question or a page, and puts a live control in each of its slots.
+class SheetView : public Item
+{
+public:
+    using Item::Item;
+
+    void setSheet(std::function<Block(const Metrics&)> layout);
+    // Lays the sheet out again, after its inputs or marks have changed.
+    void refresh();
+
+    // Runs when a cross is pressed, with the number of its worked solution.
+    std::function<void(int)> onPage;
+
+    std::vector<Item*> tabStops() override;
+
+private:
+    void draw(QPainter& painter) override;
+    Item* updateBox(Item* existing, const Slot& slot);
+    Item* updateHotspot(Item* existing, const Slot& slot);
+
+    std::function<Block(const Metrics&)> layout;
+    Block block;
+    std::vector<Item*> controls; // in reading order
+};
+
+} // namespace mp::ui

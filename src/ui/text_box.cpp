@@ -1,0 +1,165 @@
+#include "ui/text_box.h"
+
+#include "ui/paint.h"
+
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+
+namespace mp::ui
+{
+namespace
+{
+
+QString filtered(const QString& typed, const QString& admitted)
+{
+    QString kept;
+    for (const QChar character : typed)
+        if (admitted.contains(character))
+            kept += character;
+        else if (admitted.contains(character.toUpper()))
+            kept += character.toUpper();
+    return kept;
+}
+
+} // namespace
+
+TextBox::TextBox(Item* parent, const QString& name, const QRectF& area)
+    : Item(parent, name, area), edit(new QLineEdit), proxy(new QGraphicsProxyWidget(this))
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Window, Qt::transparent);
+    palette.setColor(QPalette::Text, theme::colour(Ink::Text));
+    palette.setColor(QPalette::Highlight, theme::colour(Ink::Accent));
+    palette.setColor(QPalette::HighlightedText, theme::colour(Ink::Paper));
+    edit->setPalette(palette);
+    edit->setFrame(false);
+    edit->setAttribute(Qt::WA_TranslucentBackground);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setTextMargins(9, 0, 9, 0);
+    edit->setMinimumSize(1, 1);
+    edit->installEventFilter(this);
+    proxy->setWidget(edit);
+    setTextSize(theme::body.size);
+    setArea(area);
+
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+        filterEdit();
+        update();
+        if (const Action handler = onEdit)
+            handler();
+    });
+}
+
+TextBox::~TextBox()
+{
+    edit->removeEventFilter(this);
+}
+
+QString TextBox::text() const
+{
+    return edit->text();
+}
+
+void TextBox::setText(const QString& text)
+{
+    edit->setText(text);
+    update();
+}
+
+void TextBox::admitOnly(const QString& characters)
+{
+    admitted = characters;
+}
+
+void TextBox::filterEdit()
+{
+    const QString typed = edit->text();
+    if (admitted.isEmpty() || filtered(typed, admitted) == typed)
+        return;
+    const auto cursor = filtered(typed.left(edit->cursorPosition()), admitted).size();
+    edit->setText(filtered(typed, admitted));
+    edit->setCursorPosition(static_cast<int>(cursor));
+}
+
+void TextBox::setMasked(bool on)
+{
+    edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextBox::setPrompt(const QString& text)
+{
+    promptText = text;
+    update();
+}
+
+void TextBox::setLocked(bool on)
+{
+    locked = on;
+    edit->deselect();
+    proxy->setEnabled(!on);
+    update();
+}
+
+void TextBox::setArea(const QRectF& area)
+{
+    setPos(area.topLeft());
+    resize(area.size());
+    proxy->setGeometry(rect());
+}
+
+void TextBox::setTextSize(int size)
+{
+    edit->setFont(theme::font(theme::TextStyle{size}));
+}
+
+void TextBox::setCentred()
+{
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setTextMargins(2, 0, 2, 0);
+}
+
+void TextBox::setColours(Ink newEdge, Ink newFill)
+{
+    edge = newEdge;
+    fill = newFill;
+    update();
+}
+
+void TextBox::selectAll()
+{
+    // Queued, since the click that gave the focus would otherwise undo it.
+    QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+void TextBox::takeFocus()
+{
+    proxy->setFocus();
+}
+
+QGraphicsItem* TextBox::focusTarget()
+{
+    return locked ? nullptr : proxy;
+}
+
+void TextBox::draw(QPainter& painter)
+{
+    const bool focused = proxy->hasFocus();
+    drawRounded(painter, rect(), theme::controlRadius - 1, theme::colour(fill), focused ? Ink::Accent : edge,
+                focused ? 2.2 : 1.2);
+    if (!focused && text().isEmpty() && !promptText.isEmpty())
+        drawText(painter, rect().adjusted(11, 0, -8, 0), promptText, theme::note);
+}
+
+bool TextBox::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update();
+        if (const Action handler = event->type() == QEvent::FocusIn ? onFocusIn : onFocusOut)
+            handler();
+    }
+    return false;
+}
+
+} // namespace mp::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/item.h"
+
+class QGraphicsProxyWidget;
+class QLineEdit;
+
+namespace mp::ui
+{
+
+// Sets of characters for TextBox::admitOnly.
+inline const QString digitCharacters = "0123456789";
+inline const QString capitalLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline const QString smallLetters = "abcdefghijklmnopqrstuvwxyz";
+
+// A line to type in, which selects, copies and pastes as any desktop box does.
+class TextBox : public Item
+{
+public:
+    TextBox(Item* parent, const QString& name, const QRectF& area);
+    ~TextBox() override;
+
+    QString text() const override;
+    // Text set by the program is not filtered and does not count as an edit.
+    void setText(const QString& text);
+
+    // Drops every other character, typed or pasted. A small letter enters as its capital where only that is admitted.
+    void admitOnly(const QString& admitted);
+    void setMasked(bool on);
+    // Shown while the box is empty and does not have the focus.
+    void setPrompt(const QString& text);
+    QString prompt() const { return promptText; }
+    // A locked box takes neither pointer nor keyboard.
+    void setLocked(bool on);
+    bool isLocked() const { return locked; }
+    void setArea(const QRectF& area);
+    void setTextSize(int size);
+    void setCentred();
+    void setColours(Ink edge, Ink fill = Ink::Paper);
+    void selectAll();
+    void takeFocus();
+
+    Action onEdit;
+    Action onFocusIn;
+    Action onFocusOut;
+
+    QGraphicsItem* focusTarget() override;
+
+private:
+    void draw(QPainter& painter) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void filterEdit();
+
+    QLineEdit* edit;
+    QGraphicsProxyWidget* proxy;
+    QString admitted;
+    QString promptText;
+    Ink edge = Ink::Outline;
+    Ink fill = Ink::Paper;
+    bool locked = false;
+};
+
+} // namespace mp::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace mp
+{
+
+// Form variables, in order: the body of a request or a reply, or the query of a page.
+class Form
+{
+public:
+    using Variable = std::pair<QString, QString>;
+
+    Form() = default;
+    Form(std::initializer_list<Variable> variables) : variables(variables) {}
+
+    static Form decode(const QByteArray& encoded);
+    QByteArray encode() const;
+
+    Form& add(QString name, QString value);
+    Form& add(const Form& more);
+    // The first variable of that name.
+    std::optional<QString> find(const QString& name) const;
+
+    QList<Variable> variables;
+};
+
+} // namespace mp

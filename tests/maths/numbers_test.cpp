@@ -1,0 +1,82 @@
+#include "maths/geometry.h"
+#include "maths/number_text.h"
+#include "maths/random_source.h"
+#include "maths/reading.h"
+#include "maths/rounding.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace mp
+{
+
+TEST(NumberText, ShowsNoNoise)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.1 + 0.2, "0.3"},
+        {-0.0, "0"},
+        {1.1 - 1.09, "0.01"},
+        {sinDegrees(180), "0"},
+        {-2.5, "-2.5"},
+        {12000000, "12000000"},
+        {0.00042, "0.00042"},
+        {927.41925944, "927.41925944"},
+        {2.0 / 3, "0.6666666667…"},
+        {12 / cosDegrees(33), "14.30835951…"},
+        {pi, "3.141592654…"},
+        {100.0 / 11, "9.090909091…"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(numberText(value), text);
+}
+
+TEST(NumberText, RoundsAnExactHalfAsAHalf)
+{
+    EXPECT_EQ(fixedText(1.005, 2), "1.01");
+    EXPECT_EQ(fixedText(-2.5, 0), "-3");
+    EXPECT_EQ(fixedText(-0.001, 2), "0.00");
+    EXPECT_EQ(moneyText(0.2), "£0.20");
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(truncated(0.29 * 100), 29);
+}
+
+TEST(Reading, TakesTheLeadingNumber)
+{
+    const std::pair<const char*, double> cases[] = {{"012", 12},    {"5.", 5},  {".5", 0.5}, {"-3.9", -3.9},
+                                                    {"1.2.3", 1.2}, {"7-2", 7}, {"-0", 0},   {"2.50000000000000", 2.5}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(leadingNumber(text), value) << text;
+    EXPECT_EQ(leadingInteger("3.0"), 3);
+    EXPECT_TRUE(std::isnan(leadingInteger("3.7")));
+    EXPECT_TRUE(std::isnan(wholeTextNumber("7-2")));
+}
+
+TEST(Reading, JunkEqualsNothing)
+{
+    for (const std::string& text : {std::string(), std::string("-"), std::string("."), std::string("--4"),
+                                    std::string("inf"), std::string("3.0000000000001"), std::string(400, '9')})
+        EXPECT_TRUE(std::isnan(leadingNumber(text))) << text;
+}
+
+TEST(RandomSource, DrawsEveryValueOfARangeAndNoOther)
+{
+    const auto drawn = [](Range range) {
+        RandomSource random(1);
+        std::set<int> values;
+        for (int i = 0; i < 500; ++i)
+            values.insert(random.randomInRange(range));
+        return values;
+    };
+    EXPECT_EQ(drawn({2, 4}), (std::set{2, 3, 4}));
+    EXPECT_EQ(drawn({5, 4}), (std::set{5}));
+    EXPECT_EQ(drawn({-3, -7}), (std::set{-6, -5, -4}));
+}
+
+TEST(RandomSource, RefusesAScriptedValueOutsideItsRange)
+{
+    RandomSource random(1, {3, 9});
+    EXPECT_EQ(random.randomInRange({1, 5}), 3);
+    EXPECT_THROW(random.randomInRange({1, 5}), std::out_of_range);
+}
+
+} // namespace mp

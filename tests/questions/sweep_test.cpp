@@ -1,0 +1,73 @@
+#include "sheet/figure.h"
+#include "sweep/sweep.h"
+
+#include <gmock/gmock.h>
+
+namespace mp
+{
+namespace
+{
+
+// A sound question of one part, spoilt in whatever way a test chooses.
+class Spoilt : public QuestionClip
+{
+public:
+    using Spoil = std::function<void(Spoilt&, Part&)>;
+    explicit Spoilt(Spoil spoil) : spoil(std::move(spoil)) {}
+    using QuestionClip::randomInRange;
+
+private:
+    void setupquestion() override { spoil(*this, ask(text("What is 3 + 4?"), digitsAndPoint).equals(7)); }
+    Spoil spoil;
+};
+
+struct TenPixelsACharacter : Metrics {
+    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
+};
+
+std::string faultsOf(const Spoilt::Spoil& spoil)
+{
+    const QuestionSource source = [&] {
+        RandomSource random(1);
+        random.limitDraws(100);
+        auto question = std::make_unique<Spoilt>(spoil);
+        question->setUp("spoilt", random);
+        return question;
+    };
+    const auto faults = markingFaults(source);
+    return testing::PrintToString(faults.empty() ? layoutFaults(source, TenPixelsACharacter()) : faults);
+}
+
+} // namespace
+
+TEST(SweepChecks, EachCatchesItsFault)
+{
+    EXPECT_EQ(faultsOf([](Spoilt&, Part&) {}), "{}");
+
+    const auto accepting = [](EntryTest check) { return [=](Spoilt&, Part& part) { part.accepts(check); }; };
+    const auto drawing = [](Node figure) { return [=](Spoilt&, Part& part) { part.figure(figure); }; };
+    const std::pair<const char*, Spoilt::Spoil> cases[] = {
+        {"does not end",
+         [](Spoilt& q, Part&) {
+             while (q.randomInRange({1, 2}) < 3) {
+             }
+         }},
+        {"earns 0, not 1", [](Spoilt&, Part& part) { part.equals(-7); }}, // the box takes no minus sign
+        {"8 is not crossed", accepting([](const Entry& entry) { return entry.number() >= 7; })},
+        {"7.7 is not crossed", accepting([](const Entry& entry) { return std::floor(entry.number()) == 7; })},
+        {"it ticks 999", accepting([](const Entry& entry) { return !(std::abs(entry.number() - 7) > 0); })},
+        {"another total", accepting([calls = 0](const Entry&) mutable { return ++calls == 1; })},
+        {"ticked untouched", [](Spoilt&, Part& part) { part.blankWhen(neverBlank).accepts(anyEmpty); }},
+        {"shown answer 8", [](Spoilt&, Part& part) { part.shows(8); }},
+        {"noise", [](Spoilt&, Part& part) { part.hint("0.30000000000000004"); }},
+        {"page 33 does not fill", [](Spoilt&, Part& part) { part.page(33); }},
+        {"cut off", [](Spoilt&, Part& part) { part.equals(123456789012.0); }},
+        {"the panel has", drawing(Figure(100, 900).line({{0, 0}, {0, 1}}))},
+        {"overlaps", drawing(Figure(100, 100).label({}, "A").label({}, "B"))},
+        {"a line crosses", drawing(Figure(100, 100).line({{-1, 0}, {1, 0}}).label({}, "A"))},
+    };
+    for (const auto& [fault, spoil] : cases)
+        EXPECT_THAT(faultsOf(spoil), testing::HasSubstr(fault));
+}
+
+} // namespace mp

@@ -1,0 +1,66 @@
+#include "questions/worked_by_hand.h"
+
+#include "questions/registry.h"
+#include "sweep/entries.h"
+#include "worked/worked_solution_steps.h"
+
+#include <gmock/gmock.h>
+#include <ranges>
+
+namespace mp::test
+{
+namespace
+{
+
+std::string everythingShown(const HandWorked& row)
+{
+    RandomSource random(1, row.draws);
+    const auto question = createQuestion(row.key, random);
+    answerEveryPart(*question, Answering::Wrong);
+    question->markitbuttonpress();
+
+    std::string shown;
+    const auto add = [&](const std::vector<NamedText>& texts) {
+        for (const NamedText& each : texts)
+            shown += each.text + '\n';
+    };
+    add(question->texts());
+    for (const Part& part : question->parts())
+        if (const auto page = WorkedSolutionSteps::runanswersetup(part.pageNumber, *question))
+            add(page->texts());
+    return shown;
+}
+
+} // namespace
+
+std::string marksFor(const std::string& key, const std::vector<int>& draws, const std::vector<std::string>& entries)
+{
+    RandomSource random(1, draws);
+    const auto question = createQuestion(key, random);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::vector<std::string> values;
+        for (const auto value : std::views::split(entries[i], '|'))
+            values.emplace_back(value.begin(), value.end());
+        if (!values.empty())
+            question->parts().at(i).enter(values);
+    }
+    question->markitbuttonpress();
+
+    std::string marks;
+    for (const Part& part : question->parts())
+        marks += "-TX"[static_cast<int>(part.mark)];
+    return marks;
+}
+
+void expectHandWorked(const std::vector<HandWorked>& table)
+{
+    for (const HandWorked& row : table) {
+        SCOPED_TRACE(row.key + " " + testing::PrintToString(row.draws));
+        EXPECT_EQ(marksFor(row.key, row.draws, row.answers), std::string(row.answers.size(), 'T'));
+        const std::string shown = everythingShown(row);
+        for (const std::string& text : row.texts)
+            EXPECT_THAT(shown, testing::HasSubstr(text));
+    }
+}
+
+} // namespace mp::test

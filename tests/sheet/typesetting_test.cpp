@@ -1,0 +1,52 @@
+#include "sheet/notation.h"
+#include "sheet/text.h"
+
+#include <gtest/gtest.h>
+
+namespace mp
+{
+namespace
+{
+
+struct TenPixelsACharacter : Metrics {
+    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
+} const metrics;
+
+// The runs as they are drawn: <italic>, ^raised, and | where a line breaks.
+std::string drawn(const Node& node, double width = 1000)
+{
+    const Block block = node.layout({metrics, width});
+    std::string shown;
+    double x = -1;
+    for (const Run& run : block.runs) {
+        shown += x < 0 ? "" : run.at.x < x - 1 ? "|" : run.at.x > x + 5 ? " " : "";
+        shown += run.font.size < Font().size ? "^" : "";
+        shown += run.font.variable ? "<" + run.text + ">" : run.text;
+        x = run.at.x + run.width;
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST(Typesetting, TellsTimesFromVariablesAndMinusFromHyphens)
+{
+    EXPECT_EQ(drawn(maths("{} x {} + x = 2x", 3, -4)), "3 × −4 + <x> = 2<x>");
+    EXPECT_EQ(drawn(maths("cos x - 12cm^2")), "cos <x> − 12cm^2");
+    EXPECT_EQ(drawn(text("a 3-digit number, $n$, at -5C")), "a 3-digit number, <n>, at −5C");
+    EXPECT_EQ(drawn(maths("sin^-1(a)")), "sin^−1(<a>)");
+}
+
+TEST(Typesetting, ProseWrapsAtWordsAndWorkingBeforeEquals)
+{
+    EXPECT_EQ(drawn(text("1 + 2 = 3 + 0"), 100), "1 + 2 = 3|+ 0");
+    EXPECT_EQ(drawn(maths("1 + 2 = 3 + 0"), 100), "1 + 2|= 3 + 0");
+}
+
+TEST(Typesetting, FlattensNestedNotation)
+{
+    EXPECT_EQ(maths("{} x 4^{}", mixed(1, root(2), 3), 2).flat(), "1 (√(2))/(3) x 4^2");
+    EXPECT_THROW(maths("{} + {}", 1), std::invalid_argument);
+}
+
+} // namespace mp

@@ -1,0 +1,171 @@
+#include "support/user.h"
+#include "ui/label.h"
+#include "ui/overlays.h"
+#include "ui/row.h"
+#include "ui/scroll_pane.h"
+#include "ui/text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace mp::ui
+{
+
+class CanvasTest : public testing::Test
+{
+protected:
+    // A button that notes its name when it is clicked.
+    Button* button(Item* parent, const QString& name, QPointF at)
+    {
+        return new Button(parent, name, {at, QSizeF(100, 40)}, name, Button::Primary, note(name));
+    }
+
+    Action note(const QString& word)
+    {
+        return [this, word] { heard += word; };
+    }
+
+    Clock clock{QDate(2026, 1, 5).startOfDay()};
+    Canvas canvas{clock};
+    test::User user{canvas};
+    Item* root = canvas.root();
+    QString heard;
+};
+
+TEST_F(CanvasTest, AClickReachesTheTopmostArmedControlUnlessATargetCoversIt)
+{
+    Button* lower = button(root, "a", {100, 100});
+    Button* upper = button(root, "b", {100, 100});
+    user.click(lower);
+    upper->setAlpha(0);
+    user.click(lower);
+    upper->disarm();
+    user.click(lower);
+    auto* cover = new Panel(root, "cover", {0, 0, 400, 400});
+    user.click(lower);
+    cover->setMouseTarget(false);
+    user.click(lower);
+    cover->setMouseTarget(true);
+    lower->raise();
+    user.click(lower);
+    lower->hide();
+    user.click(lower);
+    EXPECT_EQ(heard, "bbaaa");
+}
+
+TEST_F(CanvasTest, ScalesEvenlyAndClipsWhatIsParkedBeside)
+{
+    Button* inside = button(root, "a", {690, 700});
+    Button* parked = button(root, "b", {810, 100});
+    canvas.resize(1000, 500);
+    ASSERT_TRUE(user.waitFor([&] { return canvas.transform().m11() == 0.625; }));
+    user.click(inside);
+    user.click(parked);
+    EXPECT_EQ(heard, "a");
+}
+
+TEST_F(CanvasTest, MotionsReplaceOneAnotherAndCompleteInStartOrder)
+{
+    auto* first = new Item(root, "first");
+    auto* second = new Item(root, "second");
+    first->animate({.x = 500, .done = note("replaced")});
+    second->animate({.y = 100, .done = note("2")});
+    first->animate({.alpha = 0, .done = note("1")});
+    user.wait(250);
+    EXPECT_NEAR(second->y(), 50, 10);
+    user.settle();
+    EXPECT_EQ(heard, "21");
+    EXPECT_EQ(first->x(), 0);
+    EXPECT_EQ(first->alpha(), 0);
+    EXPECT_EQ(second->y(), 100);
+
+    first->animate({.x = 9, .done = [&] { second->park(); }});
+    second->animate({.y = 0, .done = note("parked")});
+    user.settle();
+    EXPECT_EQ(heard, "21");
+    EXPECT_EQ(second->y(), parkedY);
+}
+
+TEST_F(CanvasTest, OverlappingShakesEndAtHome)
+{
+    auto* marker = new Item(root, "marker", {50, 60, 10, 10});
+    marker->shake();
+    user.wait(100);
+    EXPECT_NE(marker->pos(), QPointF(50, 60));
+    EXPECT_NEAR(marker->x(), 50, 2.5);
+    marker->shake();
+    user.wait(250);
+    EXPECT_EQ(marker->pos(), QPointF(50, 60));
+}
+
+TEST_F(CanvasTest, TabVisitsWhatIsOnShowInReadingOrder)
+{
+    button(root, "c", {100, 300});
+    button(root, "b", {400, 98});
+    button(root, "a", {100, 100});
+    button(root, "parked", {100, parkedY});
+    button(root, "faded", {100, 400})->setAlpha(0);
+    button(root, "covered", {100, 500});
+    new Panel(root, {}, {0, 480, 400, 100});
+    for (int i = 0; i < 4; ++i) {
+        user.press(Qt::Key_Tab);
+        user.press(Qt::Key_Space);
+    }
+    user.find("a")->park();
+    user.press(Qt::Key_Space);
+    EXPECT_EQ(heard, "abca");
+}
+
+TEST_F(CanvasTest, ABlockStopsPointerAndKeyboardEvenAboveIt)
+{
+    Overlays overlays(root);
+    button(root, "a", {100, 100})->raise();
+    auto* box = new TextBox(root, "box", {100, 200, 200, 40});
+    user.type("box", "1");
+    overlays.block();
+    user.type("box", "2");
+    user.click("a");
+    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Space);
+
+    auto* dialog = new Panel(root, "dialog", {300, 300, 300, 200});
+    button(dialog, "yes", {10, 10});
+    canvas.setModal(dialog, true);
+    user.click("yes");
+    canvas.setModal(dialog, false);
+    overlays.unblock();
+    user.click("a");
+    EXPECT_EQ(heard, "yesa");
+    EXPECT_EQ(box->text(), "1");
+}
+
+TEST_F(CanvasTest, ABoxFiltersWhatIsTypedOrPasted)
+{
+    auto* box = new TextBox(root, "box", {100, 200, 200, 40});
+    box->admitOnly(capitalLetters + digitCharacters);
+    user.type("box", "a-1 B");
+    QApplication::clipboard()->setText("c!2");
+    user.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "A1BC2");
+    box->setLocked(true);
+    user.type("box", "9");
+    EXPECT_EQ(box->text(), "A1BC2");
+}
+
+TEST_F(CanvasTest, OnlyADragKeepsARowFromBeingClicked)
+{
+    auto* list = new List(root, "list", {0, 0, 400, 350}, 70);
+    list->setRows(2000, [this](Item* parent, int index, const QRectF& area) {
+        return new Row(parent, area, QString::number(index), Row::Plain, note(QString(" %1").arg(index)));
+    });
+    user.drag({100, 310}, {100, 170});
+    EXPECT_EQ(list->position(), 140);
+    user.drag({100, 30}, {100, 28});
+    user.turnWheel(list, 20);
+    user.drag({100, 30}, {100, 30});
+    user.click(list->showRow(1999));
+    EXPECT_EQ(heard, " 2 22 1999");
+    EXPECT_LT(list->content()->children().size(), 10u);
+}
+
+} // namespace mp::ui

@@ -1,0 +1,199 @@
+#include "gallery/easel.h"
+#include "questions/registry.h"
+#include "sweep/entries.h"
+#include "sweep/sweep.h"
+#include "worked/worked_solution_steps.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <iostream>
+
+namespace mp
+{
+namespace
+{
+
+constexpr const char* usage = R"(Looks at questions and worked solutions without the application.
+
+  gallery list
+  gallery show KEY [--seed N | --draws A,B,...] [--type BOX=TEXT]... [--press NAME]...
+                   [--answer right|wrong] [--mark] [--page N] [--png FILE]
+  gallery sheets DIR [--seed N] [KEY...]
+  gallery sweep [--count N] [KEY...]
+)";
+
+// A command line: its plain words, and its options in the order given.
+struct Arguments {
+    QStringList words;
+    std::vector<std::pair<QString, QString>> options;
+
+    Arguments(QStringList all, const QStringList& known)
+    {
+        while (!all.isEmpty()) {
+            const QString word = all.takeFirst();
+            if (!word.startsWith("--"))
+                words.append(word);
+            else if (!known.contains(word) || (word != "--mark" && all.isEmpty()))
+                throw std::invalid_argument("unknown or incomplete option " + word.toStdString());
+            else
+                options.emplace_back(word, word == "--mark" ? "yes" : all.takeFirst());
+        }
+    }
+
+    QString value(const QString& name, const QString& otherwise = {}) const
+    {
+        const auto found = std::ranges::find(options, name, &std::pair<QString, QString>::first);
+        return found == options.end() ? otherwise : found->second;
+    }
+};
+
+int toNumber(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument("not a whole number: " + text.toStdString());
+    return number;
+}
+
+// The keys named, or all of them.
+std::vector<std::string> chosenKeys(const QStringList& words)
+{
+    std::vector<std::string> keys;
+    for (const QString& word : words)
+        if (!hasGenerator(keys.emplace_back(word.toStdString())))
+            throw std::invalid_argument("there is no generator " + keys.back());
+    return keys.empty() ? questionKeys() : keys;
+}
+
+QJsonObject describe(const QuestionClip& question, const std::vector<NamedText>& texts)
+{
+    constexpr const char* markNames[] = {"blank", "tick", "cross"};
+    QJsonArray parts;
+    for (const Part& part : question.parts())
+        parts.append(QJsonObject{{"mark", markNames[static_cast<int>(part.mark)]},
+                                 {"shown", part.mark == Mark::Cross ? ui::qs(part.shown.flat()) : QString()},
+                                 {"page", part.pageNumber != 0 ? QJsonValue(part.pageNumber) : QJsonValue()}});
+    QJsonArray named;
+    for (const NamedText& each : texts)
+        named.append(QJsonObject{{"name", ui::qs(each.name)}, {"text", ui::qs(each.text)}});
+    return {{"totalscore", question.totalscore}, {"parts", parts}, {"texts", named}};
+}
+
+int show(const Arguments& arguments)
+{
+    if (arguments.words.size() != 1)
+        throw std::invalid_argument("show takes one key");
+    std::vector<int> draws;
+    for (const QString& draw : arguments.value("--draws").split(',', Qt::SkipEmptyParts))
+        draws.push_back(toNumber(draw));
+    RandomSource random(toNumber(arguments.value("--seed", "1")), draws);
+    Easel easel(createQuestion(chosenKeys(arguments.words).front(), random));
+    QuestionClip& question = easel.question();
+
+    for (const auto& [option, value] : arguments.options) {
+        if (option == "--type")
+            easel.type(value.section('=', 0, 0).toStdString(), value.section('=', 1).toStdString());
+        else if (option == "--press")
+            easel.press(value.toStdString());
+        else if (option == "--answer" && value != "right" && value != "wrong")
+            throw std::invalid_argument("--answer takes right or wrong");
+        else if (option == "--answer")
+            answerEveryPart(question, value == "right" ? Answering::Right : Answering::Wrong);
+    }
+    if (!arguments.value("--mark").isEmpty())
+        question.markitbuttonpress();
+
+    std::vector<NamedText> texts = question.texts();
+    if (const QString number = arguments.value("--page"); !number.isEmpty()) {
+        const auto page = WorkedSolutionSteps::runanswersetup(toNumber(number), question);
+        if (!page)
+            throw std::invalid_argument("this question has no page " + number.toStdString());
+        texts = page->texts();
+        easel.openPage(toNumber(number));
+    }
+    if (const QString file = arguments.value("--png"); !file.isEmpty())
+        easel.save(file);
+    std::cout << QJsonDocument(describe(question, texts)).toJson().toStdString();
+    return 0;
+}
+
+int sheets(const Arguments& arguments)
+{
+    if (arguments.words.isEmpty() || !QDir().mkpath(arguments.words.first()))
+        throw std::invalid_argument("sheets takes a folder to write in");
+    for (const std::string& key : chosenKeys(arguments.words.mid(1))) {
+        const QString stem = QDir(arguments.words.first()).filePath(ui::qs(key));
+        Easel easel(seededQuestion(key, toNumber(arguments.value("--seed", "1")))());
+        easel.save(stem + "-open.png");
+        answerEveryPart(easel.question(), Answering::Wrong);
+        easel.question().markitbuttonpress();
+        easel.save(stem + "-marked.png");
+        for (const Part& part : easel.question().parts())
+            if (part.pageNumber != 0) {
+                easel.openPage(part.pageNumber);
+                easel.save(stem + QString("-page%1.png").arg(part.pageNumber));
+            }
+    }
+    return 0;
+}
+
+int sweep(const Arguments& arguments)
+{
+    constexpr int seedsPerLayout = 10;
+    const int count = toNumber(arguments.value("--count", "500"));
+    const std::vector<std::string> keys = chosenKeys(arguments.words);
+    int faulty = 0;
+    for (const std::string& key : keys)
+        for (int seed = 1; seed <= count; ++seed) {
+            std::vector<std::string> faults = markingFaults(seededQuestion(key, seed));
+            if (faults.empty() && seed % seedsPerLayout == 1)
+                faults = layoutFaults(seededQuestion(key, seed), ui::theme::metrics());
+            for (const std::string& fault : faults)
+                std::cout << key << " --seed " << seed << ": " << fault << '\n';
+            if (!faults.empty()) {
+                ++faulty;
+                break;
+            }
+        }
+    std::cout << "Swept " << keys.size() << " generators over " << count << " seeds: " << faulty << " with faults\n";
+    return faulty == 0 ? 0 : 1;
+}
+
+int run(const QString& command, const QStringList& rest)
+{
+    if (command == "show")
+        return show({rest, {"--seed", "--draws", "--type", "--press", "--answer", "--mark", "--page", "--png"}});
+    if (command == "sheets")
+        return sheets({rest, {"--seed"}});
+    if (command == "sweep")
+        return sweep({rest, {"--count"}});
+    if (command != "list") {
+        std::cerr << usage;
+        return 2;
+    }
+    for (const std::string& key : questionKeys())
+        std::cout << key << '\n';
+    return 0;
+}
+
+} // namespace
+} // namespace mp
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would take some of the options for its own.
+    int programNameOnly = 1;
+    QApplication application(programNameOnly, argv);
+    try {
+        const QStringList words(argv + 1, argv + argc);
+        return mp::run(words.value(0), words.mid(1));
+    } catch (const std::exception& error) {
+        std::cerr << "gallery: " << error.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,211 @@
+#include "catalogue/catalogue.h"
+#include "maths/reading.h"
+#include "questions/registry.h"
+#include "sweep/entries.h"
+#include "sweep/sweep.h"
+#include "worked/worked_solution_steps.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <set>
+
+namespace mp
+{
+namespace
+{
+
+bool holdsNoise(const std::string& text)
+{
+    for (const std::string& number : numbersIn(text)) {
+        const std::size_t point = number.find('.');
+        const std::string_view decimals = point == std::string::npos ? "" : std::string_view(number).substr(point);
+        if (decimals.find("99999999") != std::string::npos || number.size() > 16 ||
+            (number.front() == '-' && leadingNumber(number) == 0))
+            return true;
+    }
+    return std::ranges::any_of(std::initializer_list<const char*>{"NaN", "undefined", "{}"},
+                               [&](const char* word) { return text.find(word) != std::string::npos; });
+}
+
+class MarkingSweep
+{
+public:
+    explicit MarkingSweep(const QuestionSource& source) : source(source), sample(source()) {}
+
+    std::vector<std::string> run()
+    {
+        checkDescription();
+        if (faults.empty()) {
+            checkModel();
+            checkUntouched();
+            checkWrongEntries();
+            checkShownAnswers();
+            checkJunk();
+            checkTextsAndPages();
+        }
+        return faults;
+    }
+
+private:
+    void expect(bool holds, std::size_t part, const std::string& fault)
+    {
+        if (!holds)
+            faults.push_back(fmt::format("part {}: {}", part + 1, fault));
+    }
+
+    // The mark of one part for an entry, with every other part answered rightly.
+    Mark markOf(std::size_t part, const std::vector<std::string>& entry)
+    {
+        for (const auto& input : sample->inputs())
+            input->locked = false;
+        answerEveryPart(*sample, Answering::Right);
+        sample->parts()[part].enter(entry);
+        sample->markitbuttonpress();
+        return sample->parts()[part].mark;
+    }
+
+    void checkDescription()
+    {
+        for (std::size_t i = 0; i < sample->parts().size(); ++i) {
+            const Part& part = sample->parts()[i];
+            expect(part.check && !part.model.empty() && part.model.size() == part.inputs().size(), i,
+                   "it needs a check, and a model value for each input");
+        }
+        std::set<std::string> names;
+        for (const auto& input : sample->inputs())
+            if (!names.insert(input->name).second)
+                faults.push_back("two inputs are named " + input->name);
+    }
+
+    void checkModel()
+    {
+        const auto question = source();
+        answerEveryPart(*question, Answering::Right);
+        question->markitbuttonpress();
+        const PlcEntry* skill = skillByQuestion(question->key());
+        const int marks = skill ? skill->marks : static_cast<int>(question->parts().size());
+        if (question->totalscore != marks)
+            faults.push_back(fmt::format("the model entry earns {}, not {}", question->totalscore, marks));
+
+        answerEveryPart(*question, Answering::Wrong);
+        const int first = question->totalscore;
+        question->markitbuttonpress();
+        if (question->totalscore != first)
+            faults.push_back("marking again gives another total");
+    }
+
+    void checkUntouched()
+    {
+        const auto question = source();
+        question->markitbuttonpress();
+        for (std::size_t i = 0; i < question->parts().size(); ++i) {
+            // Only a control that starts on the right value earns a mark untouched.
+            const Part& part = question->parts()[i];
+            expect(part.mark != Mark::Tick || part.entered().values == part.model, i, "it is ticked untouched");
+        }
+    }
+
+    void checkWrongEntries()
+    {
+        for (std::size_t i = 0; i < sample->parts().size(); ++i)
+            for (const auto& entry : wrongEntries(sample->parts()[i]))
+                expect(markOf(i, entry) == Mark::Cross, i,
+                       fmt::format("the wrong entry {} is not crossed", fmt::join(entry, " | ")));
+    }
+
+    void checkShownAnswers()
+    {
+        for (std::size_t i = 0; i < sample->parts().size(); ++i) {
+            const Part& part = sample->parts()[i];
+            if (!part.shownIsValue)
+                continue;
+            std::vector<std::string> entry = numbersIn(part.shown.flat());
+            if (entry.size() != part.model.size())
+                entry = {part.shown.flat()};
+            // An answer in digit boxes is shown as one number.
+            if (entry.size() != part.model.size() &&
+                leadingNumber(entry.front()) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))
+                continue;
+            expect(entry.size() == part.model.size() && markOf(i, entry) == Mark::Tick, i,
+                   "the shown answer " + part.shown.flat() + " is not accepted");
+        }
+    }
+
+    void checkJunk()
+    {
+        for (const std::string& junk : {std::string(30, '9'), std::string("-"), std::string("."), std::string("0")})
+            for (std::size_t i = 0; i < sample->parts().size(); ++i) {
+                const Part& part = sample->parts()[i];
+                std::vector<std::string> entry;
+                for (const auto& input : part.inputs())
+                    entry.push_back(input->isTyped() ? junk : part.model[entry.size()]);
+                const bool couldBeRight = entry == part.model || (junk == "0" && entry.size() == 1);
+                expect(markOf(i, entry) != Mark::Tick || couldBeRight, i, "it ticks " + junk);
+            }
+    }
+
+    void checkTexts(const std::vector<NamedText>& texts, const std::string& where)
+    {
+        for (const NamedText& each : texts)
+            if (holdsNoise(each.text))
+                faults.push_back(where + " shows noise: " + each.text);
+    }
+
+    void checkTextsAndPages()
+    {
+        const auto question = source();
+        answerEveryPart(*question, Answering::Wrong);
+        question->markitbuttonpress();
+        checkTexts(question->texts(), "the question");
+
+        for (std::size_t i = 0; i < question->parts().size(); ++i) {
+            const Part& part = question->parts()[i];
+            if (part.pageNumber == 0)
+                continue;
+            const std::string where = fmt::format("page {}", part.pageNumber);
+            const auto page = WorkedSolutionSteps::runanswersetup(part.pageNumber, *question);
+            expect(page && !page->heading.empty() && !page->lines.empty(), i, where + " does not fill");
+            if (!page)
+                continue;
+            checkTexts(page->texts(), where);
+            const std::vector<std::string> ending = numbersIn(page->result.flat());
+            const auto isInEnding = [&](const std::string& number) {
+                return std::ranges::count(ending, std::abs(leadingNumber(number)),
+                                          [](const std::string& each) { return std::abs(leadingNumber(each)); }) > 0;
+            };
+            const std::vector<std::string> shown = numbersIn(part.shown.flat());
+            // The sign of one term of an answer may be written as an operator.
+            const bool agrees = shown.size() == 1
+                                    ? std::ranges::count(ending, leadingNumber(shown[0]), leadingNumber) > 0
+                                    : std::ranges::all_of(shown, isInEnding);
+            expect(!part.shownIsValue || agrees, i,
+                   where + " ends on " + page->result.flat() + ", not on " + part.shown.flat());
+        }
+    }
+
+    const QuestionSource& source;
+    std::unique_ptr<QuestionClip> sample;
+    std::vector<std::string> faults;
+};
+
+} // namespace
+
+QuestionSource seededQuestion(std::string key, std::uint64_t seed)
+{
+    return [=] {
+        RandomSource random(seed);
+        random.limitDraws(1'000'000);
+        return createQuestion(key, random);
+    };
+}
+
+std::vector<std::string> markingFaults(const QuestionSource& source)
+{
+    try {
+        return MarkingSweep(source).run();
+    } catch (const std::exception& error) {
+        return {error.what()};
+    }
+}
+
+} // namespace mp

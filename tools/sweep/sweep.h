@@ -1,0 +1,19 @@
+#pragma once
+
+#include "questions/question_clip.h"
+
+namespace mp
+{
+
+// Sets up the same question afresh each time it is called.
+using QuestionSource = std::function<std::unique_ptr<QuestionClip>()>;
+
+QuestionSource seededQuestion(std::string key, std::uint64_t seed);
+
+// Checks that a question agrees with itself, with its pages and with the catalogue. Each fault is a sentence.
+std::vector<std::string> markingFaults(const QuestionSource& source);
+
+// Checks that nothing on the question or its pages overlaps, is cut off or leaves the panel.
+std::vector<std::string> layoutFaults(const QuestionSource& source, const Metrics& metrics);
+
+} // namespace mp
