@@ -3,6 +3,7 @@
 #include "maths/number_text.h"
 #include "maths/reading.h"
 #include "maths/rounding.h"
+#include "sheet/notation.h"
 
 #include <algorithm>
 
@@ -70,6 +71,26 @@ Part& Part::equalsEach(std::vector<double> values)
                 return false;
         return true;
     });
+}
+
+Part& Part::equalsSimplest(Fraction value)
+{
+    const Fraction simplest = value.lowestTerms();
+    return equalsEach({1.0 * simplest.numerator, 1.0 * simplest.denominator}).shows(frac(simplest));
+}
+
+Part& Part::equalsSimplest(MixedNumber value)
+{
+    const auto [whole, part] = value.lowestTerms();
+    return equalsEach({1.0 * whole, 1.0 * part.numerator, 1.0 * part.denominator}).shows(mixed({whole, part}));
+}
+
+Part& Part::equalsAnyFraction(Fraction value)
+{
+    // Division is correctly rounded, so equal fractions of whole numbers give the very same quotient.
+    return equalsEach({1.0 * value.numerator, 1.0 * value.denominator})
+        .shows(frac(value))
+        .accepts([value](const Entry& entry) { return entry.integer(0) / entry.integer(1) == value.value(); });
 }
 
 Part& Part::matches(std::vector<std::string> values)

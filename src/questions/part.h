@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/fraction.h"
 #include "sheet/input.h"
 
 namespace mp
@@ -40,6 +41,11 @@ public:
     Part& equalsRounded(double value, int decimals);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
+    // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, so the prompt must ask for it.
+    Part& equalsSimplest(Fraction value);
+    Part& equalsSimplest(MixedNumber value);
+    // Any fraction of that value is right. It is shown as given.
+    Part& equalsAnyFraction(Fraction value);
     // The inputs' values character for character: a sign of a cycle, or "1,3" for several options.
     Part& matches(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.

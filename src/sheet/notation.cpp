@@ -64,6 +64,16 @@ Node frac(Node numerator, Node denominator)
     });
 }
 
+Node frac(Fraction fraction)
+{
+    return frac(fraction.numerator, fraction.denominator);
+}
+
+Node mixed(MixedNumber number)
+{
+    return mixed(number.whole, number.part.numerator, number.part.denominator);
+}
+
 Node mixed(Node whole, Node numerator, Node denominator)
 {
     const Node fraction = frac(numerator, denominator);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/fraction.h"
 #include "sheet/node.h"
 
 namespace mp
@@ -8,7 +9,9 @@ namespace mp
 // Notation nests, sits on the baseline, and may hold an answer box anywhere.
 
 Node frac(Node numerator, Node denominator);
+Node frac(Fraction fraction);
 Node mixed(Node whole, Node numerator, Node denominator);
+Node mixed(MixedNumber number);
 Node root(Node radicand);
 // Brackets as tall as what they hold.
 Node bracketed(Node content);
