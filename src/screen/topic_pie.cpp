@@ -1,0 +1,71 @@
+#include "screen/topic_pie.h"
+
+#include "ui/paint.h"
+
+#include <QtMath>
+
+namespace mp
+{
+namespace
+{
+
+constexpr double radius = 48;
+constexpr double narrowestSigned = 45; // degrees
+
+// Angles are in degrees, clockwise from three o'clock.
+void fillRound(QPainter& painter, Ink ink, double from, double to)
+{
+    const QRectF disc(-radius, -radius, 2 * radius, 2 * radius);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::theme::colour(ink));
+    if (to - from >= 360)
+        painter.drawEllipse(disc);
+    else if (to > from)
+        painter.drawPie(disc, qRound(-from * 16), qRound((from - to) * 16));
+}
+
+void signWedge(QPainter& painter, Ink ink, double from, double to)
+{
+    if (to - from < narrowestSigned)
+        return;
+    const double middle = qDegreesToRadians((from + to) / 2);
+    const QPointF at = QPointF(std::cos(middle), std::sin(middle)) * (to - from >= 360 ? 0 : radius * 0.66);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::theme::colour(Ink::Paper));
+    painter.drawRoundedRect(QRectF(at - QPointF(9, 9), QSizeF(18, 18)), 4, 4);
+    ui::drawRatingSign(painter, at, ink, 5);
+}
+
+} // namespace
+
+TopicPie::TopicPie(Item* parent, std::string_view topic, const QRectF& area) : Item(parent, ui::qs(topic), area) {}
+
+void TopicPie::setShares(std::optional<PieShares> shares)
+{
+    ownShares = shares;
+    update();
+}
+
+void TopicPie::draw(QPainter& painter)
+{
+    ui::drawText(painter, rect().adjusted(0, 2 * radius + 8, 0, 0), objectName(), ui::theme::body,
+                 Qt::AlignHCenter | Qt::AlignTop);
+    painter.translate(width() / 2, radius);
+    if (!ownShares) {
+        const QRectF disc(-radius, -radius, 2 * radius, 2 * radius);
+        ui::drawRounded(painter, disc, radius, ui::theme::colour(Ink::Desk), Ink::Rule, 2);
+        ui::drawText(painter, disc, "No skills", ui::theme::caption, Qt::AlignCenter);
+        return;
+    }
+
+    const double redEnd = ownShares->redEnd * 360;
+    const double amberEnd = ownShares->amberEnd * 360;
+    const std::tuple<Ink, double, double> wedges[] = {
+        {Ink::Red, 0, redEnd}, {Ink::Amber, redEnd, amberEnd}, {Ink::Green, amberEnd, 360}};
+    for (const auto& [ink, from, to] : wedges) {
+        fillRound(painter, ink, from, to);
+        signWedge(painter, ink, from, to);
+    }
+}
+
+} // namespace mp
