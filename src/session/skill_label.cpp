@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-namespace mp {
+namespace mp
+{
 
 std::string gradeText(const PlcEntry& skill, int region)
 {
