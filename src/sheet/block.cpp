@@ -57,6 +57,7 @@ void Block::place(Block other, Point at)
     moveInto(shapes, other.shapes);
     moveInto(runs, other.runs);
     moveInto(controls, other.controls);
+    moveInto(playbacks, other.playbacks);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }

@@ -13,6 +13,7 @@ namespace mp
 {
 
 struct Input;
+struct Playback;
 
 // In canvas pixels, y growing downwards.
 struct Rect {
@@ -92,6 +93,7 @@ struct Block {
     std::vector<Shape> shapes;
     std::vector<Run> runs;
     std::vector<Slot> controls; // in reading order
+    std::vector<std::shared_ptr<Playback>> playbacks;
 
     double depth() const { return height - baseline; }
 

@@ -46,6 +46,12 @@ double turn(Point arm1, Point vertex, Point arm2)
     return std::fmod(direction(arm2 - vertex) - direction(arm1 - vertex) + 360, 360);
 }
 
+// A narrow angle needs a longer arc to be seen.
+double angleRadius(double sweep)
+{
+    return std::clamp(31 - std::abs(sweep) / 6, 14.0, 26.0);
+}
+
 // An arc with enough points to look smooth at any scale.
 std::vector<Point> smoothArc(Point centre, double radius, double from, double to)
 {
@@ -182,11 +188,25 @@ Figure& Figure::reflexAngle(Point arm1, Point vertex, Point arm2, Node label, In
     return angleMark(vertex, direction(arm1 - vertex), sweep > 180 ? sweep : sweep - 360, std::move(label), ink);
 }
 
+Figure& Figure::shadedAngle(Point arm1, Point vertex, Point arm2, Node label)
+{
+    const double from = direction(arm1 - vertex);
+    const double sweep = turn(arm1, vertex, arm2);
+    add({}, {}, [=](Plotter& plotter) {
+        const Point centre = plotter.pixel(vertex);
+        std::vector<Point> wedge = arcPoints(centre, angleRadius(sweep), -from, -(from + sweep));
+        const std::vector<Point> arms{wedge.front(), centre, wedge.back()};
+        wedge.push_back(centre);
+        plotter.draw(std::move(wedge), noPen, true, Ink::Shade);
+        plotter.draw(arms, outlinePen);
+    });
+    return angleMark(vertex, from, sweep, std::move(label), Ink::Accent);
+}
+
 Figure& Figure::angleMark(Point vertex, double from, double sweep, Node label, Ink ink)
 {
     return add({}, label, [=](Plotter& plotter) {
-        // A narrow angle needs a longer arc to be seen.
-        const double radius = std::clamp(31 - std::abs(sweep) / 6, 14.0, 26.0);
+        const double radius = angleRadius(sweep);
         const Point centre = plotter.pixel(vertex);
         const Point way = polar(1, -(from + sweep / 2));
         plotter.draw(arcPoints(centre, radius, -from, -(from + sweep)), {ink, 1.6});

@@ -54,6 +54,8 @@ public:
     // The angle at the vertex between the two arms: the smaller one, or the reflex one.
     Figure& angle(Point arm1, Point vertex, Point arm2, Node label = {}, Ink ink = Ink::Accent);
     Figure& reflexAngle(Point arm1, Point vertex, Point arm2, Node label = {}, Ink ink = Ink::Accent);
+    // A filled wedge, for the angle that is asked for. It turns anticlockwise from the first arm, so it may be reflex.
+    Figure& shadedAngle(Point arm1, Point vertex, Point arm2, Node label = {});
     Figure& rightAngle(Point arm1, Point vertex, Point arm2);
     // Dashes across the middle of a side, and arrowheads along it.
     Figure& equalMark(Point from, Point to, int count = 1);

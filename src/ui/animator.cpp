@@ -8,8 +8,6 @@
 namespace mp::ui
 {
 
-constexpr int frameLength = 16;
-
 void Animator::start(Item* item, Motion motion)
 {
     stop(item);

@@ -10,6 +10,8 @@
 namespace mp::ui
 {
 
+inline constexpr int frameLength = 16; // in milliseconds
+
 // The date, and everything that happens after a delay. A test makes one that stands still until it is advanced.
 class Clock
 {

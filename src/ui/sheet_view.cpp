@@ -1,7 +1,10 @@
 #include "ui/sheet_view.h"
 
+#include "sheet/animation.h"
 #include "sheet/input.h"
 #include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/clock.h"
 #include "ui/paint.h"
 #include "ui/text_box.h"
 
@@ -58,6 +61,23 @@ void SheetView::refresh()
     for (Item* control : former)
         control->discard();
     update();
+    requestFrame();
+}
+
+void SheetView::requestFrame()
+{
+    if (std::ranges::none_of(block.playbacks, &Playback::playing) || std::exchange(frameRequested, true))
+        return;
+    Clock& clock = canvas().clock();
+    clock.after(frameLength, this, [this, &clock, since = clock.elapsed()] {
+        frameRequested = false;
+        for (const auto& playback : block.playbacks)
+            playback->advance((clock.elapsed() - since) / 1000.0);
+        // No control moves, so they are left alone and typing is not disturbed.
+        block = layout(theme::metrics());
+        update();
+        requestFrame();
+    });
 }
 
 Item* SheetView::updateBox(Item* existing, const Slot& slot)

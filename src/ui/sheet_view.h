@@ -5,7 +5,7 @@
 namespace mp::ui
 {
 
-// Shows a question or a page, and puts a live control in each of its slots.
+// Shows a question or a page, and puts a live control in each of its slots. It plays the sheet's animations.
 class SheetView : public Item
 {
 public:
@@ -24,10 +24,13 @@ private:
     void draw(QPainter& painter) override;
     Item* updateBox(Item* existing, const Slot& slot);
     Item* updateHotspot(Item* existing, const Slot& slot);
+    // Asks the clock for a frame only while an animation is playing.
+    void requestFrame();
 
     std::function<Block(const Metrics&)> layout;
     Block block;
     std::vector<Item*> controls; // in reading order
+    bool frameRequested = false;
 };
 
 } // namespace mp::ui

@@ -41,6 +41,12 @@ void Easel::openPage(int number)
     clock.advance(600);
 }
 
+void Easel::wait(int milliseconds)
+{
+    view->sheet->refresh();
+    clock.advance(milliseconds);
+}
+
 void Easel::save(const QString& file)
 {
     view->sheet->refresh();

@@ -20,6 +20,8 @@ public:
     void press(const std::string& name);
 
     void openPage(int number);
+    // Lets animations play for that long.
+    void wait(int milliseconds);
     void save(const QString& file);
 
 private:

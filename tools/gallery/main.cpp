@@ -20,7 +20,7 @@ constexpr const char* usage = R"(Looks at questions and worked solutions without
 
   gallery list
   gallery show KEY [--seed N | --draws A,B,...] [--type BOX=TEXT]... [--press NAME]...
-                   [--answer right|wrong] [--mark] [--page N] [--png FILE]
+                   [--answer right|wrong] [--mark] [--page N] [--wait MILLISECONDS] [--png FILE]
   gallery sheets DIR [--seed N] [KEY...]
   gallery sweep [--count N] [KEY...]
 )";
@@ -115,6 +115,7 @@ int show(const Arguments& arguments)
         texts = page->texts();
         easel.openPage(toNumber(number));
     }
+    easel.wait(toNumber(arguments.value("--wait", "0")));
     if (const QString file = arguments.value("--png"); !file.isEmpty())
         easel.save(file);
     std::cout << QJsonDocument(describe(question, texts)).toJson().toStdString();
@@ -166,7 +167,8 @@ int sweep(const Arguments& arguments)
 int run(const QString& command, const QStringList& rest)
 {
     if (command == "show")
-        return show({rest, {"--seed", "--draws", "--type", "--press", "--answer", "--mark", "--page", "--png"}});
+        return show(
+            {rest, {"--seed", "--draws", "--type", "--press", "--answer", "--mark", "--page", "--wait", "--png"}});
     if (command == "sheets")
         return sheets({rest, {"--seed"}});
     if (command == "sweep")
