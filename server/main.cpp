@@ -1,0 +1,79 @@
+#include "service/certificate.h"
+#include "service/listeners.h"
+#include "store/private_files.h"
+#include "store/school_file.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <iostream>
+#include <unistd.h>
+
+using namespace mp::server;
+
+namespace
+{
+
+void quitWhenInputCloses()
+{
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, [] {
+        char ignored[256];
+        if (read(STDIN_FILENO, ignored, sizeof ignored) <= 0)
+            QCoreApplication::quit();
+    });
+}
+
+int serve(const QString& dataFolder, quint16 port, QString schoolFile)
+{
+    Store store(dataFolder);
+    if (schoolFile.isEmpty() && store.db.value("SELECT count(*) FROM schools").toInt() == 0)
+        schoolFile = QCoreApplication::applicationDirPath() + "/../share/maths-practice/demo-school.json";
+    if (!schoolFile.isEmpty())
+        importSchool(store, readFile(schoolFile), QDateTime::currentDateTime());
+
+    ScriptListener scripts(store);
+    VideoListener videos(store);
+    const quint16 scriptPort = scripts.start(port);
+    const quint16 videoPort = videos.start(port == 0 ? 0 : port + 1);
+    std::cout << "server=https://127.0.0.1:" << scriptPort << '\n'
+              << "certificate=" << certificatePath(store).toStdString() << '\n'
+              << "key=" << store.scramblerKey.toStdString() << '\n'
+              << "video=http://127.0.0.1:" << videoPort << '\n'
+              << std::endl;
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Writing a PDF needs fonts, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        "The local server of Maths Practice. It prints the settings that a client needs.");
+    options.addHelpOption();
+    options.addOptions({
+        {"data", "The folder that holds the database, keys, media and outbox.", "DIR"},
+        {"port", "The HTTPS port; videos use the next. By default, any free ports.", "N", "0"},
+        {"school", "A school file to take in. By default, an empty database gets the demo school.", "FILE"},
+        {"exit-with-stdin", "End when standard input closes."},
+    });
+    options.process(application);
+    bool isPort = false;
+    const quint16 port = options.value("port").toUShort(&isPort);
+    if (options.value("data").isEmpty() || !isPort)
+        options.showHelp(2);
+    if (options.isSet("exit-with-stdin"))
+        quitWhenInputCloses();
+
+    try {
+        return serve(options.value("data"), port, options.value("school"));
+    } catch (const std::exception& error) {
+        std::cerr << "maths-practice-server: " << error.what() << '\n';
+        return 1;
+    }
+}

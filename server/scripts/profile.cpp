@@ -1,0 +1,26 @@
+#include "service/routes.h"
+
+namespace mp::server
+{
+namespace
+{
+
+// An empty value leaves the stored one as it is.
+QString editProfile(Request& request)
+{
+    if (const QString email = request.text("emailaddress"); !email.isEmpty()) {
+        require(email == request.user.email || isEmailAddress(email));
+        request.db.run("UPDATE users SET email = ? WHERE id = ?", {email, request.user.id});
+    }
+    if (const QString password = request.unscrambled("newpassword"); !password.isEmpty()) {
+        require(isPassword(password));
+        setPassword(request.db, request.store.vault, request.user, password);
+        request.db.run("UPDATE users SET password_changed = 1 WHERE id = ?", {request.user.id});
+    }
+    return "true";
+}
+
+const Scripts scripts{{"QuenSeditprofilesecure2.php", Access::Student, "var1", editProfile}};
+
+} // namespace
+} // namespace mp::server

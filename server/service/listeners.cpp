@@ -1,0 +1,123 @@
+#include "service/listeners.h"
+
+#include "service/certificate.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <stdexcept>
+
+namespace mp::server
+{
+namespace
+{
+
+using Status = QHttpServerResponder::StatusCode;
+
+constexpr int lastVideo = 151;
+
+// The bytes of a file from `first` up to but not including `end`.
+struct ByteRange {
+    qint64 first;
+    qint64 end;
+};
+
+// Nothing when the header does not ask for one range, which means the whole file.
+std::optional<ByteRange> requestedRange(const QString& header, qint64 size)
+{
+    static const QRegularExpression form(R"(^bytes=(?!-$)(\d{0,18})-(\d{0,18})$)");
+    const auto match = form.match(header);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 second = match.captured(2).toLongLong();
+    if (match.captured(1).isEmpty())
+        return ByteRange{std::max<qint64>(size - second, 0), size};
+    return ByteRange{match.captured(1).toLongLong(), match.captured(2).isEmpty() ? size : std::min(second + 1, size)};
+}
+
+// Sends from the file's position up to `end`, a piece at a time as the player takes it, and then deletes the file.
+void stream(QFile* file, qint64 end, QTcpSocket* socket)
+{
+    const auto sendMore = [=] {
+        if (socket->bytesToWrite() > 0)
+            return;
+        const QByteArray piece = file->read(std::min<qint64>(end - file->pos(), 1 << 18));
+        if (piece.isEmpty())
+            file->deleteLater();
+        else
+            socket->write(piece);
+    };
+    file->setParent(socket);
+    QObject::connect(socket, &QTcpSocket::bytesWritten, file, sendMore);
+    sendMore();
+}
+
+} // namespace
+
+quint16 Listener::start(quint16 port)
+{
+    const quint16 bound = listen(QHostAddress::LocalHost, port);
+    if (bound == 0)
+        throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    return bound;
+}
+
+bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    answer(request, makeResponder(request, socket));
+    return true;
+}
+
+ScriptListener::ScriptListener(Store& store) : service(store)
+{
+    sslSetup(serverIdentity(store));
+}
+
+void ScriptListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)
+{
+    const QUrl url = request.url();
+    Response response;
+    switch (request.method()) {
+    case QHttpServerRequest::Method::Post: response = service.post(url.path(), request.body()); break;
+    case QHttpServerRequest::Method::Get:
+        response = service.get(url.path(), url.query(QUrl::FullyEncoded).toLatin1());
+        break;
+    default: return responder.write(Status::MethodNotAllowed);
+    }
+    // A page's address holds the session id, so it must be neither kept nor passed on.
+    responder.write(
+        response.document.content,
+        {{"Content-Type", response.document.type}, {"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}},
+        static_cast<Status>(response.status));
+}
+
+void VideoListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)
+{
+    static const QRegularExpression address(R"(^/mathsinstruction/Skill (\d{1,3})_qtp\.mp4$)");
+    const int number = address.match(request.url().path()).captured(1).toInt();
+    auto file = std::make_unique<QFile>(store.path(QString("media/videos/Skill %1_qtp.mp4").arg(number)));
+    if (number < 1 || number > lastVideo || !file->open(QFile::ReadOnly))
+        return responder.write(Status::NotFound);
+
+    const qint64 size = file->size();
+    const auto range = requestedRange(request.value("Range"), size);
+    const auto [first, end] = range.value_or(ByteRange{0, size});
+    if (range && first >= end)
+        return responder.write({{"Content-Range", "bytes */" + QByteArray::number(size)}},
+                               Status::RequestRangeNotSatisfiable);
+
+    responder.writeStatusLine(range ? Status::PartialContent : Status::Ok);
+    responder.writeHeaders({{"Content-Type", "video/mp4"},
+                            {"Accept-Ranges", "bytes"},
+                            {"Content-Length", QByteArray::number(end - first)}});
+    if (range)
+        responder.writeHeader("Content-Range", QString("bytes %1-%2/%3").arg(first).arg(end - 1).arg(size).toLatin1());
+    responder.writeBody("");
+    if (request.method() != QHttpServerRequest::Method::Head && file->seek(first))
+        stream(file.release(), end, responder.socket());
+}
+
+} // namespace mp::server

@@ -1,0 +1,94 @@
+#include "service/request.h"
+
+#include "store/school_year.h"
+#include "wire/json.h"
+#include "wire/secrets.h"
+
+namespace mp::server
+{
+
+Request::Request(Store& store, Form variables, QDateTime now)
+    : store(store), db(store.db), variables(std::move(variables)), now(std::move(now))
+{
+}
+
+QString Request::text(const QString& name, int longest) const
+{
+    const auto value = variables.find(name);
+    require(value && value->size() <= longest);
+    return *value;
+}
+
+int Request::number(const QString& name, int low, int high) const
+{
+    bool isNumber = false;
+    const int value = text(name).toInt(&isNumber);
+    require(isNumber && low <= value && value <= high);
+    return value;
+}
+
+QJsonArray Request::list(const QString& name) const
+{
+    const auto value = json::parseList(variables.find(name).value_or(""));
+    require(value.has_value());
+    return *value;
+}
+
+QString Request::unscrambled(const QString& name) const
+{
+    const auto password = PasswordScrambler(store.scramblerKey).unscramble(text(name));
+    require(password.has_value());
+    return *password;
+}
+
+User Request::studentWithId(int id) const
+{
+    const auto found = userById(db, id);
+    require(found && !found->staff && found->schoolId == school.id);
+    return *found;
+}
+
+QList<User> Request::yearGroup(const QString& yearName) const
+{
+    return studentsOfCohort(db, school.id, cohortOf(number(yearName, firstYear, lastYear), now.date()));
+}
+
+QList<User> Request::studentsOfClass(const QString& yearName, const QString& className) const
+{
+    return inClasses(yearName, {text(className)});
+}
+
+QList<User> Request::studentsOfClasses(const QString& yearName, const QString& listName) const
+{
+    QStringList classes;
+    for (const QJsonValue name : list(listName))
+        classes.append(json::text(name));
+    return inClasses(yearName, classes);
+}
+
+QList<User> Request::inClasses(const QString& yearName, const QStringList& classes) const
+{
+    QList<User> students = yearGroup(yearName);
+    const QStringList known = classesOf(students) << allClasses;
+    for (const QString& name : classes)
+        require(known.contains(name));
+    if (!classes.contains(allClasses))
+        students.removeIf([&](const User& student) { return !classes.contains(student.className); });
+    return students;
+}
+
+Template Request::paper(const QString& name) const
+{
+    const auto found = templateById(db, number(name));
+    require(found && (found->schoolId == 0 || found->schoolId == school.id));
+    return *found;
+}
+
+Template Request::ownPaper(const QString& name) const
+{
+    const Template found = paper(name);
+    require(found.schoolId == school.id);
+    return found;
+}
+
+} // namespace mp::server

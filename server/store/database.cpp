@@ -1,0 +1,90 @@
+#include "store/database.h"
+
+#include <QSqlError>
+#include <QUuid>
+#include <stdexcept>
+
+namespace mp::server
+{
+
+Database::Database(const QString& path)
+    : connection(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString()))
+{
+    connection.setDatabaseName(path);
+    if (!connection.open())
+        throw std::runtime_error("cannot open " + path.toStdString());
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = FULL");
+    run("PRAGMA foreign_keys = ON");
+}
+
+Database::~Database()
+{
+    const QString name = connection.connectionName();
+    statements.clear();
+    connection = {};
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlQuery& Database::prepared(const char* statement)
+{
+    if (const auto found = statements.find(statement); found != statements.end())
+        return found->second;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        throw std::runtime_error(query.lastError().text().toStdString());
+    return statements.emplace(statement, std::move(query)).first->second;
+}
+
+QList<QSqlRecord> Database::rows(const char* statement, const QVariantList& values)
+{
+    QSqlQuery& query = prepared(statement);
+    // Qt would store a default-made text as NULL.
+    for (const QVariant& value : values)
+        query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant("") : value);
+    if (!query.exec())
+        throw std::runtime_error(query.lastError().text().toStdString());
+
+    QList<QSqlRecord> found;
+    while (query.next())
+        found.append(query.record());
+    if (query.lastError().isValid())
+        throw std::runtime_error(query.lastError().text().toStdString());
+    return found;
+}
+
+QVariant Database::value(const char* statement, const QVariantList& values)
+{
+    const auto found = rows(statement, values);
+    return found.isEmpty() ? QVariant() : found.first().value(0);
+}
+
+int Database::insert(const char* statement, const QVariantList& values)
+{
+    run(statement, values);
+    return value("SELECT last_insert_rowid()").toInt();
+}
+
+Transaction::Transaction(Database& database) : database(database)
+{
+    database.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    try {
+        if (!committed)
+            database.run("ROLLBACK");
+    } catch (const std::runtime_error&) {
+        // After some errors, such as a full disk, SQLite has rolled back by itself.
+    }
+}
+
+void Transaction::commit()
+{
+    database.run("COMMIT");
+    committed = true;
+}
+
+} // namespace mp::server

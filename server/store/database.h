@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <map>
+
+namespace mp::server
+{
+
+// The SQLite file. Statements are literals and values are always bound. Any failure throws std::runtime_error.
+class Database
+{
+public:
+    explicit Database(const QString& path);
+    Database(const Database&) = delete;
+    ~Database();
+
+    void run(const char* statement, const QVariantList& values = {}) { rows(statement, values); }
+    QList<QSqlRecord> rows(const char* statement, const QVariantList& values = {});
+    // The first column of the first row; invalid when there is no row.
+    QVariant value(const char* statement, const QVariantList& values = {});
+    // Gives the id of the new row.
+    int insert(const char* statement, const QVariantList& values);
+
+private:
+    QSqlQuery& prepared(const char* statement);
+
+    QSqlDatabase connection;
+    std::map<std::string, QSqlQuery> statements;
+};
+
+// Undoes everything since its construction, unless it is committed.
+class Transaction
+{
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    Database& database;
+    bool committed = false;
+};
+
+} // namespace mp::server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Files that only their owner may read. Any failure throws std::runtime_error.
+namespace mp::server
+{
+
+QByteArray readFile(const QString& path);
+// Writes the whole file or nothing.
+void writePrivateFile(const QString& path, const QByteArray& content);
+// The file's content, which is made first if there is no such file.
+QByteArray keptFile(const QString& path, const std::function<QByteArray()>& make);
+// Makes the folder if need be, and gives its absolute path.
+QString privateFolder(const QString& path);
+
+} // namespace mp::server

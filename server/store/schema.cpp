@@ -1,0 +1,105 @@
+#include "store/schema.h"
+
+namespace mp::server
+{
+namespace
+{
+
+// Times are seconds since 1970. Ids are never used twice, so a list left open cannot act on a newcomer.
+constexpr const char* tables[] = {
+    R"(CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL))",
+
+    // What has been taken from school files, so that nothing returns once it is deleted or renamed.
+    R"(CREATE TABLE imported (item TEXT PRIMARY KEY))",
+
+    R"(CREATE TABLE schools (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        code TEXT NOT NULL UNIQUE,              -- the school id that users type
+        name TEXT NOT NULL DEFAULT '',
+        membership_type INTEGER NOT NULL DEFAULT 0,
+        region INTEGER NOT NULL DEFAULT 0,
+        admin_password BLOB NOT NULL,           -- hashed
+        predicted_papers TEXT NOT NULL DEFAULT '[]'))",
+
+    R"(CREATE TABLE users (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        school_id INTEGER NOT NULL REFERENCES schools ON DELETE CASCADE,
+        name TEXT NOT NULL,                     -- the user id that is typed
+        staff INTEGER NOT NULL,
+        password BLOB NOT NULL DEFAULT '',      -- hashed for staff, encrypted for students
+        mailed_password BLOB,                   -- hashed; replaces a teacher's forgotten one at its first use
+        password_changed INTEGER NOT NULL DEFAULT 0,
+        cohort INTEGER NOT NULL DEFAULT 0,
+        class TEXT NOT NULL DEFAULT '',
+        tier TEXT NOT NULL DEFAULT 'I',
+        email TEXT NOT NULL DEFAULT '',
+        admission_number TEXT NOT NULL DEFAULT '',
+        last_access INTEGER,
+        results TEXT NOT NULL DEFAULT '[]',     -- JSON, as the application sent it
+        schedule TEXT NOT NULL DEFAULT '[]',    -- likewise
+        attempts INTEGER NOT NULL DEFAULT 0,
+        video_seconds INTEGER NOT NULL DEFAULT 0,
+        presentations INTEGER NOT NULL DEFAULT 0,
+        current_points INTEGER NOT NULL DEFAULT 0,
+        total_points INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (school_id, name)))",
+
+    R"(CREATE TABLE sessions (
+        digest BLOB PRIMARY KEY,                -- of the session id
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        started INTEGER NOT NULL,
+        seed TEXT NOT NULL,
+        previous_seed TEXT NOT NULL))",
+
+    R"(CREATE TABLE saves (
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        at INTEGER NOT NULL,
+        plcid INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        points INTEGER NOT NULL DEFAULT 1))",
+    R"(CREATE INDEX saves_by_user ON saves (user_id, at))",
+
+    R"(CREATE TABLE homework (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        set_at INTEGER NOT NULL,
+        questions TEXT NOT NULL                 -- JSON list of question keys
+    ))",
+    R"(CREATE INDEX homework_by_user ON homework (user_id))",
+
+    R"(CREATE TABLE templates (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        school_id INTEGER REFERENCES schools ON DELETE CASCADE, -- NULL when all schools share it
+        name TEXT NOT NULL,
+        year INTEGER NOT NULL,
+        board INTEGER NOT NULL))",
+
+    R"(CREATE TABLE template_questions (
+        template_id INTEGER NOT NULL REFERENCES templates ON DELETE CASCADE,
+        position INTEGER NOT NULL,
+        number TEXT NOT NULL,
+        objective TEXT NOT NULL,
+        marks INTEGER NOT NULL,
+        PRIMARY KEY (template_id, position)))",
+
+    R"(CREATE TABLE gap_marks (
+        template_id INTEGER NOT NULL REFERENCES templates ON DELETE CASCADE,
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        marks TEXT NOT NULL,                    -- JSON list, by position
+        PRIMARY KEY (template_id, user_id)))",
+};
+
+} // namespace
+
+void createSchema(Database& db)
+{
+    Transaction transaction(db);
+    if (db.value("PRAGMA user_version").toInt() != 0)
+        return;
+    for (const char* table : tables)
+        db.run(table);
+    db.run("PRAGMA user_version = 1");
+    transaction.commit();
+}
+
+} // namespace mp::server

@@ -1,0 +1,58 @@
+#include "store/sessions.h"
+
+#include "store/vault.h"
+
+#include <QCryptographicHash>
+
+namespace mp::server
+{
+namespace
+{
+
+// The application never tells of a sign-out, so age is all that ends a session.
+qint64 oldestLiveStart(const QDateTime& now)
+{
+    return now.addDays(-30).toSecsSinceEpoch();
+}
+
+// Letters only: a session id passes through spreadsheets, which would rewrite anything like a number.
+QString newSecret()
+{
+    return randomText(32, QLatin1String("abcdefghijklmnopqrstuvwxyz"));
+}
+
+QByteArray digest(const QString& id)
+{
+    return QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+SignIn startSession(Database& db, int userId, const QDateTime& now)
+{
+    const QString seed = newSecret();
+    const SignIn session{newSecret(), userId, seed, seed};
+    db.run("DELETE FROM sessions WHERE started < ?", {oldestLiveStart(now)});
+    db.run("INSERT INTO sessions VALUES (?, ?, ?, ?, ?)",
+           {digest(session.id), userId, now.toSecsSinceEpoch(), seed, seed});
+    return session;
+}
+
+std::optional<SignIn> liveSession(Database& db, const QString& id, const QDateTime& now)
+{
+    const auto found = db.rows("SELECT user_id, seed, previous_seed FROM sessions WHERE digest = ? AND started >= ?",
+                               {digest(id), oldestLiveStart(now)});
+    if (found.isEmpty())
+        return std::nullopt;
+    const QSqlRecord& row = found.first();
+    return SignIn{id, row.value(0).toInt(), row.value(1).toString(), row.value(2).toString()};
+}
+
+QString renewSeed(Database& db, const SignIn& session)
+{
+    const QString seed = newSecret();
+    db.run("UPDATE sessions SET previous_seed = seed, seed = ? WHERE digest = ?", {seed, digest(session.id)});
+    return seed;
+}
+
+} // namespace mp::server

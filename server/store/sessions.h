@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/database.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace mp::server
+{
+
+// One sign-in. The database holds only a digest of its id.
+struct SignIn {
+    QString id;
+    int userId = 0;
+    QString seed;         // of the token that the next save carries
+    QString previousSeed; // still held by a client that missed the last reply
+};
+
+SignIn startSession(Database& db, int userId, const QDateTime& now);
+std::optional<SignIn> liveSession(Database& db, const QString& id, const QDateTime& now);
+// Gives the new seed.
+QString renewSeed(Database& db, const SignIn& session);
+
+} // namespace mp::server

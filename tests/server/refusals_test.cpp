@@ -1,0 +1,124 @@
+#include "server/server_test.h"
+#include "wire/secrets.h"
+
+namespace mp::server
+{
+namespace
+{
+
+using enum Access;
+
+// A request that succeeds, and each change to one of its variables that must get it refused.
+struct Row {
+    QString name;
+    Access access;
+    Form good;
+    Form bad;
+};
+
+class Refusals : public ServerTest
+{
+protected:
+    // Every route that needs a session has a row. The good requests run in this order on one database.
+    QList<Row> table()
+    {
+        const QString ben = idOf("BEN");
+        const QString foreignStudent = idOf("OWEN");
+        const QString huge(Service::largestBody, 'x');
+        return {
+            // The shell and learning.
+            {"QuenSeditprofilesecure2.php",
+             Student,
+             {{"emailaddress", "new@demo.example"}, {"newpassword", ""}},
+             {{"emailaddress", "a@b\r\nBcc: c@d"}, {"newpassword", "not Base64"}, {"newpassword", scrambled("A B")}}},
+            {"QuenSsavesecure3.php",
+             SignedIn,
+             {{"token123", rollingToken(pupil.id, pupil.reply["token"].toString())},
+              {"questiontosave", "bidmas"},
+              {"jsonfeed", "[{}]"},
+              {"scorefromquestion", "2"}},
+             {{"token123", rollingToken(pupil.id, "")},
+              {"questiontosave", "nothing"},
+              {"jsonfeed", "[{"},
+              {"jsonfeed", "[]"},
+              {"jsonfeed", "[\"" + huge + "\"]"},
+              {"scorefromquestion", "-1"}}},
+            {"QuenSvidpowerpointcount.php", Student, {{"vidcount", "5"}, {"therapypp", "0"}}, {{"vidcount", "-5"}}},
+            {"QuenSloadPowerPoint.php",
+             SignedIn,
+             {{"therapypp", "1001"}},
+             {{"therapypp", "../../school.db"}, {"therapypp", ""}}},
+
+            // Revision.
+            {"QuenSsaverevisionschedule.php",
+             SignedIn,
+             {{"taskarray", "[]"}},
+             {{"taskarray", "[1]"}, {"taskarray", "x"}}},
+            {"QuenSsaveconsultationrevisionschedule.php",
+             Staff,
+             {{"selectedstudent", ben}, {"taskarray", "[]"}},
+             {{"selectedstudent", foreignStudent}, {"selectedstudent", staff.id}}},
+
+            // Reports.
+            {"QuenStherapygapworksheet.php",
+             SignedIn,
+             {{"worksheetname", "2001_sol.pdf"}},
+             {{"worksheetname", "../2001.pdf"}, {"worksheetname", "2001"}}},
+
+            // Gap analysis: scripts.
+
+            // Staff: scripts. Those that remove students come last.
+        };
+    }
+
+    bool isRefused(const Caller& caller, const QString& name, const Form& variables)
+    {
+        if (const auto script = Scripts::all().find(Scripts::pathOf(name)); script != Scripts::all().end())
+            return post(caller, name, variables) == script->second.refusal;
+        const int status = get(caller, name, variables).status;
+        EXPECT_THAT(status, testing::AnyOf(200, 403));
+        return status == 403;
+    }
+
+    const Caller staff = teacher();
+    const Caller pupil = student();
+};
+
+TEST_F(Refusals, EveryRouteRefusesStrangersAndBadValuesAndChangesNothing)
+{
+    const Caller stranger = otherTeacher();
+    for (const Row& row : table()) {
+        SCOPED_TRACE(row.name.toStdString());
+        const Caller& caller = row.access == Staff ? staff : pupil;
+        const Caller& otherRole = row.access == Staff ? pupil : staff;
+        const QString before = everything();
+
+        EXPECT_TRUE(isRefused({"", caller.id}, row.name, row.good)) << "no session";
+        EXPECT_TRUE(isRefused({otherRole.session, caller.id}, row.name, row.good)) << "another user's session";
+        EXPECT_TRUE(isRefused({stranger.session, caller.id}, row.name, row.good)) << "another school's session";
+        EXPECT_TRUE(row.access == SignedIn || isRefused(otherRole, row.name, row.good)) << "the wrong role";
+        // Of two variables with one name, the first counts.
+        for (const Form::Variable& bad : row.bad.variables)
+            EXPECT_TRUE(isRefused(caller, row.name, Form{bad}.add(row.good)))
+                << bad.first.toStdString() << '=' << bad.second.left(40).toStdString();
+        EXPECT_TRUE(everything() == before) << "a refused request changed the data";
+
+        EXPECT_FALSE(isRefused(caller, row.name, row.good)) << "the good request";
+    }
+}
+
+TEST_F(Refusals, TheTableLeavesOutOnlyTheOpenRoutes)
+{
+    // The e-mail bar's script succeeds only after an export, and is tried with the reports.
+    QStringList covered{"QuenSloginsecure2.php", "QuenENSloginnoticemessage.php", "QuenSforgottenemailsecure.php",
+                        "/Privacypolicy.php", "QuenSemailittome.php"};
+    for (const Row& row : table())
+        covered.append(row.name);
+    for (const auto& [path, script] : Scripts::all())
+        EXPECT_TRUE(covered.contains(script.name)) << path.toStdString();
+    for (const auto& [path, page] : Pages::all())
+        EXPECT_TRUE(covered.contains(page.name)) << path.toStdString();
+}
+
+} // namespace
+} // namespace mp::server

@@ -1,0 +1,79 @@
+#include "server/server_test.h"
+#include "store/progress.h"
+#include "wire/json.h"
+#include "wire/secrets.h"
+
+namespace mp::server
+{
+namespace
+{
+
+class Saving : public ServerTest
+{
+protected:
+    Caller newStudent() { return signIn("DEV", "COMET93"); }
+
+    QString save(const Caller& caller, const QString& seed, const QString& results = "[{}]")
+    {
+        return post(caller, "QuenSsavesecure3.php",
+                    {{"questiontosave", "bidmas"},
+                     {"jsonfeed", results},
+                     {"scorefromquestion", "2"},
+                     {"token123", rollingToken(caller.id, seed)}});
+    }
+};
+
+TEST_F(Saving, TheTokenRollsOnAndSurvivesOneLostReply)
+{
+    const Caller caller = newStudent();
+    const QString first = caller.reply["token"].toString();
+    const QString second = save(caller, first);
+    EXPECT_THAT(second, testing::Not(testing::AnyOf(first, "false")));
+    EXPECT_EQ(save(caller, first), second);
+    EXPECT_THAT(save(caller, second), testing::Not(testing::AnyOf(second, "false")));
+    EXPECT_EQ(save(caller, first), "false");
+
+    const User stored = *userById(store.db, caller.id.toInt());
+    EXPECT_EQ(std::tuple(stored.attempts, stored.currentPoints, stored.totalPoints), std::tuple(3, 3, 3));
+    EXPECT_EQ(store.db.value("SELECT sum(score) FROM saves WHERE user_id = ?", {stored.id}), 6);
+
+    const Caller staff = teacher();
+    EXPECT_NE(save(staff, staff.reply["token"].toString()), "false");
+}
+
+TEST_F(Saving, ResultsComeBackWholeAndAreReadInEveryForm)
+{
+    const QString results = R"([{"data":[{"score":"3","task":"straightline2"}],"plc":"I can use y=mx+c"},)"
+                            R"({"data":{"0":{"score":9,"task":"algebraicfractions1"}}},{"data":"[]"},)"
+                            R"({"data":[{"score":1,"task":"straightline2"},{"score":2000,"task":"bidmas"}]}])";
+    const Caller caller = newStudent();
+    save(caller, caller.reply["token"].toString(), results);
+    EXPECT_EQ(newStudent().reply["datajson1"], results);
+    EXPECT_EQ(scoresOf(store.db, caller.id.toInt()), (Scores{{1, 5}, {7, 3}}));
+}
+
+TEST_F(Saving, VideoSecondsAddUpToMinutesAndPresentationsAreCounted)
+{
+    const Caller caller = newStudent();
+    for (const char* presentation : {"0", "12", "0"})
+        post(caller, "QuenSvidpowerpointcount.php", {{"vidcount", "50"}, {"therapypp", presentation}});
+    const QJsonObject reply = newStudent().reply;
+    EXPECT_EQ(reply["plcsumvid"], 2);
+    EXPECT_EQ(reply["plcsumppt"], 1);
+}
+
+TEST_F(Saving, AScheduleIsReplacedByItsOwnerOrATeacher)
+{
+    const QString own = R"([{"day":3,"month":0,"task":"7","year":2027}])";
+    post(newStudent(), "QuenSsaverevisionschedule.php", {{"taskarray", own}});
+    EXPECT_EQ(json::write(newStudent().reply.value("revisionschedule")), own);
+
+    const QString planned = R"([{"day":4,"month":1,"task":8,"year":2027}])";
+    post(teacher(), "QuenSsaveconsultationrevisionschedule.php",
+         {{"selectedstudent", idOf("DEV")}, {"taskarray", planned}});
+    EXPECT_EQ(json::write(newStudent().reply.value("revisionschedule")), planned);
+    EXPECT_EQ(teacher().reply["revisionschedule"], QJsonArray());
+}
+
+} // namespace
+} // namespace mp::server
