@@ -53,6 +53,13 @@ void Pressable::arm(Action handler)
     update();
 }
 
+void Pressable::setOffered(bool on)
+{
+    offered = on;
+    setAlpha(on ? 1 : 0.5);
+    arm(onClick);
+}
+
 bool Pressable::isHovered() const
 {
     return hovered && canvas().isReachable(this);
@@ -70,7 +77,7 @@ void Pressable::setHeld(bool on)
 void Pressable::click()
 {
     // A copy, since the handler may arm another.
-    if (const Action handler = onClick; handler && !canvas().isBlocked(this))
+    if (const Action handler = onClick; isArmed() && !canvas().isBlocked(this))
         handler();
 }
 
@@ -78,6 +85,8 @@ void Pressable::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!isArmed())
         return Item::mousePressEvent(event);
+    if (ignoresSecondClick && canvas().isSecondClick())
+        return;
     focusedByKey = false;
     if (ScrollPane* pane = ScrollPane::around(this))
         pane->beginDrag(event->scenePos());

@@ -14,7 +14,13 @@ public:
     // There is one handler: arming again replaces it.
     void arm(Action handler);
     void disarm() { arm({}); }
-    bool isArmed() const { return static_cast<bool>(onClick); }
+    bool isArmed() const { return offered && onClick; }
+
+    // A control that is not offered keeps its handler, but is drawn at half strength and takes no input.
+    void setOffered(bool on);
+
+    // For an action that must not happen twice: the second click of a double click does nothing.
+    bool ignoresSecondClick = false;
 
     // For a control that acts while it is held. Any release ends the hold, wherever the pointer is.
     Action onPress;
@@ -43,6 +49,7 @@ private:
     void click();
 
     Action onClick;
+    bool offered = true;
     bool held = false;
     bool hovered = false;
     bool focusedByKey = false;

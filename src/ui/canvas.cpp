@@ -140,6 +140,7 @@ bool Canvas::viewportEvent(QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel) {
+        secondClick = type == QEvent::MouseButtonDblClick;
         const QPoint point = static_cast<QSinglePointEvent*>(event)->position().toPoint();
         if (isBlocked(targetAt(mapToScene(point))))
             return true;

@@ -29,6 +29,9 @@ public:
     // Whether the user can see the item and get at it: not parked, faded out, covered or blocked.
     bool isReachable(const Item* item) const;
 
+    // Whether the latest press was the second of a double click, on whatever item the first one fell.
+    bool isSecondClick() const { return secondClick; }
+
     void dropFocus();
     // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
     std::function<bool(const QKeyEvent&)> onKeyDown;
@@ -56,6 +59,7 @@ private:
     QGraphicsScene stage;
     Item* rootItem;
     std::vector<QPointer<Item>> modals;
+    bool secondClick = false;
 };
 
 } // namespace mp::ui

@@ -134,8 +134,9 @@ List::List(Item* parent, const QString& name, const QRectF& area, double pitch, 
 {
 }
 
-void List::setRows(int count, RowMaker make)
+void List::setRows(int count, RowMaker make, QString whenEmpty)
 {
+    notice = count == 0 ? std::move(whenEmpty) : QString();
     for (const auto& [index, row] : std::exchange(rows, {}))
         row->discard();
     rowCount = count;
@@ -159,6 +160,13 @@ Item* List::showRow(int index)
 {
     scrollTo(std::min(std::max(position(), (index + 1) * pitch - gap - height()), index * pitch));
     return rows.at(index);
+}
+
+void List::draw(QPainter& painter)
+{
+    ScrollPane::draw(painter);
+    if (!notice.isEmpty())
+        drawText(painter, {8, 0, width() - 16, 120}, notice, theme::note, Qt::AlignCenter);
 }
 
 void List::scrolledOrResized()

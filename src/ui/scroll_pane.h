@@ -60,8 +60,8 @@ public:
 
     List(Item* parent, const QString& name, const QRectF& area, double pitch, double gap = 8);
 
-    // Replaces the rows and scrolls to the top.
-    void setRows(int count, RowMaker make);
+    // Replaces the rows and scrolls to the top. With no rows, the list shows `whenEmpty` in their place.
+    void setRows(int count, RowMaker make, QString whenEmpty = {});
     void clear() { setRows(0, {}); }
     // Makes the rows again from their data, keeping the scroll position and the keyboard's place.
     void refresh();
@@ -69,14 +69,17 @@ public:
     int count() const { return rowCount; }
     // Scrolls the row into view.
     Item* showRow(int index);
+    QString text() const override { return notice; }
 
 private:
+    void draw(QPainter& painter) override;
     void scrolledOrResized() override;
 
     double pitch;
     double gap;
     int rowCount = 0;
     RowMaker makeRow;
+    QString notice;
     std::map<int, Item*> rows;
 };
 

@@ -83,6 +83,16 @@ void TextBox::filterEdit()
     edit->setCursorPosition(static_cast<int>(cursor));
 }
 
+void TextBox::setMaxLength(int characters)
+{
+    edit->setMaxLength(characters);
+}
+
+bool TextBox::isMasked() const
+{
+    return edit->echoMode() == QLineEdit::Password;
+}
+
 void TextBox::setMasked(bool on)
 {
     edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);

@@ -26,7 +26,9 @@ public:
 
     // Drops every other character, typed or pasted. A small letter enters as its capital where only that is admitted.
     void admitOnly(const QString& admitted);
+    void setMaxLength(int characters);
     void setMasked(bool on);
+    bool isMasked() const;
     // Shown while the box is empty and does not have the focus.
     void setPrompt(const QString& text);
     QString prompt() const { return promptText; }

@@ -93,6 +93,17 @@ void User::click(const ui::Item* item)
     deliverEvents();
 }
 
+void User::clickAgain(QPointF at)
+{
+    const QPoint point = canvas.mapFromScene(at);
+    for (const auto& [type, held] : {std::pair(QEvent::MouseButtonDblClick, Qt::LeftButton),
+                                     std::pair(QEvent::MouseButtonRelease, Qt::NoButton)}) {
+        QMouseEvent event(type, point, canvas.viewport()->mapToGlobal(point), Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(canvas.viewport(), &event);
+    }
+    deliverEvents();
+}
+
 void User::type(const QString& path, const QString& text)
 {
     click(path);

@@ -38,6 +38,8 @@ public:
 
     void click(const ui::Item* item);
     void click(const QString& path) { click(find(path)); }
+    // The second click of a double click, on whatever now stands at that place.
+    void clickAgain(QPointF at);
     // Clicks the box and types over what it holds.
     void type(const QString& path, const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -53,6 +53,22 @@ TEST_F(CanvasTest, AClickReachesTheTopmostArmedControlUnlessATargetCoversIt)
     EXPECT_EQ(heard, "bbaaa");
 }
 
+TEST_F(CanvasTest, AControlCanBeWithheldAndCanIgnoreTheSecondClickOfADoubleClick)
+{
+    Button* once = button(root, "a", {100, 100});
+    once->setOffered(false);
+    user.click(once);
+    once->setOffered(true);
+    user.click(once);
+    user.clickAgain({150, 120});
+    EXPECT_EQ(heard, "aa");
+
+    button(root, "b", {100, 100})->ignoresSecondClick = true;
+    user.clickAgain({150, 120});
+    user.click("b");
+    EXPECT_EQ(heard, "aab");
+}
+
 TEST_F(CanvasTest, ScalesEvenlyAndClipsWhatIsParkedBeside)
 {
     Button* inside = button(root, "a", {690, 700});
