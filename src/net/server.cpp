@@ -23,12 +23,15 @@ QNetworkRequest requestFor(const QUrl& url, const QByteArray& certificate)
     return request;
 }
 
-std::optional<QString> variableOf(QNetworkReply& reply, const QString& name)
+bool hasSucceeded(const QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply.error() != QNetworkReply::NoError || status / 100 != 2)
-        return std::nullopt;
-    return Form::decode(reply.readAll()).find(name);
+    return reply.error() == QNetworkReply::NoError && status / 100 == 2;
+}
+
+std::optional<QString> variableOf(QNetworkReply& reply, const QString& name)
+{
+    return hasSucceeded(reply) ? Form::decode(reply.readAll()).find(name) : std::nullopt;
 }
 
 } // namespace
@@ -79,15 +82,34 @@ void Server::post(ServerCall call)
     deadline->start(timeout);
 
     whenConnected([=, this] {
-        if (!deadline)
+        if (!deadline || !deadline->isActive())
             return;
-        if (!network)
-            network = new QNetworkAccessManager(this);
-        QNetworkReply* reply =
-            network->post(requestFor(scriptUrl(call.script), target.certificate), call.variables.encode());
+        Form body = call.variables;
+        for (auto& [name, value] : body.variables)
+            if (name == call.password)
+                value = scrambler().scramble(value);
+        QNetworkReply* reply = client().post(requestFor(scriptUrl(call.script), target.certificate), body.encode());
         reply->setParent(deadline);
         connect(reply, &QNetworkReply::finished, deadline, [=] { finish(variableOf(*reply, call.reads)); });
     });
+}
+
+void Server::fetchText(const QUrl& url, const QObject* owner, std::function<void(std::optional<QString>)> handler)
+{
+    QNetworkRequest request = requestFor(url, target.certificate);
+    request.setTransferTimeout(timeout);
+    QNetworkReply* reply = client().get(request);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, owner, [=] {
+        handler(hasSucceeded(*reply) ? std::optional(QString::fromUtf8(reply->readAll())) : std::nullopt);
+    });
+}
+
+QNetworkAccessManager& Server::client()
+{
+    if (!network)
+        network = new QNetworkAccessManager(this);
+    return *network;
 }
 
 } // namespace mp

@@ -39,6 +39,8 @@ struct ServerCall {
     std::function<void()> onFailure;
     // The list that a fetch fills, where several scripts fill one; by default, the script.
     QString list;
+    // The variable that holds a password. It is scrambled as the call leaves, by when the key is known.
+    QString password;
 };
 
 // The application's one way to its server. It never logs an address or a body.
@@ -54,6 +56,8 @@ public:
     QUrl scriptUrl(const QString& script, const Form& query = {}) const;
 
     void post(ServerCall call);
+    // Fetches a page as text; nothing when that fails. The handler does not outlive its owner.
+    void fetchText(const QUrl& url, const QObject* owner, std::function<void(std::optional<QString>)> handler);
 
     // Drops the pending fetch of one list.
     void forget(const QString& list) { ++newest[list]; }
@@ -66,6 +70,8 @@ public:
     int timeout = 30'000; // milliseconds
 
 private:
+    QNetworkAccessManager& client();
+
     ServerAddress target;
     QNetworkAccessManager* network = nullptr;
     std::vector<std::function<void()>> waiting;

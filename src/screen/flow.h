@@ -14,9 +14,9 @@ public:
 
     // Parks the family's screens at once.
     virtual void resetpositions() = 0;
-    // The session has just been filled.
+    // The session has just been filled, and the screens reset.
     virtual void signedIn() {}
-    // Returns every field, list and box to its start value.
+    // Returns every field, list and box to its start value. The screens have been reset and the session emptied.
     virtual void signedOut() = 0;
     // A run is starting: whatever the family has on show slides out to the left.
     virtual void runStarting(RunOrigin) {}

@@ -36,13 +36,6 @@ namespace
 constexpr QRectF waitingArea(280, 372, 240, 56);
 constexpr QRectF bannerArea(120, 364, 560, 72);
 
-void drawVeil(QPainter& painter, const QRectF& area)
-{
-    QColor veil = theme::colour(Ink::Text);
-    veil.setAlpha(110);
-    painter.fillRect(area, veil);
-}
-
 } // namespace
 
 Overlays::Overlays(Item* root)

@@ -39,6 +39,13 @@ void drawRounded(QPainter& painter, const QRectF& area, double radius, const QCo
     painter.drawRoundedRect(area.adjusted(half, half, -half, -half), radius, radius);
 }
 
+void drawVeil(QPainter& painter, const QRectF& area)
+{
+    QColor veil = theme::colour(Ink::Text);
+    veil.setAlpha(110);
+    painter.fillRect(area, veil);
+}
+
 void drawFocusRing(QPainter& painter, const QRectF& area, double radius, Ink ink)
 {
     drawRounded(painter, area.adjusted(-3.5, -3.5, 3.5, 3.5), radius + 2, Qt::transparent, ink, 2);

@@ -11,6 +11,8 @@ namespace mp::ui
 
 void drawRounded(QPainter& painter, const QRectF& area, double radius, const QColor& fill, Ink edge = Ink::None,
                  double edgeWidth = 1);
+// Darkens what lies behind a dialog.
+void drawVeil(QPainter& painter, const QRectF& area);
 void drawFocusRing(QPainter& painter, const QRectF& area, double radius, Ink ink = Ink::Accent);
 // Plain text that wraps. What would not fit is set a little smaller, and as a last resort cut short with "…".
 void drawText(QPainter& painter, const QRectF& area, const QString& text, theme::TextStyle style,

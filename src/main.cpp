@@ -1,0 +1,97 @@
+#include "app/local_server.h"
+#include "app/settings.h"
+#include "maths/random_source.h"
+#include "shell/app_shell.h"
+#include "shell/emblem.h"
+#include "ui/clock.h"
+#include "web/web_view.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <iostream>
+
+namespace
+{
+
+using namespace mp;
+
+void reportFatal(const QString& message)
+{
+    std::cerr << message.toStdString() << std::endl;
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
+    QMessageBox box(QMessageBox::Critical, {}, message);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QIcon windowIcon()
+{
+    QPixmap picture(128, 128);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawEmblem(painter, picture.rect());
+    painter.end();
+    return picture;
+}
+
+void showToFit(QWidget& window)
+{
+    constexpr int titleBar = 48;
+    const QSize room = window.screen()->availableSize();
+    const int side = std::min({window.width(), room.width(), room.height() - titleBar});
+    window.resize(side, side);
+    window.show();
+}
+
+int run(const Settings& settings)
+{
+    const QString storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ui::Clock clock;
+    RandomSource random = RandomSource::unpredictable();
+    AppShell shell(clock, random,
+                   {storageFolder, settings.socialMedia, settings.userAdministration, QDesktopServices::openUrl,
+                    makeWebView});
+
+    std::optional<LocalServer> localServer;
+    const auto connect = [&](ServerAddress address) {
+        if (!settings.server.videoUrl.isEmpty())
+            address.videoUrl = settings.server.videoUrl;
+        shell.server.connectTo(address);
+    };
+    const auto giveUp = [](const QString& reason) {
+        reportFatal(reason);
+        QCoreApplication::exit(1);
+    };
+    if (settings.server.url.isEmpty())
+        clock.after(0, &shell.canvas, [&] { localServer.emplace(storageFolder + "/server", connect, giveUp); });
+    else
+        connect(settings.server);
+
+    showToFit(shell.canvas);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("maths-practice");
+    QApplication::setApplicationDisplayName("Maths Practice");
+    QApplication::setDesktopFileName("maths-practice");
+    QApplication::setWindowIcon(windowIcon());
+
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.conf";
+    try {
+        return run(loadSettings(path, QProcessEnvironment::systemEnvironment()));
+    } catch (const SettingsError& error) {
+        reportFatal(error.what() + ("\nSettings are read from " + path + " and from the environment."));
+        return 2;
+    }
+}

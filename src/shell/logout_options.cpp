@@ -1,0 +1,42 @@
+#include "shell/logout_options.h"
+
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/label.h"
+#include "ui/paint.h"
+
+namespace mp
+{
+
+using namespace ui;
+
+LogoutOptions::LogoutOptions(Item* root, Action yeslogoutbuttonpress) : Item(root, "logoutoptions", root->rect())
+{
+    auto* card = new Panel(this, "card", {190, 300, 420, 170});
+    card->shadowed = true;
+    new Label(card, "question", {24, 28, 372, 48}, "Do you want to sign out?", theme::heading, Qt::AlignCenter);
+    new Button(card, "nobutton", {28, 100, 176, 44}, "No, stay", Button::Secondary, [this] { dismiss(); });
+    new Button(card, "yesbutton", {216, 100, 176, 44}, "Yes, sign out", Button::Primary,
+               std::move(yeslogoutbuttonpress));
+    hide();
+}
+
+void LogoutOptions::ask()
+{
+    raise();
+    show();
+    canvas().setModal(this, true);
+}
+
+void LogoutOptions::dismiss()
+{
+    hide();
+    canvas().setModal(this, false);
+}
+
+void LogoutOptions::draw(QPainter& painter)
+{
+    drawVeil(painter, rect());
+}
+
+} // namespace mp

@@ -1,0 +1,111 @@
+#include "web/web_view.h"
+
+#include "net/server.h"
+#include "ui/theme.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace mp
+{
+namespace
+{
+
+class QuietPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+private:
+    // Console messages would be logged with the page's address, which holds the session id.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+};
+
+class WebView : public QStackedWidget
+{
+public:
+    WebView(QWidget* window, Server& server, const QUrl& address, std::function<void()> onError)
+        : QStackedWidget(window), server(server), address(address), onError(std::move(onError))
+    {
+        page.settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+        page.settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+        page.settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        connect(&page, &QWebEnginePage::certificateError, this, &WebView::judgeCertificate);
+        connect(&page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
+        connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
+        connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
+
+        view.setPage(&page);
+        view.setContextMenuPolicy(Qt::NoContextMenu);
+        addWidget(&view);
+        page.load(address);
+        view.setFocus();
+    }
+
+    ~WebView() override { page.disconnect(this); }
+
+private:
+    void judgeCertificate(QWebEngineCertificateError error)
+    {
+        const QSslCertificate trusted(server.address().certificate);
+        if (error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid && !trusted.isNull() &&
+            error.url().host() == address.host() && error.certificateChain().value(0) == trusted)
+            error.acceptCertificate();
+        else
+            error.rejectCertificate();
+    }
+
+    void loadingChanged(const QWebEngineLoadingInfo& load)
+    {
+        // A load is aborted when it turns out to be a download.
+        constexpr int aborted = -3;
+        if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus && load.errorCode() != aborted &&
+            load.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            onError();
+    }
+
+    // The engine would save a CSV file rather than show it.
+    void downloadRequested(QWebEngineDownloadRequest* download)
+    {
+        if (download->url() == address)
+            server.fetchText(address, this, [this](const auto& text) { text ? showText(*text) : onError(); });
+    }
+
+    void showText(const QString& text)
+    {
+        auto* sheet = new QPlainTextEdit(text);
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(qRound(ui::theme::body.size * width() / ui::theme::canvasSize));
+        sheet->setFont(font);
+        sheet->setReadOnly(true);
+        sheet->setLineWrapMode(QPlainTextEdit::NoWrap);
+        sheet->setFrameShape(QFrame::NoFrame);
+        sheet->document()->setDocumentMargin(ui::theme::margin);
+        setCurrentIndex(addWidget(sheet));
+    }
+
+    void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
+
+    Server& server;
+    QUrl address;
+    std::function<void()> onError;
+    QWebEngineProfile profile; // one without a name writes nothing to disk
+    QuietPage page{&profile};
+    QWebEngineView view;
+};
+
+} // namespace
+
+QWidget* makeWebView(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)
+{
+    return new WebView(window, server, page, std::move(onError));
+}
+
+} // namespace mp

@@ -1,0 +1,194 @@
+#include "window/app_test.h"
+
+#include "ui/text_box.h"
+
+#include <QJsonObject>
+
+namespace mp::test
+{
+namespace
+{
+
+using testing::HasSubstr;
+using SignIn = AppTest;
+
+const QString login = "QuenSloginsecure2.php";
+const QString message = "loginscreen.card.message";
+
+TEST_F(SignIn, FillsTheSessionAndShowsTheMenuOfTheRole)
+{
+    user.screenshot("sign-in");
+    user.click("logout");
+    EXPECT_FALSE(user.sees("logoutoptions"));
+
+    typeLogin("ruby", passwordOf("RUBY"));
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.text(message), "Checking details...");
+    finish();
+    EXPECT_EQ(sent(login, "versionnumber"), "5.47");
+    EXPECT_NE(sent(login, "passwordid"), passwordOf("RUBY"));
+    EXPECT_EQ(session.classname, "10B");
+    EXPECT_EQ(session.chosentier, "F");
+    EXPECT_EQ(session.therapyvideologincount, 26);
+    EXPECT_EQ(session.revisionschedulearray.size(), 6);
+    EXPECT_FALSE(session.taskdata.empty());
+    EXPECT_EQ(user.text("passwordid"), "");
+    for (const char* shown : {"takeatest", "scoreboard", "editprofile", "summaryprofile", "logout"})
+        EXPECT_TRUE(user.sees(shown)) << shown;
+    for (const char* hidden : {"loginscreen", "classlists", "classanalysis", "firsttimeuser", "newversion"})
+        EXPECT_FALSE(user.sees(hidden)) << hidden;
+
+    signOut();
+    signIn("TEACHER");
+    user.screenshot("welcome-staff");
+    for (const char* shown : {"takeatest", "classlists", "classanalysis", "firsttimeuser"})
+        EXPECT_TRUE(user.sees(shown)) << shown;
+    EXPECT_FALSE(user.sees("editprofile"));
+}
+
+TEST_F(SignIn, AnEmptyBoxOrARefusalIsExplainedAndEnterTriesAgain)
+{
+    typeLogin("RUBY", "");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.text(message), "PLEASE COMPLETE ALL OF THE FIELDS ABOVE TO LOGIN");
+    EXPECT_TRUE(requests(login).empty());
+
+    user.type("passwordid", "wrong");
+    choose("loginscreen.loginbutton");
+    user.screenshot("sign-in-refused");
+    EXPECT_THAT(user.text(message).toStdString(), HasSubstr("not right"));
+    EXPECT_EQ(user.text("passwordid"), "wrong");
+    EXPECT_FALSE(session.isSignedIn());
+
+    user.type("passwordid", passwordOf("RUBY"));
+    user.press(Qt::Key_Enter);
+    finish();
+    EXPECT_TRUE(session.isSignedIn());
+}
+
+TEST_F(SignIn, AReplyThatFailsChangesNothing)
+{
+    typeLogin("RUBY", passwordOf("RUBY"));
+    const auto brokenResults = [](QJsonObject& reply) { reply["datajson1"] = R"([{"plc":)"; };
+    for (const Fault& fault : {Fault::errorStatus(), Fault::brokenReply(), Fault::brokenJson(), Fault::refusal(),
+                               Fault::noReply(), Fault::editedJson(brokenResults)}) {
+        inject(login, fault);
+        user.click("loginscreen.loginbutton");
+        EXPECT_TRUE(flashes());
+        EXPECT_EQ(user.text(message), "");
+        EXPECT_EQ(session.userid, "");
+    }
+    user.press(Qt::Key_Return);
+    finish();
+    EXPECT_EQ(requests(login).size(), 6);
+    choose("loginscreen.loginbutton");
+    EXPECT_TRUE(session.isSignedIn());
+}
+
+TEST_F(SignIn, OnlyOneIsPendingAndItKeepsTheValuesThatWerePosted)
+{
+    inject(login, Fault::late());
+    typeLogin("RUBY", passwordOf("RUBY"));
+    user.click("loginscreen.loginbutton");
+    typeLogin("SAM", "other");
+    user.click("loginscreen.loginbutton");
+    user.press(Qt::Key_Return);
+    releaseLateReply();
+    EXPECT_EQ(requests(login).size(), 1);
+    EXPECT_EQ(session.passwordid, passwordOf("RUBY"));
+    EXPECT_EQ(user.text("loginscreen.username"), "RUBY");
+}
+
+TEST_F(SignIn, TheGuideOfAFirstUseStaysUntilTheMenuIsUsed)
+{
+    inject(login, Fault::editedJson([](QJsonObject& reply) { reply["lastaccess"] = "0"; }));
+    signIn("RUBY");
+    user.screenshot("welcome-student");
+    EXPECT_TRUE(user.sees("firsttimeuser"));
+    EXPECT_FALSE(user.sees("dailychallenge"));
+    choose("editprofile");
+    EXPECT_FALSE(user.sees("firsttimeuser"));
+}
+
+TEST_F(SignIn, VersionsCompareAsDecimals)
+{
+    const auto signInTo = [&](const QString& version) {
+        inject(login, Fault::editedJson([=](QJsonObject& reply) { reply["version"] = version; }));
+        signIn("RUBY");
+    };
+    for (const char* notNewer : {"5.100", "5.47", ""}) {
+        signInTo(notNewer);
+        EXPECT_FALSE(user.sees("newversion")) << notNewer;
+        signOut();
+    }
+    signInTo("5.50");
+    user.screenshot("new-version");
+    EXPECT_THAT(user.text("newversion.message").toStdString(), HasSubstr("Version 5.5 can now"));
+    choose("newversion.closebutton");
+    EXPECT_FALSE(user.sees("newversion"));
+}
+
+TEST_F(SignIn, AForgottenPasswordIsMailed)
+{
+    const QString script = "QuenSforgottenemailsecure.php";
+    const QString form = "forgottenpasswordscreen";
+    choose("forgotpassword");
+    user.type(form + ".schoolname", "DEMO");
+    choose(form + ".submitbutton");
+    EXPECT_EQ(user.text(form + ".message"), "Please complete all fields.");
+    EXPECT_TRUE(requests(script).empty());
+
+    user.type(form + ".username", "nobody@demo.example");
+    choose(form + ".submitbutton");
+    user.screenshot("forgotten-password");
+    EXPECT_THAT(user.text(form + ".message").toStdString(), HasSubstr("No account"));
+
+    user.type(form + ".username", "teacher@demo.example");
+    inject(script, Fault::errorStatus());
+    user.click(form + ".submitbutton");
+    EXPECT_TRUE(flashes());
+    choose(form + ".submitbutton");
+    EXPECT_EQ(user.text(form + ".message"), "Please check your email inbox.");
+    EXPECT_FALSE(user.sees(form));
+}
+
+class WithANotice : public AppTest
+{
+protected:
+    WithANotice() { inject("QuenENSloginnoticemessage.php", Fault::reply({{"var1", notice}})); }
+
+    const QString notice = "The server is closed on <b>Friday</b> from 5 to 6.\nPlease finish your homework before then.";
+};
+
+TEST_F(WithANotice, TheSignInScreenShowsItAsItCame)
+{
+    user.screenshot("sign-in-notice");
+    EXPECT_TRUE(user.sees("noticemessage"));
+    EXPECT_EQ(user.text("noticemessage.message"), notice);
+}
+
+TEST_F(SignIn, TheScreenOffersItsLinksAndNoNotice)
+{
+    EXPECT_FALSE(user.sees("noticemessage"));
+    EXPECT_EQ(user.text("copyrightmessage"), "Version 5.47.");
+    choose("loginscreen.button1");
+    EXPECT_EQ(openedInBrowser, QList{QUrl("https://social.example")});
+
+    user.click("disclaimerbutton");
+    user.wait(2900);
+    user.screenshot("disclaimer");
+    EXPECT_EQ(user.find("disclaimer")->alpha(), 1);
+    user.type("loginscreen.username", "under");
+    EXPECT_EQ(user.text("loginscreen.username"), "UNDER");
+    user.wait(1200);
+    EXPECT_FALSE(user.sees("disclaimer"));
+
+    auto* schoolname = user.find<ui::TextBox>("loginscreen.schoolname");
+    EXPECT_EQ(schoolname->prompt(), "Please enter your Tessel id");
+    user.click(schoolname);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(schoolname->prompt(), "Please enter your school id");
+}
+
+} // namespace
+} // namespace mp::test
