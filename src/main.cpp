@@ -53,9 +53,9 @@ int run(const Settings& settings)
     const QString storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ui::Clock clock;
     RandomSource random = RandomSource::unpredictable();
-    AppShell shell(clock, random,
-                   {storageFolder, settings.socialMedia, settings.userAdministration, QDesktopServices::openUrl,
-                    makeWebView});
+    AppShell shell(
+        clock, random,
+        {storageFolder, settings.socialMedia, settings.userAdministration, QDesktopServices::openUrl, makeWebView});
 
     std::optional<LocalServer> localServer;
     const auto connect = [&](ServerAddress address) {

@@ -35,7 +35,8 @@ Values valuesOf(const QString& text, const QProcessEnvironment& environment)
             throw SettingsError(QString("Line %1 of the settings must have the form name=value.").arg(number));
         const QString name = line.section('=', 0, 0).trimmed();
         if (!names.contains(name))
-            throw SettingsError(QString("There is no setting \"%1\". The settings are: %2.").arg(name, names.join(", ")));
+            throw SettingsError(
+                QString("There is no setting \"%1\". The settings are: %2.").arg(name, names.join(", ")));
         values[name] = line.section('=', 1).trimmed();
     }
     for (const QString& name : names)

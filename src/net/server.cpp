@@ -100,9 +100,8 @@ void Server::fetchText(const QUrl& url, const QObject* owner, std::function<void
     request.setTransferTimeout(timeout);
     QNetworkReply* reply = client().get(request);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    connect(reply, &QNetworkReply::finished, owner, [=] {
-        handler(hasSucceeded(*reply) ? std::optional(QString::fromUtf8(reply->readAll())) : std::nullopt);
-    });
+    connect(reply, &QNetworkReply::finished, owner,
+            [=] { handler(hasSucceeded(*reply) ? std::optional(QString::fromUtf8(reply->readAll())) : std::nullopt); });
 }
 
 QNetworkAccessManager& Server::client()

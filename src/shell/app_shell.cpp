@@ -43,8 +43,8 @@ MenuButton sectionOf(RunOrigin origin)
 } // namespace
 
 AppShell::AppShell(ui::Clock& clock, RandomSource& random, Desktop desktop)
-    : desktop(std::move(desktop)), canvas(clock), overlays(canvas.root()),
-      context{canvas.root(), clock, overlays, server, session, allplc, random, this}
+    : desktop(std::move(desktop)), canvas(clock),
+      overlays(canvas.root()), context{canvas.root(), clock, overlays, server, session, allplc, random, this}
 {
     // From the bottom of the stacking order to its top.
     makeMenu();

@@ -18,7 +18,8 @@ struct Desktop {
 
     std::function<void(const QUrl&)> openInBrowser;
     // Makes a child of the window that loads the page, and reports a load that fails.
-    std::function<QWidget*(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)> makeWebView;
+    std::function<QWidget*(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)>
+        makeWebView;
 };
 
 } // namespace mp

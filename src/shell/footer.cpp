@@ -18,7 +18,8 @@ Item* makeDisclaimer(Item* root)
     card->setMouseTarget(false);
     card->setAlpha(0);
     new Label(card, "heading", {24, 18, 452, 30}, "Disclaimer", {20, QFont::Bold, Ink::Paper}, Qt::AlignCenter);
-    new Label(card, "message", {24, 52, 452, 60}, "Grades and ratings are only a guide.\nThey do not predict exam results.",
+    new Label(card, "message", {24, 52, 452, 60},
+              "Grades and ratings are only a guide.\nThey do not predict exam results.",
               {18, QFont::Normal, Ink::Paper}, Qt::AlignCenter);
     return card;
 }

@@ -16,9 +16,10 @@ ForgottenPasswordScreen::ForgottenPasswordScreen(Context& context, const QRectF&
     auto* card = new Panel(this, "card", cardArea);
     const double width = card->width() - 64;
     new Label(card, "heading", {32, 20, width, 36}, "Forgotten password", theme::title);
-    new Label(card, "explanation", {32, 64, width, 66},
-              "Give your school id and the e-mail address of your account, and help with signing in will be sent there.",
-              theme::note);
+    new Label(
+        card, "explanation", {32, 64, width, 66},
+        "Give your school id and the e-mail address of your account, and help with signing in will be sent there.",
+        theme::note);
     schoolname = labelledBox(card, "schoolname", {32, 146}, width, "School id");
     schoolname->setPrompt("Please enter your school id");
     username = labelledBox(card, "username", {32, 224}, width, "E-mail address");

@@ -31,11 +31,10 @@ void NewVersion::announce(double newestversion)
     closebutton->arm([this] { newversionclosebuttonpress(); });
     place(0, 160);
     raise();
-    animate({.alpha = 1,
-             .seconds = 1,
-             .delay = 1,
-             .easing = elastic(QEasingCurve::InOutElastic, 0.8, 2),
-             .done = [this] { raise(); }});
+    animate(
+        {.alpha = 1, .seconds = 1, .delay = 1, .easing = elastic(QEasingCurve::InOutElastic, 0.8, 2), .done = [this] {
+             raise();
+         }});
 }
 
 void NewVersion::newversionclosebuttonpress()

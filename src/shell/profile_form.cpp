@@ -12,7 +12,8 @@ namespace mp
 
 using namespace ui;
 
-ProfileForm::ProfileForm(Context& context) : Item(context.root, "editingprofile", context.root->rect()), context(context)
+ProfileForm::ProfileForm(Context& context)
+    : Item(context.root, "editingprofile", context.root->rect()), context(context)
 {
     new Label(this, "title", {20, 136, 760, 40}, "Your profile", theme::title);
     new Label(this, "explanation", {20, 176, 760, 26}, "You can change your e-mail address and your password.",
@@ -34,7 +35,8 @@ ProfileForm::ProfileForm(Context& context) : Item(context.root, "editingprofile"
     new Label(form, {}, {444, 46, 300, 48}, "Used if you forget your password.", theme::note);
     oldpassword = labelledBox(form, "oldpassword", {24, 120}, 400, "Current password", passwordCharacters);
     oldpassword->setMasked(true);
-    oldpasswordshake = new Label(form, "oldpasswordshake", {444, 142, 300, 48}, "Needed to save any change.", theme::note);
+    oldpasswordshake =
+        new Label(form, "oldpasswordshake", {444, 142, 300, 48}, "Needed to save any change.", theme::note);
     newpassword = labelledBox(form, "newpassword", {24, 216}, 310, "New password", idCharacters);
     newpassword->setMasked(true);
     newpasswordshow = new TextBox(form, "newpasswordshow", {newpassword->pos(), newpassword->rect().size()});

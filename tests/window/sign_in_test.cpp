@@ -157,7 +157,8 @@ class WithANotice : public AppTest
 protected:
     WithANotice() { inject("QuenENSloginnoticemessage.php", Fault::reply({{"var1", notice}})); }
 
-    const QString notice = "The server is closed on <b>Friday</b> from 5 to 6.\nPlease finish your homework before then.";
+    const QString notice =
+        "The server is closed on <b>Friday</b> from 5 to 6.\nPlease finish your homework before then.";
 };
 
 TEST_F(WithANotice, TheSignInScreenShowsItAsItCame)
