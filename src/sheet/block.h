@@ -12,6 +12,7 @@
 namespace mp
 {
 
+struct Card;
 struct Input;
 struct Playback;
 
@@ -75,7 +76,7 @@ struct Shape {
     bool crosses(const Rect& area) const;
 };
 
-// Where a control stands: a box to type in, something to press, or a cross that opens a worked solution.
+// Where a control stands: a box to type in, something to press or drag, or a cross that opens a worked solution.
 struct Slot {
     Rect area;
     std::string name;
@@ -83,6 +84,7 @@ struct Slot {
     int textSize = 0; // of a box
     std::function<void()> press;
     int page = 0;
+    std::shared_ptr<const Card> card;
 };
 
 // Laid-out content, measured from its top left corner. Shapes are drawn in order, then the runs over them.

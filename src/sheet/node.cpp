@@ -1,5 +1,6 @@
 #include "sheet/node.h"
 
+#include "sheet/input.h"
 #include "sheet/text.h"
 
 #include <algorithm>
@@ -121,8 +122,10 @@ void Node::collectTexts(std::vector<NamedText>& texts, bool namedOnly) const
     if (!data)
         return;
     const bool whole = !data->name.empty() || (!namedOnly && !data->flat.empty());
+    // A named sign or zone reads as the state that it is in.
+    const bool isState = !data->name.empty() && data->input && !data->input->isTyped() && data->children.empty();
     if (whole)
-        texts.push_back({data->name, flat()});
+        texts.push_back({data->name, isState ? data->input->value : flat()});
     for (const Node& child : data->children)
         child.collectTexts(texts, namedOnly || whole);
 }

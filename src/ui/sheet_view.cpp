@@ -4,6 +4,7 @@
 #include "sheet/input.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/card_item.h"
 #include "ui/clock.h"
 #include "ui/paint.h"
 #include "ui/text_box.h"
@@ -56,7 +57,9 @@ void SheetView::refresh()
         const auto found = std::ranges::find(former, qs(slot.name), &Item::objectName);
         Item* existing = found == former.end() ? nullptr : *found;
         std::erase(former, existing);
-        controls.push_back(slot.box ? updateBox(existing, slot) : updateHotspot(existing, slot));
+        controls.push_back(slot.box    ? updateBox(existing, slot)
+                           : slot.card ? updateCard(existing, slot)
+                                       : updateHotspot(existing, slot));
     }
     for (Item* control : former)
         control->discard();
@@ -95,6 +98,13 @@ Item* SheetView::updateBox(Item* existing, const Slot& slot)
     box->setLocked(slot.box->locked);
     box->setColours(slot.box->judged ? slot.box->edge() : Ink::Rule, slot.box->judged ? Ink::Paper : Ink::Desk);
     return box;
+}
+
+Item* SheetView::updateCard(Item* existing, const Slot& slot)
+{
+    auto* card = existing ? static_cast<CardItem*>(existing) : new CardItem(this, qs(slot.name), [this] { refresh(); });
+    card->setSlot(slot);
+    return card;
 }
 
 Item* SheetView::updateHotspot(Item* existing, const Slot& slot)

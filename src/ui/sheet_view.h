@@ -23,6 +23,7 @@ public:
 private:
     void draw(QPainter& painter) override;
     Item* updateBox(Item* existing, const Slot& slot);
+    Item* updateCard(Item* existing, const Slot& slot);
     Item* updateHotspot(Item* existing, const Slot& slot);
     // Asks the clock for a frame only while an animation is playing.
     void requestFrame();

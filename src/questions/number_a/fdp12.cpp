@@ -1,0 +1,38 @@
+#include "questions/number_a/fdp12.h"
+
+#include <numeric>
+
+namespace mp
+{
+
+void fdp12::setupquestion()
+{
+    U2qu7a = {randomInRange({1, 8})};
+    do
+        U2qu7b = {randomInRange({11, 259})};
+    while (U2qu7b.block % 10 == 0 || U2qu7b.block == 99);
+    do
+        U2qu7c = {randomInRange({1, 19}), 1};
+    while (U2qu7c.block == 10);
+
+    names.box = "U2qu7ansbox";
+    int part = 0;
+    for (const RecurringDecimal& decimal : {U2qu7a, U2qu7b, U2qu7c}) {
+        const int common = std::gcd(decimal.block, decimal.denominator());
+        const double top = decimal.block / common;
+        const double bottom = decimal.denominator() / common;
+        const Node written = decimal.written().named("U2qu7box" + std::to_string(++part));
+        ask(text("Write as a fraction:"), maths("{} = {}", written, fractionBoxes(digitsPointAndMinus, 4)))
+            .equalsEach({top, bottom})
+            .accepts([=](const Entry& entry) {
+                return entry.integer(1) != 0 && entry.integer(0) * bottom == entry.integer(1) * top;
+            })
+            .shows(frac(Node(top).named("U2hqu7ans" + std::to_string(2 * part - 1)),
+                        Node(bottom).named("U2hqu7ans" + std::to_string(2 * part))))
+            .page(149 + part);
+    }
+}
+
+REGISTER_QUESTION(fdp12);
+
+} // namespace mp

@@ -1,0 +1,34 @@
+#include "questions/number_a/whole_numbers.h"
+
+#include <algorithm>
+
+namespace mp
+{
+
+bool areAllDifferent(std::span<const int> values)
+{
+    return std::ranges::all_of(values, [values](int value) { return std::ranges::count(values, value) == 1; });
+}
+
+bool neighboursDiffer(std::span<const int> factors)
+{
+    for (std::size_t i = 2; i < factors.size(); ++i)
+        if (factors[i] == factors[i - 2])
+            return false;
+    return true;
+}
+
+int fromDigits(std::span<const int> figures)
+{
+    int number = 0;
+    for (const int figure : figures)
+        number = 10 * number + figure;
+    return number;
+}
+
+void expectDifference(Part& part, int a, int b)
+{
+    part.equals(std::abs(a - b)).accepts([=](const Entry& entry) { return entry.is(0, a - b) || entry.is(0, b - a); });
+}
+
+} // namespace mp

@@ -1,0 +1,148 @@
+#include "sheet/cards.h"
+
+#include "sheet/arrange.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace mp
+{
+namespace
+{
+
+constexpr Point cardSize{104, 34};
+constexpr double zoneX = 350;
+constexpr double zoneMargin = 3;
+constexpr const char* noCard = "0";
+
+Rect cardAt(Point corner)
+{
+    return {corner.x, corner.y, cardSize.x, cardSize.y};
+}
+
+Point placeInColumn(double x, std::size_t index)
+{
+    return {x, zonePitch * index + (zonePitch - cardSize.y) / 2};
+}
+
+// Where the cards lie: each is at home, in a zone or loose.
+struct Board {
+    std::vector<std::shared_ptr<Input>> zones;
+    std::vector<std::optional<Point>> loose;
+
+    bool isLocked() const { return zones.front()->locked; }
+
+    std::optional<std::size_t> zoneHolding(const std::string& value) const
+    {
+        const auto found = std::ranges::find(zones, value, &Input::value);
+        return found == zones.end() ? std::nullopt : std::optional<std::size_t>(found - zones.begin());
+    }
+
+    std::optional<std::size_t> zoneOf(std::size_t card) const { return zoneHolding(std::to_string(card + 1)); }
+
+    Point position(std::size_t card) const
+    {
+        const auto zone = zoneOf(card);
+        return zone ? placeInColumn(zoneX, *zone) : loose[card].value_or(placeInColumn(0, card));
+    }
+
+    // A card that was in the zone goes home, as does this one when there is no zone.
+    void put(std::size_t card, std::optional<std::size_t> zone)
+    {
+        if (isLocked())
+            return;
+        if (const auto former = zoneOf(card))
+            zones[*former]->enter(noCard);
+        if (zone)
+            zones[*zone]->enter(std::to_string(card + 1));
+        loose[card].reset();
+    }
+
+    void drag(std::size_t card, Point by)
+    {
+        if (isLocked())
+            return;
+        const Point to = position(card) + by;
+        put(card, std::nullopt);
+        loose[card] = to;
+    }
+
+    void drop(std::size_t card)
+    {
+        const Point centre = cardAt(position(card)).centre();
+        const double row = std::floor(centre.y / zonePitch);
+        const bool inColumn = std::abs(position(card).x - zoneX) <= cardSize.x / 2 + 2 * zoneMargin;
+        if (inColumn && row >= 0 && row < zones.size())
+            put(card, static_cast<std::size_t>(row));
+    }
+
+    void press(std::size_t card) { put(card, zoneOf(card) ? std::nullopt : zoneHolding(noCard)); }
+};
+
+Slot cardSlot(const std::shared_ptr<Board>& board, std::size_t card, const Node& face, const Setting& setting)
+{
+    const bool locked = board->isLocked();
+    Block block{cardSize.x, cardSize.y};
+    block.addRoundedRect(cardAt({}), 7, locked ? Ink::Paper : Ink::Tint,
+                         {locked ? board->zones.front()->edge() : Ink::Accent, 1.2});
+    Block words = face.layout(setting);
+    const Point at = (cardSize - Point{words.width, words.height}) * 0.5;
+    block.place(std::move(words), at);
+
+    Slot slot{.area = cardAt(board->position(card)), .name = face.name()};
+    slot.card = std::make_shared<Card>(
+        Card{std::move(block), [=](Point by) { board->drag(card, by); }, [=] { board->drop(card); }});
+    if (!locked)
+        slot.press = [=] { board->press(card); };
+    return slot;
+}
+
+// On the middle of a zone's row, starting or ending at x.
+void placeInRow(Block& block, Block line, std::size_t row, double x, Align align)
+{
+    const Point at{align == Align::End ? x - line.width : x, zonePitch * row + (zonePitch - line.height) / 2};
+    block.place(std::move(line), at);
+}
+
+} // namespace
+
+Node cardsAndZones(const std::string& cardName, std::vector<Node> faces, const std::string& zoneName,
+                   std::vector<Node> zoneLabels)
+{
+    const std::size_t count = faces.size();
+    const auto board = std::make_shared<Board>();
+    board->loose.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        faces[i] = faces[i].named(cardName + std::to_string(i + 1));
+    std::vector<Node> children = faces;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto zone = std::make_shared<Input>(Input{zoneName + std::to_string(i + 1), noCard});
+        zone->another = [count](const std::string& card) { return std::to_string(std::stoul(card) % count + 1); };
+        board->zones.push_back(zone);
+        children.push_back(zoneLabels.at(i));
+        children.push_back(Node::group({}, {}).holding(zone).named(zone->name));
+    }
+
+    return Node::group(std::move(children), [=](const Setting& setting) {
+        Block block{zoneX + cardSize.x + zoneMargin, zonePitch * count};
+        for (std::size_t i = 0; i < count; ++i) {
+            block.addRoundedRect(cardAt(placeInColumn(zoneX, i)).grown(zoneMargin), 9, Ink::Desk,
+                                 {Ink::Outline, 1.2, true});
+            placeInRow(block, zoneLabels[i].layout(setting.sized(16).inked(Ink::Muted)), i, zoneX - 14, Align::End);
+            block.controls.push_back(cardSlot(board, i, faces[i], setting));
+        }
+        return centredOnLine(std::move(block), setting);
+    });
+}
+
+Node besideZones(std::vector<Node> lines)
+{
+    return Node::group(lines, [lines](const Setting& setting) {
+        Block block{0, zonePitch * lines.size()};
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            placeInRow(block, lines[i].layout(setting), i, 0, Align::Start);
+        return block;
+    });
+}
+
+} // namespace mp

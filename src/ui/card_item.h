@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/button.h"
+
+namespace mp::ui
+{
+
+// A card of a sheet. It is dragged within its parent, or pressed from the keyboard.
+class CardItem : public Pressable
+{
+public:
+    // The action lays the sheet out again, which gives the card its new slot.
+    CardItem(Item* sheet, const QString& name, Action moved);
+
+    void setSlot(const Slot& slot);
+
+private:
+    void draw(QPainter& painter) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+    std::shared_ptr<const Card> card;
+    Action moved;
+};
+
+} // namespace mp::ui
