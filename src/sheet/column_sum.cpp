@@ -54,6 +54,12 @@ Block layoutSum(const std::vector<SumRow>& rows, Rules rules, const Setting& set
             widths[c] = std::max(widths[c], cells.back()[c].width);
     }
 
+    // A column without a box is as wide as those that have one.
+    for (const Cells& row : cells)
+        if (!row.back().controls.empty())
+            for (std::size_t c = 1; c <= columns; ++c)
+                widths[c] = std::max(widths[c], row.back().width);
+
     Block block;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         Block line = layoutLine(std::move(cells[r]), widths);

@@ -28,7 +28,7 @@ void arithmetic1::setupquestion()
         std::array<int, 4> numeracyplacevalue;
         for (int& digit : numeracyplacevalue)
             digit = randomInRange({2, 9});
-        ask(inWords(numeracyplacevalue), digitsAndPoint).equals(fromDigits(numeracyplacevalue));
+        ask(inWords(numeracyplacevalue), box(digitsAndPoint)).equals(fromDigits(numeracyplacevalue));
     }
 
     numeracyinequality1 = randomInRange({1000, 9999});
@@ -38,11 +38,15 @@ void arithmetic1::setupquestion()
 
     say(text("Put the right sign between the numbers. Click the sign to change it."));
     const auto compare = [this](int number, int left, int right) -> Part& {
+        const char* answer = signBetween(left, right);
         const std::string suffix = std::to_string(number);
         const Node sign = cycle("cycleoption" + suffix, {"=", "<", ">"}).named("numeracysymbol" + suffix);
         const Node line = maths("{} {} {}", Node(left).named("numeracy" + std::to_string(2 * number + 1)), sign,
                                 Node(right).named("numeracy" + std::to_string(2 * number + 2)));
-        return ask(line.named("comparison" + suffix)).matches({signBetween(left, right)}).blankWhen(neverBlank);
+        return ask(line.named("comparison" + suffix))
+            .matches({answer})
+            .shows(Node(answer).sized(24))
+            .blankWhen(neverBlank);
     };
     compare(1, numeracyinequality1, numeracyinequality2).page(460);
     compare(2, numeracyinequality3, numeracyinequality4).page(461);

@@ -17,7 +17,7 @@ class arithmetic9 : public NumeracyQuestion
         const auto [t1, t2, t3, t4, t5, t6, t7, t8] = numeracytemp;
 
         const auto degrees = [this](Node prompt) -> Part& {
-            return ask(prompt, text("{} °C", box(digitsAndMinus, 4)));
+            return ask(prompt, text("{} °C", box(digitsAndMinus, 4))).onOneLine();
         };
         degrees(text("Temperature is {}C. It drops {}C. What temperature is it now?", t1, t2)).equals(t1 - t2);
         degrees(text("Temperature is {}C. It rises {}C. What temperature is it now?", t3, t4)).equals(t3 + t4);

@@ -22,10 +22,13 @@ Node numberLine(int from, int to)
     figure.line({{low, 0}, {high, 0}});
     for (double x = low; x <= high; ++x)
         figure.line({{x, 0}, {x, -lift / (x == 0 ? 2 : 4)}}, markPen);
-    figure.dot(start, Ink::Accent).dot(end, Ink::Green).label(start, from, {0, -1}).label(end, to, {0, -1});
+    figure.dot(start, Ink::Accent).dot(end, Ink::Green);
+    const auto number = [&](int x) { figure.label({1.0 * x, -lift / 2}, x, {0, -1}); };
+    number(from);
+    number(to);
     // Nearer than this, there is no room for both labels.
     if (std::abs(to) > 1.5 * lift)
-        figure.label({}, 0, {0, -1});
+        number(0);
     figure.arrow(start + Point{0, lift}, end + Point{0, lift}, {Ink::Accent, 2});
     figure.label(midpoint(start, end) + Point{0, lift},
                  maths(to < from ? "- {}" : "+ {}", std::abs(to - from)).inked(Ink::Accent), {0, 1});

@@ -1,0 +1,110 @@
+#include "questions/registry.h"
+#include "support/user.h"
+#include "ui/question_view.h"
+
+namespace mp::ui
+{
+
+// A question in a window, with its draws scripted.
+class SheetControls : public testing::Test
+{
+protected:
+    void open(const char* key, std::vector<int> draws)
+    {
+        RandomSource random(1, std::move(draws));
+        view = new QuestionView(canvas.root(), createQuestion(key, random), key);
+    }
+
+    // The cards are 2.5, 10, 0.999, 34.5, 1.01 and 0.12.
+    void openCards() { open("arithmetic2", {3, 5, 2, 3, 5, 2, 7, 4, 2, 4, 250, 100, 999, 345, 101, 120}); }
+
+    std::string entered(int part) const
+    {
+        std::string all;
+        for (const std::string& value : view->question().parts().at(part - 1).entered().values)
+            all += value;
+        return all;
+    }
+
+    QPointF card(int number) const { return user.find(QString("decimal%1").arg(number))->sceneBoundingRect().center(); }
+
+    void keys(std::initializer_list<Qt::Key> sequence)
+    {
+        for (const Qt::Key key : sequence)
+            user.press(key);
+    }
+
+    Clock clock{QDate(2026, 1, 5).startOfDay()};
+    Canvas canvas{clock};
+    test::User user{canvas};
+    QuestionView* view = nullptr;
+};
+
+TEST_F(SheetControls, CardsAreDraggedIntoZonesUntilMarked)
+{
+    openCards();
+    std::vector<QPointF> homes, zones;
+    for (int number = 1; number <= 6; ++number)
+        zones.push_back(homes.emplace_back(card(number)) + QPointF(350, 0));
+
+    user.drag(card(1), zones[0] + QPointF(45, -15));
+    EXPECT_EQ(card(1), zones[0]);
+    user.click("decimal1");
+    EXPECT_EQ(entered(3), "100000");
+
+    // The card that loses its zone goes home.
+    user.drag(card(6), zones[0]);
+    EXPECT_EQ(entered(3), "600000");
+    EXPECT_EQ(card(1), homes[0]);
+
+    // Released outside the window, a card lies loose on the sheet.
+    user.drag(card(6), {900, -50});
+    EXPECT_EQ(entered(3), "000000");
+    EXPECT_TRUE(view->sheet->rect().contains(view->sheet->mapFromScene(card(6))));
+
+    std::size_t zone = 0;
+    for (const int number : {6, 3, 5, 1, 2, 4})
+        user.drag(card(number), zones[zone++]);
+    EXPECT_EQ(view->markitbuttonpress(), 1 + 2 * blankOffset);
+    user.drag(card(6), homes[0]);
+    EXPECT_EQ(card(6), zones[0]);
+    user.screenshot("cards");
+}
+
+TEST_F(SheetControls, CardsArePlacedAndTakenBackByKeyboard)
+{
+    openCards();
+    user.click("numeracyinput2");
+    keys({Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space});
+    EXPECT_EQ(entered(3), "130000");
+    keys({Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space});
+    EXPECT_EQ(entered(3), "140000");
+    view->markitbuttonpress();
+    keys({Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space});
+    EXPECT_EQ(entered(3), "140000");
+}
+
+TEST_F(SheetControls, ASignCyclesUntilMarked)
+{
+    open("arithmetic1", {5, 3, 4, 7, 9, 2, 8, 6, 4320, 4321, 52817, 52790});
+    for (const char* sign : {"<", ">", "=", "<"}) {
+        user.click("cycleoption1");
+        EXPECT_EQ(entered(3), sign);
+    }
+    const QPointF second = user.find("cycleoption2")->sceneBoundingRect().center();
+    EXPECT_EQ(view->markitbuttonpress(), 1 + 2 * blankOffset);
+    user.drag(second, second);
+    EXPECT_EQ(entered(4), "=");
+}
+
+TEST_F(SheetControls, TabRunsThroughDigitBoxesAndWorkingIsNotMarked)
+{
+    open("arithmetic21", {4, 7, 6, 5, 3, 2, 8, 9, 9, 7, 4}); // 47 x 6, 53 x 28, 99 x 74
+    user.click("numeracyinput1");
+    // Part b has nonsense for working, and part c has nothing else.
+    for (const char digit : std::string("282") + "9999999" + "1484" + "396")
+        keys({static_cast<Qt::Key>(digit), Qt::Key_Tab});
+    EXPECT_EQ(view->markitbuttonpress(), 2 + blankOffset);
+}
+
+} // namespace mp::ui
