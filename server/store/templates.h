@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/database.h"
+#include "wire/exam_boards.h"
 
 #include <optional>
 
@@ -24,9 +25,6 @@ struct Template {
     int board = 0; // 1 to 5, as in examBoards
     QList<TemplateQuestion> questions;
 };
-
-// The names of boards 1 to 5.
-inline const QStringList examBoards = {"Edexcel", "AQA", "OCR", "WJEC", "OTHER"};
 
 std::optional<Template> templateById(Database& db, int id);
 // The school's own templates and the shared ones, by name.

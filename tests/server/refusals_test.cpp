@@ -25,6 +25,12 @@ protected:
         const QString ben = idOf("BEN");
         const QString foreignStudent = idOf("OWEN");
         const QString huge(Service::largestBody, 'x');
+        const QString ownTest = templateId("Year 10 number test");
+        const QString sharedTest = templateId("Practice paper, Higher");
+        const QString foreignTest = templateId("Other mock");
+        Form sevenMarks{{"gapid", sharedTest}};
+        for (int field = 1; field <= 7; ++field)
+            sevenMarks.add("gapoutcome" + QString::number(field), "1");
         return {
             // The shell and learning.
             {"QuenSeditprofilesecure2.php",
@@ -66,6 +72,52 @@ protected:
              {{"worksheetname", "../2001.pdf"}, {"worksheetname", "2001"}}},
 
             // Gap analysis: scripts.
+            {"QuenSgapdetail3secure.php",
+             SignedIn,
+             {{"analysisyeargroup", "11"}, {"analysisexamboard", "1"}, {"filterschool", "0"}},
+             {{"analysisyeargroup", "11 OR 1"}, {"analysisexamboard", "6"}, {"filterschool", "2"}}},
+            {"QuenSgaphomework2.php", SignedIn, {{"gapnumber", sharedTest}}, {{"gapnumber", foreignTest}}},
+            {"QuenSgaphomework.php",
+             Staff,
+             {{"gapnumber", sharedTest}, {"yeargroup", "11"}, {"classname", "11A"}},
+             {{"gapnumber", foreignTest}, {"yeargroup", "10"}, {"classname", "11X"}}},
+            {"QuenSgrabgap2secure.php", Student, {{"gapnumber", sharedTest}}, {{"gapnumber", foreignTest}}},
+            {"QuenSgrabgap2secure2.php",
+             Staff,
+             {{"gapnumber", sharedTest}, {"idvalue", ben}},
+             {{"gapnumber", foreignTest}, {"idvalue", foreignStudent}}},
+            {"QuenSgapstudentsavesecure.php",
+             Student,
+             sevenMarks,
+             {{"gapid", foreignTest}, {"gapoutcome7", "-1"}, {"gapoutcome7", "2000"}, {"gapoutcome1", "x"}}},
+            {"QuenSgapstudentsavesecure2.php",
+             Staff,
+             Form{{"chosenid", ben}}.add(sevenMarks),
+             {{"chosenid", foreignStudent}, {"chosenid", staff.id}, {"gapid", foreignTest}}},
+            {"QuenSgapedit.php", Staff, {}, {}},
+            {"QuenSgapeditserver.php",
+             Staff,
+             {{"gapid", ownTest},
+              {"gapname", "Renamed"},
+              {"gapyeargroup", "9"},
+              {"gapexamboard", "5"},
+              {"questionnumbers", "Question,1,2"},
+              {"questionobjectives", "Objective,Add,Subtract"},
+              {"questionmarks", "Marks,2,3"}},
+             {{"gapid", sharedTest},
+              {"gapid", foreignTest},
+              {"gapname", " "},
+              {"gapyeargroup", "14"},
+              {"gapexamboard", "0"},
+              {"questionnumbers", "Question,1"},
+              {"questionobjectives", "Objective,Add,\"Subtract"},
+              {"questionmarks", "Marks,2,3,4"},
+              {"questionmarks", "Marks,2,0"},
+              {"questionmarks", "Marks,2,2.5"}}},
+            {"QuenSgapdeletetemplate.php",
+             Staff,
+             {{"gapid", ownTest}},
+             {{"gapid", sharedTest}, {"gapid", foreignTest}}},
 
             // Staff: scripts. Those that remove students come last.
         };
