@@ -126,8 +126,8 @@ Node cardsAndZones(const std::string& cardName, std::vector<Node> faces, const s
     return Node::group(std::move(children), [=](const Setting& setting) {
         Block block{zoneX + cardSize.x + zoneMargin, zonePitch * count};
         for (std::size_t i = 0; i < count; ++i) {
-            const Ink edge = board->zones[i]->value == noCard ? Ink::Outline : Ink::None;
-            block.addRoundedRect(cardAt(placeInColumn(zoneX, i)).grown(zoneMargin), 9, Ink::Desk, {edge, 1.2, true});
+            const Pen edge = board->zones[i]->value == noCard ? Pen{Ink::Outline, 1.2, true} : noPen;
+            block.addRoundedRect(cardAt(placeInColumn(zoneX, i)).grown(zoneMargin), 9, Ink::Desk, edge);
             placeInRow(block, zoneLabels[i].layout(setting.sized(16).inked(Ink::Muted)), i, zoneX - 14, Align::End);
             block.controls.push_back(cardSlot(board, i, faces[i], setting));
         }

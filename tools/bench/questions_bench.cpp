@@ -1,0 +1,144 @@
+#include "questions/registry.h"
+#include "ui/canvas.h"
+#include "ui/clock.h"
+#include "ui/question_view.h"
+#include "ui/worked_panel.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <malloc.h>
+#include <map>
+
+namespace mp
+{
+namespace
+{
+
+constexpr double setUpBudgetMs = 1;
+constexpr double frameBudgetMs = 16;
+constexpr double growthBudgetKb = 256;
+
+// The average processor time that each generator or page took, in milliseconds.
+class Timings
+{
+public:
+    void measure(const std::string& name, int repeats, const std::function<void()>& work)
+    {
+        const std::clock_t start = std::clock();
+        for (int i = 0; i < repeats; ++i)
+            work();
+        milliseconds[name] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / repeats;
+    }
+
+    // Names the slowest, and fails the benchmark when it is over the budget.
+    void report(benchmark::State& state, double budget) const
+    {
+        const auto& [name, slowest] =
+            *std::ranges::max_element(milliseconds, {}, &decltype(milliseconds)::value_type::second);
+        state.counters["measured"] = milliseconds.size();
+        state.counters["slowest_ms"] = slowest;
+        state.SetLabel(name);
+        if (slowest >= budget)
+            state.SkipWithError((name + " is over its budget: " + std::to_string(slowest) + " ms").c_str());
+    }
+
+private:
+    std::map<std::string, double> milliseconds;
+};
+
+// A canvas that shows one question after another, as a run of questions does.
+struct Stage {
+    void show(const std::string& key)
+    {
+        if (view)
+            view->discard();
+        view = new ui::QuestionView(canvas.root(), createQuestion(key, random), ui::qs(key));
+        paint();
+    }
+
+    void paint()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(canvas.picture());
+    }
+
+    RandomSource random{1};
+    ui::Clock clock{QDateTime::currentDateTime()};
+    ui::Canvas canvas{clock};
+    ui::QuestionView* view = nullptr;
+};
+
+void setUpEveryQuestion(benchmark::State& state)
+{
+    RandomSource random(1);
+    Timings timings;
+    for (auto _ : state)
+        for (const std::string& key : questionKeys())
+            timings.measure(key, 200, [&] { benchmark::DoNotOptimize(createQuestion(key, random)); });
+    timings.report(state, setUpBudgetMs);
+}
+BENCHMARK(setUpEveryQuestion)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void paintEveryQuestion(benchmark::State& state)
+{
+    Stage stage;
+    Timings timings;
+    for (auto _ : state)
+        for (const std::string& key : questionKeys()) {
+            stage.show(key); // loads the fonts
+            timings.measure(key, 10, [&] { stage.show(key); });
+        }
+    timings.report(state, frameBudgetMs);
+}
+BENCHMARK(paintEveryQuestion)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void paintEveryPage(benchmark::State& state)
+{
+    Stage stage;
+    auto* panel = new ui::WorkedPanel(stage.canvas.root());
+    Timings timings;
+    for (auto _ : state)
+        for (const std::string& key : questionKeys()) {
+            stage.show(key);
+            stage.view->markitbuttonpress();
+            for (const Part& part : stage.view->question().parts()) {
+                if (part.pageNumber == 0)
+                    continue;
+                timings.measure("page " + std::to_string(part.pageNumber), 10, [&] {
+                    panel->workingoutbuttonpress(part.pageNumber, stage.view->question());
+                    panel->setAlpha(1);
+                    stage.paint();
+                });
+            }
+            panel->moveworkingout();
+        }
+    timings.report(state, frameBudgetMs);
+}
+BENCHMARK(paintEveryPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void showAndDiscardQuestions(benchmark::State& state)
+{
+    Stage stage;
+    const std::vector<std::string> keys = questionKeys();
+    // Each count ends on the same generator, so that the same is on show.
+    const auto kilobytesAfter = [&](std::size_t questions) {
+        for (std::size_t i = questions; i-- > 0;)
+            stage.show(keys[i % keys.size()]);
+        return mallinfo2().uordblks / 1024.0;
+    };
+    // Qt's caches of fonts and glyphs fill first.
+    const double before = kilobytesAfter(1000);
+    double growth = 0;
+    for (auto _ : state)
+        growth = kilobytesAfter(2000) - before;
+    state.counters["growth_kB"] = growth;
+    if (growth > growthBudgetKb)
+        state.SkipWithError(("memory grew by " + std::to_string(growth) + " kB").c_str());
+}
+BENCHMARK(showAndDiscardQuestions)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace mp
