@@ -110,6 +110,8 @@ void Block::addDisc(Point centre, double radius, Ink fill, Pen pen)
 
 std::vector<Point> arcPoints(Point centre, double radius, double from, double to)
 {
+    if (radius == 0)
+        return {centre};
     const double degreesPerStep = radius > 30 ? 3 : 10;
     const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / degreesPerStep)));
     std::vector<Point> points;

@@ -36,12 +36,17 @@ Panel::Panel(Item* parent, const QString& name, const QRectF& area, Ink fill, In
 
 void Panel::draw(QPainter& painter)
 {
-    if (shadowed)
+    if (shadowed) {
+        // Smoothing so faint an edge cannot be seen, and costs a good part of a frame.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
         for (const double spread : {2.0, 4.0, 6.0}) {
             painter.setPen(QPen(QColor(0, 0, 0, 10), spread));
             painter.drawRoundedRect(rect().adjusted(-spread / 2, 1 - spread / 2, spread / 2, 1 + spread / 2),
                                     theme::panelRadius + spread / 2, theme::panelRadius + spread / 2);
         }
+        painter.restore();
+    }
     drawRounded(painter, rect(), theme::panelRadius, theme::colour(fill), edge);
 }
 
