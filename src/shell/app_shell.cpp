@@ -1,8 +1,8 @@
 #include "shell/app_shell.h"
 
+#include "revision/revision.h"
 #include "screen/gap_flow.h"
 #include "screen/learning_flow.h"
-#include "screen/revision_flow.h"
 #include "screen/staff_flow.h"
 #include "shell/emblem.h"
 #include "shell/first_time_user.h"
@@ -90,6 +90,7 @@ void AppShell::makeFlows()
         return family;
     };
     // One line for each family, as in: context.gap = own(makeGapFlow(context));
+    context.revision = own(makeRevisionFlow(context));
 }
 
 void AppShell::showSplash()

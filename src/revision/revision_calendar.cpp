@@ -1,0 +1,115 @@
+#include "revision/revision_calendar.h"
+
+#include "screen/rating_look.h"
+#include "ui/canvas.h"
+#include "ui/clock.h"
+#include "ui/paint.h"
+
+#include <QLocale>
+
+namespace mp
+{
+namespace
+{
+
+using namespace ui;
+
+constexpr QSizeF cell{58, 60};
+constexpr QPointF gridCorner{13, 84};
+
+void drawWeekDayTitles(QPainter& painter, const QRectF& area)
+{
+    for (int column = 0; column < 7; ++column)
+        drawText(painter, {column * cell.width(), 0, cell.width(), area.height()},
+                 QLocale::c().dayName(column + 1, QLocale::ShortFormat), theme::caption, Qt::AlignCenter);
+}
+
+void drawLegend(QPainter& painter, const QRectF& area)
+{
+    const std::pair<Rating, const char*> keys[] = {
+        {Rating::Red, "Needs work"}, {Rating::Amber, "Nearly there"}, {Rating::Green, "Secure"}};
+    double x = 10;
+    for (const auto& [rating, words] : keys) {
+        drawRatingSign(painter, {x, area.center().y()}, inkOf(rating), 6);
+        drawText(painter, {x + 12, 0, 92, area.height()}, words, theme::caption);
+        x += rating == Rating::Green ? 70 : 112;
+    }
+    drawText(painter, {x, 0, area.width() - x, area.height()}, "2 = two skills", theme::caption,
+             Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+void Day::showPlan(QDate newDate, DayPlan newPlan, bool today)
+{
+    date = newDate;
+    plan = std::move(newPlan);
+    isToday = today;
+    update();
+}
+
+void Day::draw(QPainter& painter)
+{
+    const QRectF card = rect().adjusted(2, 2, -2, -2);
+    const bool marked = isToday || isHovered();
+    drawRounded(painter, card, 7, theme::colour(plan.rating ? tintOf(*plan.rating) : Ink::Paper),
+                marked        ? Ink::Accent
+                : plan.rating ? inkOf(*plan.rating)
+                              : Ink::Rule,
+                isToday ? 2 : 1);
+    if (showsFocus())
+        drawFocusRing(painter, card.adjusted(1, 1, -1, -1), 7);
+    drawText(painter, card.adjusted(7, 4, 0, -30), QString::number(date.day()),
+             {14, isToday ? QFont::Bold : QFont::Normal, isToday ? Ink::Accent : Ink::Muted});
+    if (plan.rating) {
+        drawRatingSign(painter, card.bottomLeft() + QPointF(14, -16), inkOf(*plan.rating), 6);
+        drawText(painter, card.adjusted(22, 26, -4, -2), text(), {18, QFont::Bold}, Qt::AlignCenter);
+    }
+}
+
+RevisionCalendar::RevisionCalendar(Item* parent, QPointF at, std::function<DayPlan(QDate)> planOf)
+    : Panel(parent, "settingmonth", {at, size}), planOf(std::move(planOf))
+{
+    monthtext = new Label(this, "monthtext", {20, 12, 115, 40}, {}, theme::heading);
+    yeartext = new Label(this, "yeartext", {135, 12, 70, 40}, {}, {20, QFont::Normal, Ink::Muted});
+    new Button(this, "monthdown", {width() - 185, 14, 96, 36}, "‹  Earlier", Button::Secondary,
+               [this] { moveMonth(-1); });
+    new Button(this, "monthup", {width() - 83, 14, 68, 36}, "Later  ›", Button::Secondary, [this] { moveMonth(1); });
+    new Picture(this, {}, {gridCorner.x(), 58, 7 * cell.width(), 24}, drawWeekDayTitles);
+    new Picture(this, "exampledate", {gridCorner.x(), height() - 38, 7 * cell.width() - 4, 28}, drawLegend);
+
+    auto* calendarmovie = new Item(this, "calendarmovie", {gridCorner, QSizeF()});
+    for (int index = 0; index < 31; ++index) {
+        Day* day = days[index] = new Day(calendarmovie, QString("day%1").arg(index + 1), {{}, cell});
+        day->arm([this, day] { onClick(*day); });
+    }
+}
+
+void RevisionCalendar::moveMonth(int by)
+{
+    shownMonth = shownMonth.addMonths(by);
+    setupcalendar();
+}
+
+void RevisionCalendar::setupcalendar()
+{
+    const QDate today = canvas().clock().now().date();
+    if (!shownMonth.isValid())
+        shownMonth = QDate(today.year(), today.month(), 1);
+    monthtext->setText(QLocale::c().monthName(shownMonth.month()));
+    yeartext->setText(QString::number(shownMonth.year()));
+    yeartext->setX(monthtext->x() +
+                   QFontMetricsF(theme::font(theme::heading)).horizontalAdvance(monthtext->text() + ' ') + 2);
+
+    for (int index = 0; index < 31; ++index) {
+        const QDate date = shownMonth.addDays(index);
+        const int position = shownMonth.dayOfWeek() - 1 + index;
+        Day* day = days[index];
+        day->setVisible(index < shownMonth.daysInMonth());
+        day->setPos(position % 7 * cell.width(), position / 7 * cell.height());
+        day->setAlpha(date < today ? 0.25 : 1);
+        day->showPlan(date, planOf(date), date == today);
+    }
+}
+
+} // namespace mp

@@ -1,0 +1,138 @@
+#include "revision/revision_schedule_screen.h"
+
+#include "screen/learning_flow.h"
+#include "session/skill_label.h"
+#include "ui/clock.h"
+#include "ui/overlays.h"
+#include "ui/paint.h"
+#include "ui/row.h"
+
+namespace mp
+{
+
+using namespace ui;
+
+RevisionScheduleScreen::RevisionScheduleScreen(Context& context, ScheduleVariant itsVariant)
+    : Item(context.root, itsVariant.name, context.root->rect()), context(context), variant(std::move(itsVariant))
+{
+    constexpr double left = theme::margin;
+    constexpr double right = theme::canvasSize - theme::margin;
+    constexpr double bodyTop = 204;
+    constexpr double buttonsTop = bodyTop + RevisionCalendar::size.height() + 12;
+    constexpr double calendarLeft = right - RevisionCalendar::size.width();
+
+    // The screen may lie over another, which must neither show through nor take clicks.
+    auto* backing =
+        new Picture(this, {}, {0, theme::menuHeight, width(), theme::footerTop - theme::menuHeight},
+                    [](QPainter& painter, const QRectF& area) { painter.fillRect(area, theme::colour(Ink::Desk)); });
+    backing->setMouseTarget(true);
+
+    backButton(this, {left, 120}, variant.back);
+    new Label(this, "title", {left + 108, 120, 360, theme::controlHeight}, variant.title, theme::heading);
+    studentname = new Label(this, "studentname", {right - 290, 120, 290, theme::controlHeight}, {}, theme::strong,
+                            Qt::AlignRight | Qt::AlignVCenter);
+    new Label(this, {}, {left, 168, theme::contentWidth, 26},
+              QString("Pick a skill, then a day%1. Skills already planned are dimmed.")
+                  .arg(variant.runs ? "; press a day to practise" : ""),
+              theme::note);
+
+    const QRectF listArea(left, bodyTop, calendarLeft - left - 10, buttonsTop + theme::controlHeight - bodyTop);
+    scrollPaneworm = new List(this, "scrollPaneworm", listArea, 52, 4);
+
+    settingmonth = new RevisionCalendar(this, {calendarLeft, bodyTop},
+                                        [this](QDate date) { return planFor(schedule(), variant.results, date); });
+    settingmonth->onClick = [this](const Day& day) { dayPressed(day); };
+
+    dialog = new PlacementDialog(context.root, variant.dialogName, variant.placing);
+    dialog->onSubmit = [this](const Placement& placement, bool withGreen) { setupautocalendar(placement, withGreen); };
+
+    new Button(this, "autobutton", {calendarLeft, buttonsTop, 186, theme::controlHeight}, "Plan automatically",
+               Button::Secondary, [this] { dialog->open(); });
+    new Button(this, "clearallbutton", {calendarLeft + 196, buttonsTop, 110, theme::controlHeight}, "Clear all",
+               Button::Secondary, [this] {
+                   schedule().clear();
+                   refresh();
+               });
+    new Button(this, "savebutton", {right - 116, buttonsTop, 116, theme::controlHeight}, "Save", Button::Primary,
+               variant.save);
+    park();
+}
+
+void RevisionScheduleScreen::refresh()
+{
+    list = variant.generateList();
+    showSkills();
+    settingmonth->setupcalendar();
+}
+
+void RevisionScheduleScreen::putAway()
+{
+    park();
+    dialog->park();
+}
+
+void RevisionScheduleScreen::signedOut()
+{
+    list = {};
+    showSkills();
+    studentname->setText({});
+    settingmonth->returnToToday();
+}
+
+void RevisionScheduleScreen::showSkills()
+{
+    selectedrevisionskill = 0;
+    const Skills skills = list.all();
+    const auto makeRow = [this, skills](Item* parent, int index, const QRectF& area) {
+        const int plcid = skills[index]->plcid;
+        const bool picked = plcid == selectedrevisionskill;
+        auto* row = new Row(parent, area, qs(skillLabel(*skills[index], context.session.region)),
+                            picked ? Row::Chosen : Row::Plain, [this, plcid] { selectarevisionscheduletask(plcid); });
+        row->rightMargin = 38;
+        row->setAlpha(!picked && isPlanned(schedule(), plcid) ? 0.5 : 1);
+        return row;
+    };
+    scrollPaneworm->setRows(static_cast<int>(skills.size()), makeRow, variant.whenEmpty);
+}
+
+void RevisionScheduleScreen::selectarevisionscheduletask(int plcid)
+{
+    selectedrevisionskill = plcid == selectedrevisionskill ? 0 : plcid;
+    resetrevisionlistoptions();
+}
+
+void RevisionScheduleScreen::resetrevisionlistoptions()
+{
+    scrollPaneworm->refresh();
+    settingmonth->setupcalendar();
+}
+
+void RevisionScheduleScreen::dayPressed(const Day& day)
+{
+    if (selectedrevisionskill != 0) {
+        addtorevisionlist(schedule(), day.date, std::exchange(selectedrevisionskill, 0));
+        resetrevisionlistoptions();
+    } else if (variant.runs && day.plan.activitycounter > 0 && !isAnimating()) {
+        if (day.plan.skills.empty())
+            context.overlays.flash(context.overlays.noactivity);
+        else
+            context.learning->transitiontochoosenchallenge(day.plan.skills, *variant.runs, Asking::Every);
+    }
+}
+
+void RevisionScheduleScreen::setupautocalendar(const Placement& placement, bool withGreen)
+{
+    const bool replaces = variant.placing == PlacementDialog::ReplacesPlan;
+    if (replaces)
+        schedule().clear();
+    placeAutomatically(schedule(), withGreen ? list.all() : list.revisionschedulelist, placement,
+                       context.clock.now().date());
+    settingmonth->returnToToday();
+    if (replaces)
+        return refresh();
+    // The rows stay, but their queue is spent until the list is next rebuilt.
+    list.revisionschedulelist.clear();
+    resetrevisionlistoptions();
+}
+
+} // namespace mp

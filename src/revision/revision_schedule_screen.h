@@ -1,0 +1,58 @@
+#pragma once
+
+#include "revision/placement_dialog.h"
+#include "revision/revision_calendar.h"
+#include "screen/context.h"
+#include "screen/flow.h"
+#include "ui/scroll_pane.h"
+
+namespace mp
+{
+
+// Everything in which the own, the consultation's and the gap paper's schedules differ.
+struct ScheduleVariant {
+    QString name;
+    QString dialogName;
+    QString title;
+    QString whenEmpty; // what the list says when it has no skill
+    PlacementDialog::Kind placing;
+    const Results& results;
+    std::optional<RunOrigin> runs; // a day of a consultation is never run
+    std::function<RevisionList()> generateList;
+    ui::Action save;
+    ui::Action back;
+};
+
+// A list of skills beside a calendar, on which the session's schedule is planned.
+class RevisionScheduleScreen : public ui::Item
+{
+public:
+    RevisionScheduleScreen(Context& context, ScheduleVariant variant);
+
+    // Rebuilds the list with nothing picked, and redraws the calendar.
+    void refresh();
+    // Parks the screen and its dialog.
+    void putAway();
+    void signedOut();
+
+    ui::Label* studentname;
+
+private:
+    Schedule& schedule() const { return context.session.revisionschedulearray; }
+    void showSkills();
+    void selectarevisionscheduletask(int plcid);
+    void resetrevisionlistoptions();
+    void dayPressed(const Day& day);
+    void setupautocalendar(const Placement& placement, bool withGreen);
+
+    Context& context;
+    const ScheduleVariant variant;
+    RevisionList list;
+    int selectedrevisionskill = 0; // a plcid, or 0
+
+    ui::List* scrollPaneworm;
+    RevisionCalendar* settingmonth;
+    PlacementDialog* dialog;
+};
+
+} // namespace mp
