@@ -118,7 +118,7 @@ void QuestionClip::sayBeside(Node figure, Node heading)
 
 Control QuestionClip::box(Filter filter, int characters)
 {
-    return answerBox(names.box + std::to_string(++boxCount), filter, characters);
+    return answerBox(names.box + std::to_string(names.firstBox + boxCount++), filter, characters);
 }
 
 Control QuestionClip::box(std::string name, Filter filter, int characters)

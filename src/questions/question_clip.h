@@ -20,6 +20,7 @@ struct Names {
     std::string prompt;
     std::string box = "box";
     std::string shown;
+    int firstBox = 1;
 };
 
 // A stretch of a question: some words or a figure, then the parts that belong to them.

@@ -89,15 +89,16 @@ Node root(Node radicand)
     return Node::inLine("√(" + radicand.flat() + ")", {radicand}, [=](const Setting& setting) {
         Block inside = radicand.layout(setting.within(unlimited));
         const double size = setting.font.size;
-        const double clearance = inside.controls.empty() ? 1 : 5;
+        constexpr double bar = 3; // low enough to stand clear of a fraction bar above it
+        const double clearance = bar + (inside.controls.empty() ? 0 : 4);
         const double sign = 0.62 * size;
         const double foot = clearance + inside.height - (inside.controls.empty() ? 0.15 * size : 0);
         Block block{sign + inside.width + 6, 0, inside.baseline + clearance};
         block.addLine({{1.5, foot - 0.38 * size},
                        {0.2 * size, foot - 0.46 * size},
                        {0.37 * size, foot},
-                       {sign, 1},
-                       {block.width - 2, 1}},
+                       {sign, bar},
+                       {block.width - 2, bar}},
                       notationPen(setting));
         block.place(std::move(inside), {sign + 2.5, clearance});
         return block;

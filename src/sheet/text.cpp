@@ -59,9 +59,15 @@ private:
     {
         if (peek(-1) != ' ' || peek(1) != ' ')
             return false;
-        const char before = peek(-2);
-        const char after = peek(2) == '-' ? peek(3) : peek(2);
-        const bool endsValue = isDigit(before) || before == ')' || before == '%' || before == nodeMark;
+        int back = -2;
+        while (peek(back) == ' ')
+            --back;
+        int ahead = 2;
+        while (peek(ahead) == ' ')
+            ++ahead;
+        const char before = peek(back);
+        const char after = peek(ahead) == '-' ? peek(ahead + 1) : peek(ahead);
+        const bool endsValue = isDigit(before) || before == ')' || before == '%' || before == '?' || before == nodeMark;
         return endsValue && (isDigit(after) || after == '(' || after == nodeMark);
     }
 

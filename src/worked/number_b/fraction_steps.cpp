@@ -1,0 +1,47 @@
+#include "worked/number_b/fraction_steps.h"
+
+namespace mp
+{
+
+namespace
+{
+
+void addSimplifying(Page& page, Fraction fraction, int commonFactor, const Node& working)
+{
+    if (commonFactor == 1)
+        page.step(text("{} and {} have no common factor except 1, so this is already in its simplest form.",
+                       fraction.numerator, fraction.denominator));
+    else
+        page.step(text("Simplify: divide {} and {} by their highest common factor, {}.", fraction.numerator,
+                       fraction.denominator, commonFactor),
+                  working);
+}
+
+} // namespace
+
+Node withBothTerms(Fraction fraction, const Node& top, const Node& bottom)
+{
+    return frac(maths("{} {}", fraction.numerator, top.inked(Ink::Accent)),
+                maths("{} {}", fraction.denominator, bottom.inked(Ink::Accent)));
+}
+
+void addScaling(Page& page, int line, Fraction fraction, int by, const Node& scaled)
+{
+    const Node times = maths("× {}", by);
+    page.step(workings(line, text("Multiply both the numerator and denominator by {}", by)),
+              maths("{} = {} = {}", frac(fraction), withBothTerms(fraction, times, times), scaled));
+}
+
+void addSimplifying(Page& page, Fraction fraction, int commonFactor)
+{
+    const Node divided = maths("÷ {}", commonFactor);
+    addSimplifying(page, fraction, commonFactor,
+                   maths("{} = {}", withBothTerms(fraction, divided, divided), frac(fraction.lowestTerms())));
+}
+
+void addSimplifying(Page& page, MixedNumber number, int commonFactor)
+{
+    addSimplifying(page, number.part, commonFactor, maths("{} = {}", mixed(number), mixed(number.lowestTerms())));
+}
+
+} // namespace mp
