@@ -13,7 +13,7 @@ struct Document {
 };
 
 // A web page in the house style. The title is plain text, and the body HTML.
-Document webPage(const QString& title, const QString& body);
+Document webPage(const QString& title, const QString& body, const QString& moreStyle = {});
 // A web page of one plain sentence.
 Document messagePage(const QString& title, const QString& sentence);
 

@@ -15,9 +15,4 @@ std::optional<int> scoreOf(const Results& results, const PlcEntry& skill)
     return std::nullopt;
 }
 
-Rating progressRating(int score, int marks)
-{
-    return 4 * score > 3 * marks ? Rating::Green : 2 * score >= marks ? Rating::Amber : Rating::Red;
-}
-
 } // namespace mp

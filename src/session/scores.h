@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "catalogue/rating.h"
 #include "session/session.h"
 
 #include <optional>
@@ -11,10 +12,5 @@ namespace mp
 // The score of a skill's question, capped at its marks; nothing when it has not been attempted.
 // Where the results repeat an entry, the first that holds a score counts.
 std::optional<int> scoreOf(const Results& results, const PlcEntry& skill);
-
-enum class Rating { Red, Amber, Green };
-
-// The rating of the dashboard, the consultation and the calendars: green above three quarters, amber from a half.
-Rating progressRating(int score, int marks);
 
 } // namespace mp

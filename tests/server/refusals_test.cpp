@@ -123,6 +123,65 @@ protected:
         };
     }
 
+    // Pages change nothing, so those that take the same query share a row.
+    QList<Row> reportPages()
+    {
+        const QString mock = templateId("Year 11 autumn mock");
+        const QString foreignMock = templateId("Other mock");
+        const Form aClass{{"yeargroup", "11"}, {"classname", "11A"}};
+        const Form foreignClass{{"classname", "11X"}};
+        const auto with = [](Form form, const Form& more) { return form.add(more); };
+        const Row families[] = {
+            {"QuenSmysummary.php", SignedIn},
+            {"QuenShomeworkresultsallindividual.php", Student},
+            {"QuenSconsultationsummary.php",
+             Staff,
+             {{"selectedstudent", idOf("BEN")}},
+             {{"selectedstudent", idOf("OWEN")}}},
+            {"Quenleaguetable.php QuenSclassanalysisusagedata.php QuenSgapanalysisusagedata.php",
+             Staff,
+             aClass,
+             {{"yeargroup", "14"}}},
+            {"QuenSonscreenanalysistest.php", Staff, aClass, foreignClass},
+            {"QuenSexporttopdf.php QuenSexporttocsv.php", Staff, with(aClass, {{"topic", "Passwords"}}),
+             with(foreignClass, {{"topic", "Staff"}})},
+            {"QuenSclassanalysis.php QuenSclassanalysispdf.php QuenSclassanalysiscsv.php QuenSexporttopdfworksheet.php",
+             Staff, with(aClass, {{"chosentopic", "Statistics"}}), with(foreignClass, {{"chosentopic", "Cookery"}})},
+            {"QuenSeffortquadrant.php", Staff, with(aClass, {{"chosenyeargroup", "11"}}), foreignClass},
+            {"revisionschedulemonitor.php", Staff, with(aClass, {{"yearanalysis", "11"}}), foreignClass},
+            {"QuenShomeworkresultsarray.php QuenShomeworkresultsallarray.php QuenShomeworkresultspdfarray.php "
+             "QuenShomeworkresultscsvarray.php",
+             Staff,
+             {{"chosenyeargroup", "11"}, {"classname", R"(["11A"])"}},
+             {{"classname", R"(["ALL","11X"])"}, {"classname", "11A"}}},
+            {"QuenSgapanalysiswebview.php QuenSexportgapanalysiscsv.php QuenSexportgapanalysispdf.php "
+             "QuenSexportgapanalysispdfrag.php",
+             Staff, with(aClass, {{"gapanalysisnumber", mock}}),
+             with(foreignClass, {{"gapanalysisnumber", foreignMock}})},
+            {"QuenSexportgapanalysispdf2.php",
+             Student,
+             {{"gapanalysisnumber", mock}},
+             {{"gapanalysisnumber", foreignMock}}},
+            {"QuenSgapworksheet.php", Staff, with(aClass, {{"gapnumber", mock}}),
+             with(foreignClass, {{"gapnumber", foreignMock}})},
+            {"QuenSgapworksheet2.php", Student, {{"gapnumber", mock}}, {{"gapnumber", foreignMock}}},
+            {"QuenSgapeditcsv.php",
+             Staff,
+             {{"gapid", mock}},
+             {{"gapid", foreignMock}, {"gapid", templateId("Practice paper, Higher")}}},
+            // The e-mail bar sends the student's last page.
+            {"QuenSemailittome.php",
+             SignedIn,
+             {{"emailaddress", "a@b.example"}},
+             {{"emailaddress", "a@b.example\r\nBcc: c@d"}}},
+        };
+        QList<Row> rows;
+        for (const Row& family : families)
+            for (const QString& name : family.name.split(' '))
+                rows.append({name, family.access, family.good, family.bad});
+        return rows;
+    }
+
     bool isRefused(const Caller& caller, const QString& name, const Form& variables)
     {
         if (const auto script = Scripts::all().find(Scripts::pathOf(name)); script != Scripts::all().end())
@@ -139,7 +198,7 @@ protected:
 TEST_F(Refusals, EveryRouteRefusesStrangersAndBadValuesAndChangesNothing)
 {
     const Caller stranger = otherTeacher();
-    for (const Row& row : table()) {
+    for (const Row& row : reportPages() + table()) {
         SCOPED_TRACE(row.name.toStdString());
         const Caller& caller = row.access == Staff ? staff : pupil;
         const Caller& otherRole = row.access == Staff ? pupil : staff;
@@ -161,10 +220,9 @@ TEST_F(Refusals, EveryRouteRefusesStrangersAndBadValuesAndChangesNothing)
 
 TEST_F(Refusals, TheTableLeavesOutOnlyTheOpenRoutes)
 {
-    // The e-mail bar's script succeeds only after an export, and is tried with the reports.
     QStringList covered{"QuenSloginsecure2.php", "QuenENSloginnoticemessage.php", "QuenSforgottenemailsecure.php",
-                        "/Privacypolicy.php", "QuenSemailittome.php"};
-    for (const Row& row : table())
+                        "/Privacypolicy.php"};
+    for (const Row& row : reportPages() + table())
         covered.append(row.name);
     for (const auto& [path, script] : Scripts::all())
         EXPECT_TRUE(covered.contains(script.name)) << path.toStdString();

@@ -1,0 +1,98 @@
+#include "reports/report.h"
+
+namespace mp::server
+{
+namespace
+{
+
+constexpr const char* style = R"(
+.subject { font-size: 18px; font-weight: 600; color: #2347b2; margin-bottom: 8px; }
+.note, footer { color: #566074; }
+footer { margin-top: 20px; font-size: 14px; }
+.legend span { display: inline-block; margin-right: 8px; padding: 3px 10px; border-radius: 6px; }
+.card { box-sizing: border-box; width: min-content; min-width: 100%; margin-top: 12px; overflow: clip;
+        background: white; border: 1px solid #d9dee8; border-radius: 10px; }
+svg { display: block; width: 100%; max-width: 900px; }
+svg text { stroke: white; stroke-width: 4px; paint-order: stroke; }
+table { width: 100%; border-spacing: 0; font-size: 15px; font-variant-numeric: tabular-nums; }
+th, td { padding: 7px 10px; white-space: nowrap; background: white; }
+td { border-top: 1px solid #d9dee8; }
+th { background: #e7edfb; font-weight: 600; vertical-align: bottom; white-space: normal; }
+thead { position: sticky; top: 0; z-index: 1; }
+tfoot td { font-weight: 600; background: #f3f5f9; }
+.text, .prose { text-align: left; }
+.prose { width: 100%; min-width: 180px; white-space: normal; position: sticky; left: 0; }
+.number, .student { text-align: center; }
+.number:last-child { min-width: 76px; }
+.student { padding: 7px 5px; min-width: 42px; border-left: 1px solid #d9dee8; }
+th.student span { writing-mode: vertical-rl; transform: rotate(180deg); white-space: nowrap; }
+.rated::before { content: ''; display: inline-block; box-sizing: border-box; width: 10px; height: 10px;
+                 margin-right: 4px; border: 1.5px solid var(--ink); border-radius: 50%; }
+.rating1::before { background: linear-gradient(90deg, var(--ink) 50%, transparent 50%); }
+.rating2::before { background: var(--ink); }
+)";
+
+constexpr const char* kindNames[] = {"text", "prose", "number", "student"};
+
+QString ratingStyles()
+{
+    QString rules;
+    for (int rating = 0; const auto& [ink, tint] : ratingLooks)
+        rules += QString(".rated.rating%1 { --ink: %2; background: %3; }\n").arg(rating++).arg(ink, tint);
+    return rules;
+}
+
+QString element(const QString& tag, const QString& classes, const QString& text)
+{
+    return text.isEmpty() ? "" : QString("<%1 class='%2'>%3</%1>\n").arg(tag, classes, text.toHtmlEscaped());
+}
+
+QString rowsHtml(const QList<Row>& rows, const QList<Column>& columns)
+{
+    QString html;
+    for (const Row& row : rows) {
+        html += "<tr>";
+        for (int index = 0; const Cell& cell : row) {
+            html += QString("<td class='") + kindNames[columns[index++].kind];
+            if (cell.rating)
+                html += " rated rating" + QString::number(static_cast<int>(*cell.rating));
+            html += "'>" + cell.shown().toHtmlEscaped() + "</td>";
+        }
+        html += "</tr>\n";
+    }
+    return html;
+}
+
+QString tableHtml(const Table& table)
+{
+    QString html = element("h2", "", table.heading) + "<div class='card'><table><thead><tr>";
+    for (const Column& column : table.columns)
+        html +=
+            QString("<th class='%1'><span>%2</span></th>").arg(kindNames[column.kind], column.heading.toHtmlEscaped());
+    return html + "</tr></thead>\n<tbody>" + rowsHtml(table.rows, table.columns) + "</tbody><tfoot>" +
+           rowsHtml(table.totals, table.columns) + "</tfoot></table></div>\n";
+}
+
+QByteArray writeHtml(const Report& report)
+{
+    QString body = element("p", "subject", report.subject);
+    if (report.tables.isEmpty()) {
+        body += element("p", "", report.whenEmpty);
+    } else {
+        body += element("p", "note", report.note) + "<div class='legend'>";
+        for (int rating = 0; rating < report.legend.size(); ++rating)
+            body += element("span", "rated rating" + QString::number(rating), report.legend[rating]);
+        body += "</div>\n";
+        if (!report.chart.isEmpty())
+            body += "<div class='card'>" + report.chart + "</div>\n";
+        for (const Table& table : report.tables)
+            body += tableHtml(table);
+    }
+    return webPage(report.title, body + element("footer", "", report.footer), style + ratingStyles()).content;
+}
+
+} // namespace
+
+const Format asHtml{"text/html; charset=utf-8", ".html", writeHtml};
+
+} // namespace mp::server
