@@ -118,6 +118,10 @@ private:
     {
         const char c = peek(0);
         const std::string_view rest = source.substr(position);
+        if (c == ' ' && peek(-1) == ' ') { // a run of spaces is set as one
+            ++position;
+            return;
+        }
         if (c == '^')
             return readPower();
         if (c == 'x' && isTimesSign())

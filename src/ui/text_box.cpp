@@ -121,7 +121,10 @@ void TextBox::setArea(const QRectF& area)
 
 void TextBox::setTextSize(int size)
 {
-    edit->setFont(theme::font(theme::TextStyle{size}));
+    // The typeface would otherwise draw a typed "3x4" with a times sign, and "->" as an arrow.
+    QFont font = theme::font(theme::TextStyle{size});
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    edit->setFont(font);
 }
 
 void TextBox::setCentred()

@@ -9,6 +9,7 @@ namespace mp
 
 void arithmetic2::setupquestion()
 {
+    auto& [wholeNumber, decimal] = numeracyrounding;
     drawDifferent(std::span(wholeNumber.digits).first(3), {2, 9});
     drawDifferent(std::span(decimal.digits).last(5), {2, 9});
     wholeNumber.column = randomInRange({1, 3}) - 1;

@@ -21,8 +21,8 @@ struct PlaceValue {
 class arithmetic2 : public NumeracyQuestion
 {
 public:
-    PlaceValue wholeNumber; // hundreds, tens and units
-    PlaceValue decimal;     // tens to thousandths
+    // A three-digit whole number, then a decimal from tens to thousandths.
+    std::array<PlaceValue, 2> numeracyrounding;
 
 private:
     void setupquestion() override;

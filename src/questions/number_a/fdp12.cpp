@@ -1,6 +1,6 @@
 #include "questions/number_a/fdp12.h"
 
-#include <numeric>
+#include "sheet/stem.h"
 
 namespace mp
 {
@@ -18,17 +18,11 @@ void fdp12::setupquestion()
     names.box = "U2qu7ansbox";
     int part = 0;
     for (const RecurringDecimal& decimal : {U2qu7a, U2qu7b, U2qu7c}) {
-        const int common = std::gcd(decimal.block, decimal.denominator());
-        const double top = decimal.block / common;
-        const double bottom = decimal.denominator() / common;
+        const Fraction answer = Fraction{decimal.block, decimal.denominator()}.lowestTerms();
         const Node written = decimal.written().named("U2qu7box" + std::to_string(++part));
         ask(text("Write as a fraction:"), maths("{} = {}", written, fractionBoxes(digitsPointAndMinus, 4)))
-            .equalsEach({top, bottom})
-            .accepts([=](const Entry& entry) {
-                return entry.integer(1) != 0 && entry.integer(0) * bottom == entry.integer(1) * top;
-            })
-            .shows(frac(Node(top).named("U2hqu7ans" + std::to_string(2 * part - 1)),
-                        Node(bottom).named("U2hqu7ans" + std::to_string(2 * part))))
+            .equalsAnyFraction(answer)
+            .shows(Stem{"U2hqu7ans"}(2 * part - 1, answer))
             .page(149 + part);
     }
 }

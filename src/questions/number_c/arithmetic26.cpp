@@ -19,7 +19,7 @@ class arithmetic26 : public ListOfNine
         // This follows the student's own squares, whatever their mark.
         ask(text("Write one of your two square numbers as a number times itself, using the letter x."),
             box(Filter{"0123456789x"}))
-            .hint(text("For example, 100 would be written 10x10."))
+            .hint(text("For example, 100 would be written 10*x*10."))
             .matches({timesItself(rootOf(std::stoi(squares.model.front())))})
             .showsWords()
             .accepts([&squares](const Entry& entry) {

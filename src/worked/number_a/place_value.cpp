@@ -91,7 +91,7 @@ Page placeValue(const PlaceValue& number)
 
 REGISTER_PAGE(460, [](const arithmetic1& q) { return comparing(q.numeracyinequality1, q.numeracyinequality2); });
 REGISTER_PAGE(461, [](const arithmetic1& q) { return comparing(q.numeracyinequality3, q.numeracyinequality4); });
-REGISTER_PAGE(462, [](const arithmetic2& q) { return placeValue(q.wholeNumber); });
-REGISTER_PAGE(463, [](const arithmetic2& q) { return placeValue(q.decimal); });
+REGISTER_PAGE(462, [](const arithmetic2& q) { return placeValue(q.numeracyrounding[0]); });
+REGISTER_PAGE(463, [](const arithmetic2& q) { return placeValue(q.numeracyrounding[1]); });
 
 } // namespace mp
