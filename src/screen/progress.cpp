@@ -52,7 +52,7 @@ std::optional<PieShares> pieShares(std::string_view topic, const Results& result
 QString lastAccessLine(const QString& lastaccess, const Results& results, const QuestionKeys& homeworkdata,
                        const QuestionKeys& homeworkdataall)
 {
-    return "Last accessed: " + (lastaccess.isEmpty() ? "Unknown" : lastaccess) +
+    return "Last accessed: " + (lastaccess.isEmpty() || lastaccess == "0" ? "Unknown" : lastaccess) +
            ", Last homework: " + homeworkMarks(results, homeworkdata) +
            ", Full homework record: " + homeworkMarks(results, homeworkdataall);
 }

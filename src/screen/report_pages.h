@@ -25,6 +25,8 @@ public:
 
     // For a page with an opener of its own. While another page is open it does nothing and answers false.
     virtual bool openPage(const QString& script, const Form& query, PageBar bar) = 0;
+    // Keeps the bar of an open page in reach, over a dialog that a timer has brought up behind the page.
+    virtual void keepOnTop() = 0;
 };
 
 } // namespace mp

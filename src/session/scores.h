@@ -9,8 +9,10 @@
 namespace mp
 {
 
-// The score of a skill's question, capped at its marks; nothing when it has not been attempted.
+// The score of a skill's question; nothing when it has not been attempted.
 // Where the results repeat an entry, the first that holds a score counts.
+std::optional<int> storedScoreOf(const Results& results, const PlcEntry& skill);
+// The same, capped at its marks.
 std::optional<int> scoreOf(const Results& results, const PlcEntry& skill);
 
 } // namespace mp

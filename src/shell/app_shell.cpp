@@ -1,5 +1,6 @@
 #include "shell/app_shell.h"
 
+#include "learning/learning.h"
 #include "revision/revision.h"
 #include "screen/gap_flow.h"
 #include "screen/learning_flow.h"
@@ -84,13 +85,14 @@ void AppShell::makeMenu()
 
 void AppShell::makeFlows()
 {
-    [[maybe_unused]] const auto own = [this](auto flow) {
+    const auto own = [this](auto flow) {
         auto* family = flow.get();
         flows.push_back(std::move(flow));
         return family;
     };
     // One line for each family, as in: context.gap = own(makeGapFlow(context));
     context.revision = own(makeRevisionFlow(context));
+    context.learning = own(makeLearningFlow(context));
 }
 
 void AppShell::showSplash()

@@ -33,7 +33,7 @@ ReportViewer::ReportViewer(Context& context, const Desktop& desktop)
 
     setMouseTarget(true);
     hide();
-    canvas().onResize = [this] { fitWebView(); };
+    canvas().whenResized([this] { fitWebView(); });
 }
 
 void ReportViewer::transitiontoonscreen()
@@ -67,6 +67,12 @@ bool ReportViewer::openPage(const QString& script, const Form& query, PageBar ba
         return false;
     open({script, query}, bar);
     return true;
+}
+
+void ReportViewer::keepOnTop()
+{
+    if (isVisible())
+        surface();
 }
 
 void ReportViewer::privacypolicybuttonpress()

@@ -28,6 +28,7 @@ public:
     void transitiontoexporttocsv() override { open(csvPage(context.session), PageBar::Email); }
     void gotohomeworkresults() override { open(ownHomeworkPage(context.session), PageBar::Close); }
     bool openPage(const QString& script, const Form& query, PageBar bar) override;
+    void keepOnTop() override;
 
     void privacypolicybuttonpress();
     void signedOut();

@@ -22,12 +22,12 @@ bool isWithin(const QGraphicsItem* item, const QGraphicsItem* ancestor)
 
 Canvas::Canvas(Clock& clock)
     : ownClock(clock), ownAnimator(std::make_unique<Animator>(clock)), stage(wholeCanvas),
-      rootItem(new Item(nullptr, {}, wholeCanvas))
+      windowItem(new Item(nullptr, {})), rootItem(new Item(windowItem, {}, wholeCanvas))
 {
     // Whole screens move at once, which an index would only slow down.
     stage.setItemIndexMethod(QGraphicsScene::NoIndex);
     rootItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    stage.addItem(rootItem);
+    stage.addItem(windowItem);
     setScene(&stage);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -41,6 +41,11 @@ Canvas::Canvas(Clock& clock)
 Canvas::~Canvas()
 {
     stage.clear();
+}
+
+QRectF Canvas::windowArea() const
+{
+    return viewportTransform().inverted().mapRect(QRectF(viewport()->rect()));
 }
 
 void Canvas::setModal(Item* item, bool on)
@@ -60,13 +65,13 @@ bool Canvas::isBlocked(const QGraphicsItem* item) const
 
 bool Canvas::isReachable(const Item* item) const
 {
-    if (!item->isVisible() || item->effectiveOpacity() < 0.01 || isBlocked(item))
+    if (!item->isVisible() || !item->isEnabled() || item->effectiveOpacity() < 0.01 || isBlocked(item))
         return false;
     // What is scrolled out of a pane is as reachable as the pane.
     const Item* pane = ScrollPane::around(item);
     const Item* seen = pane ? pane : item;
     const QPointF middle = seen->mapToScene(seen->rect().center());
-    if (!wholeCanvas.contains(middle))
+    if (!(isWithin(item, rootItem) ? wholeCanvas : windowArea()).contains(middle))
         return false;
     for (const QGraphicsItem* above : stage.items(middle)) {
         if (isWithin(above, seen))
@@ -110,7 +115,7 @@ Item* Canvas::targetAt(QPointF scenePoint) const
 
 void Canvas::moveFocus(bool forwards)
 {
-    std::vector<Item*> stops = rootItem->tabStops();
+    std::vector<Item*> stops = windowItem->tabStops();
     if (!forwards)
         std::ranges::reverse(stops);
     if (const auto current = std::ranges::find(stops, focusedItem()); current != stops.end())
@@ -163,8 +168,8 @@ void Canvas::resizeEvent(QResizeEvent* event)
     const double scale = std::min(viewport()->width(), viewport()->height()) / theme::canvasSize;
     setTransform(QTransform::fromScale(scale, scale));
     QGraphicsView::resizeEvent(event);
-    if (onResize)
-        onResize();
+    for (const Action& action : resizeActions)
+        action();
 }
 
 void Canvas::drawBackground(QPainter* painter, const QRectF& area)

@@ -20,13 +20,16 @@ public:
 
     // The parent of every screen, and so the one stacking order.
     Item* root() const { return rootItem; }
+    // The root's parent, for what fills the window. Nothing clips it; its area is the canvas and any margins round it.
+    Item* wholeWindow() const { return windowItem; }
+    QRectF windowArea() const;
     Clock& clock() const { return ownClock; }
     Animator& animator() const { return *ownAnimator; }
 
     // While an item is modal, pointer and keyboard reach nothing outside it. The one made modal last holds.
     void setModal(Item* item, bool on);
     bool isBlocked(const QGraphicsItem* item) const;
-    // Whether the user can see the item and get at it: not parked, faded out, covered or blocked.
+    // Whether the user can see the item and get at it: not parked, faded out, disabled, covered or blocked.
     bool isReachable(const Item* item) const;
 
     // Whether the latest press was the second of a double click, on whatever item the first one fell.
@@ -35,8 +38,8 @@ public:
     void dropFocus();
     // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
     std::function<bool(const QKeyEvent&)> onKeyDown;
-    // Runs when the window has changed size, for widgets that lie over the canvas.
-    Action onResize;
+    // Runs the action whenever the window has changed size, for what lies over the canvas.
+    void whenResized(Action action) { resizeActions.push_back(std::move(action)); }
 
     // The canvas as a picture of that many pixels a side.
     QImage picture(int size = 800) const;
@@ -57,7 +60,9 @@ private:
     Clock& ownClock;
     std::unique_ptr<Animator> ownAnimator;
     QGraphicsScene stage;
+    Item* windowItem;
     Item* rootItem;
+    std::vector<Action> resizeActions;
     std::vector<QPointer<Item>> modals;
     bool secondClick = false;
 };

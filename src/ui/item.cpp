@@ -57,6 +57,13 @@ void Item::raise()
     setZValue(top + 1);
 }
 
+void Item::surface()
+{
+    raise();
+    if (canvas().isBlocked(this))
+        canvas().setModal(this, true);
+}
+
 void Item::animate(Motion motion)
 {
     canvas().animator().start(this, std::move(motion));

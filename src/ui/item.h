@@ -50,6 +50,8 @@ public:
     void setMouseTarget(bool on) { mouseTarget = on; }
     // To the top of its parent's stacking order.
     void raise();
+    // Raises the item, and makes it modal if something modal would otherwise lie under it, out of reach.
+    void surface();
 
     // Ends any running motion of this item, without its completion, and starts this one.
     void animate(Motion motion);

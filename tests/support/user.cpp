@@ -24,7 +24,7 @@ void collect(ui::Item* parent, const QStringList& names, std::vector<ui::Item*>&
 std::vector<ui::Item*> matching(const ui::Canvas& canvas, const QString& path)
 {
     std::vector<ui::Item*> found;
-    collect(canvas.root(), path.split('.'), found);
+    collect(canvas.wholeWindow(), path.split('.'), found);
     return found;
 }
 

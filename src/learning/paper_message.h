@@ -1,0 +1,30 @@
+#pragma once
+
+#include "screen/context.h"
+#include "ui/label.h"
+
+namespace mp
+{
+
+// The panel `preparationscreen`: a predicted paper's message, which lies over the run until it is dismissed.
+class PaperMessage : public ui::Panel
+{
+public:
+    explicit PaperMessage(Context& context);
+
+    // Shows the message in a second's time, as the first question comes in. An empty one shows nothing.
+    void announce(const QString& message);
+    // Drops a message that has not shown yet.
+    void cancel() { predictedpapermessagetoshow.clear(); }
+    void removepreparationmessage();
+
+private:
+    void showpredictedpapermessage();
+    void removepreparationmessagebuttonpress();
+
+    Context& context;
+    ui::Label* messagetoshow;
+    QString predictedpapermessagetoshow;
+};
+
+} // namespace mp

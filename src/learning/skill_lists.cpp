@@ -1,0 +1,223 @@
+#include "learning/skill_lists.h"
+
+#include "learning/offered_skills.h"
+#include "learning/question_run.h"
+#include "screen/rating_look.h"
+
+namespace mp
+{
+
+using namespace ui;
+
+namespace
+{
+
+constexpr double stepsY = 116;
+constexpr double listsY = 154;
+constexpr QRectF beginArea(604, theme::footerTop, 180, theme::controlHeight);
+
+Row::State ratedState(std::optional<int> score, int marks)
+{
+    return score ? rowStateOf(listRating(*score, marks)) : Row::Unrated;
+}
+
+} // namespace
+
+SkillLists::SkillLists(Context& context, QuestionRun& run)
+    : Item(context.root, "skilllists"), context(context), run(run), steps(new Item(this, "steps"))
+{
+    stepLabels = {new Label(steps, "choosetext", {20, 0, 70, 30}, "1  Topic"),
+                  new Label(steps, "chooseactivity", {114, 0, 96, 30}, "2  Key area"),
+                  new Label(steps, "choosechapter", {234, 0, 90, 30}, "3  Skills")};
+    for (const double x : {92, 212})
+        new Label(steps, {}, {x, 0, 12, 30}, "›", theme::note);
+
+    const auto backToTopics = [this] { goTo(topicselection, Back); };
+    current = topicselection = new ChoiceList(this, "topicselection", listsY);
+    topicselection->title->setText("Choose a topic");
+    subtopicselection = new ChoiceList(this, "subtopicselection", listsY, backToTopics);
+    plcselection = new ChoiceList(
+        this, "plcselection", listsY, [this] { transitiontochoosetopic(Back); }, 28);
+    new Label(plcselection, {}, {20, 50, 700, 26}, "Choose one or more skills, then press Begin.", theme::note);
+
+    searchplclist = new ChoiceList(this, "searchplclist", listsY, backToTopics, 52);
+    searchplclist->title->setText("Search for a skill");
+    searchplclist->whenEmpty = "No skill matches this search.";
+    studentname = new TextBox(searchplclist, "studentname", {theme::margin, 54, theme::contentWidth, 42});
+    studentname->setPrompt("Type part of a skill, a key area or a topic");
+    studentname->onEdit = [this] { searchplclistrefine(); };
+
+    begintest = new Button(this, "begintest", beginArea, {}, Button::Primary, [this] { transitiontochoosenplc(); });
+    resetpositions();
+}
+
+void SkillLists::open()
+{
+    loadallplc();
+    designtestarray.clear();
+    run.cyclethrough = Asking::Every;
+    raise();
+    current = topicselection;
+    topicselection->riseIn();
+    showSteps();
+}
+
+void SkillLists::resetpositions()
+{
+    for (Item* item :
+         std::initializer_list<Item*>{steps, topicselection, subtopicselection, plcselection, searchplclist, begintest})
+        item->park();
+    steps->setAlpha(0);
+}
+
+void SkillLists::clear()
+{
+    chosentopic = chosensubtopic = {};
+    designtestarray.clear();
+    studentname->setText({});
+    for (ChoiceList* list : {subtopicselection, plcselection, searchplclist})
+        list->setRows(0, {});
+}
+
+void SkillLists::slideAway()
+{
+    steps->animate({.alpha = 0});
+    current->slideOutTo(-theme::canvasSize);
+}
+
+void SkillLists::returnTo(const PlcEntry* skill)
+{
+    if (skill) {
+        chosentopic = skill->topic;
+        chosensubtopic = skill->keyarea;
+        current = plcselection;
+    }
+    recalculateratings();
+    current->slideInFrom(-theme::canvasSize);
+    showSteps();
+}
+
+void SkillLists::goTo(ChoiceList* list, Direction direction)
+{
+    if (list == current)
+        return;
+    const double from = direction == Forward ? theme::canvasSize : -theme::canvasSize;
+    std::exchange(current, list)->slideOutTo(-from);
+    list->slideInFrom(from);
+    showSteps();
+}
+
+void SkillLists::showSteps()
+{
+    const std::size_t step = current == topicselection ? 0 : current == plcselection ? 2 : 1;
+    for (std::size_t n = 0; n < stepLabels.size(); ++n)
+        stepLabels[n]->setStyle(n == step ? theme::TextStyle{16, QFont::Bold, Ink::Accent} : theme::note);
+    stepLabels[1]->setText(current == searchplclist ? "2  Search" : "2  Key area");
+    steps->place(0, stepsY);
+    steps->animate({.alpha = 1});
+}
+
+void SkillLists::loadallplc()
+{
+    sortCatalogue(context.allplc, {SortField::Topic, SortField::Keyarea, gradeField(context.session.region)});
+    const auto topics = listedTopics();
+    topicselection->setRows(topics.size() + 1, [=, this](Item* parent, int index, const QRectF& area) {
+        if (index == 0)
+            return new Row(parent, area, "Search For A Specific Question", Row::Highlighted, [this] { openSearch(); });
+        return new Row(parent, area, qs(topics[index - 1]), Row::Plain, [this, topic = topics[index - 1]] {
+            chosentopic = topic;
+            transitiontochoosetopic(Forward);
+        });
+    });
+}
+
+void SkillLists::transitiontochoosetopic(Direction direction)
+{
+    const auto areas = offeredKeyAreas(context.session, chosentopic);
+    subtopicselection->title->setText(qs(chosentopic));
+    subtopicselection->setRows(areas.size(), [=, this](Item* parent, int index, const QRectF& area) {
+        const auto& [name, score, marks] = areas[index];
+        auto* row = new Row(parent, area, qs(name), ratedState(score, marks), [this, keyarea = name] {
+            chosensubtopic = keyarea;
+            transitiontochoosesubtopic();
+        });
+        row->rightMargin = 210;
+        if (score)
+            new Label(row, "score", {row->width() - 200, 0, 150, row->height()},
+                      QString("All PLCs: %1/%2").arg(*score).arg(marks), theme::note,
+                      Qt::AlignRight | Qt::AlignVCenter);
+        return row;
+    });
+    goTo(subtopicselection, direction);
+}
+
+void SkillLists::transitiontochoosesubtopic()
+{
+    recalculateratings();
+    goTo(plcselection, Forward);
+}
+
+void SkillLists::recalculateratings()
+{
+    sortCatalogue(context.allplc, {SortField::Grade, SortField::Plc});
+    const Skills skills = offeredSkills(context.session, context.allplc, chosentopic, chosensubtopic);
+    plcselection->title->setText(qs(chosensubtopic));
+    plcselection->setRows(skills.size(), [=, this](Item* parent, int index, const QRectF& area) {
+        const PlcEntry* skill = skills[index];
+        auto* row = new Row(parent, area, qs(skill->plc), stateOf(skill));
+        row->arm([=, this] {
+            selectatopicbookaddc(skill);
+            row->setState(stateOf(skill));
+        });
+        return row;
+    });
+}
+
+Row::State SkillLists::stateOf(const PlcEntry* skill) const
+{
+    if (std::ranges::find(designtestarray, skill) != designtestarray.end())
+        return Row::Chosen;
+    return ratedState(scoreOf(context.session.taskdata, *skill), skill->marks);
+}
+
+void SkillLists::selectatopicbookaddc(const PlcEntry* skill)
+{
+    if (std::erase(designtestarray, skill) == 0)
+        designtestarray.push_back(skill);
+    const std::size_t count = designtestarray.size();
+    if (count == 0)
+        return begintest->park();
+    begintest->setText(count == 1 ? "Begin" : QString("Begin %1 skills").arg(count));
+    begintest->setPos(beginArea.x(), std::min(begintest->y(), theme::canvasSize));
+    begintest->animate({.y = beginArea.y(), .easing = QEasingCurve::OutQuad});
+}
+
+void SkillLists::openSearch()
+{
+    studentname->setText({});
+    searchplclistrefine();
+    goTo(searchplclist, Forward);
+}
+
+void SkillLists::searchplclistrefine()
+{
+    const Skills found = searchSkills(context.session, studentname->text());
+    searchplclist->setRows(found.size(), [=, this](Item* parent, int index, const QRectF& area) {
+        const PlcEntry* skill = found[index];
+        return new Row(parent, area, qs(skill->plc), Row::Plain, [=, this] { selectatopicfromsearch(skill); });
+    });
+}
+
+void SkillLists::selectatopicfromsearch(const PlcEntry* skill)
+{
+    designtestarray.push_back(skill);
+    run.cyclethrough = Asking::WeakOnly;
+    transitiontochoosenplc();
+}
+
+void SkillLists::transitiontochoosenplc()
+{
+    run.transitiontochoosenchallenge(std::exchange(designtestarray, {}), RunOrigin::SkillLists);
+}
+
+} // namespace mp

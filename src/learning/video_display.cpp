@@ -1,0 +1,100 @@
+#include "learning/video_display.h"
+
+#include "ui/paint.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace mp
+{
+
+VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed)
+    : Item(parent, "webplayer3"), player(new QMediaPlayer(this))
+{
+    auto* sink = new QVideoSink(player);
+    player->setVideoSink(sink);
+    player->setAudioOutput(new QAudioOutput(player));
+    connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        if (frame.isValid())
+            picture = frame.toImage();
+        update();
+    });
+
+    // Queued, so that no report arrives in the middle of a call to the player.
+    const auto statusChanged = [this, changed](QMediaPlayer::MediaStatus status) {
+        loaded |= status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
+        if (status == QMediaPlayer::EndOfMedia) {
+            pause();
+            seek(0);
+        }
+        update();
+        changed();
+    };
+    const auto errorOccurred = [this, changed] {
+        failed = true;
+        update();
+        changed();
+    };
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, statusChanged, Qt::QueuedConnection);
+    connect(player, &QMediaPlayer::errorOccurred, this, errorOccurred, Qt::QueuedConnection);
+    connect(player, &QMediaPlayer::positionChanged, this, changed, Qt::QueuedConnection);
+    connect(player, &QMediaPlayer::durationChanged, this, changed, Qt::QueuedConnection);
+
+    failed = !player->isAvailable();
+    player->setSource(video);
+    player->play();
+}
+
+VideoDisplay::~VideoDisplay()
+{
+    // Before the members go, since a player that stops sends one last frame.
+    delete player;
+}
+
+void VideoDisplay::play()
+{
+    meantToPlay = true;
+    player->play();
+}
+
+void VideoDisplay::pause()
+{
+    meantToPlay = false;
+    player->pause();
+}
+
+void VideoDisplay::seek(qint64 milliseconds)
+{
+    // The pipeline can stall when it is sent to the very end, where there is no frame left to show.
+    constexpr qint64 lastSecond = 1000;
+    player->setPosition(std::max<qint64>(0, std::min(milliseconds, duration() - lastSecond)));
+}
+
+qint64 VideoDisplay::position() const
+{
+    return player->position();
+}
+
+qint64 VideoDisplay::duration() const
+{
+    return std::max<qint64>(0, player->duration());
+}
+
+QString VideoDisplay::text() const
+{
+    return failed ? "This video could not be fetched or played." : loaded ? "" : "Loading the video…";
+}
+
+void VideoDisplay::draw(QPainter& painter)
+{
+    painter.fillRect(rect(), ui::theme::colour(Ink::Text));
+    if (!isLoaded())
+        return ui::drawText(painter, rect(), text(), {18, QFont::Normal, Ink::Paper}, Qt::AlignCenter);
+    QRectF fitted({}, QSizeF(picture.size()).scaled(rect().size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(rect().center());
+    painter.drawImage(fitted, picture);
+}
+
+} // namespace mp

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/item.h"
+
+#include <QImage>
+#include <QUrl>
+
+class QMediaPlayer;
+
+namespace mp
+{
+
+// The picture and sound of one video. At the end it rewinds and stands still.
+class VideoDisplay : public ui::Item
+{
+public:
+    // Starts to fetch and play. `changed` runs whenever the state or the position changes.
+    VideoDisplay(Item* parent, const QUrl& video, ui::Action changed);
+    ~VideoDisplay() override;
+
+    void play();
+    void pause();
+    void seek(qint64 milliseconds);
+    qint64 position() const;
+    qint64 duration() const;
+
+    bool isLoaded() const { return loaded && !failed; }
+    bool hasFailed() const { return failed; }
+    // Whether it is playing, or will once it has loaded.
+    bool isMeantToPlay() const { return meantToPlay && !failed; }
+    // What stands in place of the picture.
+    QString text() const override;
+
+private:
+    void draw(QPainter& painter) override;
+
+    QMediaPlayer* player;
+    QImage picture;
+    bool loaded = false;
+    bool failed = false;
+    bool meantToPlay = true;
+};
+
+} // namespace mp
