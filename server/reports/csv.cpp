@@ -1,23 +1,10 @@
-#include "reports/csv.h"
-
+#include "wire/csv.h"
 #include "reports/report.h"
-
-#include <QRegularExpression>
 
 namespace mp::server
 {
 namespace
 {
-
-QString csvField(QString text)
-{
-    static const QRegularExpression formula(R"(^\s*[-=+@])");
-    text.replace('\r', ' ').replace('\n', ' ');
-    if (text.contains(formula))
-        text.prepend('\'');
-    const bool needsQuotes = text.contains(',') || text.contains('"') || text.contains(';') || text.contains('\t');
-    return needsQuotes ? '"' + text.replace('"', "\"\"") + '"' : text;
-}
 
 QByteArray writeCsv(const Report& report)
 {
@@ -42,19 +29,6 @@ QByteArray writeCsv(const Report& report)
 
 } // namespace
 
-QByteArray csvFile(const QList<QStringList>& lines)
-{
-    QString text;
-    for (QStringList fields : lines) {
-        for (QString& field : fields)
-            field = csvField(field);
-        text += fields.join(',') + "\r\n";
-    }
-    // Without a byte-order mark, spreadsheets misread anything beyond ASCII.
-    const QByteArray bytes = text.toUtf8();
-    return bytes.size() == text.size() ? bytes : "\xEF\xBB\xBF" + bytes;
-}
-
-const Format asCsv{csvType, ".csv", writeCsv};
+const Format asCsv{"text/csv; charset=utf-8", ".csv", writeCsv};
 
 } // namespace mp::server

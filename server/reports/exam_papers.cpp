@@ -1,5 +1,5 @@
-#include "reports/csv.h"
 #include "reports/marks_grid.h"
+#include "wire/csv.h"
 
 #include <algorithm>
 
@@ -150,7 +150,7 @@ Document editableTemplate(Request& request)
         objectives,
         marks,
     });
-    return {csvType, file, QString("template-%1.csv").arg(paper.id)};
+    return {asCsv.type, file, QString("template-%1.csv").arg(paper.id)};
 }
 
 const Pages pages{

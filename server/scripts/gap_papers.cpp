@@ -106,7 +106,7 @@ QStringList cellsOf(const Request& request, const QString& name)
     require(fields.has_value());
     QStringList cells;
     for (const QString& field : fields->mid(1))
-        cells.append(field.trimmed());
+        cells.append(withoutFormulaGuard(field.trimmed()));
     while (!cells.isEmpty() && cells.last().isEmpty())
         cells.removeLast();
     return cells;
@@ -115,7 +115,7 @@ QStringList cellsOf(const Request& request, const QString& name)
 QString replacePaper(Request& request)
 {
     Template paper = request.ownPaper("gapid");
-    paper.name = request.text("gapname").trimmed();
+    paper.name = withoutFormulaGuard(request.text("gapname").trimmed());
     paper.year = request.number("gapyeargroup", firstYear, lastYear);
     paper.board = request.number("gapexamboard", 1, examBoardCount);
 

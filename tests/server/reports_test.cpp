@@ -183,6 +183,19 @@ TEST_F(Reports, ATemplateFileHasItsValuesOnTheLinesThatTheApplicationReads)
         values.append(lines[line - 1].section(',', 1));
     EXPECT_THAT(values, testing::ElementsAre(miss.session, "<b>Quiz", "9", "OCR", templateId("<b>Quiz"), "1,2",
                                              R"("Sums, ""hard""",'=x²)", "4,2"));
+
+    // Sent back unedited, the file changes nothing.
+    const QString before = everything();
+    EXPECT_EQ(post(miss, "QuenSgapeditserver.php",
+                   {{"gapname", values[1]},
+                    {"gapyeargroup", values[2]},
+                    {"gapexamboard", "3"},
+                    {"gapid", values[4]},
+                    {"questionnumbers", lines[10]},
+                    {"questionobjectives", lines[11]},
+                    {"questionmarks", lines[12]}}),
+              "true");
+    EXPECT_TRUE(everything() == before);
 }
 
 TEST_F(Reports, TheEmailBarSendsTheLastPageOfItsOwnSession)
