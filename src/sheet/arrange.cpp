@@ -108,6 +108,17 @@ Node centred(Node content)
     });
 }
 
+Node atLeast(Point size, Node content, Align align)
+{
+    return content.restyled([=](const Setting& setting) {
+        Block inner = content.layout(setting);
+        const Point at{alignedOffset(align, inner.width, size.x), alignedOffset(Align::Centre, inner.height, size.y)};
+        Block block{size.x, size.y, inner.baseline + at.y};
+        block.place(std::move(inner), at);
+        return block;
+    });
+}
+
 Node highlighted(Node content, Ink fill)
 {
     return content.restyled([=](const Setting& setting) {

@@ -12,6 +12,8 @@ Node row(std::vector<Node> items, double gap = 24);
 Node column(std::vector<Node> items, double gap = 6, Align align = Align::Start);
 // In the middle of the width on offer.
 Node centred(Node content);
+// In a space of at least that size, midway down it, so that unlike things line up.
+Node atLeast(Point size, Node content, Align align = Align::Start);
 // On a rounded patch of colour.
 Node highlighted(Node content, Ink fill = Ink::Tint);
 

@@ -62,7 +62,7 @@ Node optionCard(const std::shared_ptr<Input>& input, const Node& label, int numb
             input->enter(choose == Choose::One ? std::to_string(number) : toggled(input->value, number, count));
         };
         if (!input->locked)
-            block.controls.push_back({.area = area, .name = input->name + std::to_string(number), .press = press});
+            block.controls.push_back({.area = area, .name = input->optionName(number), .press = press});
         return centredOnLine(std::move(block), setting);
     };
     return Node::group({label}, layout).holding(input);
@@ -139,6 +139,13 @@ Choice::Choice(std::string name, std::vector<Node> options, Choose choose)
     for (int number = 1; number <= count; ++number)
         cards.push_back(optionCard(input, options[number - 1], number, count, choose));
     Node::operator=(row(cards, 8));
+    optionsNamed(input->name);
+}
+
+Choice Choice::optionsNamed(std::string stem, int first, std::string suffix) const
+{
+    input->optionName = [=](int number) { return stem + std::to_string(first + number - 1) + suffix; };
+    return *this;
 }
 
 } // namespace mp

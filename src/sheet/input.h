@@ -31,6 +31,9 @@ struct Input {
     Mark mark = Mark::Blank;
     std::string revealed; // the right value, once a wrong one has been marked
 
+    // For a Choice: the name of the option of that number.
+    std::function<std::string(int)> optionName;
+
     bool isTyped() const { return !another; }
     // What the student's entry leaves in the control: nothing changes once locked, and typing is filtered.
     void enter(std::string_view entry);
@@ -65,6 +68,9 @@ class Choice : public Control
 {
 public:
     Choice(std::string name, std::vector<Node> options, Choose choose = Choose::One);
+
+    // Names the options by another stem, counting from the number given.
+    Choice optionsNamed(std::string stem, int first = 1, std::string suffix = {}) const;
 
     const Node& option(int number) const { return cards.at(number - 1); }
     const std::vector<Node>& options() const { return cards; }
