@@ -278,6 +278,13 @@ Figure& Figure::label(Point at, Node label, Point way)
     return add({at}, label, [=](Plotter& plotter) { plotter.label(label, plotter.pixel(at), pixelWay); });
 }
 
+Figure Figure::fittedTo(double maxWidth, double maxHeight) const
+{
+    Figure copy = *this;
+    copy.size = {maxWidth, maxHeight};
+    return copy;
+}
+
 Figure::operator Node() const
 {
     const Rect bounds = boundsOf(extent);

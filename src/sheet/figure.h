@@ -74,6 +74,9 @@ public:
     // The means of adding a new kind of mark: the points that it must keep in view, its text, and how to draw it.
     Figure& add(const std::vector<Point>& extent, Node text, std::function<void(Plotter&)> draw);
 
+    // The same figure at another size, as a page often has more room than its question.
+    Figure fittedTo(double maxWidth, double maxHeight) const;
+
     operator Node() const;
 
 private:

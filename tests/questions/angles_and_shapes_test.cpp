@@ -1,0 +1,95 @@
+#include "questions/worked_by_hand.h"
+
+#include <gtest/gtest.h>
+
+namespace mp::test
+{
+
+TEST(Angles, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        {"angles1", {35, 48, 22, 1, 80}, {"97", "68", "60", "20"}, {"180 - 35 - 48", "180 -  90 - 22", "180 - 2 x 80"}},
+        {"angles1", {50, 50, 30, 2, 45, 15}, {"80", "60", "60", "75"}, {"(180 - 30) ÷ 2"}},
+        {"angles2", {42, 150, 131, 144}, {"138", "120", "85"}, {"360 - 90 - 150", "360 - 131 - 144"}},
+        {"parallellines",
+         {1, 35, 70},
+         {"35|1", "70", "70", "110"},
+         {"w is 35 since it is alternate to 35.", "y is an alternate angle with 70",
+          "z is 110 since y+z = 180 (straight line) so 180-70."}},
+        {"parallellines", {4, 100, 20}, {"80|4", "20", "20", "160"}, {"w is 80 since it is co-interior with 100."}},
+        {"parallellines", {5, 25, 95}, {"155|5", "95", "95", "85"}},
+        {"circletheorem", {1, 40, 25, 70}, {"40", "1", "25", "4"}},
+        {"circletheorem", {2, 40, 25, 70}, {"280", "2", "25", "3"}, {"x = 2 x 140 = 280", "x = 180 - 155 = 25"}},
+        {"circletheorem", {3, 40, 25, 70}, {"40", "3", "20", "5"}, {"Therefore x = 180 - 90 - 70 = 20"}},
+        {"circletheorem", {4, 40, 25, 70}, {"40", "4", "25", "1"}},
+        {"circletheorem", {5, 40, 25, 70}, {"50", "5", "310", "2"}, {"y = 180 - 25 = 155"}},
+        {"polygons1",
+         {100, 105, 108, 104, 120, 110, 115, 100, 118},
+         {"123", "157"},
+         {"123.00", "540 - 100 - 105 - 108 - 104 = 123", "(6 - 2) x 180 = 4 x 180 = 720"}},
+        {"polygons2",
+         {7, 8},
+         {"7", "128.57", "8"},
+         {"is 900.", "is 135.0,", "900 ÷ 7 = 128.57 to 2dp", "360 ÷ 45 = 8"}},
+        {"polygons2", {9, 9, 6, 7}, {"6", "120", "7"}, {"180 - 128.6 = 51.4"}},
+        // The exterior angle is asked for before the number of sides.
+        {"polygons3", {160, 7}, {"20", "51", "7"}, {"of 129 degrees", "to the nearest degree", "= 7.058823529…"}},
+        {"bearings1", {45, 275, 100}, {"225", "95", "280"}, {"of 045 degrees", "of 100 degrees", "\n095\n", "095°"}},
+        {"bearings2", {45, 5, 315, 5}, {"707"}, {"707.11", "045 degrees travelling for 500m."}},
+        {"bearings2", {30, 8, 330, 3}, {"700"}, {"700.00"}},
+    });
+}
+
+TEST(Shapes, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        {"shapeprops1", {2, 2, 1, 3}, {"1", "3"}, {"adjacent angles are supplementary", "adjacent angles sum to 180"}},
+        {"shapeprops1", {2, 4}, {"2", "4"}, {"equal and adjacent angles sum to 180", "5 sides"}},
+        {"shapeprops2", {2}, {"2"}, {"Circular cross section"}},
+        {"shapeprops3", {1}, {"4", "4"}},
+        {"shapeprops3", {2}, {"1", "1"}, {"does an isosceles trapezium have?", "1 line of symmetry"}},
+        {"shapeprops3", {3}, {"0", "2"}, {"0 lines of symmetry", "Order 2 rotational symmetry"}},
+        {"shapeprops3", {4}, {"5", "5"}},
+        {"shapeprops4", {1}, {"6", "9", "5"}},
+        {"shapeprops4", {2}, {"0", "2", "3"}, {"A cylinder has 0 vertices"}},
+        {"shapeprops4", {3}, {"5", "8", "5"}, {"A square based pyramid has 8 edges"}},
+        {"shapeprops5", {1}, {"1"}},
+        {"shapeprops5", {3}, {"4"}},
+        {"plan1", {2}, {"2"}},
+        {"loci1", {1}, {"2"}, {"draw an angle bisector?"}},
+        {"loci1", {2}, {"1"}, {"draw a perpendicular bisector?"}},
+        {"loci2", {1}, {"3"}, {"equidistant from A and B."}},
+        {"loci2", {2}, {"2"}},
+        {"loci2", {3}, {"4"}},
+        {"circlevocab1", {1, 2, 5, 5, 3, 4}, {"3", "4"}, {"... a pizza slice part of a circle ..."}},
+    });
+}
+
+TEST(Angles, ParallelLinesWantTheAngleAndItsReason)
+{
+    EXPECT_EQ(marksFor("parallellines", {4, 100, 20}, {"80|"}), "X---");
+    EXPECT_EQ(marksFor("parallellines", {4, 100, 20}, {"80|5"}), "X---");
+    EXPECT_EQ(marksFor("parallellines", {4, 100, 20}, {"|4"}), "----");
+    EXPECT_EQ(marksFor("parallellines", {4, 100, 20}, {"80.0|4"}), "T---");
+}
+
+TEST(Angles, AHexagonNeverHasAStraightCorner)
+{
+    EXPECT_EQ(
+        marksFor("polygons1", {100, 100, 100, 90, 108, 108, 108, 108, 108, 109, 108, 108, 108, 108}, {"150", "179"}),
+        "TT");
+}
+
+TEST(Angles, BearingsAreReadAsTheyAreWritten)
+{
+    EXPECT_EQ(marksFor("bearings1", {45, 275, 95}, {"225.7", "095", "275 degrees"}), "XTT");
+    for (const char* within : {"657.2", "757.1"})
+        EXPECT_EQ(marksFor("bearings2", {45, 5, 315, 5}, {within}), "T");
+    for (const char* beyond : {"657.1", "757.2"})
+        EXPECT_EQ(marksFor("bearings2", {45, 5, 315, 5}, {beyond}), "X");
+    // Exactly 50 m from 700 m.
+    for (const char* edge : {"650", "750"})
+        EXPECT_EQ(marksFor("bearings2", {30, 8, 330, 3}, {edge}), "T");
+}
+
+} // namespace mp::test
