@@ -132,9 +132,9 @@ Animation angleBisector(bool faulty)
 
 Animation perpendicularBisector(bool faulty)
 {
-    constexpr Point left{85, 140};
-    constexpr Point right{255, 140};
-    const Point crossing = faulty ? Point{215, 205} : Point{170, 220};
+    constexpr Point left{80, 140};
+    constexpr Point right{240, 140};
+    const Point crossing = faulty ? Point{202, 205} : Point{160, 220};
     const double fromLeft = direction(crossing - left) + 14;
     const double fromRight = 180 - direction(crossing - right) + 14;
     return played({{left, right},
