@@ -15,7 +15,6 @@ QString editProfile(Request& request)
     if (const QString password = request.unscrambled("newpassword"); !password.isEmpty()) {
         require(isPassword(password));
         setPassword(request.db, request.store.vault, request.user, password);
-        request.db.run("UPDATE users SET password_changed = 1 WHERE id = ?", {request.user.id});
     }
     return "true";
 }

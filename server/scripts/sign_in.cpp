@@ -31,7 +31,8 @@ QString signIn(Request& request)
     const School school = schoolById(db, user->schoolId);
     const SignIn session = startSession(db, user->id, request.now);
     const QString papers = db.value("SELECT predicted_papers FROM schools WHERE id = ?", {school.id}).toString();
-    db.run("UPDATE users SET last_access = ? WHERE id = ?", {request.now.toSecsSinceEpoch(), user->id});
+    db.run("UPDATE users SET last_access = ?, password_used = 1 WHERE id = ?",
+           {request.now.toSecsSinceEpoch(), user->id});
     return json::write(QJsonObject{
         {"status", "success"},
         {"version", NEWEST_VERSION},

@@ -28,7 +28,7 @@ constexpr const char* tables[] = {
         staff INTEGER NOT NULL,
         password BLOB NOT NULL DEFAULT '',      -- hashed for staff, encrypted for students
         mailed_password BLOB,                   -- hashed; replaces a teacher's forgotten one at its first use
-        password_changed INTEGER NOT NULL DEFAULT 0,
+        password_used INTEGER NOT NULL DEFAULT 0,
         cohort INTEGER NOT NULL DEFAULT 0,
         class TEXT NOT NULL DEFAULT '',
         tier TEXT NOT NULL DEFAULT 'I',

@@ -23,7 +23,7 @@ QList<User> users(Database& db, const char* statement, const QVariantList& value
             .email = row.value("email").toString(),
             .admissionNumber = row.value("admission_number").toString(),
             .password = row.value("password").toByteArray(),
-            .passwordChanged = row.value("password_changed").toBool(),
+            .passwordUsed = row.value("password_used").toBool(),
             .lastAccess = row.isNull("last_access")
                               ? QDateTime()
                               : QDateTime::fromSecsSinceEpoch(row.value("last_access").toLongLong()),

@@ -29,9 +29,9 @@ struct User {
     QString tier = "I";
     QString email;
     QString admissionNumber;
-    QByteArray password;          // as stored
-    bool passwordChanged = false; // by the student, since it was handed out
-    QDateTime lastAccess;         // invalid before the first sign-in
+    QByteArray password;       // as stored
+    bool passwordUsed = false; // since it was handed out; until then there is no call to reset it
+    QDateTime lastAccess;      // invalid before the first sign-in
     int attempts = 0;
     int videoSeconds = 0;
     int presentations = 0;

@@ -16,6 +16,8 @@ public:
 
     // Parks every screen but the dashboard, clears the overlays and drops pending fetches.
     virtual void resetpositions() = 0;
+    // The same, and parks the dashboard too: the first step of a main-menu button.
+    virtual void clearWindow() = 0;
 
     // For a screen that takes over the window: the menu fades and is disarmed, and comes back for the role.
     virtual void hideMenu() = 0;

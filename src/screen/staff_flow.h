@@ -26,11 +26,11 @@ public:
     virtual void returnToGroupLists() = 0;
 
     struct RegisterHandlers {
-        std::function<void()> shown; // the register has come and is sliding in from the right
+        std::function<void()> shown; // the register is sliding in from the right
         std::function<void(const QString& id, const QString& name)> chosen;
         std::function<void()> back; // it is sliding out to the right
     };
-    // Fetches the register of the selected class.
+    // Fetches the register of the selected class. If that fails, the register goes back by itself.
     virtual void showStudentRegister(RegisterHandlers handlers) = 0;
     // Slides the register out to the left, and back.
     virtual void leaveStudentRegister() = 0;

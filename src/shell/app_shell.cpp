@@ -14,6 +14,7 @@
 #include "shell/new_version.h"
 #include "shell/profile_form.h"
 #include "shell/report_viewer.h"
+#include "staff/staff.h"
 #include "ui/paint.h"
 
 namespace mp
@@ -93,6 +94,7 @@ void AppShell::makeFlows()
     // One line for each family, as in: context.gap = own(makeGapFlow(context));
     context.revision = own(makeRevisionFlow(context));
     context.learning = own(makeLearningFlow(context));
+    context.staff = own(makeStaffFlow(context));
 }
 
 void AppShell::showSplash()
@@ -119,6 +121,12 @@ void AppShell::resetpositions()
     logoutoptions->dismiss();
     for (const auto& flow : flows)
         flow->resetpositions();
+}
+
+void AppShell::clearWindow()
+{
+    resetpositions();
+    handler(context.learning, &LearningFlow::removedailychallenge)();
 }
 
 void AppShell::hideMenu()
@@ -184,8 +192,7 @@ void AppShell::goforit(const LoginReply& reply)
 
 void AppShell::editprofilebuttonpress()
 {
-    resetpositions();
-    handler(context.learning, &LearningFlow::removedailychallenge)();
+    clearWindow();
     editingprofile->editprofilebuttonpress();
 }
 

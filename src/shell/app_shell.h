@@ -28,6 +28,7 @@ public:
     ~AppShell() override;
 
     void resetpositions() override;
+    void clearWindow() override;
     void hideMenu() override;
     void showMenu() override;
     void lightMenuButton(MenuButton button) override;
@@ -36,7 +37,7 @@ public:
     bool openUserAdministration() override;
 
     // Declared before the canvas, since its items refer to them.
-    const Desktop desktop;
+    Desktop desktop;
     Server server;
     Session session;
     Catalogue allplc = builtInCatalogue();

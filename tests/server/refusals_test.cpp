@@ -31,6 +31,8 @@ protected:
         Form sevenMarks{{"gapid", sharedTest}};
         for (int field = 1; field <= 7; ++field)
             sevenMarks.add("gapoutcome" + QString::number(field), "1");
+        const Form details{
+            {"classname", "9C"}, {"yeargroup", "2029"}, {"tier", "H"}, {"email", ""}, {"adminnumber", "7"}};
         return {
             // The shell and learning.
             {"QuenSeditprofilesecure2.php",
@@ -120,6 +122,60 @@ protected:
              {{"gapid", sharedTest}, {"gapid", foreignTest}}},
 
             // Staff: scripts. Those that remove students come last.
+            {"QuenSgrouplist.php", Staff, {{"yeargroup", "11"}}, {{"yeargroup", "14"}}},
+            {"QuenShomeworkgrouplist.php", Staff, {{"yeargroup", "11"}}, {{"yeargroup", "x"}}},
+            {"QuenSstudentregister.php", Staff, {{"yeargroup", "11"}, {"classname", "11A"}}, {{"classname", "11X"}}},
+            {"QuenShomeworkstudentregister.php",
+             Staff,
+             {{"yeargroup", "11"}, {"classname", R"(["11A"])"}},
+             {{"classname", R"(["11A","11X"])"}, {"classname", "11A"}}},
+            {"QuenSstudentregisterconsultationdata.php",
+             Staff,
+             {{"selectedstudent", ben}},
+             {{"selectedstudent", foreignStudent}, {"selectedstudent", staff.id}}},
+            {"QuenSscoreboard.php", Student},
+            {"QuenSstaffscoreboard.php", Staff, {{"yeargroup", "11"}, {"classname", "ALL"}}, {{"classname", "11X"}}},
+            {"QuenSsethomework.php",
+             Staff,
+             {{"homeworkarray", R"(["bidmas"])"}, {"studentarray", '[' + ben + ']'}},
+             {{"homeworkarray", R"(["bidmas","nothing"])"},
+              {"homeworkarray", "[]"},
+              {"studentarray", "[]"},
+              {"studentarray", '[' + ben + ',' + foreignStudent + ']'}}},
+            {"QuenSclearsethomework.php",
+             Staff,
+             {{"studentarray", '[' + ben + ']'}},
+             {{"studentarray", '[' + ben + ',' + foreignStudent + ']'}}},
+            {"QuenSeditsearch.php", Staff},
+            {"QuenScreatenewb.php",
+             Staff,
+             Form{{"userid", "UNA"}}.add(details),
+             {{"userid", "BEN"},
+              {"userid", "TEACHER"},
+              {"userid", "A'B"},
+              {"classname", "ALL"},
+              {"yeargroup", "14"},
+              {"tier", "HI"},
+              {"email", "nobody"},
+              {"adminnumber", ""}}},
+            {"createnewpasswordandsave.php",
+             Staff,
+             {{"idvalue", ben}},
+             {{"idvalue", foreignStudent}, {"idvalue", staff.id}, {"idvalue", idOf("DEV")}}},
+            {"QuenSeditsearchsave.php",
+             Staff,
+             Form{
+                 {"idvalue", ben}, {"userid", "BEN"}, {"passwordid", "OAK1"}, {"currentscore", "1"}, {"totalscore", ""}}
+                 .add(details),
+             {{"idvalue", foreignStudent},
+              {"idvalue", staff.id},
+              {"userid", "AMIRA"},
+              {"currentscore", "-1"},
+              {"passwordid", "Failed to create a new password"}}},
+            {"QuenSadmincontrol.php",
+             Staff,
+             {{"staffpass", scrambled("CHALK31")}, {"authenticpass", scrambled("OFFICE64")}, {"adminfunction", "4"}},
+             {{"adminfunction", "0"}, {"adminfunction", "5"}}},
         };
     }
 

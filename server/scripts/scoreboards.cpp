@@ -1,0 +1,47 @@
+#include "service/routes.h"
+#include "store/progress.h"
+#include "wire/json.h"
+
+namespace mp::server
+{
+namespace
+{
+
+const Identity sessionAsSchoolName{.session = "schoolname"};
+
+QJsonObject pointsOf(const User& student)
+{
+    return {{"username", student.name}, {"score", student.currentPoints}, {"totalscore", student.totalPoints}};
+}
+
+// A student is ranked within their year group.
+QString studentScoreboard(Request& request)
+{
+    QJsonArray rows;
+    for (const User& student : studentsOfCohort(request.db, request.school.id, request.user.cohort)) {
+        QJsonObject row = pointsOf(student);
+        row["match"] = student.id == request.user.id ? "1" : "0";
+        rows.append(row);
+    }
+    return json::write(rows);
+}
+
+QString staffScoreboard(Request& request)
+{
+    QJsonArray rows;
+    for (const User& student : request.studentsOfClass("yeargroup")) {
+        QJsonObject row = pointsOf(student);
+        row["idvalue"] = student.id;
+        row["achievementscore"] = achievementPoints(scoresOf(request.db, student.id));
+        rows.append(row);
+    }
+    return json::write(rows);
+}
+
+const Scripts scripts{
+    {"QuenSscoreboard.php", Access::Student, "var1", studentScoreboard, sessionAsSchoolName},
+    {"QuenSstaffscoreboard.php", Access::Staff, "var1", staffScoreboard, sessionAsSchoolName},
+};
+
+} // namespace
+} // namespace mp::server

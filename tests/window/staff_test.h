@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/scroll_pane.h"
+#include "ui/text_box.h"
+#include "window/app_test.h"
+
+#include <QJsonObject>
+
+namespace mp::test
+{
+
+using testing::Contains;
+using testing::ElementsAre;
+
+using testing::IsEmpty;
+using testing::Not;
+
+MATCHER_P(HasQText, part, "")
+{
+    return arg.contains(part);
+}
+
+// The whole window, with the demo school's teacher signed in.
+class StaffTest : public AppTest
+{
+protected:
+    using AppTest::AppTest;
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        signIn("TEACHER");
+    }
+
+    // Each takes the screen or panel that holds the list.
+    QStringList rowsOf(const QString& holder) const { return user.rows(holder + ".scrollPaneworm"); }
+    ui::Item* rowOf(const QString& holder, const QString& words) const
+    {
+        return user.row(holder + ".scrollPaneworm", words);
+    }
+    void pick(const QString& holder, const QString& words) { choose(rowOf(holder, words)); }
+
+    static ui::Item* partOf(const ui::Item* row, const QString& name)
+    {
+        for (ui::Item* child : row->children())
+            if (child->objectName() == name)
+                return child;
+        return nullptr;
+    }
+
+    QPointF middleOf(const QString& path) const { return user.find(path)->sceneBoundingRect().center(); }
+
+    // The ways in which a call can go wrong.
+    static std::vector<Fault> failures()
+    {
+        return {Fault::refusal(), Fault::errorStatus(), Fault::brokenReply(), Fault::noReply()};
+    }
+    static std::vector<Fault> fetchFailures()
+    {
+        return {Fault::refusal(), Fault::errorStatus(), Fault::brokenJson(), Fault::noReply()};
+    }
+};
+
+} // namespace mp::test
