@@ -72,6 +72,7 @@ int run(const Settings& settings)
     else
         connect(settings.server);
 
+    shell.canvas.setWindowTitle(QApplication::applicationDisplayName());
     showToFit(shell.canvas);
     return QApplication::exec();
 }

@@ -130,6 +130,7 @@ void ReportViewer::closewebviewbuttonpress()
     if (QWidget* view = std::exchange(webViewresults, nullptr)) {
         view->hide();
         view->deleteLater();
+        canvas().activateWindow();
         canvas().setFocus();
     }
     hide();

@@ -44,9 +44,12 @@ public:
 
         view.setPage(&page);
         view.setContextMenuPolicy(Qt::NoContextMenu);
-        addWidget(&view);
         page.load(address);
-        view.setFocus();
+        // As a plain child, the view would make Qt close the application's window and open another, fit for OpenGL.
+        view.setAttribute(Qt::WA_QuitOnClose, false);
+        view.winId();
+        addWidget(createWindowContainer(view.windowHandle()));
+        view.show();
     }
 
     ~WebView() override { page.disconnect(this); }
@@ -105,6 +108,9 @@ private:
 
 QWidget* makeWebView(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)
 {
+    // The engine's own messages may quote an address too. It reads its flags once, as the first view is made.
+    static const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     return new WebView(window, server, page, std::move(onError));
 }
 

@@ -1,0 +1,110 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+// The display of ./bench is black until a window paints on it.
+bool isPainted()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, 640, 500, 1, 1).toImage().pixelColor(0, 0) != Qt::black;
+}
+
+// One of the built programs, with folders of its own.
+class Program
+{
+public:
+    Program()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(folder, home.path());
+        process.setProcessEnvironment(environment);
+    }
+
+    ~Program()
+    {
+        process.kill();
+        process.waitForFinished();
+        for (int tries = 0; tries < 1000 && isPainted(); ++tries)
+            QThread::msleep(1);
+    }
+
+    bool startAndAwaitWindow(const QString& name)
+    {
+        process.start(QCoreApplication::applicationDirPath() + '/' + name, {});
+        for (int tries = 0; tries < 10'000 && !isPainted(); ++tries)
+            QThread::msleep(1);
+        return isPainted();
+    }
+
+    QString read(const QString& file) const
+    {
+        QFile source(QString("/proc/%1/%2").arg(process.processId()).arg(file));
+        return source.open(QIODevice::ReadOnly) ? source.readAll() : "";
+    }
+
+    double residentMebibytes() const
+    {
+        return QRegularExpression("VmRSS:\\s*(\\d+)").match(read("status")).captured(1).toDouble() / 1024;
+    }
+
+    double processorMilliseconds() const
+    {
+        double nanoseconds = 0;
+        const QDir threads(QString("/proc/%1/task").arg(process.processId()));
+        for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            nanoseconds += read("task/" + thread + "/schedstat").section(' ', 0, 0).toDouble();
+        return nanoseconds / 1e6;
+    }
+
+    double childProcesses() const { return read(QString("task/%1/children").arg(process.processId())).count(' '); }
+
+private:
+    static inline const QTemporaryDir home;
+    QProcess process;
+};
+
+void firstWindow(benchmark::State& state, const char* name)
+{
+    for (auto _ : state) {
+        Program program;
+        const auto start = std::chrono::steady_clock::now();
+        if (!program.startAndAwaitWindow(name))
+            return state.SkipWithError("no window came");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+// The one child process of the application is the local server.
+void idleWindow(benchmark::State& state, const char* name)
+{
+    for (auto _ : state) {
+        Program program;
+        if (!program.startAndAwaitWindow(name))
+            return state.SkipWithError("no window came");
+        QThread::sleep(4); // until the sign-in screen has come to rest
+        const double before = program.processorMilliseconds();
+        QThread::sleep(5);
+        state.counters = {{"cpu_ms_in_5_s", program.processorMilliseconds() - before},
+                          {"resident_MiB", program.residentMebibytes()},
+                          {"child_processes", program.childProcesses()}};
+    }
+}
+
+BENCHMARK_CAPTURE(firstWindow, empty, "empty-window")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstWindow, application, "maths-practice")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idleWindow, empty, "empty-window")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleWindow, application, "maths-practice")->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
