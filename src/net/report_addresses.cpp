@@ -93,6 +93,11 @@ ReportPage leagueTablePage(const Session& session)
     return {"Quenleaguetable.php", {v.yeargroup, v.userid, v.schoolid}};
 }
 
+ReportPage gapAnalysisPage(const Session& session)
+{
+    return {"QuenSgapanalysiswebview.php", Variables{session}.gapExport};
+}
+
 ReportPage gapWorksheetPage(const Session& session)
 {
     const Variables v{session};

@@ -19,6 +19,7 @@ std::optional<ReportPage> onScreenPage(const Session& session);
 ReportPage pdfPage(const Session& session);
 ReportPage csvPage(const Session& session);
 ReportPage leagueTablePage(const Session& session);
+ReportPage gapAnalysisPage(const Session& session);
 ReportPage gapWorksheetPage(const Session& session);
 ReportPage classWorksheetPage(const Session& session);
 ReportPage classUsagePage(const Session& session);

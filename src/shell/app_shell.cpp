@@ -1,8 +1,8 @@
 #include "shell/app_shell.h"
 
+#include "gap/gap.h"
 #include "learning/learning.h"
 #include "revision/revision.h"
-#include "screen/gap_flow.h"
 #include "screen/learning_flow.h"
 #include "screen/staff_flow.h"
 #include "shell/emblem.h"
@@ -92,6 +92,7 @@ void AppShell::makeFlows()
         return family;
     };
     // One line for each family, as in: context.gap = own(makeGapFlow(context));
+    context.gap = own(makeGapFlow(context));
     context.revision = own(makeRevisionFlow(context));
     context.learning = own(makeLearningFlow(context));
     context.staff = own(makeStaffFlow(context));

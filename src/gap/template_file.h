@@ -1,0 +1,15 @@
+#pragma once
+
+#include "net/gap_calls.h"
+
+namespace mp::gap
+{
+
+// In bytes, and far more than any paper needs.
+inline constexpr qint64 largestTemplateFile = 256 * 1024;
+
+// Reads an edited template. Nothing unless the file is UTF-8 text that holds every value, was fetched in this sign-in
+// and is the chosen template's.
+std::optional<EditedTemplate> readTemplateFile(const QByteArray& file, const QString& schoolid, const QString& gapid);
+
+} // namespace mp::gap
