@@ -72,9 +72,9 @@ RevisionCalendar::RevisionCalendar(Item* parent, QPointF at, std::function<DayPl
 {
     monthtext = new Label(this, "monthtext", {20, 12, 115, 40}, {}, theme::heading);
     yeartext = new Label(this, "yeartext", {135, 12, 70, 40}, {}, {20, QFont::Normal, Ink::Muted});
-    new Button(this, "monthdown", {width() - 185, 14, 96, 36}, "‹  Earlier", Button::Secondary,
+    new Button(this, "monthdown", {width() - 203, 14, 96, 36}, "‹  Earlier", Button::Secondary,
                [this] { moveMonth(-1); });
-    new Button(this, "monthup", {width() - 83, 14, 68, 36}, "Later  ›", Button::Secondary, [this] { moveMonth(1); });
+    new Button(this, "monthup", {width() - 101, 14, 86, 36}, "Later  ›", Button::Secondary, [this] { moveMonth(1); });
     new Picture(this, {}, {gridCorner.x(), 58, 7 * cell.width(), 24}, drawWeekDayTitles);
     new Picture(this, "exampledate", {gridCorner.x(), height() - 38, 7 * cell.width() - 4, 28}, drawLegend);
 

@@ -37,7 +37,7 @@ RevisionScheduleScreen::RevisionScheduleScreen(Context& context, ScheduleVariant
               theme::note);
 
     const QRectF listArea(left, bodyTop, calendarLeft - left - 10, buttonsTop + theme::controlHeight - bodyTop);
-    scrollPaneworm = new List(this, "scrollPaneworm", listArea, 52, 4);
+    scrollPaneworm = new List(this, "scrollPaneworm", listArea, 58, 5);
 
     settingmonth = new RevisionCalendar(this, {calendarLeft, bodyTop},
                                         [this](QDate date) { return planFor(schedule(), variant.results, date); });
