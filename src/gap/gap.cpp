@@ -90,7 +90,7 @@ ChoiceBar* GapAnalysis::makeBoardButtons()
                           }});
     }
     return new ChoiceBar(context.root, "examboardchoice",
-                         "Choose your exam board to see its papers. Enter your marks for a paper to find out which "
+                         "Choose your exam board to see its papers.\nEnter your marks for a paper to find out which "
                          "skills to work on.",
                          boards);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "net/staff_calls.h"
-#include "screen/context.h"
-#include "ui/label.h"
+#include "screen/titled_screen.h"
 #include "ui/overlays.h"
 #include "ui/row.h"
 #include "ui/scroll_pane.h"
@@ -10,46 +9,15 @@
 namespace mp::staff
 {
 
-// Where a screen starts: under the main menu, or under a second bar such as the class-list menu.
-inline constexpr double underMenu = 116;
-inline constexpr double underBar = 172;
-
 struct Screens;
 
-// A titled screen as wide as the canvas. It takes no input once it has begun to leave.
-class Screen : public ui::Item
+// A staff screen, and how it waits for the server.
+class Screen : public TitledScreen
 {
-public:
-    // Each slides for half a second: in from the right or from below, and out to either side.
-    void enter();
-    void rise();
-    void leaveLeft();
-    void leaveRight();
-    // Slides in from the left.
-    void comeBack();
-    // Stands in its place at once.
-    void restore();
-    // Leaves at once.
-    void putAway();
-    bool isShown() const { return isEnabled(); }
-
-    // Returns every field, list and box to its start value.
-    virtual void clear() {}
-
 protected:
-    static constexpr double bodyTop = 64;
-
-    // Given a handler for it, the screen has a back button.
-    Screen(Context& context, const QString& name, double top, const QString& heading, ui::Action back = {});
-
-    // The room between the title and the footer, from that far down.
-    QRectF bodyArea(double from = bodyTop) const;
-    virtual void setTop(double y);
+    using TitledScreen::TitledScreen;
 
     StaffCalls calls() const { return {context.server, context.session}; }
-    Selection& selection() const { return context.session.selection; }
-    // "Year 9, class 9A", for the selected year and class.
-    QString selectedClassInWords() const;
 
     // Shows a notice until the call ends. After a refusal or a failure the banner shows and `otherwise` runs.
     template <class... Value>
@@ -84,19 +52,6 @@ protected:
     }
     // For when the user has moved on from what was asked for.
     void stopFetching();
-    // Shows `saving` in full and lets it fade, so that a quick save is seen too.
-    void confirmSaved();
-
-    Context& context;
-    ui::Button* backtomenu = nullptr;
-    ui::Label* title;
-    ui::Label* subtitle;
-
-private:
-    void slideIn(QPointF from);
-    void slideOut(double x);
-
-    double top = 0;
 };
 
 // A screen that is one list.
