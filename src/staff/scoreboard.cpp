@@ -103,7 +103,7 @@ StaffScoreboard::StaffScoreboard(Context& context)
 {
     setMouseTarget(true);
     title->setObjectName("scoreboardheader");
-    scoreboardmessage = new Label(this, "scoreboardmessage", {theme::margin + 4, bodyTop, 462, 64}, {}, theme::body);
+    scoreboardmessage = new Label(this, "scoreboardmessage", {theme::margin + 4, bodyTop, 440, 64}, {}, theme::body);
     auto* scoreboardtoggle = new Switch(this, "scoreboardtoggle", {492, bodyTop + 12, 284, theme::controlHeight});
     scoreboardtoggle->arm([this] { scoreboardtoggling(); });
     scoreboardtoggledot = new Picture(scoreboardtoggle, "scoreboardtoggledot", {0, Switch::track.top() + 3, 22, 22},
@@ -140,11 +140,11 @@ void StaffScoreboard::processthescoreboard()
     const bool engagement = scoreboardtogglevariable == ScoreboardView::Engagement;
     title->setText(engagement ? "Here is the all time engagement scoreboard"
                               : "Here is the all time achievement scoreboard");
-    scoreboardmessage->setText(engagement
-                                   ? "Points are earned by answering. A flag marks a student with over 100 "
-                                     "points who has more than 3.5 for each achievement point, and may need help."
-                                   : "Achievement points are the marks that a student now holds across all the "
-                                     "skills.");
+    scoreboardmessage->setText(
+        engagement
+            ? "A flag marks much effort for few marks: over 100 points in all, and over 3.5 for each achievement point."
+            : "Achievement points are the marks that a student now holds across all the "
+              "skills.");
     scoreboardtoggledot->setX(engagement ? Switch::track.left() + 3 : Switch::track.right() - 25);
     sortScoreboard(datascoreboard, scoreboardtogglevariable);
     fillTable(list, datascoreboard, scoreboardtogglevariable, engagement);

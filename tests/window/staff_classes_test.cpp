@@ -26,18 +26,6 @@ protected:
         pick("topicselection4", "Consultation");
     }
 
-    // Presses the control, expects the server to answer the page that it opens, and closes that.
-    QString readPage(const ui::Item* control, const QString& script)
-    {
-        choose(control);
-        EXPECT_TRUE(isPageOpen());
-        EXPECT_EQ(pageScript(), script);
-        const QString text = pageText();
-        EXPECT_NE(text, "(refused)") << lastPage.toString().toStdString();
-        closePage();
-        return text;
-    }
-
     void showScoreboardOf(const QString& group) { choose(partOf(rowOf("groupselect", group), "onscreenbutton")); }
 
     // The tag of each row of a scoreboard.
@@ -144,6 +132,24 @@ TEST_F(Classes, AConsultationShowsOneStudentAndLeavesTheTeachersOwnRecordAlone)
     choose("consultationscreen.backtomenu");
     choose("studentregisterselect.backtomenu");
     EXPECT_TRUE(user.sees("topicselection4"));
+}
+
+TEST_F(Classes, EachConsultationHandsItsOwnStudentsScheduleToTheCalendar)
+{
+    const QString save = "QuenSsaveconsultationrevisionschedule.php";
+    const auto savedScheduleOf = [&](const QString& name) {
+        pick("studentregisterselect", name);
+        choose("consultationscreen.revisionschedulebutton");
+        choose("consultationrevisionschedule.savebutton");
+        EXPECT_EQ(sent(save, "selectedstudent"), sent(consultationData, "selectedstudent"));
+        choose("consultationrevisionschedule.backtomenu");
+        choose("consultationscreen.backtomenu");
+        return sent(save, "taskarray");
+    };
+    openRegister();
+    EXPECT_THAT(savedScheduleOf("ELLA"), HasQText("task"));
+    inject(consultationData, Fault::reply({{"var1", R"({"status":"success"})"}}));
+    EXPECT_EQ(savedScheduleOf("FINN"), "[]");
 }
 
 TEST_F(Classes, AConsultationThatCannotBeFetchedStepsBack)

@@ -48,6 +48,18 @@ protected:
         return nullptr;
     }
 
+    // Presses the control, expects the server to answer the page that it opens, and closes that.
+    QString readPage(const ui::Item* control, const QString& script)
+    {
+        choose(control);
+        EXPECT_TRUE(isPageOpen());
+        EXPECT_EQ(pageScript(), script);
+        const QString text = pageText();
+        EXPECT_NE(text, "(refused)") << lastPage.toString().toStdString();
+        closePage();
+        return text;
+    }
+
     QPointF middleOf(const QString& path) const { return user.find(path)->sceneBoundingRect().center(); }
 
     // The ways in which a call can go wrong.
