@@ -11,7 +11,7 @@ AddStudent::AddStudent(Context& context, const Screens& screens)
     : StudentForm(context, "addastudentmenu", "Add a student", 420)
 {
     subtitle->setText("The student signs in with the school id, this user id and the password.");
-    password = addField(card, "password", "Password", {theme::inset, 268}, 472);
+    password = labelledBox(card, "password", {theme::inset, 268}, 472, "Password");
     password->setLocked(true);
     message = new Label(card, "message", {theme::inset, savebutton->y(), 500, theme::controlHeight},
                         "The student has been added. Please note the password.", {16, QFont::DemiBold, Ink::Green});

@@ -1,6 +1,6 @@
 #include "staff/admin_control.h"
 
-#include "staff/student_form.h"
+#include "screen/fields.h"
 #include "ui/canvas.h"
 #include "ui/paint.h"
 
@@ -55,11 +55,9 @@ AdminControl::AdminControl(Context& context) : Screen(context, "admincontrolscre
 {
     subtitle->setText("Enter both passwords, then choose a job. Each job acts on the whole school.");
     auto* card = new Panel(this, {}, {theme::margin, bodyTop, theme::contentWidth, 456});
-    staffpass = addField(card, "staffpass", "Your password", {theme::inset, 20}, 348);
-    staffpass->admitOnly(capitalLetters + smallLetters + digitCharacters + "@~#!*%=-/");
+    staffpass = labelledBox(card, "staffpass", {theme::inset, 20}, 348, "Your password", passwordCharacters);
     staffpass->setMasked(true);
-    authentpass = addField(card, "authentpass", "Authentication password", {396, 20}, 348);
-    authentpass->admitOnly(capitalLetters + digitCharacters);
+    authentpass = labelledBox(card, "authentpass", {396, 20}, 348, "Authentication password", idCharacters);
     authentpass->setMasked(true);
 
     for (int job = 1; job <= std::ssize(jobs); ++job) {

@@ -143,8 +143,7 @@ void StaffScoreboard::processthescoreboard()
     scoreboardmessage->setText(
         engagement
             ? "A flag marks much effort for few marks: over 100 points in all, and over 3.5 for each achievement point."
-            : "Achievement points are the marks that a student now holds across all the "
-              "skills.");
+            : "Achievement points are the marks that a student now holds across all the skills.");
     scoreboardtoggledot->setX(engagement ? Switch::track.left() + 3 : Switch::track.right() - 25);
     sortScoreboard(datascoreboard, scoreboardtogglevariable);
     fillTable(list, datascoreboard, scoreboardtogglevariable, engagement);

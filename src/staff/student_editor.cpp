@@ -9,9 +9,9 @@ using namespace ui;
 StudentEditor::StudentEditor(Context& context, const Screens& screens)
     : StudentForm(context, "editasinglestudent", "Edit a student", 504), screens(screens)
 {
-    adminnumber->admitOnly(capitalLetters + smallLetters + digitCharacters);
-    password = addBox("password", "Password", &StudentRecord::password, {theme::inset, 268}, 472,
-                      capitalLetters + digitCharacters, "passwordshake");
+    adminnumber->admitOnly(idCharacters + smallLetters);
+    password = addBox("password", "Password", &StudentRecord::password, {theme::inset, 268}, 472, idCharacters,
+                      "passwordshake");
     resetpassword = new Button(card, "resetpassword", {520, password->y(), 224, theme::controlHeight}, "Reset password",
                                Button::Secondary, [this] { selectresetpassword(); });
     addBox("currentscore", "Current points", &StudentRecord::currentscore, {theme::inset, 352}, 224, digitCharacters);

@@ -16,29 +16,22 @@ constexpr theme::TextStyle markerWanting{14, QFont::DemiBold, Ink::Red};
 
 } // namespace
 
-TextBox* addField(Item* parent, const QString& name, const QString& caption, QPointF at, double width)
-{
-    new Label(parent, {}, {at, QSizeF(width, 24)}, caption, theme::strong);
-    return new TextBox(parent, name, {at.x(), at.y() + 28, width, theme::controlHeight});
-}
-
 StudentForm::StudentForm(Context& context, const QString& name, const QString& heading, double cardHeight)
     : Screen(context, name, underBar, heading),
       card(new Panel(this, {}, {theme::margin, bodyTop, theme::contentWidth, cardHeight}))
 {
     constexpr double left = theme::inset;
-    const QString code = capitalLetters + digitCharacters;
-    schoolid = addField(card, "schoolid", "School", {left, 16}, 472);
+    schoolid = labelledBox(card, "schoolid", {left, 16}, 472, "School");
     schoolid->setLocked(true);
     schoolid->setColours(Ink::Rule, Ink::Desk);
-    userid = addBox("userid", "User id", &StudentRecord::name, {520, 16}, 224, code, "useridshake");
+    userid = addBox("userid", "User id", &StudentRecord::name, {520, 16}, 224, idCharacters, "useridshake");
 
-    addBox("classname", "Class", &StudentRecord::classname, {left, 100}, 224, code, "classnameshake");
+    addBox("classname", "Class", &StudentRecord::classname, {left, 100}, 224, idCharacters, "classnameshake");
     addBox("yeargroup", "Year group", &StudentRecord::yeargroup, {272, 100}, 224, digitCharacters, "yeargroupshake");
-    adminnumber =
-        addBox("adminnumber", "Admission number", &StudentRecord::alteruserid, {520, 100}, 224, code, "admissionshake");
+    adminnumber = addBox("adminnumber", "Admission number", &StudentRecord::alteruserid, {520, 100}, 224, idCharacters,
+                         "admissionshake");
 
-    addBox("emailaddress", "E-mail address", &StudentRecord::email, {left, 184}, 472, code + smallLetters + ".@_-+'");
+    addBox("emailaddress", "E-mail address", &StudentRecord::email, {left, 184}, 472, emailCharacters);
     tier = addBox("tier", "Tier (F, H or I)", &StudentRecord::tier, {520, 184}, 224, "HIF");
     tier->setMaxLength(1);
     tier->setPrompt("I gives every skill");
@@ -53,11 +46,10 @@ StudentForm::StudentForm(Context& context, const QString& name, const QString& h
 TextBox* StudentForm::addBox(const QString& name, const QString& caption, QString StudentRecord::*member, QPointF at,
                              double width, const QString& admitted, const QString& markerName)
 {
-    TextBox* box = addField(card, name, caption, at, width);
-    box->admitOnly(admitted);
+    TextBox* box = labelledBox(card, name, at, width, caption, admitted);
     Label* marker = nullptr;
     if (!markerName.isEmpty())
-        marker = new Label(card, markerName, {at.x() + width - 66, at.y() + 1, 66, 24}, "required", markerAtRest,
+        marker = new Label(card, markerName, {at.x() + width - 66, at.y(), 66, 24}, "required", markerAtRest,
                            Qt::AlignRight | Qt::AlignVCenter);
     fields.push_back({box, member, marker});
     return box;

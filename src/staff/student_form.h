@@ -1,13 +1,10 @@
 #pragma once
 
+#include "screen/fields.h"
 #include "staff/screen.h"
-#include "ui/text_box.h"
 
 namespace mp::staff
 {
-
-// A box with its caption over it.
-ui::TextBox* addField(ui::Item* parent, const QString& name, const QString& caption, QPointF at, double width);
 
 // The boxes and the checks that adding a student and editing one have in common.
 class StudentForm : public Screen
