@@ -20,11 +20,15 @@ VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed)
         if (frame.isValid())
             picture = frame.toImage();
         update();
+        if (seekUnderWay.isActive())
+            seekUnderWay.start(0);
     });
+    seekUnderWay.setSingleShot(true);
+    connect(&seekUnderWay, &QTimer::timeout, this, [this] { sendNextSeek(); });
 
     // Queued, so that no report arrives in the middle of a call to the player.
     const auto statusChanged = [this, changed](QMediaPlayer::MediaStatus status) {
-        loaded |= status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
+        loaded |= status == QMediaPlayer::LoadedMedia;
         if (status == QMediaPlayer::EndOfMedia) {
             pause();
             seek(0);
@@ -69,12 +73,23 @@ void VideoDisplay::seek(qint64 milliseconds)
 {
     // The pipeline can stall when it is sent to the very end, where there is no frame left to show.
     constexpr qint64 lastSecond = 1000;
-    player->setPosition(std::max<qint64>(0, std::min(milliseconds, duration() - lastSecond)));
+    nextSeek = std::max<qint64>(0, std::min(milliseconds, duration() - lastSecond));
+    if (!seekUnderWay.isActive())
+        sendNextSeek();
+}
+
+void VideoDisplay::sendNextSeek()
+{
+    constexpr int longestWait = 1000;
+    if (const auto target = std::exchange(nextSeek, std::nullopt); target && isLoaded()) {
+        player->setPosition(*target);
+        seekUnderWay.start(longestWait);
+    }
 }
 
 qint64 VideoDisplay::position() const
 {
-    return player->position();
+    return nextSeek.value_or(player->position());
 }
 
 qint64 VideoDisplay::duration() const

@@ -3,6 +3,7 @@
 #include "ui/item.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QUrl>
 
 class QMediaPlayer;
@@ -32,10 +33,14 @@ public:
     QString text() const override;
 
 private:
+    void sendNextSeek();
     void draw(QPainter& painter) override;
 
     QMediaPlayer* player;
     QImage picture;
+    // A seek sent before the last one has shown its frame would freeze the window, so it waits its turn.
+    std::optional<qint64> nextSeek;
+    QTimer seekUnderWay;
     bool loaded = false;
     bool failed = false;
     bool meantToPlay = true;

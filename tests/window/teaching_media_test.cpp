@@ -1,0 +1,199 @@
+#include "learning/video_display.h"
+#include "window/learning_test.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+namespace mp::test
+{
+
+class TeachingMediaTest : public LearningTest
+{
+protected:
+    inline static const QString upload = "QuenSvidpowerpointcount.php";
+
+    // Gives the server a green clip, as the video of the order of operations.
+    void installVideo(int seconds)
+    {
+        const QDir videos(folder.filePath("server/media/videos"));
+        videos.mkpath(".");
+        const QString pipeline = QString("-q videotestsrc pattern=green num-buffers=%1 ! "
+                                         "video/x-raw,format=I420,width=160,height=90,framerate=5/1 ! "
+                                         "openh264enc gop-size=5 ! h264parse ! mp4mux faststart=true ! filesink")
+                                     .arg(seconds * 5);
+        const QString file = "location=" + videos.filePath("Skill 6_qtp.mp4");
+        ASSERT_EQ(QProcess::execute("gst-launch-1.0", pipeline.split(' ') << file), 0);
+    }
+
+    VideoDisplay& display() { return *user.find<VideoDisplay>("webplayer3"); }
+
+    bool showsGreenAt(QPoint point)
+    {
+        const QColor colour = app.canvas.grab({point, QSize(1, 1)}).toImage().pixelColor(0, 0);
+        return colour.green() > 200 && colour.red() < 60;
+    }
+
+    // The player has slid in before the video has loaded, so exactly one second has then been counted.
+    void watch(const PlcEntry* skill)
+    {
+        app.context.learning->loadtherapyvid(*skill, skill->plcid);
+        clock.advance(1100);
+        ASSERT_TRUE(user.waitFor([this] { return display().isLoaded() && showsGreenAt({400, 360}); }));
+    }
+
+    // The release comes well away from the button.
+    void hold(const QString& button, int milliseconds)
+    {
+        QWidget* viewport = app.canvas.viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, user.find(button)->sceneBoundingRect().center().toPoint());
+        user.wait(milliseconds);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, {5, 400});
+    }
+
+    bool comesTo(qint64 position)
+    {
+        return user.waitFor([&] { return std::abs(display().position() - position) < 600; });
+    }
+
+    QString lastUpload() const
+    {
+        QStringList values;
+        for (const char* variable : {"powerpoint", "vidcount", "therapypp", "therapyvid"})
+            values << sent(upload, variable);
+        return values.join(' ');
+    }
+};
+
+TEST_F(TeachingMediaTest, AVideoPlaysPausesAndSeeks)
+{
+    installVideo(120);
+    watch(bidmas);
+    EXPECT_TRUE(user.waitFor([this] { return display().position() > 300; }));
+    user.screenshot("video-small");
+    user.click("pauseBtn");
+
+    const QRectF bar = user.find("seekbar")->sceneBoundingRect();
+    const QPointF halfWay = bar.center() - QPointF(58, 0); // the times take up the bar's right end
+    user.drag(halfWay - QPointF(100, 0), halfWay);
+    EXPECT_TRUE(comesTo(60'000));
+    hold("ff", 2000);
+    EXPECT_TRUE(comesTo(76'000));
+    hold("rw", 500);
+    user.wait(5000);
+    EXPECT_TRUE(comesTo(72'000));
+    EXPECT_TRUE(user.sees("playBtn") && !display().isMeantToPlay());
+
+    user.click("playBtn");
+    hold("ff", 250);
+    EXPECT_TRUE(user.waitFor([this] { return display().position() > 74'600; }));
+    EXPECT_TRUE(user.sees("pauseBtn"));
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(lastUpload(), "0 2 0 112"); // one second at each start, and none while paused
+}
+
+TEST_F(TeachingMediaTest, NothingIsCountedAfterTheEndOrForAMissingVideo)
+{
+    begin({bidmas});
+    user.click("therapyvideo");
+    ASSERT_TRUE(user.waitFor([this] { return display().hasFailed(); }));
+    user.wait(600'000);
+    EXPECT_EQ(user.text("webplayer3"), "This video could not be fetched or played.");
+    user.screenshot("video-missing");
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(lastUpload(), "0 0 0 112");
+
+    installVideo(2);
+    watch(bidmas);
+    ASSERT_TRUE(user.waitFor([this] { return user.sees("playBtn"); }));
+    EXPECT_TRUE(comesTo(0));
+    user.wait(600'000);
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(lastUpload(), "0 1 0 112");
+}
+
+TEST_F(TeachingMediaTest, ThePlayerKeepsItsSkillAndItsPlaceWhileTheRunMovesOn)
+{
+    installVideo(120);
+    begin({bidmas, complements});
+    watch(bidmas);
+    choose("skipquestion");
+    EXPECT_TRUE(showsGreenAt({400, 360}));
+    choose("skipquestion"); // brings the finishing dialog up under the player
+
+    app.canvas.resize(1400, 800);
+    choose("fullscreen");
+    EXPECT_TRUE(user.waitFor([this] { return showsGreenAt({200, 400}) && showsGreenAt({1200, 400}); }));
+    user.screenshot("video-large");
+    EXPECT_TRUE(requests(upload).empty());
+    choose("webplayer4.closewebview");
+    EXPECT_EQ(sent(upload, "therapyvid"), "112");
+    choose("greatjob.submitbutton");
+    EXPECT_TRUE(user.sees("topicselection2"));
+}
+
+TEST_F(TeachingMediaTest, SecondsAreSentAndCreditedOnceWhateverBecomesOfAnUpload)
+{
+    installVideo(120);
+    inject(upload, Fault::errorStatus());
+    watch(bidmas);
+    user.wait(124'000);
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(lastUpload(), "0 125 0 112");
+    EXPECT_EQ(session.therapyvideologincount, 2);
+
+    inject(upload, Fault::late());
+    watch(bidmas);
+    user.wait(59'000);
+    watch(bidmas); // closes the first
+    awaitReplies();
+    EXPECT_EQ(lastUpload(), "0 185 0 112");
+    user.wait(9000);
+    releaseLateReply();
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(lastUpload(), "0 10 0 112");
+    EXPECT_EQ(session.therapyvideologincount, 3);
+}
+
+TEST_F(TeachingMediaTest, SigningOutClosesThePlayerAndCreditsNobodyWithItsSeconds)
+{
+    installVideo(120);
+    signOut();
+    signIn("TEACHER");
+    watch(bidmas);
+    user.wait(600'000);
+    choose("webplayer5.closewebview");
+    watch(bidmas);
+    signOut();
+    EXPECT_FALSE(user.sees("webplayer5"));
+    EXPECT_TRUE(requests(upload).empty());
+
+    signIn("DEV");
+    begin({complements});
+    choose("therapypowerpoint");
+    EXPECT_EQ(lastUpload(), "1 0 146 0");
+}
+
+TEST_F(TeachingMediaTest, APresentationIsCountedOnceAndCanBeClosedAfterTheRunHasEnded)
+{
+    begin({bidmas});
+    answer("rrr");
+    user.click("markit");
+    awaitReplies();
+    choose("therapypowerpoint");
+    app.context.learning->loadtherapypp(*complements, complements->plcid);
+    finish();
+    EXPECT_EQ(pageScript(), "QuenSloadPowerPoint.php");
+    EXPECT_EQ(pageQuery().find("therapypp"), "1112");
+    EXPECT_EQ(pageQuery().find("myuserid"), session.userid);
+    EXPECT_EQ(requests(upload).size(), 1u);
+    EXPECT_EQ(session.therapypowerpointlogincount, 1);
+
+    ASSERT_TRUE(user.sees("greatjob"));
+    closePage();
+    EXPECT_FALSE(isPageOpen());
+    choose("greatjob.submitbutton");
+    EXPECT_TRUE(user.sees("topicselection2"));
+}
+
+} // namespace mp::test
