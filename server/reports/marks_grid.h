@@ -16,7 +16,7 @@ struct Tally {
 };
 
 // Null for a table without colours.
-using Rater = Rating (*)(int score, int marks);
+using Rater = Rating (*)(double score, double marks);
 
 // One student's score for a skill or question; nothing if not attempted.
 struct GridScore {

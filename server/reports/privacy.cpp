@@ -13,7 +13,7 @@ constexpr const char* policy = R"(
 how much you have used the videos and presentations.</p>
 <h2>Who can see it</h2>
 <p>The staff of your school can see all of it, including students' passwords, so do not use a password that you use
-anywhere else. Students of your school can see your user id and points on the scoreboard.</p>
+anywhere else. Students of your year group can see your user id and points on the scoreboard.</p>
 <h2>Changing or removing it</h2>
 <p>Students can change their email address and password under Profile. Ask a teacher to correct anything else, or to
 remove your account together with all its results.</p>

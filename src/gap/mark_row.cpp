@@ -1,6 +1,7 @@
 #include "gap/mark_row.h"
 
 #include "maths/reading.h"
+#include "screen/rating_look.h"
 #include "ui/text_box.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ ui::Row::State colourOf(const QString& mark, const QString& maximum)
     const double most = std::trunc(leadingNumber(maximum.toStdString()));
     if (scored > most)
         return ui::Row::Plain;
-    return scored >= 0.75 * most ? ui::Row::Green : scored >= 0.5 * most ? ui::Row::Amber : ui::Row::Red;
+    return rowStateOf(examRating(scored, most));
 }
 
 MarkRow::MarkRow(ui::Item* parent, const QRectF& area, const GapQuestion& question, ui::Action feedforward,

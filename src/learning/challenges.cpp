@@ -1,5 +1,6 @@
 #include "learning/challenges.h"
 
+#include "catalogue/grade_challenges.h"
 #include "learning/offered_skills.h"
 
 #include <algorithm>
@@ -11,21 +12,6 @@ namespace
 
 const QString arithmeticChallenge = "Arithmetic challenge";
 const QStringList topicChallenges = {"Maths in Science", "Problem solving"};
-
-struct GradeChallenge {
-    const char* item;
-    int region;
-    Range grades;           // on the region's scale
-    std::string_view tiers; // that are offered it
-};
-
-constexpr GradeChallenge gradeChallenges[] = {
-    {"Grade 1/2/3 challenge", 0, {1, 3}, "0IF"}, {"Grade 4 challenge", 0, {4, 4}, "0IFH"},
-    {"Grade 5 challenge", 0, {5, 5}, "0IFH"},    {"Grade 6 challenge", 0, {6, 6}, "0IH"},
-    {"Grade 7/8/9 challenge", 0, {7, 9}, "0IH"}, {"Grade G/F/E challenge", 1, {1, 5}, "0IF"},
-    {"Grade D challenge", 1, {6, 6}, "0IFH"},    {"Grade C challenge", 1, {7, 7}, "0IFH"},
-    {"Grade B challenge", 1, {8, 8}, "0IH"},     {"Grade A/A* challenge", 1, {9, 10}, "0IH"},
-};
 
 bool isOffered(const PredictedPaper& paper, const Session& session)
 {
@@ -67,7 +53,7 @@ QStringList challengeItems(const Session& session)
     for (const GradeChallenge& each : gradeChallenges)
         if (each.region == session.region && session.chosentier.size() == 1 &&
             each.tiers.find(session.chosentier) != each.tiers.npos)
-            items << each.item;
+            items << each.name;
     return items;
 }
 
@@ -82,11 +68,8 @@ Challenge challengeFor(const QString& item, const Session& session, const Catalo
     if (topicChallenges.contains(item))
         return {skillsWhere(allplc, [&](const PlcEntry& skill) { return skill.topic == item.toStdString(); })};
     for (const GradeChallenge& each : gradeChallenges)
-        if (item == each.item)
-            return {skillsWhere(allplc, [&each](const PlcEntry& skill) {
-                const int grade = each.region == 0 ? skill.grade : skill.welshgrade;
-                return grade >= each.grades.low && grade <= each.grades.high;
-            })};
+        if (item == each.name)
+            return {skillsWhere(allplc, [&each](const PlcEntry& skill) { return each.takes(skill); })};
     for (const PredictedPaper& paper : session.predictedpaperchallenges)
         if (paper.paper == item && isOffered(paper, session))
             return {skillsOfKeys({paper.list}), Asking::WeakOnly, paper.message};

@@ -1,5 +1,6 @@
 #include "staff/rules.h"
 
+#include "catalogue/grade_challenges.h"
 #include "session/skill_label.h"
 #include "ui/theme.h"
 
@@ -41,10 +42,9 @@ std::vector<Analysis> analyses(int region)
         rows.push_back({"Analysis of all " + topic.toLower() + " PLC skills", topic});
 
     rows.push_back({"Analysis of the arithmetic challenge", "Arithmetic challenge"});
-    const QStringList numbers = {"1/2/3", "4", "5", "6", "7/8/9"};
-    const QStringList letters = {"G/F/E", "D", "C", "B", "A/A*"};
-    for (const QString& band : region == 0 ? numbers : letters)
-        rows.push_back({"Analysis of the grade " + band + " challenge", "Grade " + band + " challenge"});
+    for (const GradeChallenge& challenge : gradeChallenges)
+        if (challenge.region == (region == 0 ? 0 : 1))
+            rows.push_back({"Analysis of the " + QString(challenge.name).replace("Grade", "grade"), challenge.name});
     return rows;
 }
 
