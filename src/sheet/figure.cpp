@@ -81,6 +81,11 @@ void Plotter::label(const Node& label, Point anchor, Point way)
         labels.push_back({label, anchor, way});
 }
 
+void Plotter::pin(const Node& label, Point anchor, Point way)
+{
+    labels.push_back({label, anchor, way, true});
+}
+
 Block Plotter::finish()
 {
     std::vector<Point> extent;
@@ -108,6 +113,13 @@ Block Plotter::finish()
             const Rect anchor = Rect{label.anchor.x, label.anchor.y}.grown(4);
             while (areaAt(distance).overlaps(anchor))
                 distance += 1;
+        }
+        if (label.pinned) {
+            if (!isClear(areaAt(distance)))
+                distance = -distance;
+            if (!isClear(areaAt(distance)))
+                continue;
+        } else if (label.way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
             for (double further = distance; further < distance + 70; further += 1.5)
                 if (isClear(areaAt(further).grown(labelClearance))) {

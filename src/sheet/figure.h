@@ -21,6 +21,8 @@ public:
     void draw(std::vector<Point> pixels, Pen pen, bool closed = false, Ink fill = Ink::None);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
     void label(const Node& label, Point anchor, Point way);
+    // Sets a label that would mislead anywhere but by its anchor: on the side given, or else opposite, or not at all.
+    void pin(const Node& label, Point anchor, Point way);
     Block finish();
 
     const Setting setting;
@@ -31,6 +33,7 @@ private:
         Node node;
         Point anchor;
         Point way;
+        bool pinned = false;
     };
     Block block;
     std::vector<Label> labels;

@@ -57,6 +57,8 @@ private:
 
     bool isTimesSign() const
     {
+        if (position == 0)
+            return peek(1) == ' ' && isDigit(peek(2));
         if (peek(-1) != ' ' || peek(1) != ' ')
             return false;
         int back = -2;
@@ -67,8 +69,12 @@ private:
             ++ahead;
         const char before = peek(back);
         const char after = peek(ahead) == '-' ? peek(ahead + 1) : peek(ahead);
-        const bool endsValue = isDigit(before) || before == ')' || before == '%' || before == '?' || before == nodeMark;
-        return endsValue && (isDigit(after) || after == '(' || after == nodeMark);
+        const std::string_view left = source.substr(0, position + back + 1);
+        const bool endsValue = isDigit(before) || before == ')' || before == '%' || before == '?' ||
+                               before == nodeMark || left.ends_with("π") || left.ends_with("½");
+        const bool startsName = after >= 'A' && after <= 'Z' && isLetter(peek(ahead + 1));
+        return endsValue && (isDigit(after) || after == '(' || after == nodeMark || startsName ||
+                             source.substr(position + ahead).starts_with("π"));
     }
 
     bool isHyphen() const

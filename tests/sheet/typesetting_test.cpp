@@ -32,6 +32,7 @@ std::string drawn(const Node& node, double width = 1000)
 TEST(Typesetting, TellsTimesFromVariablesAndMinusFromHyphens)
 {
     EXPECT_EQ(drawn(maths("{} x {} + x = 2x", 3, -4)), "3 × −4 + <x> = 2<x>");
+    EXPECT_EQ(drawn(maths("x 2, ½ x 4 x π x 3 x Radius")), "× 2, ½ × 4 × <π> × 3 × Radius");
     EXPECT_EQ(drawn(maths("cos x - 12cm^2")), "cos <x> − 12cm^2");
     EXPECT_EQ(drawn(text("a 3-digit number, $n$, at -5C")), "a 3-digit number, <n>, at −5C");
     EXPECT_EQ(drawn(maths("sin^-1(a)")), "sin^−1(<a>)");
