@@ -3,7 +3,10 @@
 #include "net/server.h"
 #include "ui/theme.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QWebEngineCertificateError>
@@ -44,12 +47,15 @@ public:
 
         view.setPage(&page);
         view.setContextMenuPolicy(Qt::NoContextMenu);
-        page.load(address);
+        // Only the PDF viewer reads this. Its side bar would leave the document too small to read.
+        page.load(address.resolved(QUrl("#toolbar=0&view=FitH")));
         // As a plain child, the view would make Qt close the application's window and open another, fit for OpenGL.
         view.setAttribute(Qt::WA_QuitOnClose, false);
         view.winId();
         addWidget(createWindowContainer(view.windowHandle()));
+        view.windowHandle()->installEventFilter(this);
         view.show();
+        setFocus();
     }
 
     ~WebView() override { page.disconnect(this); }
@@ -77,7 +83,7 @@ private:
     // The engine would save a CSV file rather than show it.
     void downloadRequested(QWebEngineDownloadRequest* download)
     {
-        if (download->url() == address)
+        if (download->url().matches(address, QUrl::RemoveFragment))
             server.fetchText(address, this, [this](const auto& text) { text ? showText(*text) : onError(); });
     }
 
@@ -92,6 +98,22 @@ private:
         sheet->setFrameShape(QFrame::NoFrame);
         sheet->document()->setDocumentMargin(ui::theme::margin);
         setCurrentIndex(addWidget(sheet));
+        sheet->setFocus();
+    }
+
+    // Keys never reach a window within a window, so this widget takes the focus for it and hands them on.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            setFocus();
+        return false;
+    }
+    void keyPressEvent(QKeyEvent* event) override { handOn(event); }
+    void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
+    void handOn(QEvent* event)
+    {
+        if (QWidget* content = view.focusProxy())
+            QCoreApplication::sendEvent(content, event);
     }
 
     void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
