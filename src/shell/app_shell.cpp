@@ -22,16 +22,6 @@ namespace mp
 namespace
 {
 
-// One handler of one family.
-template <class Family>
-ui::Action handler(Family* const& family, void (Family::*action)())
-{
-    return [&family, action] {
-        if (family)
-            (family->*action)();
-    };
-}
-
 MenuButton sectionOf(RunOrigin origin)
 {
     switch (origin) {
@@ -70,18 +60,18 @@ AppShell::~AppShell()
 
 void AppShell::makeMenu()
 {
-    menu = std::make_unique<MainMenu>(
-        context, MainMenu::Handlers{
-                     .takeatest = handler(context.learning, &LearningFlow::takeatestbuttonpress),
-                     .skillsoverview = handler(context.learning, &LearningFlow::skillsoverviewbuttonpress),
-                     .gapanalysis = handler(context.gap, &GapFlow::gapanalysisbuttonpress),
-                     .scoreboard = handler(context.staff, &StaffFlow::scoreboardbuttonpress),
-                     .summaryprofile = handler(context.learning, &LearningFlow::summaryprofilebuttonpress),
-                     .editprofile = [this] { editprofilebuttonpress(); },
-                     .classlists = handler(context.staff, &StaffFlow::classlistsbuttonpress),
-                     .classanalysis = handler(context.staff, &StaffFlow::classanalysisbuttonpress),
-                     .logout = [this] { logoutbuttonpress(); },
-                 });
+    menu = std::make_unique<MainMenu>(context,
+                                      MainMenu::Handlers{
+                                          .takeatest = [this] { context.learning->takeatestbuttonpress(); },
+                                          .skillsoverview = [this] { context.learning->skillsoverviewbuttonpress(); },
+                                          .gapanalysis = [this] { context.gap->gapanalysisbuttonpress(); },
+                                          .scoreboard = [this] { context.staff->scoreboardbuttonpress(); },
+                                          .summaryprofile = [this] { context.learning->summaryprofilebuttonpress(); },
+                                          .editprofile = [this] { editprofilebuttonpress(); },
+                                          .classlists = [this] { context.staff->classlistsbuttonpress(); },
+                                          .classanalysis = [this] { context.staff->classanalysisbuttonpress(); },
+                                          .logout = [this] { logoutbuttonpress(); },
+                                      });
 }
 
 void AppShell::makeFlows()
@@ -91,7 +81,6 @@ void AppShell::makeFlows()
         flows.push_back(std::move(flow));
         return family;
     };
-    // One line for each family, as in: context.gap = own(makeGapFlow(context));
     context.gap = own(makeGapFlow(context));
     context.revision = own(makeRevisionFlow(context));
     context.learning = own(makeLearningFlow(context));
@@ -127,7 +116,7 @@ void AppShell::resetpositions()
 void AppShell::clearWindow()
 {
     resetpositions();
-    handler(context.learning, &LearningFlow::removedailychallenge)();
+    context.learning->removedailychallenge();
 }
 
 void AppShell::hideMenu()
@@ -178,7 +167,7 @@ void AppShell::goforit(const LoginReply& reply)
     session = reply.session;
     // Now, and not once the menu has faded in, when it would park a screen that the user had already chosen.
     resetpositions();
-    handler(context.learning, &LearningFlow::loadallplc)();
+    context.learning->loadallplc();
     for (const auto& flow : flows)
         flow->signedIn();
 
@@ -187,7 +176,7 @@ void AppShell::goforit(const LoginReply& reply)
     if (session.staffmember || session.lastaccess == "0")
         firsttimeuser->welcome(session.staffmember);
     else
-        handler(context.learning, &LearningFlow::summaryprofilebuttonpress)();
+        context.learning->summaryprofilebuttonpress();
     newversion->announce(reply.newestversion);
 }
 
@@ -199,7 +188,7 @@ void AppShell::editprofilebuttonpress()
 
 void AppShell::logoutbuttonpress()
 {
-    handler(context.learning, &LearningFlow::removedailychallenge)();
+    context.learning->removedailychallenge();
     logoutoptions->ask();
 }
 

@@ -18,6 +18,7 @@ LogoutOptions::LogoutOptions(Item* root, Action yeslogoutbuttonpress) : Item(roo
     new Button(card, "nobutton", {28, 100, 176, 44}, "No, stay", Button::Secondary, [this] { dismiss(); });
     new Button(card, "yesbutton", {216, 100, 176, 44}, "Yes, sign out", Button::Primary,
                std::move(yeslogoutbuttonpress));
+    floatOnTop();
     hide();
 }
 

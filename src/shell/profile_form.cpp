@@ -15,11 +15,11 @@ using namespace ui;
 ProfileForm::ProfileForm(Context& context)
     : Item(context.root, "editingprofile", context.root->rect()), context(context)
 {
-    new Label(this, "title", {20, 136, 760, 40}, "Your profile", theme::title);
-    new Label(this, "explanation", {20, 176, 760, 26}, "You can change your e-mail address and your password.",
+    new Label(this, "title", {20, 122, 760, 38}, "Your profile", theme::title);
+    new Label(this, "explanation", {20, 160, 760, 26}, "You can change your e-mail address and your password.",
               theme::note);
 
-    auto* details = new Panel(this, "details", {theme::margin, 220, theme::contentWidth, 96});
+    auto* details = new Panel(this, "details", {theme::margin, 204, theme::contentWidth, 96});
     const auto detail = [&](int column, const char* name, const char* caption) {
         const double x = theme::inset + 184 * column;
         new Label(details, {}, {x, 20, 172, 24}, caption, theme::note);
@@ -30,7 +30,7 @@ ProfileForm::ProfileForm(Context& context)
     classname = detail(2, "classname", "Class");
     yeargroup = detail(3, "yeargroup", "Year group");
 
-    auto* form = new Panel(this, "form", {theme::margin, 330, theme::contentWidth, 324});
+    auto* form = new Panel(this, "form", {theme::margin, 314, theme::contentWidth, 324});
     emailaddress = labelledBox(form, "emailaddress", {24, 24}, 400, "E-mail address", emailCharacters);
     new Label(form, {}, {444, 46, 300, 48}, "Used if you forget your password.", theme::note);
     oldpassword = labelledBox(form, "oldpassword", {24, 120}, 400, "Current password", passwordCharacters);
@@ -45,8 +45,8 @@ ProfileForm::ProfileForm(Context& context)
                                  Button::Secondary, [this] { shownewpasswordbuttonpress(); });
     new Label(form, {}, {444, 238, 300, 48}, "Capitals and digits. Leave it empty to keep your password.", theme::note);
 
-    cancelbutton = new Button(this, "cancelbutton", {524, 668, 124, 44}, "Cancel", Button::Secondary);
-    savebutton = new Button(this, "savebutton", {660, 668, 124, 44}, "Save");
+    cancelbutton = new Button(this, "cancelbutton", {524, 652, 124, 44}, "Cancel", Button::Secondary);
+    savebutton = new Button(this, "savebutton", {660, 652, 124, 44}, "Save");
     revealNewPassword(false);
     park();
 }

@@ -32,6 +32,7 @@ ReportViewer::ReportViewer(Context& context, const Desktop& desktop)
                          [this] { emailmewebviewbuttonpress(); });
 
     setMouseTarget(true);
+    floatOnTop();
     hide();
     canvas().whenResized([this] { fitWebView(); });
 }

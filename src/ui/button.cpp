@@ -174,8 +174,8 @@ void Button::draw(QPainter& painter)
 {
     const Colours colours = coloursOf(look, lit);
     const bool isLink = look == Link || look == MenuLink;
-    drawRounded(painter, rect(), theme::controlRadius, isHovered() || isHeld() ? colours.hoverFill : colours.fill,
-                colours.edge, 1.2);
+    drawRounded(painter, rect(), theme::controlRadius,
+                isHovered() || isHeld() || showsFocus() ? colours.hoverFill : colours.fill, colours.edge, 1.2);
     if (showsFocus())
         drawFocusRing(painter, rect(), theme::controlRadius,
                       look == Menu || look == MenuLink ? Ink::Paper : Ink::Accent);

@@ -53,7 +53,8 @@ void Item::raise()
 {
     double top = 0;
     for (const QGraphicsItem* sibling : parentItem()->childItems())
-        top = std::max(top, sibling->zValue());
+        if (sibling->zValue() < floatingLevel || zValue() >= floatingLevel)
+            top = std::max(top, sibling->zValue());
     setZValue(top + 1);
 }
 

@@ -48,8 +48,10 @@ public:
     // A mouse target keeps clicks from what lies under it.
     bool isMouseTarget() const { return mouseTarget; }
     void setMouseTarget(bool on) { mouseTarget = on; }
-    // To the top of its parent's stacking order.
+    // To the top of its parent's stacking order, short of the items that float.
     void raise();
+    // From now on only another floating item can be raised over this one. For what a late reply must not cover.
+    void floatOnTop() { setZValue(floatingLevel); }
     // Raises the item, and makes it modal if something modal would otherwise lie under it, out of reach.
     void surface();
 
@@ -86,6 +88,8 @@ protected:
 
 private:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) final;
+
+    static constexpr double floatingLevel = 1e12;
 
     QSizeF extent;
     double ownAlpha = 1;

@@ -14,6 +14,7 @@ public:
         : Item(root, name, area), words(std::move(words)), fill(fill)
     {
         setAlpha(0);
+        floatOnTop();
     }
 
     QString text() const override { return words; }

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QWebEngineCertificateError>
@@ -15,6 +14,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
 
 namespace mp
 {

@@ -131,6 +131,30 @@ TEST_F(SignOut, TheQuestionBlocksEverythingElse)
     EXPECT_TRUE(user.sees("editingprofile"));
 }
 
+TEST_F(SignOut, ALateReplyNeitherCoversTheQuestionNorShowsItsScreenAfterwards)
+{
+    const auto askWhileFetching = [this] {
+        signIn("TEACHER");
+        choose("classlists");
+        inject("QuenSeditsearch.php", Fault::late());
+        choose("editastudent");
+        choose("logout");
+    };
+    askWhileFetching();
+    releaseLateReply();
+    finish();
+    user.screenshot("sign-out-over-a-list");
+    EXPECT_TRUE(user.sees("editastudentmenu"));
+    choose("logoutoptions.yesbutton");
+    EXPECT_FALSE(session.isSignedIn());
+
+    askWhileFetching();
+    choose("logoutoptions.yesbutton");
+    releaseLateReply();
+    finish();
+    EXPECT_FALSE(user.sees("editastudentmenu") || user.sees("checkingdetails"));
+}
+
 TEST_F(SignOut, LeavesNothingOfTheUserButTheTwoIds)
 {
     signIn("RUBY");

@@ -33,7 +33,7 @@ TEST_F(SignIn, FillsTheSessionAndShowsTheMenuOfTheRole)
     EXPECT_EQ(session.revisionschedulearray.size(), 6);
     EXPECT_FALSE(session.taskdata.empty());
     EXPECT_EQ(user.text("passwordid"), "");
-    for (const char* shown : {"takeatest", "scoreboard", "editprofile", "summaryprofile", "logout"})
+    for (const char* shown : {"dailychallenge", "takeatest", "scoreboard", "editprofile", "summaryprofile", "logout"})
         EXPECT_TRUE(user.sees(shown)) << shown;
     for (const char* hidden : {"loginscreen", "classlists", "classanalysis", "firsttimeuser", "newversion"})
         EXPECT_FALSE(user.sees(hidden)) << hidden;
@@ -108,6 +108,19 @@ TEST_F(SignIn, TheGuideOfAFirstUseStaysUntilTheMenuIsUsed)
     EXPECT_FALSE(user.sees("dailychallenge"));
     choose("editprofile");
     EXPECT_FALSE(user.sees("firsttimeuser"));
+}
+
+TEST_F(SignIn, AScreenChosenBeforeTheMenuHasFadedInStays)
+{
+    typeLogin("RUBY", passwordOf("RUBY"));
+    user.press(Qt::Key_Return);
+    awaitReplies();
+    user.wait(300);
+    user.click("takeatest");
+    user.wait(100);
+    choose("skillsoverview");
+    EXPECT_TRUE(user.sees("topicselection2"));
+    EXPECT_FALSE(user.sees("topicselection") || user.sees("dailychallenge"));
 }
 
 TEST_F(SignIn, VersionsCompareAsDecimals)
