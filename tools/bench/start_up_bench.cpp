@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -72,15 +73,28 @@ private:
     QProcess process;
 };
 
-void firstWindow(benchmark::State& state, const char* name)
+double median(std::vector<double> values)
 {
-    for (auto _ : state) {
-        Program program;
-        const auto start = std::chrono::steady_clock::now();
-        if (!program.startAndAwaitWindow(name))
-            return state.SkipWithError("no window came");
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The two programs take turns, so that other work on the machine slows both alike.
+void firstWindow(benchmark::State& state)
+{
+    std::map<QString, std::vector<double>> times;
+    for (auto _ : state)
+        for (const char* name : {"empty-window", "maths-practice"}) {
+            Program program;
+            QElapsedTimer timer;
+            timer.start();
+            if (!program.startAndAwaitWindow(name))
+                return state.SkipWithError("no window came");
+            times[name].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    const double empty = median(times["empty-window"]);
+    const double application = median(times["maths-practice"]);
+    state.counters = {{"empty_ms", empty}, {"application_ms", application}, {"ratio", application / empty}};
 }
 
 // The one child process of the application is the local server.
@@ -99,11 +113,7 @@ void idleWindow(benchmark::State& state, const char* name)
     }
 }
 
-BENCHMARK_CAPTURE(firstWindow, empty, "empty-window")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstWindow, application, "maths-practice")
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(firstWindow)->Iterations(21)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(idleWindow, empty, "empty-window")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(idleWindow, application, "maths-practice")->Iterations(1)->Unit(benchmark::kSecond);
 
