@@ -7,10 +7,11 @@ namespace mp
 namespace
 {
 
-constexpr double overhang = 10; // of an axis, for its arrowhead
+constexpr double overhang = 16; // of an axis, for its arrowhead
 constexpr double tickLength = 3;
 constexpr int numberSize = 13;
-constexpr Pen finePen{gridPen.ink, 0.45};
+constexpr Pen linePen{Ink::Outline, 0.6};
+constexpr Pen finePen{Ink::Rule, 0.6};
 
 std::vector<double> multiplesOn(const GridAxis& axis, double step)
 {
@@ -54,21 +55,21 @@ Figure CoordinateGrid::figure() const
     // One step draws every line and number, so that setting a question up stays cheap.
     drawing.add({{}, size}, {}, [*this, crossing](Plotter& plotter) {
         const auto pixel = [&](double across, double up) { return plotter.pixel(at(Point{across, up})); };
-        for (const auto& [step, pen] : {std::pair{&GridAxis::fineStep, finePen}, {&GridAxis::lineStep, gridPen}}) {
+        for (const auto& [step, pen] : {std::pair{&GridAxis::fineStep, finePen}, {&GridAxis::lineStep, linePen}}) {
             for (const double value : multiplesOn(x, x.*step))
-                plotter.draw({pixel(value, y.low), pixel(value, y.high)}, pen);
+                plotter.rule(pixel(value, y.low), pixel(value, y.high), pen);
             for (const double value : multiplesOn(y, y.*step))
-                plotter.draw({pixel(x.low, value), pixel(x.high, value)}, pen);
+                plotter.rule(pixel(x.low, value), pixel(x.high, value), pen);
         }
 
         const auto number = [&](double value, Point anchor, Point way) {
             plotter.draw({anchor + way * tickLength, anchor - way * tickLength}, markPen);
-            plotter.pin(Node(value).sized(numberSize).inked(Ink::Muted), anchor, way);
+            plotter.pin(Node(value).sized(numberSize), anchor, way);
         };
         // Where the axes cross, one 0 serves both.
         const bool sharedZero = crossing == Point{};
         if (sharedZero)
-            plotter.pin(Node(0).sized(numberSize).inked(Ink::Muted), pixel(0, 0), unit({-1, 1}));
+            plotter.pin(Node(0).sized(numberSize), pixel(0, 0), unit({-1, 1}));
         for (const double value : multiplesOn(x, x.numberStep))
             if (value != 0 || !sharedZero)
                 number(value, pixel(value, crossing.y), {0, 1});
@@ -91,9 +92,9 @@ Figure squaredPaper(int columns, int rows, double pixelsPerSquare)
     Figure drawing(far.x * pixelsPerSquare, far.y * pixelsPerSquare);
     return drawing.add({{}, far}, {}, [far](Plotter& plotter) {
         for (double x = 0; x <= far.x; ++x)
-            plotter.draw({plotter.pixel({x, 0}), plotter.pixel({x, far.y})}, gridPen);
+            plotter.rule(plotter.pixel({x, 0}), plotter.pixel({x, far.y}), linePen);
         for (double y = 0; y <= far.y; ++y)
-            plotter.draw({plotter.pixel({0, y}), plotter.pixel({far.x, y})}, gridPen);
+            plotter.rule(plotter.pixel({0, y}), plotter.pixel({far.x, y}), linePen);
     });
 }
 

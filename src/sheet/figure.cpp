@@ -75,6 +75,11 @@ void Plotter::draw(std::vector<Point> pixels, Pen pen, bool closed, Ink fill)
     block.shapes.push_back({std::move(pixels), pen, closed, fill, pen.ink != Ink::None && pen.ink != gridPen.ink});
 }
 
+void Plotter::rule(Point from, Point to, Pen pen)
+{
+    block.addLine({from, to}, pen);
+}
+
 void Plotter::label(const Node& label, Point anchor, Point way)
 {
     if (label)
@@ -110,7 +115,7 @@ Block Plotter::finish()
 
         double distance = 0;
         if (label.way != Point{}) {
-            const Rect anchor = Rect{label.anchor.x, label.anchor.y}.grown(4);
+            const Rect anchor = Rect{label.anchor.x, label.anchor.y}.grown(label.pinned ? 6 : 4);
             while (areaAt(distance).overlaps(anchor))
                 distance += 1;
         }
@@ -119,6 +124,8 @@ Block Plotter::finish()
                 distance = -distance;
             if (!isClear(areaAt(distance)))
                 continue;
+            // A ruled line would hide a minus sign.
+            block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
         } else if (label.way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
             for (double further = distance; further < distance + 70; further += 1.5)

@@ -9,7 +9,7 @@ inline constexpr Pen outlinePen{Ink::Text, 1.8};
 inline constexpr Pen hiddenPen{Ink::Muted, 1.3, true}; // heights, hidden edges, construction lines
 inline constexpr Pen markPen{Ink::Text, 1.3};          // dashes, arrows, right angles
 inline constexpr Pen pickedPen{Ink::Accent, 3.5};      // the side that a step is about
-inline constexpr Pen gridPen{Ink::Rule, 1};            // the only lines that text may cross
+inline constexpr Pen gridPen{Ink::Rule, 1};            // text may cross these lines
 
 // Draws a figure in pixels, once its scale is known.
 class Plotter
@@ -19,6 +19,8 @@ public:
 
     Point pixel(Point point) const { return {point.x * scale, -point.y * scale}; }
     void draw(std::vector<Point> pixels, Pen pen, bool closed = false, Ink fill = Ink::None);
+    // A line of squared paper, which text may cross whatever its pen.
+    void rule(Point from, Point to, Pen pen);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
     void label(const Node& label, Point anchor, Point way);
     // Sets a label that would mislead anywhere but by its anchor: on the side given, or else opposite, or not at all.

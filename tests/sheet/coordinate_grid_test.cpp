@@ -27,7 +27,7 @@ TEST(CoordinateGrid, APointLiesLevelWithItsNumbersAtAnyScale)
 {
     const CoordinateGrid grid({-1, 4}, {20, 100, 20, 10}, 300, 200);
     const Block block = Node(grid.figure().dot(grid.at(Point{3, 60}))).layout({narrow, 400});
-    const Point dot = block.shapes.back().points.front() - Point{2.5, 0};
+    const Point dot = std::ranges::find(block.shapes, Ink::Text, &Shape::fill)->points.front() - Point{2.5, 0};
     EXPECT_NEAR(placesOf("3", block).at(0).x, dot.x, 1);
     EXPECT_NEAR(placesOf("60", block).at(0).y, dot.y, 1);
 }
