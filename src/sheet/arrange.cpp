@@ -119,6 +119,19 @@ Node atLeast(Point size, Node content, Align align)
     });
 }
 
+Node levelWith(Node content, std::vector<Node> others)
+{
+    return content.restyled([=](const Setting& setting) {
+        Block inner = content.layout(setting);
+        Block room{0, inner.height};
+        for (const Node& other : others)
+            room.height = std::max(room.height, other.layout(setting).height);
+        const Point at{0, (room.height - inner.height) / 2};
+        room.place(std::move(inner), at);
+        return room;
+    });
+}
+
 Node highlighted(Node content, Ink fill)
 {
     return content.restyled([=](const Setting& setting) {

@@ -14,6 +14,8 @@ Node column(std::vector<Node> items, double gap = 6, Align align = Align::Start)
 Node centred(Node content);
 // In a space of at least that size, midway down it, so that unlike things line up.
 Node atLeast(Point size, Node content, Align align = Align::Start);
+// In the middle of the height of the tallest of the others, so that what follows each of them lines up.
+Node levelWith(Node content, std::vector<Node> others);
 // On a rounded patch of colour.
 Node highlighted(Node content, Ink fill = Ink::Tint);
 

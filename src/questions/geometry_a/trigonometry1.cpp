@@ -5,17 +5,19 @@ namespace mp
 
 RightTriangle trigonometry1::first(Node unknown) const
 {
-    return {.corners = {"A'", "B'", "C'"},
-            .angle = text("{}°", U3qu16e).named("trigno3"),
+    return {.corners = {text("A'"), text("B'"), text("C'")},
+            .slope = 1.0 * U3qu16e,
+            .angle = inDegrees(U3qu16e, "trigno3"),
             .opposite = unknown.named("trigno1"),
-            .hypotenuse = text("{}cm", U3qu16d).named("trigno2")};
+            .hypotenuse = inCentimetres(U3qu16d, "trigno2")};
 }
 
 RightTriangle trigonometry1::second(Node unknown) const
 {
-    return {.corners = {"D'", "E'", "F'"},
-            .angle = text("{}°", U3qu16e).named("trigno3b"),
-            .opposite = text("{}cm", U3qu16d).named("trigno1b"),
+    return {.corners = {text("D'"), text("E'"), text("F'")},
+            .slope = 1.0 * U3qu16e,
+            .angle = inDegrees(U3qu16e, "trigno3b"),
+            .opposite = inCentimetres(U3qu16d, "trigno1b"),
             .hypotenuse = unknown.named("trigno2b")};
 }
 
@@ -26,14 +28,24 @@ void trigonometry1::setupquestion()
     trig1ans = U3qu16d * sinDegrees(U3qu16e);
     trig2ans = U3qu16d / sinDegrees(U3qu16e);
 
-    const auto askSide = [this](const char* side, const std::string& suffix) -> Part& {
-        return ask(text("For the question below, calculate side {}:", side).named("trigqu1" + suffix),
-                   text("{} = {} cm", side, box("triginput1" + suffix, digitsAndPoint)))
-            .hint(text("Give your answer to 2 decimal places."));
-    };
-    sayInColumns(2);
-    askSide("A'B'", "").figure(first().figure()).equalsRounded(trig1ans, 2).page(426);
-    askSide("D'F'", "b").figure(second().figure()).equalsRounded(trig2ans, 2).page(427);
+    askSideBySide({.prompt = text("For the question below, calculate side A'B':").named("trigqu1"),
+                   .figure = first().figure(),
+                   .unknown = text("A'B'"),
+                   .unit = " cm",
+                   .box = "triginput1",
+                   .shown = "U3hqu16ans1",
+                   .value = trig1ans,
+                   .page = 426,
+                   .filter = digitsAndPoint},
+                  {.prompt = text("For the question below, calculate side D'F':").named("trigqu1b"),
+                   .figure = second().figure(),
+                   .unknown = text("D'F'"),
+                   .unit = " cm",
+                   .box = "triginput1b",
+                   .shown = "U3hqu16ans1b",
+                   .value = trig2ans,
+                   .page = 427,
+                   .filter = digitsAndPoint});
 }
 
 REGISTER_QUESTION(trigonometry1);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "questions/geometry_a/right_triangle.h"
-#include "questions/question_clip.h"
+#include "questions/geometry_a/triangles.h"
+#include "questions/geometry_a/two_places_question.h"
 
 namespace mp
 {
 
 // An unknown side of a right-angled triangle, by the sine.
-class trigonometry1 : public QuestionClip
+class trigonometry1 : public TwoPlacesQuestion
 {
 public:
     int U3qu16d;     // the given length
