@@ -97,6 +97,8 @@ struct Block {
     std::vector<Slot> controls; // in reading order
     std::vector<std::shared_ptr<Playback>> playbacks;
 
+    bool wrapped = false; // a text of several lines
+
     double depth() const { return height - baseline; }
 
     // Adds the other block with its corner at that point, and grows to hold it.

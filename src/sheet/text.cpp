@@ -177,9 +177,16 @@ std::vector<Word> layoutWords(const std::vector<Atom>& atoms, const Setting& set
         Setting own = atom.bold ? setting.emboldened() : setting;
         own.font.variable = atom.variable;
         switch (atom.kind) {
-        case Atom::Kind::Space: words.push_back({{}, space}); break;
+        case Atom::Kind::Space: words.push_back({{}, space, words.back().block.wrapped}); break;
         case Atom::Kind::NewLine: words.push_back({{}, 0, true}); break;
-        case Atom::Kind::Nested: words.back().block.append(atom.node.layout(own)); break;
+        case Atom::Kind::Nested: {
+            // A text that wraps inside this one keeps its lines to itself, or the two would read out of order.
+            Block nested = atom.node.layout(own);
+            words.back().block.wrapped |= nested.wrapped;
+            words.back().startsLine |= nested.wrapped && words.size() > 1;
+            words.back().block.append(std::move(nested));
+            break;
+        }
         case Atom::Kind::Characters:
             words.back().isEquals = atom.characters == "=";
             words.back().block.append(layoutRun(atom.characters, own));
@@ -215,6 +222,7 @@ Block layoutLines(Voice voice, const std::vector<Atom>& atoms, const Setting& se
 
     const double leading = voice == Voice::Maths ? 5 : 2;
     Block all = std::move(lines.front());
+    all.wrapped = lines.size() > 1;
     for (std::size_t i = 1; i < lines.size(); ++i)
         all.place(std::move(lines[i]), {0, all.height + leading});
     return all;

@@ -42,6 +42,7 @@ TEST(Typesetting, ProseWrapsAtWordsAndWorkingBeforeEquals)
 {
     EXPECT_EQ(drawn(text("1 + 2 = 3 + 0"), 100), "1 + 2 = 3|+ 0");
     EXPECT_EQ(drawn(maths("1 + 2 = 3 + 0"), 100), "1 + 2|= 3 + 0");
+    EXPECT_EQ(drawn(text("a {} b", text("one two three four")), 100), "a|one two|three four|b");
 }
 
 TEST(Typesetting, FlattensNestedNotation)
