@@ -14,4 +14,10 @@ ExamBoardList::ExamBoardList(Context& context, std::function<void(int)> selectae
     });
 }
 
+void ExamBoardList::showexamboards(bool wholeYear)
+{
+    subtitle->setText(wholeYear ? QString("Year %1").arg(selection().selectedyeargroup) : selectedClassInWords());
+    enter();
+}
+
 } // namespace mp::gap

@@ -152,7 +152,7 @@ void GapAnalysis::gapanalysisbuttonpress()
 void GapAnalysis::showexamboards()
 {
     context.staff->leaveGroupLists();
-    examboardselect->enter();
+    examboardselect->showexamboards(isBulk());
 }
 
 void GapAnalysis::selectaexamboards(int code)

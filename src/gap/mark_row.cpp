@@ -39,7 +39,7 @@ MarkRow::MarkRow(ui::Item* parent, const QRectF& area, const GapQuestion& questi
     datavalue->setMaxLength(std::max(3, static_cast<int>(question.result.size())));
     datavalue->setCentred();
     datavalue->setText(question.result);
-    datavalue->onFocusIn = [this] { datavalue->selectAll(); };
+    datavalue->selectsOnFocus = true;
     datavalue->onEdit = [this, changed] { changed(datavalue->text().isEmpty() ? "0" : datavalue->text()); };
     datavalue->onFocusOut = [this] { datacolourcode(); };
     datacolourcode();

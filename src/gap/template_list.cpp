@@ -56,13 +56,16 @@ ui::Item* TemplateList::makeRow(Item* parent, const QRectF& area, const GapTempl
     };
     row->addButton("templatecsv", "Open as CSV", press(&TemplateList::gotogapeditcsv));
     row->addButton("uploadtemplate", "Load edited file…", press(&TemplateList::gotogapeditupload));
+    const auto outcome = outcomes.find(paper.id);
+    const bool done = outcome != outcomes.end() && outcome->second;
+    row->addLabel("tick",
+                  outcome == outcomes.end() ? ""
+                  : done                    ? "✓ Saved"
+                                            : "✕ Refused",
+                  336, {16, QFont::DemiBold, done ? Ink::Green : Ink::Red});
     // The second click of a double click would fall on the template that has moved up into this one's place.
     row->addButton("deletebutton", "Delete", press(&TemplateList::gotogapdeletetemplate), ui::Button::Danger)
         ->ignoresSecondClick = true;
-
-    if (const auto outcome = outcomes.find(paper.id); outcome != outcomes.end())
-        row->addLabel("tick", outcome->second ? "✓ Saved" : "✕ Refused", 200,
-                      {16, QFont::DemiBold, outcome->second ? Ink::Green : Ink::Red});
     return row;
 }
 

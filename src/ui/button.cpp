@@ -152,6 +152,14 @@ void Pressable::focusOutEvent(QFocusEvent*)
     update();
 }
 
+QVariant Pressable::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // A disabled item is not told when the pointer leaves it.
+    if (change == ItemEnabledHasChanged)
+        hovered = false;
+    return Item::itemChange(change, value);
+}
+
 Button::Button(Item* parent, const QString& name, const QRectF& area, QString text, Look look, Action handler)
     : Pressable(parent, name, area), words(std::move(text)), look(look)
 {

@@ -2,7 +2,7 @@
 
 #include "ui/paint.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 
@@ -140,12 +140,6 @@ void TextBox::setColours(Ink newEdge, Ink newFill)
     update();
 }
 
-void TextBox::selectAll()
-{
-    // Queued, since the click that gave the focus would otherwise undo it.
-    QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
-}
-
 void TextBox::takeFocus()
 {
     proxy->setFocus();
@@ -167,6 +161,13 @@ void TextBox::draw(QPainter& painter)
 
 bool TextBox::eventFilter(QObject*, QEvent* event)
 {
+    if (selectsOnFocus && event->type() == QEvent::FocusIn) {
+        edit->selectAll();
+        focusingClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+    }
+    // The click that gave the focus has placed the cursor since.
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(focusingClick, false))
+        edit->selectAll();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         update();
         if (const Action handler = event->type() == QEvent::FocusIn ? onFocusIn : onFocusOut)

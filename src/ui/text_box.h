@@ -39,8 +39,10 @@ public:
     void setTextSize(int size);
     void setCentred();
     void setColours(Ink edge, Ink fill = Ink::Paper);
-    void selectAll();
     void takeFocus();
+
+    // For a box whose text is typed over rather than corrected.
+    bool selectsOnFocus = false;
 
     Action onEdit;
     Action onFocusIn;
@@ -60,6 +62,7 @@ private:
     Ink edge = Ink::Outline;
     Ink fill = Ink::Paper;
     bool locked = false;
+    bool focusingClick = false;
 };
 
 } // namespace mp::ui

@@ -1,5 +1,7 @@
+#include "catalogue/matching.h"
 #include "gap/mark_row.h"
 #include "support/user.h"
+#include "wire/objective.h"
 
 namespace mp::gap
 {
@@ -58,6 +60,17 @@ TEST(MarkSheet, AnObjectivesMarkedCharactersAreTurnedBack)
     const QString skill = "a@@@@@@@@@@@@@@@ ----------~~~~~~~~~~ >>>>>>>>>> >>>>>>>>>>2B %2B %2b ££££££££££££££";
     const GapSheet sheet = read(R"({"gaptitle":"T","gapanalysis":[{"mark":1,"skill":")" + skill + "\"}]}").value();
     EXPECT_EQ(sheet.gapanalysis[0].objective, "a,@@@@@ '' % + + %2b &");
+}
+
+TEST(MarkSheet, EveryStatementWithMaterialFindsItselfAfterItsJourney)
+{
+    Catalogue allplc = builtInCatalogue();
+    sortCatalogue(allplc, {SortField::Topic, SortField::Keyarea, SortField::Grade});
+    for (const PlcEntry& skill : builtInCatalogue()) {
+        const std::string received = toTransportForm(ui::qs(skill.plc)).toStdString();
+        EXPECT_TRUE(!hasMaterial(skill) || matchSkill(allplc, skill.plc, received, Wanted::SkillWithMaterial) == &skill)
+            << skill.plc;
+    }
 }
 
 TEST(MarkSheet, AReplyWithoutWholeQuestionsIsNoSheet)

@@ -203,7 +203,7 @@ TEST_F(GapStaff, AFileThatIsNotTheTemplatesIsRefusedAndNotSent)
     }
     user.screenshot("gap-template-refused");
     loadFile(geometry, std::nullopt);
-    EXPECT_EQ(templatePart(mock, "tick"), nullptr);
+    EXPECT_EQ(templatePart(mock, "tick")->text(), "");
     EXPECT_TRUE(requests(editScript).empty());
 
     loadFile(mock, QByteArray(csv).replace(",Explain your reasoning clearly", ""));

@@ -130,7 +130,11 @@ TEST_F(GapStudent, NoMarkIsLostToTheFocusAFailedSaveOrALateClick)
         user.press(Qt::Key_Tab);
     EXPECT_EQ(marks(), stored);
 
-    enterMark(1, "2");
+    // The pointer slips a little during the click, and the mark is still typed over.
+    sheet()->scrollTo(0);
+    const QPointF middle = box(1)->sceneBoundingRect().center();
+    user.drag(middle - QPointF(14, 0), middle - QPointF(12, 0));
+    user.press(Qt::Key_2);
     for (const Fault& fault : {Fault::refusal(), Fault::errorStatus(), Fault::noReply()}) {
         inject(saveScript, fault);
         user.click("gapsheetcomplete.savebutton");
