@@ -146,6 +146,17 @@ QPainterPath Item::shape() const
     return path;
 }
 
+bool Item::contains(const QPointF& point) const
+{
+    return shape().contains(point) && QGraphicsObject::contains(point);
+}
+
+bool Item::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    return (mode != Qt::IntersectsItemShape || shape().intersects(path)) &&
+           QGraphicsObject::collidesWithPath(path, mode);
+}
+
 void Item::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     event->setAccepted(mouseTarget);

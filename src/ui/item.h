@@ -77,6 +77,9 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // Inside a parent that clips, Qt would go by the bounding rectangle, whose margin overlaps the neighbours.
+    bool contains(const QPointF& point) const override;
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
 
 protected:
     // May draw up to `bleed` outside the item, for a focus ring or a shadow.

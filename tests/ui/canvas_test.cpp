@@ -32,6 +32,14 @@ protected:
     QString heard;
 };
 
+TEST_F(CanvasTest, AControlTakesNoClickFromTheEdgeOfItsNeighbour)
+{
+    button(root, "a", {100, 100});
+    button(root, "b", {202, 100});
+    user.drag({197, 120}, {197, 120});
+    EXPECT_EQ(heard, "a");
+}
+
 TEST_F(CanvasTest, AClickReachesTheTopmostArmedControlUnlessATargetCoversIt)
 {
     Button* lower = button(root, "a", {100, 100});
