@@ -146,6 +146,8 @@ int sweep(const Arguments& arguments)
 {
     constexpr int seedsPerLayout = 10;
     const int count = toNumber(arguments.value("--count", "500"));
+    if (count < 1)
+        throw std::invalid_argument("--count must be at least 1");
     const std::vector<std::string> keys = chosenKeys(arguments.words);
     int faulty = 0;
     for (const std::string& key : keys)

@@ -56,6 +56,10 @@ void arithmetic2::askOrder()
         shown.push_back(Node(value).sized(18).named("numeracyanswer" + std::to_string(order.size() + 2)));
     }
 
+    // A card cannot lie in two zones, so the nearest miss is a swap.
+    std::vector<std::string> swapped = order;
+    std::swap(swapped[0], swapped[1]);
+
     say(column({text("Drag the cards into order, with the smallest at the top."),
                 text("Or use Tab, and press Space to send a card to the next empty place or back.")
                     .sized(16)
@@ -63,6 +67,7 @@ void arithmetic2::askOrder()
                3));
     ask(cardsAndZones("decimal", faces, "holder", {"Smallest", {}, {}, {}, {}, "Largest"}).named("cards"))
         .matches(order)
+        .refuses(swapped)
         .showsWords(besideZones(shown).named("dataArray"))
         .blankWhen(neverBlank);
 }

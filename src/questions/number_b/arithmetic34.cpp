@@ -31,12 +31,13 @@ void arithmetic34::setupquestion()
 
     names = {.shown = "numeracyanswer"};
     constexpr Stem field{"numeracy"};
-    say(text("Compare each pair of fractions. Press the sign until it shows the right one: <, = or >."));
+    say(text("Compare each pair of fractions. Click the sign to change it to <, = or >."));
     for (int i = 0; i < 3; ++i) {
         const Comparison& each = numeracyequiv[i];
         const Node sign = Stem{"numeracysymbol"}(i + 1, cycle("cycleoption" + std::to_string(i + 1), {"=", "<", ">"}));
         ask(maths("{} {} {}", field(4 * i + 1, each.first), sign, field(4 * i + 3, each.second)))
             .matches({each.sign()})
+            .shows(Node(each.sign()).sized(24))
             .page(491 + i);
     }
 }

@@ -21,7 +21,9 @@ void fdp4::setupquestion()
         return isSimplest(entry) ||
                (entry.is(0, first.whole) && entry.is(1, first.part.numerator) && entry.is(2, first.part.denominator));
     });
-    part.shows(maths("{} {}", Node(first.whole).named("U2fqu8ans1a"), shownAnswer.stem(1, first.part.lowestTerms())))
+    const auto [numerator, denominator] = first.part.lowestTerms();
+    part.shows(mixed(Node(first.whole).named("U2fqu8ans1a"), shownAnswer.stem(1, numerator),
+                     shownAnswer.stem(2, denominator)))
         .page(125);
 
     askSimplest(text("Write this mixed number as an improper fraction in its simplest form."), field(second),

@@ -1,5 +1,6 @@
 #include "questions/number_c/list_of_nine.h"
 
+#include "questions/number_a/whole_numbers.h"
 #include "sheet/stem.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ void ListOfNine::askRelated(const char* noun, Relation relates, Range listRange,
         drawList(listRange);
         first = randomInRange(otherRange);
         second = randomInRange(otherRange);
-    } while (count(toBoth) < 1 || count(toBoth) > 2 || count(toFirst) > 3 || count(toSecond) > 3 || hasRepeat() ||
-             first == second);
+    } while (count(toBoth) < 1 || count(toBoth) > 2 || count(toFirst) > 3 || count(toSecond) > 3 ||
+             !areAllDifferent(listed) || first == second);
 
     // Any listed number that passes the test is right; a cross shows the first in the order given.
     const auto identify = [this](const Node& prompt, const auto& order, const auto& test) {
@@ -61,7 +62,7 @@ Part& ListOfNine::askTwoOfAKind(const char* instruction, NumberTest isOfKind, Ra
         drawList(listRange);
         ofKind.clear();
         std::ranges::copy_if(listed, std::back_inserter(ofKind), isOfKind);
-    } while (ofKind.size() < 2 || hasRepeat());
+    } while (ofKind.size() < 2 || !areAllDifferent(listed));
 
     showList();
     const Control firstBox = box(digits, 3);
@@ -82,11 +83,6 @@ void ListOfNine::drawList(Range range)
 {
     for (int& number : listed)
         number = randomInRange(range);
-}
-
-bool ListOfNine::hasRepeat() const
-{
-    return std::ranges::any_of(listed, [this](int number) { return std::ranges::count(listed, number) > 1; });
 }
 
 void ListOfNine::showList()

@@ -24,7 +24,6 @@ protected:
 
 private:
     void drawList(Range range);
-    bool hasRepeat() const;
     void showList();
 
     std::array<int, 9> listed;

@@ -61,9 +61,10 @@ Page chunking(const numberops1& q)
     const int left = units * divisor;
     return startingFrom("Dividing by subtracting chunks", q.U2fqu1qu4)
         .step(text("Start by subtracting a multiple of {} from {}", divisor, q.U2fqu1hh).named("working2"),
-              maths("{} {} = {}", figure(3, q.U2fqu1hh), working(4, "- {} x {}", tens, divisor), figure(5, left)))
+              maths("{} {} = {} - {} = {}", figure(3, q.U2fqu1hh), working(4, "- {} x {}", tens, divisor), q.U2fqu1hh,
+                    tens * divisor, figure(5, left)))
         .step(text("Keep subtracting multiples of {} from the answers until you get 0", divisor).named("working6"),
-              maths("{} {} = 0", left, working(7, "- {} x {}", units, divisor)))
+              maths("{} {} = {} - {} = 0", left, working(7, "- {} x {}", units, divisor), left, left))
         .step(text("Count how many lots of {} you have taken away.", divisor),
               maths("{} = {}", working(8, "{} + {}", units, tens), q.U2fqu1g))
         .answer(figure(9, q.U2fqu1g));
@@ -86,7 +87,7 @@ Page decimalDivision(const numberops2& q)
                      2),
               maths("{} ÷ {} = 0 remainder {}", units, divisor, units))
         .step(text("That makes {} tenths to divide.", q.U2fqu1pp),
-              maths("{} ÷ {} = {}", q.U2fqu1pp, divisor, q.U2fqu1o))
+              maths("{} tenths ÷ {} = {} tenths", q.U2fqu1pp, divisor, q.U2fqu1o))
         .answer(q.U2fqu1o / 10.0);
 }
 

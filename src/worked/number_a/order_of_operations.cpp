@@ -17,7 +17,7 @@ Page productBeforeSum(const bidmas& q)
     return orderOfOperations()
         .step("Start with the sum as it is written.", working(1, "{} + {} x {}", q.U2qu1t, q.U2qu1u, q.U2qu1v))
         .step("Multiply before you add.", working(2, "{} + {}", q.U2qu1t, q.U2qu1u * q.U2qu1v))
-        .step("Now add.", q.answer1)
+        .step("Now add.", maths("{} + {} = {}", q.U2qu1t, q.U2qu1u * q.U2qu1v, q.answer1))
         .answer(working(3, "{}", q.answer1));
 }
 
@@ -43,6 +43,7 @@ Page bracketFirst(const bidmas& q)
         .step(text("Indices come next: {}^2 means {} x {}.", bracket, bracket, bracket),
               working(3, "{} ÷ 2 + {} x ({})", q.U2qu1s, q.U2qu1t3, square))
         .step("Divide and multiply before you add.", working(4, "{} + {}", q.U2qu1s / 2, q.U2qu1t3 * square))
+        .step("Now add.", maths("{} + {} = {}", q.U2qu1s / 2, q.U2qu1t3 * square, q.answer3))
         .answer(working(5, "{}", q.answer3));
 }
 

@@ -32,10 +32,14 @@ Page recurringToFraction(const RecurringDecimal& decimal)
     const Node smaller = multiple(decimal.toStart());
 
     Page solution = page("Writing a recurring decimal as a fraction");
-    solution.step("Call the decimal $x$. The dotted digits repeat for ever.", working(1, "x = {}", decimal.written()))
+    solution
+        .step(text("Call the decimal $x$. The dotted {} for ever.",
+                   decimal.length() == 1 ? "digit repeats" : "digits repeat"),
+              working(1, "x = {}", decimal.written()))
         .step(whyMultiply(decimal),
               column({working(2, "{} = {}", larger, decimal.writtenAfter(std::to_string(block) + ".")),
-                      working(3, "{} = {}", smaller, decimal.writtenAfter("0."))}))
+                      working(3, "{} = {}", smaller, decimal.writtenAfter("0."))},
+                     6, Align::End))
         .step(column({text("Subtract {} from {}", smaller, larger).named("working9"),
                       text("The recurring digits cancel.")},
                      2),

@@ -1,5 +1,6 @@
 #include "questions/number_b/fdp5.h"
 #include "questions/number_b/fdp5b.h"
+#include "questions/number_b/fdp5c.h"
 #include "questions/number_b/fdp6.h"
 #include "sheet/shaded_parts.h"
 #include "worked/number_b/fraction_steps.h"
@@ -171,8 +172,8 @@ REGISTER_PAGE(129, [](const fdp5b& q) {
 REGISTER_PAGE(130, [](const fdp5b& q) {
     return differentDenominators({q.U2fqu8m, q.U2fqu8o}, subtraction, {q.U2fqu8n, q.U2fqu8p}, q.U2fqu8oo);
 });
-REGISTER_PAGE(131, [](const MixedNumberQuestion& q) { return mixedSum(q.earlier(), addition); });
-REGISTER_PAGE(132, [](const MixedNumberQuestion& q) { return mixedSum(q.later(), subtraction); });
+REGISTER_PAGE(131, [](const fdp5c& q) { return mixedSum(q.earlier(), addition); });
+REGISTER_PAGE(132, [](const fdp5c& q) { return mixedSum(q.later(), subtraction); });
 REGISTER_PAGE(133, product);
 REGISTER_PAGE(134, quotient);
 REGISTER_PAGE(135, mixedProduct);

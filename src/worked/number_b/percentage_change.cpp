@@ -63,10 +63,20 @@ Page simpleInterest(int hundreds, int rate, int years)
         .answer(maths("£{}", balance));
 }
 
+Node howToRound(const Compounding& money)
+{
+    if (money.exact() == money.toThePenny())
+        return text("Write it in pounds and pence, with 2 decimal places.");
+    const std::string exact = numberText(money.exact());
+    const int third = exact.at(exact.find('.') + 3) - '0';
+    return text("Round to the nearest penny. The third decimal place is {}, so round {}.", third,
+                third >= 5 ? "up" : "down");
+}
+
 Page compounding(std::string heading, const Node& question, const Compounding& money)
 {
     const double multiplier = (100 + money.change) / 100.0;
-    const bool needsRounding = money.exact() != money.toThePenny();
+
     return page(std::move(heading))
         .show(restated(workings(1, question)))
         .step(text("Each year the value {} by {}%. Write that as a multiplier.", money.change > 0 ? "grows" : "falls",
@@ -75,9 +85,7 @@ Page compounding(std::string heading, const Node& question, const Compounding& m
         .step(text("Multiply by {} once for each of the {} years, by using a power.", multiplier, money.years),
               maths("{}^{}", working(3, "{} x {}", money.pounds, multiplier), workings(4, money.years)))
         .step("Work it out on a calculator.", workings(5, money.exact()))
-        .step(needsRounding ? "Round to the nearest penny, which is 2 decimal places."
-                            : "Write it in pounds and pence, with 2 decimal places.",
-              moneyText(money.toThePenny()))
+        .step(howToRound(money))
         .answer(workings(6, moneyText(money.toThePenny())));
 }
 

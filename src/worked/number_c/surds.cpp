@@ -87,8 +87,9 @@ Page expanding(const surd2& q)
               maths("{} + {} x {}", term(4, whole, prime), rootOf(6, prime), rootOf(7, prime)))
         .step("To multiply two roots, multiply the numbers under a single root.",
               maths("{} + {}", term(8, whole, prime), rootOf(10, prime * prime)))
-        .step(text("The square root of {} is {}. The two terms can be added in either order.", prime * prime, prime),
-              maths("{}{} + {} = {} + {}{}", whole, root(prime), prime, prime, whole, root(prime)))
+        .step(text("The square root of {} is {}.", prime * prime, prime), maths("{}{} + {}", whole, root(prime), prime))
+        .step(text("The terms can be added in either order, so in the boxes this is {}.",
+                   maths("{} + {}{}", prime, whole, root(prime))))
         .answer(maths("{} + {}", term(11, whole, prime), surd(13, prime)));
 }
 
@@ -99,7 +100,8 @@ Page rationalising(const surd3& q)
         .step("Multiply the top and the bottom by the root. That is multiplying by 1, so the value stays the same.",
               maths("{} x {}", frac(surd(1, 1), rootOf(2, e)), frac(rootOf(3, e), rootOf(4, e)).inked(Ink::Accent)))
         .step("Multiply the numerators, and multiply the denominators.", frac(rootOf(5, e), rootOf(6, e * e)))
-        .step(text("The square root of {} is {}, so no root is left in the denominator.", e * e, e), frac(root(e), e))
+        .step(text("The square root of {} is {}, so no root is left in the denominator.", e * e, e),
+              maths("{} = {}", root(e * e), e))
         .answer(frac(rootOf(7, e), surd(8, e)));
 }
 
