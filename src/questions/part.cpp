@@ -166,6 +166,12 @@ Part& Part::onOneLine()
     return *this;
 }
 
+Part& Part::markedAtTop()
+{
+    markAtTop = true;
+    return *this;
+}
+
 std::vector<std::shared_ptr<Input>> Part::inputs() const
 {
     std::vector<std::shared_ptr<Input>> found;
@@ -181,6 +187,19 @@ Entry Part::entered() const
     for (const auto& input : inputs())
         values.push_back(input->value);
     return values;
+}
+
+std::string Part::correction() const
+{
+    if (mark != Mark::Cross)
+        return {};
+    if (shown)
+        return shown.flat();
+    std::string words;
+    for (const auto& input : inputs())
+        if (const std::string options = input->revealedOptions(); !options.empty())
+            words += (words.empty() ? "" : ", ") + options;
+    return words;
 }
 
 void Part::enter(const std::vector<std::string>& values) const

@@ -68,10 +68,14 @@ public:
     Part& hint(Node words);
     // The entry stands on the right of the prompt, not under it.
     Part& onOneLine();
+    // For lettered parts beside a figure: the mark ends the first line, clear of any options under it.
+    Part& markedAtTop();
 
     // The inputs that are marked: those of the figure, the prompt, then the entry.
     std::vector<std::shared_ptr<Input>> inputs() const;
     Entry entered() const;
+    // What a cross tells the student, flattened: the shown answer, or else the options that it picks out.
+    std::string correction() const;
     void enter(const std::vector<std::string>& values) const;
 
     Node promptNode;
@@ -79,6 +83,7 @@ public:
     Node figureNode;
     Node hintNode;
     bool oneLine = false;
+    bool markAtTop = false;
 
     EntryTest check;
     EntryTest isBlank = allEmpty;

@@ -101,6 +101,12 @@ Part& QuestionClip::ask(Node entry)
     return ask({}, std::move(entry));
 }
 
+void QuestionClip::swapLastTwoParts()
+{
+    std::vector<std::size_t>& order = allSections.back().parts;
+    std::swap(order.at(order.size() - 2), order.back());
+}
+
 void QuestionClip::say(Node heading)
 {
     allSections.push_back({std::move(heading)});

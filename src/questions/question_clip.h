@@ -28,7 +28,7 @@ struct Section {
     Node heading;
     Node sideFigure; // stands on the left of the parts
     int columns = 1;
-    std::vector<std::size_t> parts;
+    std::vector<std::size_t> parts; // in the order in which they stand
 };
 
 // The base of every question generator. A generator draws its values and describes its parts; this class marks them.
@@ -62,6 +62,8 @@ protected:
     // A prompt over a line that holds the part's inputs; or that line alone.
     Part& ask(Node prompt, Node entry);
     Part& ask(Node entry);
+    // The part just asked stands above the one before it. Both keep their numbers.
+    void swapLastTwoParts();
 
     // Each of these starts a new section: words or a figure across the sheet, then the parts asked after it.
     void say(Node heading);

@@ -110,15 +110,47 @@ Block layoutNarrowPart(const Part& part, std::size_t index, const Setting& setti
     return block;
 }
 
+// The first line, which is the prompt or else the entry, with the mark at its end; and the rest under them.
+Block layoutPartMarkedAtTop(const Part& part, std::size_t index, const std::string& letter, const Setting& setting)
+{
+    const double x = setting.width - badgeColumn - feedbackWidth;
+    const Node entry = part.entryNode.sized(mathsSize(setting));
+    const Node first = part.promptNode ? part.promptNode.sized(proseSize(setting)) : entry;
+    Block line =
+        beside(first.layout(setting.within(x - gutter)), layoutFeedback(part, index, setting.within(feedbackWidth)), x);
+    Block block = withBadge(letter, std::move(line), setting);
+    const Node rest =
+        column({part.hintNode.sized(16).inked(Ink::Muted), part.figureNode, part.promptNode ? entry : Node{}});
+    if (Block under = rest.layout(setting.within(setting.width - badgeColumn)); under.height > 0)
+        block.place(std::move(under), {badgeColumn, block.height + 6});
+    block.width = std::max(block.width, setting.width);
+    return block;
+}
+
+// The letters run down the sheet, whatever the parts' numbers.
+std::string letterOf(const QuestionClip& question, std::size_t index)
+{
+    char letter = 'a';
+    for (const Section& section : question.sections())
+        for (const std::size_t each : section.parts) {
+            if (each == index)
+                return {letter};
+            ++letter;
+        }
+    return {};
+}
+
 Block layoutPart(const QuestionClip& question, std::size_t index, const Setting& setting)
 {
     const Part& part = question.parts()[index];
+    if (part.markAtTop)
+        return layoutPartMarkedAtTop(part, index, letterOf(question, index), setting);
     const bool lettered = question.parts().size() > 1;
     const bool narrow = setting.width < narrowWidth;
     const Setting inner = setting.within(setting.width - (lettered ? badgeColumn : 0));
     Block block = narrow ? layoutNarrowPart(part, index, inner) : layoutWidePart(part, index, inner);
     if (lettered)
-        block = withBadge(std::string(1, static_cast<char>('a' + index)), std::move(block), setting,
+        block = withBadge(letterOf(question, index), std::move(block), setting,
                           narrow && (part.promptNode || part.figureNode));
     block.width = std::max(block.width, setting.width);
     return block;

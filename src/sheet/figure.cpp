@@ -318,7 +318,7 @@ Figure::operator Node() const
 
 Node notToScale(Node figure)
 {
-    return column({text("Not to scale").sized(13).inked(Ink::Muted), std::move(figure)}, 0);
+    return column({text("Not to scale").sized(13).inked(Ink::Muted), std::move(figure)}, 3);
 }
 
 } // namespace mp

@@ -84,6 +84,17 @@ void Input::enter(std::string_view entry)
         value = filter.apply(entry);
 }
 
+std::string Input::revealedOptions() const
+{
+    std::string words;
+    for (int number = 1; const Node& label : optionLabels) {
+        if (includes(revealed, number))
+            words += (words.empty() ? "" : ", ") + (label.isText() ? label.flat() : std::to_string(number));
+        ++number;
+    }
+    return words;
+}
+
 Ink Input::edge() const
 {
     return mark == Mark::Tick ? Ink::Green : mark == Mark::Cross ? Ink::Red : Ink::Outline;
@@ -140,6 +151,7 @@ Choice::Choice(std::string name, std::vector<Node> options, Choose choose)
         cards.push_back(optionCard(input, options[number - 1], number, count, choose));
     Node::operator=(row(cards, 8));
     optionsNamed(input->name);
+    input->optionLabels = std::move(options);
 }
 
 Choice Choice::optionsNamed(std::string stem, int first, std::string suffix) const

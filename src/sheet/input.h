@@ -31,12 +31,15 @@ struct Input {
     Mark mark = Mark::Blank;
     std::string revealed; // the right value, once a wrong one has been marked
 
-    // For a Choice: the name of the option of that number.
+    // For a Choice: the name of the option of that number, and what each option shows.
     std::function<std::string(int)> optionName;
+    std::vector<Node> optionLabels;
 
     bool isTyped() const { return !another; }
     // What the student's entry leaves in the control: nothing changes once locked, and typing is filtered.
     void enter(std::string_view entry);
+    // The words of the options that are picked out as right, or the numbers of those that are pictures.
+    std::string revealedOptions() const;
     // The colour of the control's edge.
     Ink edge() const;
 };

@@ -112,6 +112,11 @@ std::string Node::flat() const
     return flat;
 }
 
+bool Node::isText() const
+{
+    return data && !data->flat.empty();
+}
+
 Block Node::layout(const Setting& setting) const
 {
     return data ? data->layout(setting) : Block{};

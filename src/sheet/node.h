@@ -57,6 +57,8 @@ public:
     explicit operator bool() const { return data != nullptr; }
     const std::string& name() const;
     std::string flat() const;
+    // False for a figure or an arrangement, whose flat text is only that of its pieces.
+    bool isText() const;
     Block layout(const Setting& setting) const;
 
     // Each line of text, followed by the named pieces inside it.

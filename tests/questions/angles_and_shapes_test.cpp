@@ -1,5 +1,8 @@
 #include "questions/worked_by_hand.h"
 
+#include "questions/registry.h"
+#include "sweep/entries.h"
+
 #include <gtest/gtest.h>
 
 namespace mp::test
@@ -32,8 +35,7 @@ TEST(Angles, AnswersWorkedByHand)
          {"7", "128.57", "8"},
          {"is 900.", "is 135.0,", "900 ÷ 7 = 128.57 to 2dp", "360 ÷ 45 = 8"}},
         {"polygons2", {9, 9, 6, 7}, {"6", "120", "7"}, {"180 - 128.6 = 51.4"}},
-        // The exterior angle is asked for before the number of sides.
-        {"polygons3", {160, 7}, {"20", "51", "7"}, {"of 129 degrees", "to the nearest degree", "= 7.058823529…"}},
+        {"polygons3", {160, 7}, {"20", "7", "51"}, {"of 129 degrees", "to the nearest degree", "= 7.058823529…"}},
         {"bearings1", {45, 275, 100}, {"225", "95", "280"}, {"of 045 degrees", "of 100 degrees", "\n095\n", "095°"}},
         {"bearings2", {45, 5, 315, 5}, {"707"}, {"707.11", "045 degrees travelling for 500m."}},
         {"bearings2", {30, 8, 330, 3}, {"700"}, {"700.00"}},
@@ -71,6 +73,26 @@ TEST(Angles, ParallelLinesWantTheAngleAndItsReason)
     EXPECT_EQ(marksFor("parallellines", {4, 100, 20}, {"80|5"}), "X---");
     EXPECT_EQ(marksFor("parallellines", {4, 100, 20}, {"|4"}), "----");
     EXPECT_EQ(marksFor("parallellines", {4, 100, 20}, {"80.0|4"}), "T---");
+}
+
+TEST(Angles, TheExteriorAngleIsAskedStraightAfterItsSentence)
+{
+    RandomSource random(1);
+    const auto inputs = createQuestion("polygons3", random)->inputs();
+    EXPECT_EQ(inputs.at(1)->name, "U3fqu11ansbox3");
+    EXPECT_EQ(inputs.at(2)->name, "U3fqu11ansbox2");
+}
+
+TEST(Shapes, ACrossedChoiceIsCorrectedByItsWordsOrItsPictureNumber)
+{
+    for (const auto& [key, correction] : {std::pair{"shapeprops2", "Sphere"}, {"shapeprops5", "4"}, {"loci2", "4"}}) {
+        RandomSource random(1, {3});
+        const auto question = createQuestion(key, random);
+        answerEveryPart(*question, Answering::Wrong);
+        EXPECT_EQ(question->parts().front().correction(), "");
+        question->markitbuttonpress();
+        EXPECT_EQ(question->parts().front().correction(), correction);
+    }
 }
 
 TEST(Angles, AHexagonNeverHasAStraightCorner)

@@ -75,7 +75,7 @@ QJsonObject describe(const QuestionClip& question, const std::vector<NamedText>&
     QJsonArray parts;
     for (const Part& part : question.parts())
         parts.append(QJsonObject{{"mark", markNames[static_cast<int>(part.mark)]},
-                                 {"shown", part.mark == Mark::Cross ? ui::qs(part.shown.flat()) : QString()},
+                                 {"shown", ui::qs(part.correction())},
                                  {"page", part.pageNumber != 0 ? QJsonValue(part.pageNumber) : QJsonValue()}});
     QJsonArray named;
     for (const NamedText& each : texts)

@@ -10,7 +10,7 @@ namespace mp
 
 Node angleLabel(int degrees, std::string name)
 {
-    return text("{}°", degrees).named(std::move(name));
+    return text("{}°", Node(degrees).named(std::move(name)));
 }
 
 Node angleEntry(const char* letter, const Control& box)

@@ -27,7 +27,7 @@ class bearings2 : public QuestionClip
                         .named("question2")},
                    14));
         ask(text("How far apart are buoys A and B, in metres?"), text("{} m", box(anyCharacter, 7)))
-            .hint(text("Make a scale drawing, with 1cm for 100m. Your answer must be within {}m.", tolerance))
+            .hint(text("Make a scale drawing, with 1cm for 100m. Your answer may be up to {}m out.", tolerance))
             .equalsRounded(apart, 2)
             .accepts([=](const Entry& entry) { return withoutNoise(std::abs(entry.number() - apart)) <= tolerance; })
             .refuses({fixedText(apart + tolerance + 1, 0)});

@@ -31,8 +31,9 @@ void drawExteriorAngle(Figure& figure, Point before, Point corner, Point after, 
 
 void drawSameSegment(Figure& figure, const CircleDiagram& diagram, bool worked)
 {
-    const double drawn = std::clamp(diagram.given, 42, 60);
-    const Point a = rim(270 - drawn), b = rim(270 + drawn), p = rim(128), q = rim(52);
+    // The chords cross well away from the centre, so that neither is taken for a diameter.
+    const double drawn = std::clamp(diagram.given, 38, 46);
+    const Point a = rim(270 - drawn), b = rim(270 + drawn), p = rim(160), q = rim(16);
     figure.line({a, p, b, q, a}).angle(a, p, b, angleLabel(diagram.given, "angle1")).shadedAngle(a, q, b, "x");
     if (worked)
         figure.line({a, b}, hiddenPen);
@@ -52,7 +53,7 @@ void drawCyclicQuadrilateral(Figure& figure, const CircleDiagram& diagram, bool 
 {
     // An angle at the circumference is half the arc that it stands on.
     const double atA = std::clamp(diagram.given, 76, 82);
-    const double atB = std::clamp(diagram.spare, 76, 82);
+    const double atB = std::clamp(diagram.spare, 64, 82);
     const Point c = rim(42), d = rim(124), b = rim(124 - 2 * atA), a = rim(42 + 2 * atB);
     drawExteriorAngle(figure.line({c, d, a, b, c}), d, c, b, angleLabel(diagram.given, "angle3"));
     figure.angle(c, b, a, angleLabel(diagram.spare, "angle4")).shadedAngle(b, a, d, "x");
@@ -83,8 +84,10 @@ struct Theorem {
 };
 
 constexpr Theorem theorems[] = {
-    {"Angles in the same segment", drawSameSegment},   {"Angle at the centre", drawAngleAtCentre},
-    {"Cyclic quadrilateral", drawCyclicQuadrilateral}, {"Alternate segment", drawAlternateSegment},
+    {"Same segment", drawSameSegment},
+    {"Angle at the centre", drawAngleAtCentre},
+    {"Cyclic quadrilateral", drawCyclicQuadrilateral},
+    {"Alternate segment", drawAlternateSegment},
     {"Angle in a semicircle", drawSemicircle},
 };
 

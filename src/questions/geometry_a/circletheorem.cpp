@@ -20,7 +20,7 @@ void circletheorem::setupquestion()
 
     std::vector<Node> theorems;
     for (int number = 1; number <= 5; ++number)
-        theorems.push_back(atLeast({215, 0}, text(theoremName(static_cast<CircleTheorem>(number)))));
+        theorems.push_back(atLeast({168, 0}, text(theoremName(static_cast<CircleTheorem>(number)))));
 
     names.box = "U3qu2ansbox";
     for (int row = 1; const CircleDiagram& diagram : {circleclip1, circleclip2}) {
@@ -32,11 +32,13 @@ void circletheorem::setupquestion()
         sayBeside(column(
             {notToScale(diagram.figure().named("circleclip" + number)), text(note).sized(16).inked(Ink::Muted)}, 4));
         ask(text("Angle {}", angleEntry("x", box(digitsPointAndMinus, 3))))
+            .markedAtTop()
             .equals(diagram.x())
             .shows(Node(diagram.x()).named("U3hqu2ans" + number))
             .page(67 + U3qu2);
         const Choice choice = Choice("circleselection" + number, theorems).optionsNamed("circlet", 5 * row++ - 4);
-        ask(text("Which circle theorem gives $x$?"), column(choice.options(), 3))
+        ask(text("Which theorem gives $x$?"), choice)
+            .markedAtTop()
             .isOption(static_cast<int>(diagram.theorem))
             .page(67 + U3qu2);
     }

@@ -30,20 +30,20 @@ const char* parallellines::reason() const
     return relations[U3fqu11a - 1].reason;
 }
 
-Node parallellines::first(bool linked) const
+Transversal parallellines::first(bool linked) const
 {
     const Relation& relation = relations[U3fqu11a - 1];
     Transversal lines(w());
     lines.given(relation.place, angleLabel(U3fqu11b, relation.field)).sought(placeOfW, "w");
-    return notToScale(linked ? lines.linking(relation.place, placeOfW) : lines);
+    return linked ? lines.linking(relation.place, placeOfW) : lines;
 }
 
-Transversal parallellines::second(Node yLabel) const
+Transversal parallellines::second() const
 {
     return Transversal(U3fqu11c)
         .given(given, angleLabel(U3fqu11c, "value6"))
         .sought(x, "x")
-        .sought(y, std::move(yLabel))
+        .sought(y, "y")
         .sought(z, "z");
 }
 
@@ -55,22 +55,24 @@ void parallellines::setupquestion()
 
     std::vector<Node> reasons;
     for (const Relation& relation : relations)
-        reasons.push_back(atLeast({150, 0}, text(relation.reason)));
-    const Choice dots("dot", reasons);
+        reasons.push_back(atLeast({160, 0}, text(relation.reason)));
+    const Choice dots("dotpress", reasons);
 
     names = {.box = "U3fqu11ansbox", .shown = "U3fqu11ans"};
     const auto entry = [this](const char* letter) { return angleEntry(letter, box(digitsPointAndMinus, 3)); };
-    sayBeside(first());
-    ask(text("Find $w$ and choose the reason. You need both."), column({entry("w"), column(dots.options(), 4)}, 8))
+    sayBeside(first(), requestNotToScale("Work out the lettered angles."));
+    ask(entry("w").sized(20), dots)
+        .hint(text("Choose the reason too. You need both for the mark."))
+        .markedAtTop()
         .matches({numberText(w()), numberText(U3fqu11a)})
         .accepts([this](const Entry& typed) { return typed.is(0, w()) && typed.is(1, U3fqu11a); })
         .showsWords(w())
         .blankWhen(firstEmpty)
         .page(225);
-    sayBeside(notToScale(second()));
-    ask(text("Find $x$, $y$ and $z$."), entry("x")).equals(U3fqu11c).page(226);
-    ask(entry("y")).equals(U3fqu11c).page(227);
-    ask(entry("z")).equals(180 - U3fqu11c).page(228);
+    sayBeside(second());
+    ask(entry("x")).markedAtTop().equals(U3fqu11c).page(226);
+    ask(entry("y")).markedAtTop().equals(U3fqu11c).page(227);
+    ask(entry("z")).markedAtTop().equals(180 - U3fqu11c).page(228);
 }
 
 REGISTER_QUESTION(parallellines);

@@ -24,8 +24,8 @@ public:
     const char* reason() const;
 
     // With linked, the arms of the two angles are picked out.
-    Node first(bool linked = false) const;
-    Transversal second(Node yLabel = "y") const;
+    Transversal first(bool linked = false) const;
+    Transversal second() const;
 
 private:
     void setupquestion() override;

@@ -2,6 +2,8 @@
 
 #include "sheet/figure.h"
 
+#include <span>
+
 namespace mp
 {
 
@@ -24,7 +26,7 @@ void cutIntoTriangles(Figure& figure, const std::vector<Point>& corners);
 
 // A polygon with every angle given but one, which is called x.
 struct PolygonWithMissingAngle {
-    std::vector<int> given;
+    std::span<const int> given;
     int firstField = 1; // the labels are named value1, value2 and so on from this number
 
     int sides() const { return static_cast<int>(given.size()) + 1; }

@@ -3,6 +3,8 @@
 #include "questions/geometry_a/polygon_figures.h"
 #include "questions/question_clip.h"
 
+#include <array>
+
 namespace mp
 {
 
@@ -10,8 +12,10 @@ namespace mp
 class polygons1 : public QuestionClip
 {
 public:
-    PolygonWithMissingAngle pentagon; // its given angles are U3fqu11a to U3fqu11d
-    PolygonWithMissingAngle hexagon;  // and these are U3fqu11e to U3fqu11i
+    std::array<int, 9> U3fqu11; // the given angles, a to i: four of the pentagon, then five of the hexagon
+
+    PolygonWithMissingAngle pentagon() const { return {std::span(U3fqu11).first(4), 1}; }
+    PolygonWithMissingAngle hexagon() const { return {std::span(U3fqu11).last(5), 5}; }
 
 private:
     void setupquestion() override;

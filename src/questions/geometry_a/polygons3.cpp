@@ -28,20 +28,16 @@ void polygons3::setupquestion()
         .equals(180 - U3fqu11a)
         .page(246);
 
-    // The sentence ends by asking for the exterior angle, so the third box stands before the second.
-    const int exterior = 180 - roundedInterior();
+    ask(text("How many sides does it have?"), box(digitsPointAndMinus, 3)).equals(U3fqu11b).page(248);
     ask(text("A different regular polygon has an interior angle of {} degrees, rounded to the nearest integer. What is "
              "the exterior angle?",
              roundedInterior())
             .named("question1"),
-        text("{}°  {}", box("U3fqu11ansbox3", digitsPointAndMinus, 3), text("to the nearest degree").sized(17)))
-        .equals(exterior)
-        .shows(Node(exterior).named("U3fqu11ans3"))
+        text("{}°  {}", box(digitsPointAndMinus, 3), text("to the nearest degree").sized(17)))
+        .equals(180 - roundedInterior())
         .page(247);
-    ask(text("How many sides does it have?"), box(digitsPointAndMinus, 3))
-        .equals(U3fqu11b)
-        .shows(Node(U3fqu11b).named("U3fqu11ans2"))
-        .page(248);
+    // The sentence brings in the polygon and ends by asking for its exterior angle, so that box comes first.
+    swapLastTwoParts();
 }
 
 REGISTER_QUESTION(polygons3);

@@ -10,7 +10,7 @@ void shapeprops4::setupquestion()
 
     names = {.box = "U3fqu2inputbox", .shown = "U3fqu2ansbox"};
     sayBeside(atLeast({300, 0}, solidFigure(U3fqu2a, 260), Align::Centre).named("shape3d"),
-              text("Look at this 3D shape. The dashed lines are edges that are hidden from view."));
+              text("Look at this 3D shape. Dashes show what is hidden from view."));
     ask(text("How many vertices does it have?"), box(digitsPointAndMinus, 3)).equals(facts.vertices).page(366);
     ask(text("How many edges does it have?"), box(digitsPointAndMinus, 3)).equals(facts.edges).page(367);
     ask(text("How many faces does it have?"), box(digitsPointAndMinus, 3))

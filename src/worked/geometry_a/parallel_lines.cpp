@@ -23,7 +23,8 @@ constexpr Explanation explanations[] = {
     {"Vertically opposite angles",
      "The two angles face each other where two straight lines cross. Their arms make an X shape.",
      "Vertically opposite angles are equal.", "vertically opposite to"},
-    {"Corresponding angles", "The two angles are in the same position at each crossing. Their arms make an F shape.",
+    {"Corresponding angles",
+     "The two angles are in the same position at each crossing. Their arms make an upside-down F shape.",
      "Corresponding angles are equal.", "corresponding to"},
     {"Co-interior angles",
      "The two angles lie between the parallel lines, on the same side of the crossing line. Their arms make a C shape.",
@@ -39,7 +40,7 @@ Page angleWithReason(const parallellines& q)
 {
     const Explanation& why = explanations[q.U3fqu11a - 1];
     const bool equal = q.U3fqu11a <= 3;
-    Page steps = page(why.heading).show(q.first(true).named("proof")).step(why.howToSpot);
+    Page steps = page(why.heading).show(notToScale(Node(q.first(true)).named("proof"))).step(why.howToSpot);
     steps.step(why.rule, equal ? maths("w = {}", q.w()) : maths("w = 180 - {} = {}", q.U3fqu11b, q.w()));
     return steps
         .step("Give the angle with its reason.",
@@ -55,7 +56,7 @@ Node withEqualAngles(const parallellines& q, const Transversal& lines)
     for (const auto crossing : {Transversal::Lower, Transversal::Upper})
         for (const auto quarter : {Transversal::AboveRight, Transversal::BelowLeft})
             equal.given({crossing, quarter}, angleLabel(q.U3fqu11c, "value" + std::to_string(++field)));
-    return row({notToScale(lines), column({text("These four angles are equal").sized(13).inked(Ink::Muted), equal}, 0)},
+    return row({notToScale(lines), column({text("These four angles are equal").sized(13).inked(Ink::Muted), equal}, 3)},
                100);
 }
 
@@ -83,8 +84,9 @@ Page angleBesideAlternate(const parallellines& q)
 {
     const int y = q.U3fqu11c;
     return page(straightLine.heading)
-        .show(withEqualAngles(q, q.second(maths("y = {}", angleLabel(y, "value5"))).linking(q.y, q.z)))
-        .step(text("Find $y$ first. {}", alternate.rule), workingInWords(1, "$y$ is an alternate angle with {}", y))
+        .show(withEqualAngles(q, q.second().linking(q.y, q.z)))
+        .step(text("Find $y$ first. Alternate angles are equal, so $y$ is {}.", angleLabel(y, "value5")),
+              workingInWords(1, "$y$ is an alternate angle with {}", y))
         .step(text("$y$ and $z$ sit side by side. {}", straightLine.rule),
               workingInWords(2, "$z$ is {} since $y+z = 180$ (straight line) so 180-{}.", 180 - y, y))
         .answer(maths("z = {}°", 180 - y));

@@ -40,12 +40,12 @@ Page missingAngle(const char* heading, const PolygonWithMissingAngle& polygon)
 
 Page inPentagon(const polygons1& q)
 {
-    return missingAngle("The angle sum of a pentagon", q.pentagon);
+    return missingAngle("The angle sum of a pentagon", q.pentagon());
 }
 
 Page inHexagon(const polygons1& q)
 {
-    return missingAngle("The angle sum of a hexagon", q.hexagon);
+    return missingAngle("The angle sum of a hexagon", q.hexagon());
 }
 
 Page countingSides(const char* heading, int sides)

@@ -34,7 +34,7 @@ Page byAdding(int bearing, const char* from, const char* to)
         .step(text("Draw a north line at each place. The bearing of {} from {} is measured clockwise from north at {}.",
                    to, from, from),
               text("bearing of {} from {} = {}°", to, from, bearingText(bearing)))
-        .step(text("North lines are parallel, so the dashed line leaves {} at the same angle.", to),
+        .step(text("Carry the line on past {}. North lines are parallel, so it leaves at the same angle.", to),
               text("corresponding angle = {}°", bearing))
         .step(text("Make another half turn to face {}.", from),
               text("bearing of {} from {} = {}", from, to, working(1, "{} + 180", bearing)))
@@ -57,14 +57,15 @@ Page backToAmy(const bearings1& q)
     const Point end = alongBearing(180 + legibleAngle(back, 50)) * 1.1;
     Figure figure = journey(end);
     figure.line({start, north * -0.4}, hiddenPen).shadedAngle(start - north, start, north, angleLabel(180));
-    figure.angle(start - north, start, end, maths("{} - 180", q.U3fqu4e).named("value2"));
+    figure.angle(start - north, start, end);
+    figure.label({-0.03, -0.17}, maths("{} - 180", q.U3fqu4e).named("value2"), {-1, 0});
     figure.angle(end + north, end, start, angleLabel(back, "value1"));
     figure.label(start, text("Amy").bold(), north + unit(end)).label(end, text("Blake").bold(), {-1, 0});
     return page("Finding a return bearing")
         .show(notToScale(figure))
         .step("Draw a north line at each person. Amy turns clockwise from north to face Blake.",
               text("bearing of Blake from Amy = {}°", q.U3fqu4e))
-        .step("Take away half a turn. That leaves the angle from the dashed line round to Blake.",
+        .step("Take away half a turn. That leaves the angle from south (dashed) round to Blake.",
               maths("{} = {}", working(1, "{} - 180", q.U3fqu4e), back))
         .step("North lines are parallel, so the bearing from Blake is the same angle. Write it with three figures.",
               text("alternate angle = {}°", back))

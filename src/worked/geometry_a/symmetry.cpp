@@ -41,7 +41,7 @@ Node withMirrorLines(const SymmetricShape& symmetric)
     if (symmetric.mirrorLines == 0) {
         const Point fold = unit(corners[1]);
         const Point folded = fold * (2 * dot(corners[0], fold)) - corners[0];
-        figure.line({corners[1], corners[3]}, markPen).line({corners[1], folded, corners[3]}, mirrorPen);
+        figure.line({corners[1], corners[3]}, markPen).line({corners[1], folded, corners[3]}, hiddenPen);
     }
     return figure;
 }
