@@ -105,7 +105,7 @@ TEST(Angles, AHexagonNeverHasAStraightCorner)
 TEST(Angles, BearingsAreReadAsTheyAreWritten)
 {
     EXPECT_EQ(marksFor("bearings1", {45, 275, 95}, {"225.7", "095", "275 degrees"}), "XTT");
-    for (const char* within : {"657.2", "757.1"})
+    for (const char* within : {"657.2", "757.1", "707.1067811865476"})
         EXPECT_EQ(marksFor("bearings2", {45, 5, 315, 5}, {within}), "T");
     for (const char* beyond : {"657.1", "757.2"})
         EXPECT_EQ(marksFor("bearings2", {45, 5, 315, 5}, {beyond}), "X");

@@ -1,3 +1,4 @@
+#include "maths/reading.h"
 #include "maths/rounding.h"
 #include "questions/geometry_a/bearing.h"
 #include "questions/question_clip.h"
@@ -29,7 +30,11 @@ class bearings2 : public QuestionClip
         ask(text("How far apart are buoys A and B, in metres?"), text("{} m", box(anyCharacter, 7)))
             .hint(text("Make a scale drawing, with 1cm for 100m. Your answer may be up to {}m out.", tolerance))
             .equalsRounded(apart, 2)
-            .accepts([=](const Entry& entry) { return withoutNoise(std::abs(entry.number() - apart)) <= tolerance; })
+            .accepts([=](const Entry& entry) {
+                // A calculator gives more digits than a reading takes, and the last of them do not matter here.
+                const double typed = leadingNumber(entry.text().substr(0, 12));
+                return withoutNoise(std::abs(typed - apart)) <= tolerance;
+            })
             .refuses({fixedText(apart + tolerance + 1, 0)});
         say(bearingReminder());
     }
