@@ -4,7 +4,6 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
-#include <QVideoFrame>
 #include <QVideoSink>
 
 namespace mp
@@ -16,9 +15,10 @@ VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed)
     auto* sink = new QVideoSink(player);
     player->setVideoSink(sink);
     player->setAudioOutput(new QAudioOutput(player));
+    // The frame is converted only when it is drawn: the stream breaks if this handler is slow to return.
     connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
         if (frame.isValid())
-            picture = frame.toImage();
+            undrawn = frame;
         update();
         if (seekUnderWay.isActive())
             seekUnderWay.start(0);
@@ -107,6 +107,8 @@ void VideoDisplay::draw(QPainter& painter)
     painter.fillRect(rect(), ui::theme::colour(Ink::Text));
     if (!isLoaded())
         return ui::drawText(painter, rect(), text(), {18, QFont::Normal, Ink::Paper}, Qt::AlignCenter);
+    if (undrawn.isValid())
+        picture = std::exchange(undrawn, {}).toImage();
     QRectF fitted({}, QSizeF(picture.size()).scaled(rect().size(), Qt::KeepAspectRatio));
     fitted.moveCenter(rect().center());
     painter.drawImage(fitted, picture);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoFrame>
 
 class QMediaPlayer;
 
@@ -37,6 +38,7 @@ private:
     void draw(QPainter& painter) override;
 
     QMediaPlayer* player;
+    QVideoFrame undrawn;
     QImage picture;
     // A seek sent before the last one has shown its frame would freeze the window, so it waits its turn.
     std::optional<qint64> nextSeek;

@@ -13,7 +13,7 @@ using namespace ui;
 namespace
 {
 
-constexpr QRectF smallArea(64, 124, 672, 532);
+constexpr QRectF smallArea(theme::margin, 118, theme::contentWidth, 626);
 constexpr double headerHeight = 64;
 constexpr double controlsHeight = 108;
 constexpr double away = 2000;
