@@ -12,20 +12,20 @@ namespace mp
 using namespace ui;
 
 ChallengeMenu::ChallengeMenu(Context& context, QuestionRun& run, PaperMessage& preparationscreen)
-    : ChoiceList(context.root, "topicselection2", 119, {}, 28), context(context), run(run),
-      preparationscreen(preparationscreen), messages(new Label(this, "messages", {20, 41, 764, 24}, {}, theme::note))
+    : ChoiceList(context, "topicselection2", underMenu, "Challenges"), run(run), preparationscreen(preparationscreen)
 {
-    title->setText("Challenges");
+    subtitle->setObjectName("messages");
 }
 
 void ChallengeMenu::open()
 {
-    messages->setText(
+    subtitle->setText(
         context.session.staffmember
             ? "Select 'Homework task' to set a task for a specific class or select a pre-designed challenge."
             : "Below is a range of pre-designed tasks to help you achieve your best. Select one to begin.");
     loadtopiclist2();
-    riseIn();
+    raise();
+    rise();
 }
 
 void ChallengeMenu::loadtopiclist2()
@@ -45,7 +45,7 @@ void ChallengeMenu::selectatopicbeginchallenge(const QString& item)
     if (item == homeworkResults)
         return context.reports->gotohomeworkresults();
     if (item == homeworkTask && context.session.staffmember) {
-        slideOutTo(-theme::canvasSize);
+        leaveLeft();
         return context.staff->setuphomeworkscreen();
     }
 

@@ -21,10 +21,8 @@ private:
     void loadtopiclist2();
     void selectatopicbeginchallenge(const QString& item);
 
-    Context& context;
     QuestionRun& run;
     PaperMessage& preparationscreen;
-    ui::Label* messages;
 };
 
 } // namespace mp

@@ -29,7 +29,7 @@ public:
     void resetpositions() override
     {
         lists->resetpositions();
-        topicselection2->park();
+        topicselection2->putAway();
         // A reset makes way for a screen, which an open video must not end up under.
         context.clock.after(0, run, [this] { media.keepOnTop(); });
     }
@@ -41,7 +41,7 @@ public:
         preparationscreen->cancel();
         preparationscreen->removepreparationmessage();
         lists->clear();
-        topicselection2->setRows(0, {});
+        topicselection2->clear();
         dailychallenge->clear();
     }
 
@@ -50,7 +50,7 @@ public:
         if (origin == RunOrigin::SkillLists)
             lists->slideAway();
         else if (origin == RunOrigin::ChallengeMenu)
-            topicselection2->slideOutTo(-ui::theme::canvasSize);
+            topicselection2->leaveLeft();
     }
 
     void runEnded(RunOrigin origin) override
@@ -90,7 +90,7 @@ public:
     void loadallplc() override { lists->loadallplc(); }
     void removedailychallenge() override { dailychallenge->park(); }
     void restoreDashboard() override { dailychallenge->restore(); }
-    void returnToChallengeMenu() override { topicselection2->slideInFrom(-ui::theme::canvasSize); }
+    void returnToChallengeMenu() override { topicselection2->comeBack(); }
 
     void transitiontochoosenchallenge(Skills designtestarray, RunOrigin origin, Asking asking) override
     {

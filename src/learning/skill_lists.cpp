@@ -3,6 +3,7 @@
 #include "learning/offered_skills.h"
 #include "learning/question_run.h"
 #include "screen/rating_look.h"
+#include "ui/canvas.h"
 
 namespace mp
 {
@@ -33,17 +34,17 @@ SkillLists::SkillLists(Context& context, QuestionRun& run)
         new Label(steps, {}, {x, 0, 12, 30}, "›", theme::note);
 
     const auto backToTopics = [this] { goTo(topicselection, Back); };
-    current = topicselection = new ChoiceList(this, "topicselection", listsY);
-    topicselection->title->setText("Choose a topic");
-    subtopicselection = new ChoiceList(this, "subtopicselection", listsY, backToTopics);
-    plcselection = new ChoiceList(
-        this, "plcselection", listsY, [this] { transitiontochoosetopic(Back); }, 28);
-    new Label(plcselection, {}, {20, 50, 700, 26}, "Choose one or more skills, then press Begin.", theme::note);
+    current = topicselection = new ChoiceList(context, "topicselection", listsY, "Topics");
+    topicselection->subtitle->setText("Choose a topic, or search for a skill.");
+    subtopicselection = new ChoiceList(context, "subtopicselection", listsY, {}, backToTopics);
+    subtopicselection->subtitle->setText("Choose a key area.");
+    plcselection = new ChoiceList(context, "plcselection", listsY, {}, [this] { transitiontochoosetopic(Back); });
+    plcselection->subtitle->setText("Choose one or more skills, then press Begin.");
 
-    searchplclist = new ChoiceList(this, "searchplclist", listsY, backToTopics, 52);
-    searchplclist->title->setText("Search for a skill");
+    searchplclist = new ChoiceList(context, "searchplclist", listsY, "Search for a skill", backToTopics, 118);
+    searchplclist->subtitle->setText("Choose a skill to start at once.");
     searchplclist->whenEmpty = "No skill matches this search.";
-    studentname = new TextBox(searchplclist, "studentname", {theme::margin, 54, theme::contentWidth, 42});
+    studentname = new TextBox(searchplclist, "studentname", {theme::margin, 64, theme::contentWidth, 42});
     studentname->setPrompt("Type part of a skill, a key area or a topic");
     studentname->onEdit = [this] { searchplclistrefine(); };
 
@@ -58,15 +59,17 @@ void SkillLists::open()
     run.cyclethrough = Asking::Every;
     raise();
     current = topicselection;
-    topicselection->riseIn();
+    topicselection->raise();
+    topicselection->rise();
     showSteps();
 }
 
 void SkillLists::resetpositions()
 {
-    for (Item* item :
-         std::initializer_list<Item*>{steps, topicselection, subtopicselection, plcselection, searchplclist, begintest})
-        item->park();
+    for (ChoiceList* list : {topicselection, subtopicselection, plcselection, searchplclist})
+        list->putAway();
+    begintest->park();
+    steps->park();
     steps->setAlpha(0);
 }
 
@@ -76,13 +79,13 @@ void SkillLists::clear()
     designtestarray.clear();
     studentname->setText({});
     for (ChoiceList* list : {subtopicselection, plcselection, searchplclist})
-        list->setRows(0, {});
+        list->clear();
 }
 
 void SkillLists::slideAway()
 {
     steps->animate({.alpha = 0});
-    current->slideOutTo(-theme::canvasSize);
+    current->leaveLeft();
 }
 
 void SkillLists::returnTo(const PlcEntry* skill)
@@ -93,17 +96,21 @@ void SkillLists::returnTo(const PlcEntry* skill)
         current = plcselection;
     }
     recalculateratings();
-    current->slideInFrom(-theme::canvasSize);
+    current->comeBack();
     showSteps();
 }
 
 void SkillLists::goTo(ChoiceList* list, Direction direction)
 {
-    if (list == current)
-        return;
-    const double from = direction == Forward ? theme::canvasSize : -theme::canvasSize;
-    std::exchange(current, list)->slideOutTo(-from);
-    list->slideInFrom(from);
+    canvas().dropFocus();
+    if (direction == Forward) {
+        current->leaveLeft();
+        list->enter();
+    } else {
+        current->leaveRight();
+        list->comeBack();
+    }
+    current = list;
     showSteps();
 }
 

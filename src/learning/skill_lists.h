@@ -30,7 +30,7 @@ public:
     void recalculateratings();
 
 private:
-    enum Direction { Back = -1, Forward = 1 };
+    enum Direction { Back, Forward };
     void goTo(ChoiceList* list, Direction direction);
     void showSteps();
 

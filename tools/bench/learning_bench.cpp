@@ -56,6 +56,7 @@ struct Practising {
 
     void pressRow(const QString& screen, int index)
     {
+        find(screen)->setEnabled(true); // even while it is leaving
         static_cast<ui::List*>(find("scrollPaneworm", find(screen)))->showRow(index)->setFocus();
         press(Qt::Key_Space);
     }
