@@ -63,7 +63,7 @@ Animation turning(const SymmetricShape& symmetric)
         figure.circle({}, 1.08 * reach, Ink::None, gridPen).polygon(turned);
         figure.polygon(symmetric.shape.corners, Ink::None, hiddenPen).dot({});
         figure.circle(turned[1] * 0.78, 0.06 * reach, Ink::Accent, noPen);
-        const Node count = text("Times it has fitted: *{}*", static_cast<int>(fits));
+        const Node count = text("Times it has fitted: {}", Node(static_cast<int>(fits)).bold().named("rotationcount"));
         return row({figure, atLeast({180, 0}, count)}, 30);
     };
     return {.seconds = symmetric.order * each, .frame = frame, .playsAtOnce = true};
