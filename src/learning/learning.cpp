@@ -30,8 +30,12 @@ public:
     {
         lists->resetpositions();
         topicselection2->putAway();
-        // A reset makes way for a screen, which an open video must not end up under.
-        context.clock.after(0, run, [this] { media.keepOnTop(); });
+        // A reset makes way for a screen, which an open video or message must not end up under.
+        context.clock.after(0, run, [this] {
+            if (preparationscreen->isVisible())
+                preparationscreen->surface();
+            media.keepOnTop();
+        });
     }
 
     void signedOut() override

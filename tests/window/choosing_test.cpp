@@ -117,7 +117,8 @@ TEST_F(ChoosingTest, APaperShowsItsMessageUntilDismissedUnlessItHasNoQuestions)
 
     chooseRow("topicselection2", "Mock");
     choose("bidmas.backtomenu");
-    EXPECT_TRUE(user.sees("preparationscreen"));
+    choose("takeatest");
+    EXPECT_TRUE(app.canvas.isReachable(user.find("preparationscreen.loginbutton")));
     signOut();
     EXPECT_FALSE(user.sees("preparationscreen"));
 }
