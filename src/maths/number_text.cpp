@@ -40,7 +40,7 @@ std::string numberText(double value)
 
     // One endless value in ten has a zero as its twelfth digit, so the test is how far the value lies from its cut.
     std::string text = withoutTrailingZeros(significantText(clean, 12));
-    const bool isShort = text.size() < 11;
+    const bool isShort = text.size() < 10;
     const bool ends = isShort || std::abs(value - clean) <= std::abs(value) * 1e-15;
     return ends ? text : significantText(value, 10) + "…";
 }

@@ -1,5 +1,7 @@
 #include "questions/question_clip.h"
 
+#include <algorithm>
+
 namespace mp
 {
 namespace
@@ -101,10 +103,10 @@ Part& QuestionClip::ask(Node entry)
     return ask({}, std::move(entry));
 }
 
-void QuestionClip::swapLastTwoParts()
+void QuestionClip::raiseLastPart(int places)
 {
     std::vector<std::size_t>& order = allSections.back().parts;
-    std::swap(order.at(order.size() - 2), order.back());
+    std::rotate(order.end() - 1 - places, order.end() - 1, order.end());
 }
 
 void QuestionClip::say(Node heading)

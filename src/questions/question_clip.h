@@ -62,8 +62,8 @@ protected:
     // A prompt over a line that holds the part's inputs; or that line alone.
     Part& ask(Node prompt, Node entry);
     Part& ask(Node entry);
-    // The part just asked stands above the one before it. Both keep their numbers.
-    void swapLastTwoParts();
+    // The part just asked stands that many places higher in its section. Every part keeps its number.
+    void raiseLastPart(int places);
 
     // Each of these starts a new section: words or a figure across the sheet, then the parts asked after it.
     void say(Node heading);

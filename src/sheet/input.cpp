@@ -51,10 +51,13 @@ Node optionCard(const std::shared_ptr<Input>& input, const Node& label, int numb
 
         const bool chosen = includes(input->value, number);
         const bool revealed = includes(input->revealed, number);
+        // Among several right options, one that was left out must not look like one that was chosen.
+        const bool missed = revealed && !chosen && choose == Choose::Several;
         const Ink chosenInk = input->mark == Mark::Blank ? Ink::Accent : input->edge();
         const Ink ink = revealed ? Ink::Green : chosen ? chosenInk : Ink::Outline;
-        block.addRoundedRect(area, 8, revealed ? Ink::GreenTint : Ink::Paper, {ink, chosen || revealed ? 2.0 : 1.0});
-        addOptionSign(block, {17, block.height / 2}, choose, ink, chosen, revealed);
+        const Pen edge{ink, chosen || revealed ? 2.0 : 1.0, missed};
+        block.addRoundedRect(area, 8, revealed ? Ink::GreenTint : Ink::Paper, edge);
+        addOptionSign(block, {17, block.height / 2}, choose, ink, chosen, revealed && !missed);
         const Point at{signWidth, (block.height - inner.height) / 2};
         block.place(std::move(inner), at);
 

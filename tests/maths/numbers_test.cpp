@@ -25,6 +25,7 @@ TEST(NumberText, ShowsNoNoise)
         {12 / cosDegrees(33), "14.30835951…"},
         {pi, "3.141592654…"},
         {100.0 / 11, "9.090909091…"},
+        {std::sqrt(80), "8.944271910…"}, // 8.94427191000 to twelve digits
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(numberText(value), text);

@@ -35,7 +35,7 @@ TEST(Measures, AreasWorkedByHand)
         {"area2",
          {7, 3, 5, 7},
          {"38.48", "28.27", "7"},
-         {"an area of 153.94cm^2 to 2 decimal places.", "π x 3.5 x 3.5", "38.48451001", "7.00004456"}},
+         {"an area of 153.94cm^2 to 2 decimal places.", "π x 3.5 x 3.5", "38.48451001…", "7.00004456…"}},
         {"area3", {6, 4, 5, 4}, {"14.14", "12.57", "8.73"}, {"π x (3) x (3) ÷ 360 x 180", "(π x 5 x 5) ÷ 360 x 40"}},
         {"area4", {8, 9, 5, 8, 12, 10, 6, 5, 10}, {"78", "139.27"}, {"78.00", "7 x 4 = 28", "10 x 5 = 50"}},
     });
@@ -45,7 +45,7 @@ TEST(Measures, PerimetersWorkedByHand)
 {
     expectHandWorked({
         {"perimeter1", {7, 3, 4}, {"21.99", "18.85", "4"}, {"Circumference = π x (2 x 3)", "Diameter = 25.13 ÷ π"}},
-        {"perimeter2", {7, 6, 5, 4}, {"11", "9.42", "13.49"}, {"11.00", "2 x Radius = 13.49065850"}},
+        {"perimeter2", {7, 6, 5, 4}, {"11", "9.42", "13.49"}, {"11.00", "2 x Radius = 13.49065850…"}},
         {"perimeter3", {12, 10, 6, 5, 10}, {"44", "45.71"}, {"Perimeter = 12 + 4 + 7 + 6 + 5 + 10 = 44"}},
         {"perimeter4",
          {9, 6, 8, 7, 2, 3, 9, 4, 10, 8, 7},
@@ -57,8 +57,8 @@ TEST(Measures, PerimetersWorkedByHand)
 TEST(Measures, SimilarShapesWorkedByHand)
 {
     expectHandWorked({
-        {"enlargement1", {1, 1, 2, 2, 4, 7}, {".5", "-2|0", "2", "10|-1", "2", "-4|6"}, {"K to J", "(10,-1)"}},
-        {"enlargement2", {5, 7, 11}, {"0.25", "0|-0", "-.5", "3|0", "-2", "-1|6"}, {"C to E"}},
+        {"enlargement1", {1, 1, 2, 2, 4, 7}, {".5", "2", "2", "-2|0", "10|-1", "-4|6"}, {"K to J", "(10,-1)"}},
+        {"enlargement2", {5, 7, 11}, {"0.25", "-.5", "-2", "0|-0", "3|0", "-1|6"}, {"C to E"}},
         {"congruence1", {1, 2, 1}, {"1,3", "1,2", "3"}, {"allow for similar shapes?"}},
         {"congruence1", {2, 3, 2}, {"2,3", "1,3", "1,2,4"}},
         {"congruence2",
@@ -75,7 +75,7 @@ TEST(Measures, SimilarShapesWorkedByHand)
 TEST(Measures, RoughHalfFilledAndOverfullAnswersAreCrossed)
 {
     EXPECT_EQ(marksFor("area2", {7, 3, 7}, {"38.5", "28.274", "7.2"}), "XXX");
-    EXPECT_EQ(marksFor("enlargement2", {6, 3, 1}, {"0.5", "0|", "0.5", "|", "", "2|6"}), "XXT--X");
+    EXPECT_EQ(marksFor("enlargement2", {6, 3, 1}, {"0.5", "0.5", "", "0|", "|", "2|6"}), "XT-X-X");
     EXPECT_EQ(marksFor("congruence1", {1, 1, 2}, {"1,2,3", "", "1,2,3,4"}), "X-X");
 }
 

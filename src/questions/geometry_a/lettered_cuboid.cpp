@@ -13,8 +13,8 @@ namespace
 constexpr struct {
     int corner;
     Point way;
-} places[] = {{3, {-1, 0.3}},  {2, {-0.3, 1}}, {6, {1, 1}},    {7, {-0.5, 1}},
-              {0, {-1, -0.8}}, {1, {0.5, -1}}, {5, {1, -0.1}}, {4, {-1, 0.4}}};
+} places[] = {{3, {-1, 0.3}},  {2, {-0.3, 1}},  {6, {1, 1}},    {7, {-0.5, 1}},
+              {0, {-1, -0.8}}, {1, {-0.3, -1}}, {5, {1, -0.1}}, {4, {-1, 0.4}}};
 
 // Keeps the edges in their order of size, but brings them nearer, so that no face is a sliver.
 double drawn(const LetteredCuboid::Edge& edge)

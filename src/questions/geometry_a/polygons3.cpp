@@ -37,7 +37,7 @@ void polygons3::setupquestion()
         .equals(180 - roundedInterior())
         .page(247);
     // The sentence brings in the polygon and ends by asking for its exterior angle, so that box comes first.
-    swapLastTwoParts();
+    raiseLastPart(1);
 }
 
 REGISTER_QUESTION(polygons3);

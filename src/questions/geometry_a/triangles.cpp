@@ -66,7 +66,8 @@ Node LabelledTriangle::figure(Point size, bool lettered) const
 Node IsoscelesTriangle::figure(Point size) const
 {
     constexpr Point top{0, 1};
-    const Point right{tanDegrees(std::max(apex, area ? 42.0 : 34.0) / 2), 0};
+    // Where the area is given the apex is asked for, so a right angle must not be there to see.
+    const Point right{tanDegrees((area ? std::clamp(apex, 42.0, 70.0) : std::max(apex, 34.0)) / 2), 0};
     const Point left = right * -1;
     Figure drawing(size.x, size.y);
     drawing.polygon({left, right, top}).angle(left, top, right, angle);

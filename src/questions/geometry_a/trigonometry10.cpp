@@ -15,7 +15,7 @@ void trigonometry10::setupquestion()
             *value = randomInRange({2, 9});
     } while (first().sine() > 1 || second().sine() > 1 || U3qu17l == U3qu17j || U3qu17m == U3qu17k);
 
-    const Node prompt = text("Calculate the size of angle $y$ in this isosceles triangle. It is not obtuse.");
+    const Node prompt = text("Calculate the size of angle $y$ in this isosceles triangle.\nThe angle is not obtuse.");
     constexpr Point size{270, 230};
     askSideBySide({.prompt = prompt,
                    .figure = first().triangle("trigbno11", "trigbno12").figure(size),

@@ -12,7 +12,7 @@ double area1::shownSlope() const
 
 MeasuredPolygon area1::triangle() const
 {
-    return {.corners = isoscelesCorners(U3fqu11b, U3fqu11c),
+    return {.corners = isoscelesCorners(softened(U3fqu11b), softened(U3fqu11c)),
             .labels = {lengthLabel(2, U3fqu11b), {}, lengthLabel(1, shownSlope())},
             .dashes = {0, 1, 1},
             .height = lengthLabel(3, U3fqu11c)};
@@ -60,7 +60,7 @@ void area1::setupquestion()
     U3fqu11k = randomInRange({2, 10});
 
     const auto askOf = [this](const char* name, const MeasuredPolygon& shape) -> Part& {
-        return askArea(text("Find the area of the {}.", name)).figure(atLeast({0, 152}, shape.figure(190, 104)));
+        return askArea(text("Find the area of the {}.", name)).figure(shape.oneOfFour());
     };
     sayInColumns(2, text("The diagrams are not to scale.").inked(Ink::Muted));
     askOf("triangle", triangle()).equalsRounded(0.5 * U3fqu11b * U3fqu11c, 2).page(18);

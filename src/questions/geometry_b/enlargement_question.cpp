@@ -65,17 +65,21 @@ void EnlargementQuestion::setupquestion()
     const auto enlargebox = [this](int number, int characters) {
         return box("enlargebox" + std::to_string(number), digitsPointAndMinus, characters);
     };
-    const Stem shown{"enlargeboxans"};
+    names.shown = "enlargeboxans";
     sayBeside(grid(), text("Describe each enlargement. Give a scale factor as a whole number or a decimal."));
+    const auto scenario = [&](int item) { return scenarios[enlargenumber[item - 1] - 1]; };
+    const auto label = [&](int item) {
+        return text("{} to {}", std::string(1, scenario(item).from), std::string(1, scenario(item).to)).bold();
+    };
+    for (int item = 1; item <= 3; ++item)
+        ask(text("{}: scale factor", Stem{"question"}(item, label(item))), enlargebox(item, 4))
+            .equals(scenario(item).factor);
     for (int item = 1; item <= 3; ++item) {
-        const auto& [from, to, factor, centre] = scenarios[enlargenumber[item - 1] - 1];
-        const Node label = text("{} to {}", std::string(1, from), std::string(1, to)).bold();
-        ask(text("{}: scale factor", Stem{"question"}(item, label)), enlargebox(item, 4))
-            .equals(factor)
-            .shows(shown(item, factor));
-        ask(text("{}: centre", label), maths("({},{})", enlargebox(2 * item + 2, 2), enlargebox(2 * item + 3, 2)))
-            .equalsEach({centre.x, centre.y})
-            .shows(shown(item + 3, maths("({},{})", centre.x, centre.y)));
+        const auto [x, y] = scenario(item).centre;
+        ask(text("{}: centre", label(item)), maths("({},{})", enlargebox(2 * item + 2, 2), enlargebox(2 * item + 3, 2)))
+            .equalsEach({x, y})
+            .shows(maths("({},{})", x, y));
+        raiseLastPart(3 - item); // to stand under its own factor
     }
 }
 

@@ -1,5 +1,7 @@
 #include "questions/geometry_b/measured_shapes.h"
 
+#include "sheet/arrange.h"
+
 #include <algorithm>
 
 namespace mp
@@ -45,6 +47,12 @@ Figure MeasuredPolygon::figure(double maxWidth, double maxHeight) const
     if (height)
         drawHeight(drawing, corners, height);
     return drawing;
+}
+
+Node MeasuredPolygon::oneOfFour() const
+{
+    const bool labelledOnTop = corners.size() == 4 && labels.size() > 2 && labels[2];
+    return atLeast({0, 174}, figure(205, labelledOnTop ? 118 : 134));
 }
 
 std::vector<Point> isoscelesCorners(double base, double height)

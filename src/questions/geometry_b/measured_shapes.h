@@ -23,6 +23,8 @@ struct MeasuredPolygon {
 
     // Every right angle gets its square.
     Figure figure(double maxWidth, double maxHeight) const;
+    // As large as it can be on a sheet of four, in a space of one height so that the boxes line up.
+    Node oneOfFour() const;
 };
 
 // Each has its base as side 0. `lean` is how far the top starts to the right of the base's start.

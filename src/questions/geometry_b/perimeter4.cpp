@@ -46,7 +46,7 @@ void perimeter4::setupquestion()
     U3fqu11k = randomInRange({2, 10});
 
     const auto askOf = [this](const char* name, const MeasuredPolygon& shape) -> Part& {
-        return askLength(text("Find the perimeter of the {}.", name)).figure(atLeast({0, 152}, shape.figure(210, 104)));
+        return askLength(text("Find the perimeter of the {}.", name)).figure(shape.oneOfFour());
     };
     sayInColumns(2, text("Sides with matching dashes are equal. The diagrams are not to scale.").inked(Ink::Muted));
     askOf("triangle", triangle()).equalsRounded(3 * U3fqu11b, 2).page(237);

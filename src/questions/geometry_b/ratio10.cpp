@@ -27,12 +27,12 @@ Node ratio10::ratioshapes(Node between) const
         std::vector<Node> labels(corners.size());
         labels.front() = base;
         labels.back() = side;
-        return MeasuredPolygon{corners, labels}.figure(300 * scale, 210 * scale);
+        return MeasuredPolygon{corners, labels}.figure(300 * scale, 195 * scale);
     };
     const Node small = shape(1 / factor(), Node(U3fqu6a).named("U3fqu6ratio1"), text("?").bold().inked(Ink::Accent));
     const Node large =
         shape(1, Node(U3fqu6a * factor()).named("U3fqu6ratio3"), Node(U3fqu6c * factor()).named("U3fqu6ratio2"));
-    return notToScale(centred(row({small, between, large}, between ? 24 : 70))).named("ratioshapes");
+    return centred(notToScale(row({small, between, large}, between ? 24 : 70))).named("ratioshapes");
 }
 
 void ratio10::setupquestion()
@@ -47,6 +47,7 @@ void ratio10::setupquestion()
     names = {"", "U3fqu6inputbox", "U3fqu6ansbox"};
     say(column({text("These two shapes are similar."), ratioshapes()}, 10));
     ask(text("What is the scale factor from the small shape to the large one?"), digitsPointAndMinus)
+        .hint(text("Give a whole number or a decimal."))
         .equals(factor())
         .page(306);
     ask(text("What is the missing length of the small shape?"), digitsPointAndMinus).equals(U3fqu6c).page(307);

@@ -43,7 +43,8 @@ Page angleFromArea(const trigonometry10::Given& given)
     steps.step(equalSides(given.side), working(1, "{} = {}", given.area, halfProduct(given.side, "y")))
         .step(text("The numbers before the sine make {}, so divide by that.", half),
               working(2, "sin(y) = {} ÷ {}", given.area, half))
-        .step("Undo sin with its inverse.", working(3, "y = sin^-1({})", given.sine()));
+        .step("Undo sin with its inverse, which gives the angle that is not obtuse.",
+              working(3, "y = sin^-1({})", given.sine()));
     return endOnTwoPlaces(steps, 4, "y", given.angle(), "degrees");
 }
 

@@ -24,7 +24,7 @@ Page finishArea(Page page, double radius)
 {
     const double area = pi * radius * radius;
     return page.step("Put the radius into the formula.", maths("Area = {}", working(1, "π x {} x {}", radius, radius)))
-        .step(usePi, maths("Area = {}", working(2, "{}", fixedText(area, 8))))
+        .step(usePi, maths("Area = {}…", working(2, "{}", fixedText(area, 8))))
         .answer(inSquareCentimetres(working(3, "{}", fixedText(area, 2))), twoPlacesLabel);
 }
 
@@ -53,7 +53,7 @@ Page radiusFromArea(const CircleQuestion& q)
         .step("Undo the formula: divide by π, then take the square root.",
               maths("r = {}", root(maths("{} ÷ π", given)).named("working1")))
         .step("The area was rounded, so the result is not quite a whole number.",
-              maths("r = {}", working(2, "{}", fixedText(std::sqrt(area / pi), 8))))
+              maths("r = {}…", working(2, "{}", fixedText(std::sqrt(area / pi), 8))))
         .answer(inCentimetres(working(3, "{}", q.U3fqu11i)), nearestCentimetreLabel);
 }
 

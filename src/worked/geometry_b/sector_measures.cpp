@@ -8,7 +8,7 @@ namespace
 
 Node largeFigure(const Figure& shape)
 {
-    return notToScale(atLeast({0, 184}, shape.fittedTo(240, 150)));
+    return notToScale(shape.fittedTo(240, 150));
 }
 
 // The area of the whole circle, then the share of it that the angle takes.
@@ -93,7 +93,7 @@ Page perimeterOfSector(const SectorQuestion& q)
                   .named("working5"),
               working(3, "Arc length = Circumference ÷ 360 x {} = {}", q.angle(), arc))
         .step(text("The perimeter goes all the way round, so add the two straight sides of {}cm.", q.U3fqu11k),
-              working(4, "Perimeter = Arc length + 2 x Radius = {}", fixedText(perimeter, 8)))
+              maths("{}…", working(4, "Perimeter = Arc length + 2 x Radius = {}", fixedText(perimeter, 8))))
         .answer(inCentimetres(working(6, "Perimeter = {}", fixedText(perimeter, 2))), twoPlacesLabel);
 }
 
