@@ -25,7 +25,8 @@ tfoot td { font-weight: 600; background: #f3f5f9; }
 .number, .student { text-align: center; }
 .number:last-child { min-width: 76px; }
 .student { padding: 7px 5px; min-width: 42px; border-left: 1px solid #d9dee8; }
-th.student span { writing-mode: vertical-rl; transform: rotate(180deg); white-space: nowrap; }
+th.student span { writing-mode: vertical-rl; transform: rotate(180deg); width: max-content;
+                  max-height: 160px; overflow-wrap: anywhere; text-align: left; }
 .rated::before { content: ''; display: inline-block; box-sizing: border-box; width: 10px; height: 10px;
                  margin-right: 4px; border: 1.5px solid var(--ink); border-radius: 50%; }
 .rating1::before { background: linear-gradient(90deg, var(--ink) 50%, transparent 50%); }

@@ -36,6 +36,12 @@ QFont inter(int size, QFont::Weight weight = QFont::Normal)
     return font;
 }
 
+// A long id or password has no spaces to break at, and is of no use cut short.
+int wrappingOf(const QString& text)
+{
+    return text.size() > 12 && !text.contains(' ') ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
 // A column as it stands on the paper.
 struct Placed {
     qsizetype index;
@@ -78,14 +84,14 @@ public:
 private:
     QSizeF measure(const QString& text, const QFont& font, double room = 1e6) const
     {
-        return QFontMetricsF(font, &writer).boundingRect({0, 0, room, 1e6}, wrapping, text).size();
+        return QFontMetricsF(font, &writer).boundingRect({0, 0, room, 1e6}, wrappingOf(text), text).size();
     }
 
     void write(const QRectF& box, int alignment, const QString& text, const QFont& font, const QColor& ink = textInk)
     {
         painter.setFont(font);
         painter.setPen(ink);
-        painter.drawText(box, alignment | wrapping, text);
+        painter.drawText(box, alignment | wrappingOf(text), text);
     }
 
     void paragraph(const QString& text, const QFont& font, const QColor& ink)
@@ -248,7 +254,6 @@ private:
         }
     }
 
-    static constexpr int wrapping = Qt::TextWordWrap;
     const QFont plainFont = inter(95);
     const QFont boldFont = inter(95, QFont::DemiBold);
     const QFont headingFont = inter(125, QFont::DemiBold);

@@ -21,7 +21,7 @@ struct Job {
 constexpr Job jobs[] = {
     {"Clear progress", "Clears every student's results and scores.", "All progress data has been cleared."},
     {"Clear points", "Clears every student's engagement points.", "All engagement points have now been cleared."},
-    {"Clear deleted", "Removes the students who are marked as deleted.",
+    {"Clear deleted", "Removes the students who were moved to the class DELETED.",
      "All 'Deleted' students have now been cleared."},
     {"Remove all", "Removes all students from your account.", "All students have been removed from your account."},
 };

@@ -57,6 +57,8 @@ void YearGroupList::onLoginCompletegrouplist(const QStringList& classes)
 ClassList::ClassList(Context& context, const Screens& screens, const QString& name)
     : ListScreen(context, name, underMenu, {}, [this] { gofromgrouptoyeargroup(); }), screens(screens)
 {
+    // The scoreboard's back button lies exactly over this one, and is gone with the first click.
+    backtomenu->ignoresSecondClick = true;
 }
 
 void ClassList::open(const QStringList& datagrouplist)

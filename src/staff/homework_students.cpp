@@ -34,9 +34,9 @@ HomeworkStudents::HomeworkStudents(Context& context, const Screens& screens)
       screens(screens)
 {
     subtitle->setText("Choose a year group, then its classes, then the students.");
-    yeargroups = addColumn("yeargroups", "1  Year group", theme::margin, 166, columnHeight - padding);
-    classnames = addColumn("classnames", "2  Classes", 190, 174, columnHeight - padding);
-    studentnames = addColumn("studentnames", "3  Students", 372, 412, columnHeight - 64);
+    yeargroups = addColumn("yeargroups", "1  Year group", theme::margin, 160, columnHeight - padding);
+    classnames = addColumn("classnames", "2  Classes", 184, 208, columnHeight - padding);
+    studentnames = addColumn("studentnames", "3  Students", 400, 384, columnHeight - 64);
     addStudentButtons();
     addReportBar();
 }
@@ -52,16 +52,16 @@ HomeworkStudents::Column HomeworkStudents::addColumn(const QString& name, const 
 void HomeworkStudents::addStudentButtons()
 {
     Item* panel = studentnames.panel;
-    new Button(panel, "selectall", {186, 10, 96, 32}, "Select all", Button::Link,
+    new Button(panel, "selectall", {158, 10, 96, 32}, "Select all", Button::Link,
                [this] { selectedstudentsselectall(); });
-    new Button(panel, "deselectall", {286, 10, 114, 32}, "Deselect all", Button::Link,
+    new Button(panel, "deselectall", {258, 10, 114, 32}, "Deselect all", Button::Link,
                [this] { selectedstudentsdeselectall(); });
 
-    const QRectF left(padding, columnHeight - 52, 190, theme::controlHeight);
+    const QRectF left(padding, columnHeight - 52, 176, theme::controlHeight);
     clearlastset = new Button(panel, "clearlastset", left, "Clear last homework", Button::Secondary,
                               [this] { clearsettaskbuttonpress(); });
     clearlastset->ignoresSecondClick = true;
-    setnewtask = new Button(panel, "setnewtask", left.translated(198, 0), "Set new homework", Button::Primary, [this] {
+    setnewtask = new Button(panel, "setnewtask", left.translated(184, 0), "Set new homework", Button::Primary, [this] {
         leaveLeft();
         screens.homeworkset2->selectedstudentssetnewtask(tickedStudents());
     });

@@ -47,7 +47,8 @@ Overlays::Overlays(Item* root)
                                  "The server could not be reached, or refused the request.\nPlease try again.",
                                  Ink::Red)),
       erroruploading(new Notice(root, "erroruploading", bannerArea,
-                                "The student could not be saved.\nPlease check the details and try again.", Ink::Red)),
+                                "The student could not be saved.\nThe user id may be taken, or a detail may be wrong.",
+                                Ink::Red)),
       noactivity(new Notice(root, "noactivity", bannerArea, "There are no questions to practise for this paper.",
                             Ink::Banner)),
       message(new Notice(root, "shortmessage", bannerArea, {}, Ink::Banner))

@@ -185,7 +185,11 @@ TEST_F(Classes, TheStaffScoreboardSortsAndFlagsByItsView)
     showScoreboardOf("ALL");
     user.screenshot("staff-scoreboard");
     EXPECT_EQ(rowsOf("textselection3b").size(), 11);
-    choose("textselection3b.backtomenu");
+    const QPointF back = middleOf("textselection3b.backtomenu");
+    user.click("textselection3b.backtomenu");
+    user.clickAgain(back);
+    finish();
+    ASSERT_TRUE(user.sees("groupselect"));
 
     const QString rows = R"([{"username":"A","score":"9","totalscore":"101","achievementscore":"28","idvalue":"%1"},
                              {"username":"B","score":"10","totalscore":"12","achievementscore":"4","idvalue":"0"}])";
