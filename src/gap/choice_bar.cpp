@@ -46,10 +46,8 @@ void ChoiceBar::choose(const QString& name)
 {
     showAt(1);
     welcome->hide();
-    for (ui::Button* button : buttons) {
+    for (ui::Button* button : buttons)
         button->setLit(button->objectName() == name);
-        button->setAlpha(button->isLit() ? 1 : 0.5);
-    }
 }
 
 void ChoiceBar::resetpositions()
@@ -57,10 +55,8 @@ void ChoiceBar::resetpositions()
     stopAnimation();
     hide();
     welcome->show();
-    for (ui::Button* button : buttons) {
+    for (ui::Button* button : buttons)
         button->setLit(false);
-        button->setAlpha(1);
-    }
 }
 
 } // namespace mp::gap

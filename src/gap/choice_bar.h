@@ -20,7 +20,7 @@ public:
 
     void fadeIn();
     void fadeOut();
-    // Shows the bar at once, with the button of that name at full strength and the others at half.
+    // Shows the bar at once, with the button of that name lit.
     void choose(const QString& name);
     // Hides the bar at once, with nothing chosen.
     void resetpositions();

@@ -1,9 +1,7 @@
 #include "revision/revision.h"
 
-#include "net/revision_calls.h"
 #include "revision/revision_schedule_screen.h"
 #include "screen/learning_flow.h"
-#include "ui/overlays.h"
 
 namespace mp
 {
@@ -20,8 +18,8 @@ public:
 
     void revisionschedulebuttonpress() override
     {
-        bringUp(revisionschedule, 0, ui::parkedY);
-        revisionschedule->animate({.y = 0, .done = [this] { context.learning->removedailychallenge(); }});
+        revisionschedule->prepare();
+        revisionschedule->rise({.done = [this] { context.learning->removedailychallenge(); }});
     }
 
     void openConsultationSchedule(ConsultedStudent student, std::function<void()> back) override
@@ -29,21 +27,21 @@ public:
         consulted = std::move(student);
         backToConsultation = std::move(back);
         consultationrevisionschedule->studentname->setText(consulted.name);
-        bringUp(consultationrevisionschedule, 1000, 0);
-        consultationrevisionschedule->animate({.x = 0});
+        consultationrevisionschedule->prepare();
+        consultationrevisionschedule->enter();
     }
 
     void openGapSchedule(QuestionKeys keys) override
     {
         ffpaperqladata = std::move(keys);
-        bringUp(gaprevisionschedule, 0, ui::parkedY);
-        gaprevisionschedule->animate({.y = 0, .easing = ui::elastic(QEasingCurve::OutElastic)});
+        gaprevisionschedule->prepare();
+        gaprevisionschedule->rise({.easing = ui::elastic(QEasingCurve::OutElastic)});
     }
 
     void resetpositions() override
     {
         for (RevisionScheduleScreen* screen : screens())
-            screen->putAway();
+            screen->resetpositions();
     }
 
     void signedOut() override
@@ -51,20 +49,20 @@ public:
         consulted = {};
         ffpaperqladata.clear();
         for (RevisionScheduleScreen* screen : screens())
-            screen->signedOut();
+            screen->clear();
     }
 
     void runStarting(RunOrigin origin) override
     {
         if (RevisionScheduleScreen* screen = screenOf(origin))
-            screen->animate({.x = -800, .done = [screen] { screen->putAway(); }});
+            screen->leaveLeft();
     }
 
     void runEnded(RunOrigin origin) override
     {
         if (RevisionScheduleScreen* screen = screenOf(origin)) {
-            bringUp(screen, -800, 0);
-            screen->animate({.x = 0});
+            screen->prepare();
+            screen->comeBack();
         }
     }
 
@@ -81,44 +79,22 @@ private:
                                                   : nullptr;
     }
 
-    // Fills the screen and stands it, on top, where its slide begins.
-    static void bringUp(RevisionScheduleScreen* screen, double x, double y)
-    {
-        screen->putAway();
-        screen->refresh();
-        screen->raise();
-        screen->place(x, y);
-    }
-
     void revisionschedulebacktomenubuttonpress()
     {
         context.learning->restoreDashboard();
         revisionschedule->raise();
-        revisionschedule->animate({.y = ui::parkedY});
+        revisionschedule->sink();
     }
 
     void consultationrevisionschedulebacktomenubuttonpress()
     {
-        consultationrevisionschedule->animate({.x = 1000, .done = [this] { consultationrevisionschedule->putAway(); }});
+        consultationrevisionschedule->leaveRight();
         backToConsultation();
     }
 
     void gaprevisionschedulebacktomenubuttonpress()
     {
-        gaprevisionschedule->animate({.y = ui::parkedY, .easing = ui::elastic(QEasingCurve::InElastic)});
-    }
-
-    void save(const QString& selectedstudent = {})
-    {
-        ui::Overlays& overlays = context.overlays;
-        const auto onLoginCompletesaverevisionschedule = [&overlays](bool saved) {
-            overlays.hide(overlays.saving);
-            if (!saved)
-                overlays.flashAtOnce(overlays.connectionerror);
-        };
-        overlays.show(overlays.saving);
-        saveRevisionSchedule(context.server, session, selectedstudent, onLoginCompletesaverevisionschedule,
-                             [&overlays] { overlays.onFinishloadererror(); });
+        gaprevisionschedule->sink({.easing = ui::elastic(QEasingCurve::InElastic)});
     }
 
     Context& context;
@@ -139,7 +115,6 @@ private:
         .generateList = [this] {
             return generaterevisionlist(context.allplc, session.taskdata, session.chosentier, session.region);
         },
-        .save = [this] { save(); },
         .back = [this] { revisionschedulebacktomenubuttonpress(); },
     });
 
@@ -153,7 +128,7 @@ private:
         .generateList = [this] {
             return generaterevisionlist(context.allplc, consulted.consultationtaskdata, consulted.tier, session.region);
         },
-        .save = [this] { save(consulted.id); },
+        .selectedstudent = [this] { return consulted.id; },
         .back = [this] { consultationrevisionschedulebacktomenubuttonpress(); },
     });
 
@@ -167,7 +142,6 @@ private:
         .results = session.taskdata,
         .runs = RunOrigin::GapCalendar,
         .generateList = [this] { return generategaprevisionlist(ffpaperqladata, session.taskdata, session.region); },
-        .save = [this] { save(); },
         .back = [this] { gaprevisionschedulebacktomenubuttonpress(); },
     });
     // clang-format on

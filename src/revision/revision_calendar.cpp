@@ -14,7 +14,7 @@ namespace
 
 using namespace ui;
 
-constexpr QSizeF cell{58, 60};
+constexpr QSizeF cell{58, 64};
 constexpr QPointF gridCorner{13, 84};
 
 void drawWeekDayTitles(QPainter& painter, const QRectF& area)
@@ -40,30 +40,31 @@ void drawLegend(QPainter& painter, const QRectF& area)
 
 } // namespace
 
-void Day::showPlan(QDate newDate, DayPlan newPlan, bool today)
+void Day::showPlan(QDate newDate, DayPlan newPlan, QDate now)
 {
     date = newDate;
     plan = std::move(newPlan);
-    isToday = today;
+    today = now;
     update();
 }
 
 void Day::draw(QPainter& painter)
 {
     const QRectF card = rect().adjusted(2, 2, -2, -2);
-    const bool marked = isToday || isHovered();
-    drawRounded(painter, card, 7, theme::colour(plan.rating ? tintOf(*plan.rating) : Ink::Paper),
-                marked        ? Ink::Accent
-                : plan.rating ? inkOf(*plan.rating)
-                              : Ink::Rule,
-                isToday ? 2 : 1);
+    const bool isToday = date == today;
+    // A past day can still be pressed, so it loses its colour and its edge, but its words stay readable.
+    const bool isPast = date < today;
+    const Ink fill = isPast ? Ink::Desk : plan.rating ? tintOf(*plan.rating) : Ink::Paper;
+    const Ink edge = isPast ? Ink::None : plan.rating ? inkOf(*plan.rating) : Ink::Rule;
+    const Ink words = isPast ? Ink::Muted : Ink::Text;
+    drawRounded(painter, card, 7, theme::colour(fill), isToday || isHovered() ? Ink::Accent : edge, isToday ? 2 : 1);
     if (showsFocus())
         drawFocusRing(painter, card.adjusted(1, 1, -1, -1), 7);
-    drawText(painter, card.adjusted(7, 4, 0, -30), QString::number(date.day()),
-             {14, isToday ? QFont::Bold : QFont::Normal, isToday ? Ink::Accent : Ink::Muted});
+    drawText(painter, card.adjusted(7, 4, 0, -34), QString::number(date.day()),
+             {14, isToday ? QFont::Bold : QFont::Normal, isToday ? Ink::Accent : words});
     if (plan.rating) {
         drawRatingSign(painter, card.bottomLeft() + QPointF(14, -16), inkOf(*plan.rating), 6);
-        drawText(painter, card.adjusted(22, 26, -4, -2), text(), {18, QFont::Bold}, Qt::AlignCenter);
+        drawText(painter, card.adjusted(22, 30, -4, -2), text(), {18, QFont::Bold, words}, Qt::AlignCenter);
     }
 }
 
@@ -81,6 +82,8 @@ RevisionCalendar::RevisionCalendar(Item* parent, QPointF at, std::function<DayPl
     auto* calendarmovie = new Item(this, "calendarmovie", {gridCorner, QSizeF()});
     for (int index = 0; index < 31; ++index) {
         Day* day = days[index] = new Day(calendarmovie, QString("day%1").arg(index + 1), {{}, cell});
+        // The second click would start practising the skill that the first has just placed.
+        day->ignoresSecondClick = true;
         day->arm([this, day] { onClick(*day); });
     }
 }
@@ -107,8 +110,7 @@ void RevisionCalendar::setupcalendar()
         Day* day = days[index];
         day->setVisible(index < shownMonth.daysInMonth());
         day->setPos(position % 7 * cell.width(), position / 7 * cell.height());
-        day->setAlpha(date < today ? 0.25 : 1);
-        day->showPlan(date, planOf(date), date == today);
+        day->showPlan(date, planOf(date), today);
     }
 }
 

@@ -13,7 +13,7 @@ class Day : public ui::Pressable
 public:
     using Pressable::Pressable;
 
-    void showPlan(QDate date, DayPlan plan, bool isToday);
+    void showPlan(QDate date, DayPlan plan, QDate today);
     // The number of skills planned.
     QString text() const override { return QString::number(plan.activitycounter); }
 
@@ -23,14 +23,14 @@ public:
 private:
     void draw(QPainter& painter) override;
 
-    bool isToday = false;
+    QDate today;
 };
 
 // One month of a schedule. The month on show is kept from one opening to the next.
 class RevisionCalendar : public ui::Panel
 {
 public:
-    static constexpr QSizeF size{432, 488};
+    static constexpr QSizeF size{432, 512};
 
     RevisionCalendar(ui::Item* parent, QPointF at, std::function<DayPlan(QDate)> planOf);
 

@@ -1,5 +1,6 @@
 #include "revision/revision_schedule_screen.h"
 
+#include "net/revision_calls.h"
 #include "screen/learning_flow.h"
 #include "session/skill_label.h"
 #include "ui/clock.h"
@@ -13,28 +14,25 @@ namespace mp
 using namespace ui;
 
 RevisionScheduleScreen::RevisionScheduleScreen(Context& context, ScheduleVariant itsVariant)
-    : Item(context.root, itsVariant.name, context.root->rect()), context(context), variant(std::move(itsVariant))
+    : TitledScreen(context, itsVariant.name, underMenu, itsVariant.title, itsVariant.back),
+      variant(std::move(itsVariant))
 {
     constexpr double left = theme::margin;
     constexpr double right = theme::canvasSize - theme::margin;
-    constexpr double bodyTop = 204;
     constexpr double buttonsTop = bodyTop + RevisionCalendar::size.height() + 12;
     constexpr double calendarLeft = right - RevisionCalendar::size.width();
 
     // The screen may lie over another, which must neither show through nor take clicks.
     auto* backing =
-        new Picture(this, {}, {0, theme::menuHeight, width(), theme::footerTop - theme::menuHeight},
+        new Picture(this, {}, {0, theme::menuHeight - underMenu, width(), theme::footerTop - theme::menuHeight},
                     [](QPainter& painter, const QRectF& area) { painter.fillRect(area, theme::colour(Ink::Desk)); });
     backing->setMouseTarget(true);
+    backing->setZValue(-1);
 
-    backButton(this, {left, 120}, variant.back);
-    new Label(this, "title", {left + 108, 120, 360, theme::controlHeight}, variant.title, theme::heading);
-    studentname = new Label(this, "studentname", {right - 290, 120, 290, theme::controlHeight}, {}, theme::strong,
-                            Qt::AlignRight | Qt::AlignVCenter);
-    new Label(this, {}, {left, 168, theme::contentWidth, 26},
-              QString("Pick a skill, then a day%1. Skills already planned are dimmed.")
-                  .arg(variant.runs ? "; press a day to practise" : ""),
-              theme::note);
+    subtitle->setText(QString("Pick a skill, then a day%1. Planned skills are greyed.")
+                          .arg(variant.runs ? "; press a day to practise" : ""));
+    studentname = new Label(this, "studentname", {calendarLeft, 0, right - calendarLeft, title->height()}, {},
+                            theme::strong, Qt::AlignRight | Qt::AlignVCenter);
 
     const QRectF listArea(left, bodyTop, calendarLeft - left - 10, buttonsTop + theme::controlHeight - bodyTop);
     scrollPaneworm = new List(this, "scrollPaneworm", listArea, 58, 5);
@@ -54,8 +52,13 @@ RevisionScheduleScreen::RevisionScheduleScreen(Context& context, ScheduleVariant
                    refresh();
                });
     new Button(this, "savebutton", {right - 116, buttonsTop, 116, theme::controlHeight}, "Save", Button::Primary,
-               variant.save);
-    park();
+               [this] { revisionschedulesavebuttonbuttonpress(); });
+}
+
+void RevisionScheduleScreen::prepare()
+{
+    refresh();
+    raise();
 }
 
 void RevisionScheduleScreen::refresh()
@@ -65,13 +68,13 @@ void RevisionScheduleScreen::refresh()
     settingmonth->setupcalendar();
 }
 
-void RevisionScheduleScreen::putAway()
+void RevisionScheduleScreen::resetpositions()
 {
-    park();
+    putAway();
     dialog->park();
 }
 
-void RevisionScheduleScreen::signedOut()
+void RevisionScheduleScreen::clear()
 {
     list = {};
     showSkills();
@@ -85,11 +88,12 @@ void RevisionScheduleScreen::showSkills()
     const Skills skills = list.all();
     const auto makeRow = [this, skills](Item* parent, int index, const QRectF& area) {
         const int plcid = skills[index]->plcid;
-        const bool picked = plcid == selectedrevisionskill;
-        auto* row = new Row(parent, area, qs(skillLabel(*skills[index], context.session.region)),
-                            picked ? Row::Chosen : Row::Plain, [this, plcid] { selectarevisionscheduletask(plcid); });
+        const Row::State state = plcid == selectedrevisionskill ? Row::Chosen
+                                 : isPlanned(schedule(), plcid) ? Row::Dimmed
+                                                                : Row::Plain;
+        auto* row = new Row(parent, area, qs(skillLabel(*skills[index], context.session.region)), state,
+                            [this, plcid] { selectarevisionscheduletask(plcid); });
         row->rightMargin = 38;
-        row->setAlpha(!picked && isPlanned(schedule(), plcid) ? 0.5 : 1);
         return row;
     };
     scrollPaneworm->setRows(static_cast<int>(skills.size()), makeRow, variant.whenEmpty);
@@ -133,6 +137,21 @@ void RevisionScheduleScreen::setupautocalendar(const Placement& placement, bool 
     // The rows stay, but their queue is spent until the list is next rebuilt.
     list.revisionschedulelist.clear();
     resetrevisionlistoptions();
+}
+
+void RevisionScheduleScreen::revisionschedulesavebuttonbuttonpress()
+{
+    Overlays& overlays = context.overlays;
+    const auto onLoginCompletesaverevisionschedule = [this, &overlays](bool saved) {
+        if (saved)
+            return confirmSaved();
+        overlays.hide(overlays.saving);
+        overlays.flashAtOnce(overlays.connectionerror);
+    };
+    overlays.show(overlays.saving);
+    saveRevisionSchedule(context.server, context.session,
+                         variant.selectedstudent ? variant.selectedstudent() : QString(),
+                         onLoginCompletesaverevisionschedule, [&overlays] { overlays.onFinishloadererror(); });
 }
 
 } // namespace mp

@@ -2,8 +2,8 @@
 
 #include "revision/placement_dialog.h"
 #include "revision/revision_calendar.h"
-#include "screen/context.h"
 #include "screen/flow.h"
+#include "screen/titled_screen.h"
 #include "ui/scroll_pane.h"
 
 namespace mp
@@ -19,33 +19,35 @@ struct ScheduleVariant {
     const Results& results;
     std::optional<RunOrigin> runs; // a day of a consultation is never run
     std::function<RevisionList()> generateList;
-    ui::Action save;
+    std::function<QString()> selectedstudent; // whose schedule is saved, if not the user's own
     ui::Action back;
 };
 
 // A list of skills beside a calendar, on which the session's schedule is planned.
-class RevisionScheduleScreen : public ui::Item
+class RevisionScheduleScreen : public TitledScreen
 {
 public:
     RevisionScheduleScreen(Context& context, ScheduleVariant variant);
 
-    // Rebuilds the list with nothing picked, and redraws the calendar.
-    void refresh();
+    // Fills the screen and raises it, ready to slide in.
+    void prepare();
     // Parks the screen and its dialog.
-    void putAway();
-    void signedOut();
+    void resetpositions();
+    void clear() override;
 
     ui::Label* studentname;
 
 private:
     Schedule& schedule() const { return context.session.revisionschedulearray; }
+    // Rebuilds the list with nothing picked, and redraws the calendar.
+    void refresh();
     void showSkills();
     void selectarevisionscheduletask(int plcid);
     void resetrevisionlistoptions();
     void dayPressed(const Day& day);
     void setupautocalendar(const Placement& placement, bool withGreen);
+    void revisionschedulesavebuttonbuttonpress();
 
-    Context& context;
     const ScheduleVariant variant;
     RevisionList list;
     int selectedrevisionskill = 0; // a plcid, or 0

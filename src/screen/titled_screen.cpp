@@ -42,19 +42,22 @@ QRectF TitledScreen::bodyArea(double from) const
     return {theme::margin, from, theme::contentWidth, height() - from};
 }
 
-void TitledScreen::slideIn(QPointF from)
+void TitledScreen::slideIn(QPointF from, Motion how)
 {
     setEnabled(true);
     // A screen that has not yet gone turns back from where it is.
     if (!isAnimating() || y() != top)
         place(from.x(), from.y());
-    animate({.x = 0, .y = top});
+    how.x = 0;
+    how.y = top;
+    animate(std::move(how));
 }
 
-void TitledScreen::slideOut(double x)
+void TitledScreen::slideOut(Motion how)
 {
     setEnabled(false);
-    animate({.x = x, .done = [this] { putAway(); }});
+    how.done = [this] { putAway(); };
+    animate(std::move(how));
 }
 
 void TitledScreen::enter()
@@ -62,9 +65,15 @@ void TitledScreen::enter()
     slideIn({theme::canvasSize, top});
 }
 
-void TitledScreen::rise()
+void TitledScreen::rise(Motion how)
 {
-    slideIn({0, theme::canvasSize});
+    slideIn({0, theme::canvasSize}, std::move(how));
+}
+
+void TitledScreen::sink(Motion how)
+{
+    how.y = theme::canvasSize;
+    slideOut(std::move(how));
 }
 
 void TitledScreen::comeBack()
@@ -74,12 +83,12 @@ void TitledScreen::comeBack()
 
 void TitledScreen::leaveLeft()
 {
-    slideOut(-theme::canvasSize);
+    slideOut({.x = -theme::canvasSize});
 }
 
 void TitledScreen::leaveRight()
 {
-    slideOut(theme::canvasSize);
+    slideOut({.x = theme::canvasSize});
 }
 
 void TitledScreen::restore()

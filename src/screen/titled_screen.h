@@ -15,13 +15,15 @@ inline constexpr double underBar = 172;
 class TitledScreen : public ui::Item
 {
 public:
-    // Each slides for half a second: in from the right or from below, and out to either side.
+    // Each slides for half a second: in from the right, and out to either side.
     void enter();
-    void rise();
     void leaveLeft();
     void leaveRight();
     // Slides in from the left.
     void comeBack();
+    // Slides in from below, and out again.
+    void rise(ui::Motion how = {});
+    void sink(ui::Motion how = {});
     // Stands in its place at once.
     void restore();
     // Leaves at once.
@@ -54,8 +56,8 @@ protected:
     ui::Label* subtitle;
 
 private:
-    void slideIn(QPointF from);
-    void slideOut(double x);
+    void slideIn(QPointF from, ui::Motion how = {});
+    void slideOut(ui::Motion how);
 
     double top = 0;
 };

@@ -24,11 +24,12 @@ ReportViewer::ReportViewer(Context& context, const Desktop& desktop)
 
     closewebview2 = new Item(this, "closewebview2", barArea);
     new Button(closewebview2, "closewebview", {theme::margin, 6, 110, 38}, "✕   Close", Button::Menu, close);
-    new Label(closewebview2, "caption", {180, 6, 168, 38}, "E-mail this to", {16, QFont::Medium, Ink::Paper},
+    emailform = new Item(closewebview2, "emailform");
+    new Label(emailform, "caption", {180, 6, 168, 38}, "E-mail this to", {16, QFont::Medium, Ink::Paper},
               Qt::AlignRight | Qt::AlignVCenter);
-    emailittome = new TextBox(closewebview2, "emailittome", {360, 6, 324, 38});
+    emailittome = new TextBox(emailform, "emailittome", {360, 6, 324, 38});
     emailittome->setPrompt("Your e-mail address");
-    emailme = new Button(closewebview2, "emailme", {694, 6, 90, 38}, "Send", Button::Menu,
+    emailme = new Button(emailform, "emailme", {694, 6, 90, 38}, "Send", Button::Menu,
                          [this] { emailmewebviewbuttonpress(); });
 
     setMouseTarget(true);
@@ -59,7 +60,7 @@ void ReportViewer::transitiontoexporttopdf()
     open(pdfPage(context.session), PageBar::Email);
     const Selection& chosen = context.session.selection;
     if (chosen.menuscreen == "Gap analysis" && chosen.therapygapshow)
-        emailme->hide();
+        emailform->hide();
 }
 
 bool ReportViewer::openPage(const QString& script, const Form& query, PageBar bar)
@@ -101,6 +102,7 @@ void ReportViewer::load(std::function<QUrl()> address, PageBar bar)
     closewebviewbuttonpress();
     closewebviewview->setVisible(bar == PageBar::Close);
     closewebview2->setVisible(bar == PageBar::Email);
+    emailform->show();
     emailme->show();
     raise();
     show();

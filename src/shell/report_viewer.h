@@ -50,6 +50,7 @@ private:
 
     ui::Pressable* closewebviewview; // the close bar
     ui::Item* closewebview2;         // the e-mail bar
+    ui::Item* emailform;             // all of it but its close button
     ui::TextBox* emailittome;
     ui::Button* emailme;
 };

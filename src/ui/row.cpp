@@ -8,7 +8,7 @@ namespace
 {
 
 // By state: the bar down the left edge.
-constexpr Ink barInks[] = {Ink::None, Ink::Rule, Ink::Red, Ink::Amber, Ink::Green, Ink::Accent, Ink::Accent};
+constexpr Ink barInks[] = {Ink::None, Ink::Rule, Ink::Red, Ink::Amber, Ink::Green, Ink::Accent, Ink::Accent, Ink::None};
 
 } // namespace
 
@@ -28,8 +28,12 @@ void Row::draw(QPainter& painter)
 {
     constexpr double radius = theme::controlRadius;
     const bool chosen = ownState == Chosen;
+    const bool dimmed = ownState == Dimmed;
     const bool active = chosen || showsFocus() || isHovered();
-    drawRounded(painter, rect(), radius, theme::colour(chosen ? Ink::Tint : Ink::Paper),
+    drawRounded(painter, rect(), radius,
+                theme::colour(chosen   ? Ink::Tint
+                              : dimmed ? Ink::Rule
+                                       : Ink::Paper),
                 active ? Ink::Accent : Ink::Rule, showsFocus() ? 3 : 1);
 
     const Ink bar = barInks[ownState];
@@ -45,7 +49,8 @@ void Row::draw(QPainter& painter)
         drawRatingSign(painter, sign, bar);
 
     const QFont::Weight weight = ownState == Highlighted ? QFont::DemiBold : QFont::Normal;
-    drawText(painter, rect().adjusted(22, 2, -rightMargin, -2), words, {height() < 44 ? 16 : 17, weight});
+    drawText(painter, rect().adjusted(22, 2, -rightMargin, -2), words,
+             {height() < 44 ? 16 : 17, weight, dimmed ? Ink::Muted : Ink::Text});
 }
 
 } // namespace mp::ui

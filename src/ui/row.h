@@ -17,6 +17,7 @@ public:
         Green,
         Chosen,
         Highlighted, // set apart from the rows round it: homework, a report, one's own place
+        Dimmed,      // dealt with already, but still to be read and pressed
     };
 
     Row(Item* parent, const QRectF& area, QString text, State state = Plain, Action handler = {});

@@ -97,6 +97,14 @@ void AppTest::choose(const ui::Item* item)
     finish();
 }
 
+ui::Item* AppTest::partOf(const ui::Item* row, const QString& name)
+{
+    for (ui::Item* child : row->children())
+        if (child->objectName() == name)
+            return child;
+    return nullptr;
+}
+
 bool AppTest::flashes(const QString& banner)
 {
     awaitReplies();

@@ -34,6 +34,8 @@ protected:
     // Clicks, and finishes.
     void choose(const QString& path) { choose(user.find(path)); }
     void choose(const ui::Item* item);
+    // The child of that name, or null.
+    static ui::Item* partOf(const ui::Item* row, const QString& name);
     // Awaits the replies and one second; says whether the banner is then on show; and finishes.
     bool flashes(const QString& banner = "connectionerror");
 

@@ -43,8 +43,7 @@ TEST_F(GapStudent, FindsAPaperByBoardNameAndSchool)
     EXPECT_THAT(buttonsOf(user.row(papers, mock)),
                 ElementsAre("dataentry", "documents", "revisionschedule", "report", "worksheet"));
     EXPECT_FALSE(user.sees("gapsheetselection.backtomenu"));
-    EXPECT_EQ(user.find("edexcel")->alpha(), 1);
-    EXPECT_EQ(user.find("aqa")->alpha(), 0.5);
+    EXPECT_TRUE(user.find<ui::Button>("edexcel")->isLit() && !user.find<ui::Button>("aqa")->isLit());
     user.screenshot("gap-papers");
 
     user.type("gapsheetselection.searchname", "paper f");
@@ -117,7 +116,7 @@ TEST_F(GapStudent, EntersMarksSeesThemColouredAndFindsThemAgain)
     enterMark(2, "9");
     choose("gapsheetcomplete.backtomenu");
     EXPECT_TRUE(user.sees("logout") && user.sees("examboardchoice"));
-    EXPECT_EQ(user.find("aqa")->alpha(), 0.5);
+    EXPECT_TRUE(user.find<ui::Button>("edexcel")->isLit());
     choose(button(mock, "dataentry"));
     EXPECT_EQ(marks(), "2 1 2 7 1 0 3 2 3 2");
 }
@@ -202,7 +201,7 @@ TEST_F(GapStudent, OpensAQuestionsMaterialAndThatOfAnotherSkill)
 
     choose("downloadmarkscheme");
     EXPECT_EQ(pageQuery().find("worksheetname"), "2130_sol.pdf");
-    EXPECT_FALSE(user.sees("emailme"));
+    EXPECT_FALSE(user.sees("emailme") || user.sees("emailittome"));
     expectPage("QuenStherapygapworksheet.php");
     choose("downloadvideo");
     choose("webplayer5.closewebview");
@@ -224,6 +223,7 @@ TEST_F(GapStudent, OpensAQuestionsMaterialAndThatOfAnotherSkill)
     choose("completefeedforward.backtomenu");
     choose("gapsheetcomplete.backtomenu");
     choose(button(mock, "report"));
+    EXPECT_TRUE(user.sees("emailme") && user.sees("emailittome"));
     expectPage("QuenSexportgapanalysispdf2.php");
     choose(button(mock, "worksheet"));
     expectPage("QuenSgapworksheet2.php");

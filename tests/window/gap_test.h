@@ -21,10 +21,7 @@ protected:
     template <class Kind = ui::Item>
     static Kind* part(const ui::Item* row, const QString& name)
     {
-        for (ui::Item* child : row->children())
-            if (child->objectName() == name)
-                return dynamic_cast<Kind*>(child);
-        return nullptr;
+        return dynamic_cast<Kind*>(partOf(row, name));
     }
 
     // The names of the row's buttons that answer.

@@ -46,7 +46,7 @@ TEST_F(Reports, EachOpenerAddressesItsPageAndShowsItsBar)
         {&R::transitiontoonscreen, "revisionplanmonitor", close,
          "revisionschedulemonitor.php" + ids + "&yearanalysis=9&classname=9A"},
         {&R::transitiontoleaguetableanalysis, "", close, "Quenleaguetable.php?yeargroup=9&userid=U&schoolid=S"},
-        {&R::transitiontoexporttopdf, "Gap analysis", "emailittome",
+        {&R::transitiontoexporttopdf, "Gap analysis", "closewebview2",
          "QuenStherapygapworksheet.php?worksheetname=12.pdf&schoolid=S&userid=U", FeedForward},
         {&R::transitiontoexporttopdf, "Gap analysis", email,
          "QuenSexportgapanalysispdf2.php?gapanalysisnumber=4&schoolid=S&userid=U", Student},

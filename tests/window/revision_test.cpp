@@ -1,4 +1,5 @@
 #include "revision/revision_calendar.h"
+#include "session/skill_label.h"
 #include "window/learning_test.h"
 
 #include <QJsonArray>
@@ -18,6 +19,14 @@ protected:
         choose("summaryprofile");
         choose("dailychallenge.revisionschedulebutton");
     }
+
+    void signInAs(const QString& userid)
+    {
+        signOut();
+        signIn(userid);
+    }
+
+    static QString labelOf(const char* question) { return ui::qs(skillLabel(*skillByQuestion(question), 0)); }
 
     Day* day(int number) { return user.find<Day>(QString("settingmonth.day%1").arg(number)); }
     QDate today() const { return clock.now().date(); }
@@ -41,8 +50,11 @@ TEST_F(RevisionTest, AStudentPlansADayPractisesItAndFindsThePlanAgain)
         user.screenshot("revision-picked");
         choose(day(number));
     }
+    user.clickAgain(day(14)->sceneBoundingRect().center());
+    finish();
+    ASSERT_TRUE(user.sees("revisionschedule"));
     EXPECT_EQ(session.revisionschedulearray, Schedule{entry(planned, bidmas->plcid)});
-    EXPECT_EQ(row("revisionschedule", bidmasLabel)->alpha(), 0.5);
+    EXPECT_EQ(row("revisionschedule", bidmasLabel)->state(), ui::Row::Dimmed);
     EXPECT_EQ(day(14)->plan.rating, Rating::Red);
 
     choose(day(14));
@@ -53,11 +65,14 @@ TEST_F(RevisionTest, AStudentPlansADayPractisesItAndFindsThePlanAgain)
     EXPECT_EQ(day(14)->date, planned);
     EXPECT_EQ(day(14)->plan.rating, Rating::Amber);
 
-    choose("revisionschedule.savebutton");
-    choose("revisionschedule.backtomenu");
-    EXPECT_TRUE(user.sees("dailychallenge.revisionschedulebutton"));
-    signOut();
-    signIn("DEV");
+    user.click("revisionschedule.savebutton");
+    awaitReplies();
+    EXPECT_TRUE(user.sees("saving"));
+    // A screen that is leaving opens no dialog.
+    user.click("revisionschedule.backtomenu");
+    choose("revisionschedule.autobutton");
+    EXPECT_TRUE(app.canvas.isReachable(user.find("dailychallenge.revisionschedulebutton")));
+    signInAs("DEV");
     openOwnSchedule();
     choose("revisionschedule.monthup");
     EXPECT_EQ(day(14)->text(), "1");
@@ -93,6 +108,105 @@ TEST_F(RevisionTest, AutomaticPlacementWantsItsChoicesAndStartsFromTheDayItIsNow
     choose("revisionschedule.clearallbutton");
     choose(day(20));
     EXPECT_TRUE(session.revisionschedulearray.empty());
+}
+
+TEST_F(RevisionTest, ATeacherPlansInAConsultationAndTheStudentFindsThePlan)
+{
+    signInAs("TEACHER");
+    choose("classanalysis");
+    chooseRow("yeargroupselect", "11");
+    chooseRow("groupselect2", "11A");
+    chooseRow("topicselection4", "Consultation");
+    chooseRow("studentregisterselect", "FINN");
+    choose("consultationscreen.revisionschedulebutton");
+    const QString screen = "consultationrevisionschedule";
+    EXPECT_EQ(user.text(screen + ".studentname"), "FINN");
+
+    // He has two of the three marks. The day does not run.
+    chooseRow(screen, bidmasLabel);
+    choose(day(today().day()));
+    choose(day(today().day()));
+    EXPECT_TRUE(user.sees(screen) && user.sees("logout"));
+    EXPECT_EQ(day(today().day())->plan.rating, Rating::Amber);
+    choose(screen + ".backtomenu");
+    choose("consultationscreen.revisionschedulebutton");
+    EXPECT_EQ(session.revisionschedulearray, Schedule{entry(today(), bidmas->plcid)});
+
+    // His tier has 187 skills, and the green ones come last.
+    choose(screen + ".autobutton");
+    tickEveryWeekday();
+    choose("consultationautoplaceschedule.greenyes");
+    choose("consultationautoplaceschedule.submitbutton");
+    user.screenshot("revision-consultation");
+    const Schedule plan = session.revisionschedulearray;
+    ASSERT_EQ(plan.size(), 187u);
+    EXPECT_EQ(day(today().day())->text(), "1");
+    EXPECT_NE(day(today().day())->plan.rating, Rating::Green);
+    choose(screen + ".savebutton");
+
+    signInAs("FINN");
+    EXPECT_EQ(session.revisionschedulearray, plan);
+    EXPECT_EQ(planFor(plan, session.taskdata, today().addDays(186)).rating, Rating::Green);
+    openOwnSchedule();
+    EXPECT_EQ(day(today().day())->text(), "1");
+    signInAs("TEACHER");
+    EXPECT_TRUE(session.revisionschedulearray.empty());
+}
+
+TEST_F(RevisionTest, AStudentPlansFromAPaperRoundWhatIsPlannedAlready)
+{
+    const QString screen = "gaprevisionschedule";
+    const auto openPapersSchedule = [this] {
+        choose(partOf(user.row("gapsheetselection.scrollPaneworm", "Year 11 autumn mock"), "revisionschedule"));
+    };
+    signInAs("FINN");
+    session.revisionschedulearray = {entry(today(), complements->plcid)};
+    choose("gapanalysis");
+    choose("edexcel");
+    openPapersSchedule();
+    // He has never met three of the paper's nine skills.
+    EXPECT_THAT(user.rows(screen + ".scrollPaneworm"),
+                testing::ElementsAre(bidmasLabel, labelOf("fdp1"), labelOf("fdp5b"), labelOf("fdp8"),
+                                     labelOf("pythagoras1"), labelOf("trigonometry1")));
+
+    choose(screen + ".monthup");
+    chooseRow(screen, bidmasLabel);
+    choose(day(14));
+    EXPECT_EQ(day(14)->plan.rating, Rating::Amber);
+    choose(day(14));
+    EXPECT_EQ(asked(), "bidmas: Question 1 out of 1");
+    EXPECT_FALSE(user.sees(screen) || user.sees("gapsheetselection") || user.sees("examboardchoice"));
+    mark("rww");
+    choose("bidmas.backtomenu");
+    user.screenshot("revision-gap-returned");
+    EXPECT_EQ(day(14)->plan.rating, Rating::Red);
+    EXPECT_TRUE(app.canvas.isReachable(day(14)));
+    for (const char* beneath : {"edexcel", "other", "filteronoff"})
+        EXPECT_TRUE(user.sees(beneath) && !app.canvas.isReachable(user.find(beneath))) << beneath;
+
+    choose(screen + ".autobutton");
+    tickEveryWeekday();
+    choose("gapautoplaceschedule.revisioncountinc");
+    user.screenshot("revision-gap-dialog");
+    choose("gapautoplaceschedule.submitbutton");
+    const auto on = [this](int ahead, const char* key) {
+        return entry(today().addDays(ahead), skillByQuestion(key)->plcid);
+    };
+    const Schedule plan{on(0, "arithmetic10"), on(0, "bidmas"),      on(1, "fdp1"),         on(1, "fdp5b"),
+                        on(2, "fdp8"),         on(2, "pythagoras1"), on(3, "trigonometry1")};
+    EXPECT_EQ(session.revisionschedulearray, plan);
+    choose(screen + ".savebutton");
+    choose(screen + ".backtomenu");
+    for (const char* uncovered : {"edexcel", "other", "filteronoff"})
+        EXPECT_TRUE(app.canvas.isReachable(user.find(uncovered))) << uncovered;
+
+    signInAs("FINN");
+    EXPECT_EQ(session.revisionschedulearray, plan);
+    choose("gapanalysis");
+    choose("edexcel");
+    openPapersSchedule();
+    user.screenshot("revision-gap");
+    EXPECT_EQ(day(today().day())->text(), "2");
 }
 
 TEST_F(RevisionTest, AnOddScheduleOpensAndAFailedSaveKeepsIt)

@@ -40,14 +40,6 @@ protected:
     }
     void pick(const QString& holder, const QString& words) { choose(rowOf(holder, words)); }
 
-    static ui::Item* partOf(const ui::Item* row, const QString& name)
-    {
-        for (ui::Item* child : row->children())
-            if (child->objectName() == name)
-                return child;
-        return nullptr;
-    }
-
     // Presses the control, expects the server to answer the page that it opens, and closes that.
     QString readPage(const ui::Item* control, const QString& script)
     {

@@ -65,6 +65,21 @@ protected:
     }
 };
 
+TEST_F(TeachingMediaTest, AVideoPlaysOverTheFeedForwardWindow)
+{
+    installVideo(20);
+    choose("gapanalysis");
+    choose("aqa");
+    choose("dataentry");
+    choose(partOf(user.row("gapsheetcomplete.scrollPaneworm", ui::qs(bidmas->plc)), "feedforward"));
+    choose("downloadvideo");
+    EXPECT_TRUE(user.waitFor([this] { return display().position() > 0 && showsGreenAt({400, 360}); }));
+    user.screenshot("video-feed-forward");
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(sent(upload, "therapyvid"), "112");
+    EXPECT_TRUE(app.canvas.isReachable(user.find("takeatestbutton")));
+}
+
 TEST_F(TeachingMediaTest, AVideoPlaysPausesAndSeeks)
 {
     installVideo(120);
