@@ -12,7 +12,7 @@ namespace
 using namespace ui::theme;
 
 constexpr double rowPitch = 50;
-constexpr double buttonsY = 586;
+constexpr double buttonsY = 208;
 
 } // namespace
 
@@ -31,9 +31,9 @@ FeedForward::FeedForward(Context& context, ui::Action back)
     new ui::Button(card, "takeatestbutton", {604, 75, 140, controlHeight}, "Take a test", ui::Button::Primary,
                    [this] { gaptakeatestffbuttonpress(); });
 
-    new ui::Label(this, {}, {margin + 4, 208, contentWidth, 24},
-                  "Open the material for this skill below, or choose another skill from the list.", note);
-    listDp5 = new ui::List(this, "listDp5", {margin, 238, contentWidth, buttonsY - 250}, rowPitch);
+    new ui::Label(this, {}, {margin + 4, buttonsY + 50, contentWidth, 24},
+                  "These open the material of the skill ticked below. You can choose another.", note);
+    listDp5 = new ui::List(this, "listDp5", bodyArea(buttonsY + 80), rowPitch);
     listDp5->setRows(static_cast<int>(builtInCatalogue().size()), [this](Item* parent, int index, const QRectF& area) {
         const PlcEntry* skill = &builtInCatalogue()[index];
         return new ui::Row(parent, area, ui::qs(skill->plc), skill == selected ? ui::Row::Chosen : ui::Row::Plain,

@@ -28,7 +28,7 @@ MarkRow::MarkRow(ui::Item* parent, const QRectF& area, const GapQuestion& questi
                                 {14, QFont::Medium, Ink::Red}, Qt::AlignCenter))
 {
     const auto column = [this](double left, double right) { return QRectF(left, 2, right - left, height() - 4); };
-    new ui::Label(this, "questionno", column(numberX, objectiveX - 4), "Qu : " + question.questionno, strong);
+    new ui::Label(this, "questionno", column(numberX, objectiveX - 10), "Qu : " + question.questionno, strong);
     new ui::Label(this, "titlebook", column(objectiveX, (feedforward ? feedforwardX : markX) - 8), objective);
     new ui::Label(this, {}, column(maximumX, maximumX + 10), "/", note);
     new ui::Label(this, "datatotal", column(maximumX + 11, maximumX + 44), maximum);

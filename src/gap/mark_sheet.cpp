@@ -67,7 +67,7 @@ void MarkSheet::gotostudentgapanalysissheet(SheetOwner newOwner, GapSheet receiv
     QString words =
         owner.chosenname.isEmpty() ? "Enter your marks, then save." : "The marks of " + owner.chosenname + '.';
     if (std::ssize(skills) > gapcalls::markFields)
-        words += QString(" Only the first %1 questions take one.").arg(gapcalls::markFields);
+        words += QString(" Only the first %1 questions can be marked.").arg(gapcalls::markFields);
     subtitle->setText(words);
     list->setRows(static_cast<int>(skills.size()),
                   [this](Item* parent, int index, const QRectF& area) { return makeRow(parent, index, area); });
@@ -86,6 +86,7 @@ ui::Item* MarkSheet::makeRow(Item* parent, int index, const QRectF& area)
     if (index >= gapcalls::markFields) {
         row->datavalue->setLocked(true);
         row->datavalue->setAlpha(0.5);
+        row->setState(ui::Row::Unrated);
     }
     return row;
 }

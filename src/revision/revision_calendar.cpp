@@ -94,6 +94,12 @@ void RevisionCalendar::moveMonth(int by)
     setupcalendar();
 }
 
+void RevisionCalendar::focusDay()
+{
+    const qint64 index = shownMonth.daysTo(canvas().clock().now().date());
+    days[0 <= index && index < shownMonth.daysInMonth() ? index : 0]->setFocus(Qt::TabFocusReason);
+}
+
 void RevisionCalendar::setupcalendar()
 {
     const QDate today = canvas().clock().now().date();

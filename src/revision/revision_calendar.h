@@ -12,6 +12,7 @@ class Day : public ui::Pressable
 {
 public:
     using Pressable::Pressable;
+    using Pressable::showsFocus;
 
     void showPlan(QDate date, DayPlan plan, QDate today);
     // The number of skills planned.
@@ -38,6 +39,8 @@ public:
     void setupcalendar();
     // The next redraw shows today's month.
     void returnToToday() { shownMonth = {}; }
+    // Gives the keyboard to today, or in another month to its first day.
+    void focusDay();
 
     std::function<void(const Day&)> onClick;
 

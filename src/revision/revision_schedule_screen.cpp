@@ -3,6 +3,7 @@
 #include "net/revision_calls.h"
 #include "screen/learning_flow.h"
 #include "session/skill_label.h"
+#include "ui/canvas.h"
 #include "ui/clock.h"
 #include "ui/overlays.h"
 #include "ui/paint.h"
@@ -85,24 +86,27 @@ void RevisionScheduleScreen::clear()
 void RevisionScheduleScreen::showSkills()
 {
     selectedrevisionskill = 0;
-    const Skills skills = list.all();
-    const auto makeRow = [this, skills](Item* parent, int index, const QRectF& area) {
-        const int plcid = skills[index]->plcid;
+    listed = list.all();
+    const auto makeRow = [this](Item* parent, int index, const QRectF& area) {
+        const int plcid = listed[index]->plcid;
         const Row::State state = plcid == selectedrevisionskill ? Row::Chosen
                                  : isPlanned(schedule(), plcid) ? Row::Dimmed
                                                                 : Row::Plain;
-        auto* row = new Row(parent, area, qs(skillLabel(*skills[index], context.session.region)), state,
+        auto* row = new Row(parent, area, qs(skillLabel(*listed[index], context.session.region)), state,
                             [this, plcid] { selectarevisionscheduletask(plcid); });
         row->rightMargin = 38;
         return row;
     };
-    scrollPaneworm->setRows(static_cast<int>(skills.size()), makeRow, variant.whenEmpty);
+    scrollPaneworm->setRows(static_cast<int>(listed.size()), makeRow, variant.whenEmpty);
 }
 
 void RevisionScheduleScreen::selectarevisionscheduletask(int plcid)
 {
     selectedrevisionskill = plcid == selectedrevisionskill ? 0 : plcid;
     resetrevisionlistoptions();
+    // The list is too long to tab out of, so the keyboard goes over to the calendar, and comes back from it.
+    if (selectedrevisionskill != 0 && scrollPaneworm->isAncestorOf(canvas().focusedItem()))
+        settingmonth->focusDay();
 }
 
 void RevisionScheduleScreen::resetrevisionlistoptions()
@@ -114,8 +118,13 @@ void RevisionScheduleScreen::resetrevisionlistoptions()
 void RevisionScheduleScreen::dayPressed(const Day& day)
 {
     if (selectedrevisionskill != 0) {
-        addtorevisionlist(schedule(), day.date, std::exchange(selectedrevisionskill, 0));
+        const int plcid = std::exchange(selectedrevisionskill, 0);
+        addtorevisionlist(schedule(), day.date, plcid);
         resetrevisionlistoptions();
+        if (day.showsFocus()) {
+            const auto index = std::ranges::find(listed, plcid, &PlcEntry::plcid) - listed.begin();
+            scrollPaneworm->showRow(static_cast<int>(index))->setFocus(Qt::TabFocusReason);
+        }
     } else if (variant.runs && day.plan.activitycounter > 0 && !isAnimating()) {
         if (day.plan.skills.empty())
             context.overlays.flash(context.overlays.noactivity);

@@ -50,6 +50,7 @@ private:
 
     const ScheduleVariant variant;
     RevisionList list;
+    Skills listed;                 // by row
     int selectedrevisionskill = 0; // a plcid, or 0
 
     ui::List* scrollPaneworm;

@@ -183,6 +183,7 @@ TEST_F(GapStudent, QuestionsPastTheSixtyFourthShowButTakeNoMark)
     enterMark(64, "11");
     enterMark(65, "4");
     EXPECT_EQ(box(65)->text(), "0");
+    EXPECT_EQ(question(65)->state(), Row::Unrated);
     choose("gapsheetcomplete.savebutton");
     user.screenshot("gap-long-sheet");
     EXPECT_EQ(sent(saveScript, "gapoutcome64"), "11");

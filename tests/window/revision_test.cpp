@@ -110,6 +110,17 @@ TEST_F(RevisionTest, AutomaticPlacementWantsItsChoicesAndStartsFromTheDayItIsNow
     EXPECT_TRUE(session.revisionschedulearray.empty());
 }
 
+TEST_F(RevisionTest, TheKeyboardGoesFromASkillToTheCalendarAndBack)
+{
+    openOwnSchedule();
+    choose("revisionschedule.monthup");
+    row("revisionschedule", bidmasLabel)->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space})
+        user.press(key);
+    EXPECT_EQ(day(2)->plan.skills, Skills{bidmas});
+    EXPECT_TRUE(row("revisionschedule", bidmasLabel)->hasFocus());
+}
+
 TEST_F(RevisionTest, ATeacherPlansInAConsultationAndTheStudentFindsThePlan)
 {
     signInAs("TEACHER");
