@@ -139,7 +139,8 @@ Document editableTemplate(Request& request)
         {"Maths Practice paper template"},
         {"Sign-in (do not change)", request.session.id},
         {"Edit lines 7 to 9 and 11 to 13. Do not add or remove lines."},
-        {"Each question has one column in lines 11 to 13. A paper has at most 64."},
+        {"Each question has one column in lines 11 to 13. A paper has at most 64. Stored marks do not move with a "
+         "column."},
         {"The exam board is Edexcel or AQA or OCR or WJEC or OTHER."},
         {"Save as CSV and load the file before you sign out."},
         {"Name", paper.name},

@@ -49,8 +49,7 @@ Overlays::Overlays(Item* root)
       erroruploading(new Notice(root, "erroruploading", bannerArea,
                                 "The student could not be saved.\nThe user id may be taken, or a detail may be wrong.",
                                 Ink::Red)),
-      noactivity(new Notice(root, "noactivity", bannerArea, "There are no questions to practise here.",
-                            Ink::Banner)),
+      noactivity(new Notice(root, "noactivity", bannerArea, "There are no questions to practise here.", Ink::Banner)),
       message(new Notice(root, "shortmessage", bannerArea, {}, Ink::Banner))
 {
     fadedbackground->setAlpha(0);
