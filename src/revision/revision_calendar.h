@@ -12,7 +12,6 @@ class Day : public ui::Pressable
 {
 public:
     using Pressable::Pressable;
-    using Pressable::showsFocus;
 
     void showPlan(QDate date, DayPlan plan, QDate today);
     // The number of skills planned.

@@ -3,11 +3,12 @@
 #include "net/revision_calls.h"
 #include "screen/learning_flow.h"
 #include "session/skill_label.h"
-#include "ui/canvas.h"
 #include "ui/clock.h"
 #include "ui/overlays.h"
 #include "ui/paint.h"
 #include "ui/row.h"
+
+#include <QGraphicsScene>
 
 namespace mp
 {
@@ -105,7 +106,7 @@ void RevisionScheduleScreen::selectarevisionscheduletask(int plcid)
     selectedrevisionskill = plcid == selectedrevisionskill ? 0 : plcid;
     resetrevisionlistoptions();
     // The list is too long to tab out of, so the keyboard goes over to the calendar, and comes back from it.
-    if (selectedrevisionskill != 0 && scrollPaneworm->isAncestorOf(canvas().focusedItem()))
+    if (selectedrevisionskill != 0 && scrollPaneworm->isAncestorOf(scene()->focusItem()))
         settingmonth->focusDay();
 }
 

@@ -27,12 +27,12 @@ public:
     Action onRelease;
 
     QGraphicsItem* focusTarget() override { return isArmed() ? this : nullptr; }
+    // Only focus that came by the keyboard is shown.
+    bool showsFocus() const { return hasFocus() && focusedByKey; }
 
 protected:
     bool isHovered() const;
     bool isHeld() const { return held; }
-    // Only focus that came by the keyboard is shown.
-    bool showsFocus() const { return hasFocus() && focusedByKey; }
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;

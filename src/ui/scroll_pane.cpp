@@ -1,5 +1,6 @@
 #include "ui/scroll_pane.h"
 
+#include "ui/button.h"
 #include "ui/paint.h"
 
 #include <QGraphicsScene>
@@ -148,7 +149,8 @@ void List::setRows(int count, RowMaker make, QString whenEmpty)
 void List::refresh()
 {
     for (auto& [index, row] : rows) {
-        const bool hadFocus = row->hasFocus() && !row->isUnderMouse();
+        const auto* pressable = dynamic_cast<const Pressable*>(row);
+        const bool hadFocus = pressable && pressable->showsFocus();
         row->discard();
         row = makeRow(content(), index, {0, index * pitch, content()->width(), pitch - gap});
         if (hadFocus)
