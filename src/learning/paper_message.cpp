@@ -5,18 +5,23 @@
 #include "ui/canvas.h"
 #include "ui/clock.h"
 
+#include <QFontMetricsF>
+
 namespace mp
 {
 
 using namespace ui;
 
+constexpr theme::TextStyle messageStyle{18};
+constexpr QRectF messageRoom(32, 68, 496, 460);
+
 PaperMessage::PaperMessage(Context& context)
-    : Panel(context.root, "preparationscreen", {120, 220, 560, 330}, Ink::Tint, Ink::Accent), context(context)
+    : Panel(context.root, "preparationscreen", {120, 0, 560, 0}, Ink::Tint, Ink::Accent), context(context)
 {
     shadowed = true;
     new Label(this, {}, {32, 24, 496, 36}, "Before you start this paper", theme::heading);
-    messagetoshow = new Label(this, "messagetoshow", {32, 68, 496, 186}, {}, {18}, Qt::AlignLeft | Qt::AlignTop);
-    new Button(this, "loginbutton", {398, 266, 130, theme::controlHeight}, "Close", Button::Primary,
+    messagetoshow = new Label(this, "messagetoshow", messageRoom, {}, messageStyle, Qt::AlignLeft | Qt::AlignTop);
+    loginbutton = new Button(this, "loginbutton", {398, 0, 130, theme::controlHeight}, "Close", Button::Primary,
                [this] { removepreparationmessagebuttonpress(); });
     removepreparationmessage();
 }
@@ -32,11 +37,22 @@ void PaperMessage::showpredictedpapermessage()
     if (predictedpapermessagetoshow.isEmpty())
         return;
     messagetoshow->setText(std::exchange(predictedpapermessagetoshow, {}));
+    fitToMessage();
     setEnabled(true);
     show();
     surface();
     context.reports->keepOnTop();
     animate({.alpha = 1, .seconds = 1});
+}
+
+void PaperMessage::fitToMessage()
+{
+    const QRectF needed =
+        QFontMetricsF(theme::font(messageStyle)).boundingRect(messageRoom, Qt::TextWordWrap, messagetoshow->text());
+    messagetoshow->resize({messageRoom.width(), std::min(needed.height(), messageRoom.height())});
+    loginbutton->setY(messageRoom.top() + messagetoshow->height() + 20);
+    resize({width(), loginbutton->y() + loginbutton->height() + theme::inset});
+    setY((theme::menuHeight + theme::footerTop - height()) / 2);
 }
 
 void PaperMessage::removepreparationmessagebuttonpress()

@@ -20,10 +20,12 @@ public:
 
 private:
     void showpredictedpapermessage();
+    void fitToMessage();
     void removepreparationmessagebuttonpress();
 
     Context& context;
     ui::Label* messagetoshow;
+    ui::Item* loginbutton; // it closes the message
     QString predictedpapermessagetoshow;
 };
 

@@ -24,16 +24,21 @@ void fillRound(QPainter& painter, Ink ink, double from, double to)
         painter.drawPie(disc, qRound(-from * 16), qRound((from - to) * 16));
 }
 
+// The sign of the rating, in white.
 void signWedge(QPainter& painter, Ink ink, double from, double to)
 {
     if (to - from < narrowestSigned)
         return;
     const double middle = qDegreesToRadians((from + to) / 2);
     const QPointF at = QPointF(std::cos(middle), std::sin(middle)) * (to - from >= 360 ? 0 : radius * 0.66);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ui::theme::colour(Ink::Paper));
-    painter.drawRoundedRect(QRectF(at - QPointF(9, 9), QSizeF(18, 18)), 4, 4);
-    ui::drawRatingSign(painter, at, ink, 5);
+    const QRectF sign(at - QPointF(6, 6), QSizeF(12, 12));
+    const QColor white = ui::theme::colour(Ink::Paper);
+    ui::drawRounded(painter, sign, 6, ink == Ink::Green ? white : Qt::transparent, Ink::Paper, 1.6);
+    if (ink == Ink::Amber) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white);
+        painter.drawChord(sign, 90 * 16, 180 * 16);
+    }
 }
 
 } // namespace

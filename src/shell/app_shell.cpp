@@ -138,6 +138,7 @@ void AppShell::lightMenuButton(MenuButton button)
 void AppShell::startRun(RunOrigin origin)
 {
     hideMenu();
+    menu->title->animate({.alpha = 0});
     for (const auto& flow : flows)
         flow->runStarting(origin);
 }
@@ -148,6 +149,7 @@ void AppShell::backtomainmenu(RunOrigin origin)
     context.learning->loadallplc();
     if (origin != RunOrigin::FeedForward)
         showMenu();
+    menu->title->animate({.alpha = 1});
     menu->light(sectionOf(origin));
     overlays.reset();
     for (const auto& flow : flows)

@@ -19,7 +19,7 @@ MainMenu::MainMenu(Context& context, Handlers handlers)
 {
     greybanner->setAlpha(0);
     buttons->setAlpha(0);
-    new Label(buttons, "title", {20, 10, 300, 34}, "Maths Practice", {20, QFont::Bold, Ink::Paper});
+    title = new Label(greybanner, "title", {20, 10, 300, 34}, "Maths Practice", {20, QFont::Bold, Ink::Paper});
 
     const auto addSection = [&](const char* name, const char* words, MenuButton section, Action handler) {
         const QRectF area(theme::margin + 194.0 * entries.size(), 52, 186, 42);

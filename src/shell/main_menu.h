@@ -30,6 +30,7 @@ public:
     void light(MenuButton lit);
 
     ui::Item* const greybanner;
+    ui::Item* title; // the application's name, which gives way only to the buttons of a run
 
 private:
     enum class Role { Anyone, Student, Staff };
