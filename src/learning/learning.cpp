@@ -20,7 +20,7 @@ class Learning : public LearningFlow
 public:
     explicit Learning(Context& context)
         : context(context), media(context), run(new QuestionRun(context, media)),
-          preparationscreen(new PaperMessage(context)), lists(new SkillLists(context, *run)),
+          preparationscreen(new PaperMessage(context, media)), lists(new SkillLists(context, *run)),
           topicselection2(new ChallengeMenu(context, *run, *preparationscreen)),
           dailychallenge(new Dashboard(context, *run))
     {

@@ -1,6 +1,6 @@
 #include "learning/paper_message.h"
 
-#include "screen/report_pages.h"
+#include "learning/teaching_media.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/clock.h"
@@ -15,14 +15,14 @@ using namespace ui;
 constexpr theme::TextStyle messageStyle{18};
 constexpr QRectF messageRoom(32, 68, 496, 460);
 
-PaperMessage::PaperMessage(Context& context)
-    : Panel(context.root, "preparationscreen", {120, 0, 560, 0}, Ink::Tint, Ink::Accent), context(context)
+PaperMessage::PaperMessage(Context& context, TeachingMedia& media)
+    : Panel(context.root, "preparationscreen", {120, 0, 560, 0}, Ink::Tint, Ink::Accent), context(context), media(media)
 {
     shadowed = true;
     new Label(this, {}, {32, 24, 496, 36}, "Before you start this paper", theme::heading);
     messagetoshow = new Label(this, "messagetoshow", messageRoom, {}, messageStyle, Qt::AlignLeft | Qt::AlignTop);
     loginbutton = new Button(this, "loginbutton", {398, 0, 130, theme::controlHeight}, "Close", Button::Primary,
-               [this] { removepreparationmessagebuttonpress(); });
+                             [this] { removepreparationmessagebuttonpress(); });
     removepreparationmessage();
 }
 
@@ -41,7 +41,7 @@ void PaperMessage::showpredictedpapermessage()
     setEnabled(true);
     show();
     surface();
-    context.reports->keepOnTop();
+    media.keepOnTop();
     animate({.alpha = 1, .seconds = 1});
 }
 

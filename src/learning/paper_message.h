@@ -6,11 +6,13 @@
 namespace mp
 {
 
+class TeachingMedia;
+
 // The panel `preparationscreen`: a predicted paper's message, which lies over the run until it is dismissed.
 class PaperMessage : public ui::Panel
 {
 public:
-    explicit PaperMessage(Context& context);
+    PaperMessage(Context& context, TeachingMedia& media);
 
     // Shows the message in a second's time, as the first question comes in. An empty one shows nothing.
     void announce(const QString& message);
@@ -24,6 +26,7 @@ private:
     void removepreparationmessagebuttonpress();
 
     Context& context;
+    TeachingMedia& media;
     ui::Label* messagetoshow;
     ui::Item* loginbutton; // it closes the message
     QString predictedpapermessagetoshow;

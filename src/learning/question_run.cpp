@@ -251,6 +251,7 @@ void QuestionRun::offer(std::initializer_list<Button*> buttons)
 {
     for (Button* button : {skipquestion, resetquestion, markit, nextqu})
         fadeButton(button, std::ranges::find(buttons, button) != buttons.end());
+    markit->setVisible(markit->isEnabled()); // at once, or its words would show through the next button's
 }
 
 void QuestionRun::offerTeachingMaterial(const PlcEntry* of)

@@ -63,6 +63,9 @@ void VideoPlayer::open(const QUrl& video, const QString& heading)
     setEnabled(true);
     show();
     surface();
+    // Or a page opened during the slide would end up modal under it, where it could never be closed.
+    if (size == Large)
+        canvas().setModal(this, true);
     setPos(size == Small ? QPointF(home().x(), away) : QPointF(away, home().y()));
     animate({.x = home().x(), .y = home().y(), .seconds = 1, .easing = elastic(QEasingCurve::OutElastic, 0.2, 2)});
 }

@@ -35,13 +35,15 @@ namespace
 {
 
 constexpr QRectF waitingArea(280, 372, 240, 56);
+// In the footer, since a save begins just as a question's marks appear.
+constexpr QRectF savingArea(310, theme::footerTop, 180, theme::controlHeight);
 constexpr QRectF bannerArea(120, 364, 560, 72);
 
 } // namespace
 
 Overlays::Overlays(Item* root)
     : fadedbackground(new Picture(root, "fadedbackground", root->rect(), drawVeil)),
-      saving(new Notice(root, "saving", waitingArea, "Saving…", Ink::Banner)),
+      saving(new Notice(root, "saving", savingArea, "Saving…", Ink::Banner)),
       checkingdetails(new Notice(root, "checkingdetails", waitingArea, "Fetching details…", Ink::Banner)),
       connectionerror(new Notice(root, "connectionerror", bannerArea,
                                  "The server could not be reached, or refused the request.\nPlease try again.",

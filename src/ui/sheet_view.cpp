@@ -96,7 +96,9 @@ Item* SheetView::updateBox(Item* existing, const Slot& slot)
     box->setTextSize(slot.textSize);
     box->setText(qs(slot.box->value));
     box->setLocked(slot.box->locked);
-    box->setColours(slot.box->judged ? slot.box->edge() : Ink::Rule, slot.box->judged ? Ink::Paper : Ink::Desk);
+    // A box of a part left blank gets no mark, and would otherwise look as if it could still be typed in.
+    const bool grey = !slot.box->judged || (slot.box->locked && slot.box->mark == Mark::Blank);
+    box->setColours(grey ? Ink::Rule : slot.box->edge(), grey ? Ink::Desk : Ink::Paper);
     return box;
 }
 

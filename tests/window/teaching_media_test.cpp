@@ -147,6 +147,17 @@ TEST_F(TeachingMediaTest, ThePlayerKeepsItsSkillAndItsPlaceWhileTheRunMovesOn)
     EXPECT_TRUE(user.sees("topicselection2"));
 }
 
+TEST_F(TeachingMediaTest, NoPageOpensUnderTheLargePlayerAsItSlidesIn)
+{
+    begin({bidmas});
+    choose("therapyvideo");
+    user.click("webplayer5.fullscreen");
+    choose("therapypowerpoint");
+    EXPECT_FALSE(isPageOpen());
+    choose("webplayer4.closewebview");
+    EXPECT_TRUE(app.canvas.isReachable(user.find("markit")));
+}
+
 TEST_F(TeachingMediaTest, SecondsAreSentAndCreditedOnceWhateverBecomesOfAnUpload)
 {
     installVideo(120);
