@@ -52,7 +52,7 @@ QuestionRun::QuestionRun(Context& context, TeachingMedia& media)
     therapypowerpoint = add("therapypowerpoint", firstMaterial, "Slides", Button::Menu,
                             [this] { this->media.loadtherapypp(*skill, skill->plcid); });
     skipquestion = add("skipquestion", leftButton, "Skip", Button::Secondary, [this] { transitionmaterialnextqu(); });
-    markit = add("markit", rightButton, "Mark it", Button::Primary,
+    markit = add("markit", rightButton, {}, Button::Primary,
                  [this] { markedthetransitionmaterial(question->markitbuttonpress()); });
     resetquestion = add("resetquestion", leftButton, "Try again", Button::Secondary,
                         [this] { transitionmaterialresetquestionbuttonpress(); });
@@ -140,6 +140,7 @@ void QuestionRun::transitiontotransitionquestion()
     question->sheet->onPage = [this](int n) { workingout->workingoutbuttonpress(n, question->question()); };
     question->setX(theme::canvasSize);
     question->animate({.x = 0});
+    markit->setText("Mark it");
     offer({skipquestion, markit});
     offerTeachingMaterial(skill);
 }
@@ -183,6 +184,7 @@ void QuestionRun::submittoservertransition(int score)
 void QuestionRun::errorsavingresults()
 {
     context.overlays.onFinishloadererror();
+    markit->setText("Save again"); // the banner's "try again" must not be taken for the button that draws new numbers
     if (alltransitionright)
         offer({markit});
     else

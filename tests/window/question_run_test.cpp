@@ -131,6 +131,7 @@ TEST_F(QuestionRunTest, AFailedSaveKeepsTheAnswersTheScoreAndTheToken)
         user.click("markit");
         EXPECT_TRUE(flashes());
         EXPECT_EQ(offered(), "markit resetquestion");
+        EXPECT_EQ(user.text("markit"), "Save again");
         EXPECT_EQ(user.text("U2qu1ansbox2"), "999");
         EXPECT_EQ(sent(save, "scorefromquestion"), "2");
         EXPECT_EQ(sent(save, "token123"), token);
@@ -139,6 +140,7 @@ TEST_F(QuestionRunTest, AFailedSaveKeepsTheAnswersTheScoreAndTheToken)
 
     choose("resetquestion");
     EXPECT_EQ(scoreOf(session.taskdata, *bidmas), 2);
+    EXPECT_EQ(user.text("markit"), "Mark it");
     mark("rww");
     EXPECT_EQ(requests(save).size(), 5u);
     EXPECT_EQ(session.therapyquestionlogincount, 1);
