@@ -11,8 +11,7 @@
 
 using namespace mp::server;
 
-namespace
-{
+namespace {
 
 void quitWhenInputCloses()
 {

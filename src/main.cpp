@@ -13,8 +13,7 @@
 #include <QStandardPaths>
 #include <iostream>
 
-namespace
-{
+namespace {
 
 using namespace mp;
 

@@ -1,10 +1,8 @@
 #include "catalogue/grade_challenges.h"
 #include "reports/skill_tables.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // "ALL", a topic or a challenge.
 Skills chosenSkills(const Request& request)

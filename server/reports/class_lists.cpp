@@ -7,10 +7,8 @@
 #include <utility>
 
 // The reports that have one row for each student.
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 Table studentTable(const QList<User>& students, const QList<Column>& columns,
                    const std::function<Row(const User&)>& cells)

@@ -1,10 +1,8 @@
 #include "wire/csv.h"
 #include "reports/report.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 QByteArray writeCsv(const Report& report)
 {

@@ -4,10 +4,8 @@
 #include <QRectF>
 #include <algorithm>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // x is effort, and y attainment.
 struct Plotted {

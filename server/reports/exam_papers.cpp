@@ -3,10 +3,8 @@
 
 #include <algorithm>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // Each question of the paper with the students' marks for it.
 QList<GridRow> marksByQuestion(Request& request, const Template& paper, const QList<User>& students)

@@ -1,9 +1,7 @@
 #include "reports/report.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 constexpr const char* style = R"(
 .subject { font-size: 18px; font-weight: 600; color: #2347b2; margin-bottom: 8px; }

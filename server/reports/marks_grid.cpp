@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace mp::server
-{
+namespace mp::server {
 
 void Tally::add(int gained, int outOf)
 {

@@ -2,8 +2,7 @@
 
 #include "reports/report.h"
 
-namespace mp::server
-{
+namespace mp::server {
 
 // Marks gained out of the marks that were attempted.
 struct Tally {

@@ -5,10 +5,8 @@
 #include <QFile>
 #include <algorithm>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // The catalogue's own copy of an identifier, so that no path is ever made from the text of a request.
 QString listedInCatalogue(std::string_view PlcEntry::*field, const QString& identifier)

@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // Lengths are in tenths of a point, since fonts come only in whole units.
 constexpr int resolution = 720;

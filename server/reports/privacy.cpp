@@ -1,9 +1,7 @@
 #include "service/routes.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 constexpr const char* policy = R"(
 <p>Maths Practice keeps your school's data on the computer that runs this server. It sends none of it anywhere else.</p>

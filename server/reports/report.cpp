@@ -3,8 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-namespace mp::server
-{
+namespace mp::server {
 
 Cell scoreCell(int score, int marks, std::optional<Rating> rating)
 {

@@ -1,7 +1,6 @@
 #include "reports/skill_tables.h"
 
-namespace mp::server
-{
+namespace mp::server {
 
 Skills skillsOfKeys(const QStringList& keys)
 {

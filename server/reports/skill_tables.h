@@ -4,8 +4,7 @@
 #include "store/progress.h"
 
 // What the reports on skills and homework share.
-namespace mp::server
-{
+namespace mp::server {
 
 using Skills = QList<const PlcEntry*>;
 

@@ -1,9 +1,7 @@
 #include "reports/skill_tables.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 Report skillSummary(Request& request, const User& student)
 {

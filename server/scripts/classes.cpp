@@ -2,10 +2,8 @@
 #include "store/progress.h"
 #include "wire/json.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 QString classList(Request& request)
 {

@@ -1,10 +1,8 @@
 #include "service/outbox.h"
 #include "service/routes.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 QString mailLastExport(Request& request)
 {

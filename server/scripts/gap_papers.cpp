@@ -8,10 +8,8 @@
 
 #include <QJsonObject>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // A mark above its question's maximum is kept, so the limit is what a mark box can hold.
 constexpr int highestMark = 999;

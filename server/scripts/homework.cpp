@@ -4,10 +4,8 @@
 
 #include <set>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 std::set<int> listedStudents(const Request& request)
 {

@@ -1,9 +1,7 @@
 #include "service/routes.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // An empty value leaves the stored one as it is.
 QString editProfile(Request& request)

@@ -1,10 +1,8 @@
 #include "service/routes.h"
 #include "store/progress.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 QString saveScheduleOf(Request& request, const User& owner)
 {

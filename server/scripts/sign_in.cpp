@@ -4,10 +4,8 @@
 #include "store/school_year.h"
 #include "wire/json.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // A password from a "forgotten password" mail takes over only once it is used, so a stranger's request locks nobody
 // out.

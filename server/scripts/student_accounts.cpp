@@ -2,10 +2,8 @@
 #include "store/school_year.h"
 #include "wire/json.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // In the calls about one account, `userid` is the student's.
 const Identity editor{.user = "myuserid"};

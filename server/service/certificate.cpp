@@ -9,10 +9,8 @@
 #include <openssl/x509v3.h>
 #include <stdexcept>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 constexpr long day = 24 * 60 * 60;
 

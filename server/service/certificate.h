@@ -4,8 +4,7 @@
 
 #include <QSslConfiguration>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // The file that a client must trust.
 QString certificatePath(const Store& store);

@@ -1,9 +1,7 @@
 #include "service/document.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 constexpr const char* style = R"(
 body { margin: 24px; background: #f3f5f9; color: #1b2333; font: 16px/1.45 Inter, sans-serif;

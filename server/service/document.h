@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // What a page gives: a web page, a PDF document or a CSV file.
 struct Document {

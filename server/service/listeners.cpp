@@ -9,10 +9,8 @@
 #include <QTcpSocket>
 #include <stdexcept>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 using Status = QHttpServerResponder::StatusCode;
 

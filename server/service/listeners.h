@@ -4,8 +4,7 @@
 
 #include <QAbstractHttpServer>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // An HTTP server on the loopback address that takes every request itself.
 class Listener : public QAbstractHttpServer

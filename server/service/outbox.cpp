@@ -2,8 +2,7 @@
 
 #include "store/private_files.h"
 
-namespace mp::server
-{
+namespace mp::server {
 
 void putInOutbox(const Store& store, const Mail& mail, const QDateTime& now)
 {

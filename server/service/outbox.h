@@ -5,8 +5,7 @@
 
 #include <QDateTime>
 
-namespace mp::server
-{
+namespace mp::server {
 
 struct Mail {
     QString to;

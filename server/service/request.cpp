@@ -4,8 +4,7 @@
 #include "wire/json.h"
 #include "wire/secrets.h"
 
-namespace mp::server
-{
+namespace mp::server {
 
 Request::Request(Store& store, Form variables, QDateTime now)
     : store(store), db(store.db), variables(std::move(variables)), now(std::move(now))

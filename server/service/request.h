@@ -9,8 +9,7 @@
 
 #include <QJsonArray>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // Thrown to refuse a request. All that the request changed is undone.
 struct Refusal {

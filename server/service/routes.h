@@ -5,8 +5,7 @@
 #include <functional>
 #include <map>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // Who may use a route. All but the first need a live session that belongs to the user id sent with it.
 enum class Access { Anyone, SignedIn, Student, Staff };

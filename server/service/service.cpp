@@ -2,10 +2,8 @@
 
 #include <QDebug>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 Response notFound()
 {

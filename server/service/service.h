@@ -4,8 +4,7 @@
 
 #include <QCache>
 
-namespace mp::server
-{
+namespace mp::server {
 
 struct Response {
     int status = 200;

@@ -4,8 +4,7 @@
 #include <QUuid>
 #include <stdexcept>
 
-namespace mp::server
-{
+namespace mp::server {
 
 Database::Database(const QString& path)
     : connection(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString()))

@@ -6,8 +6,7 @@
 #include <QVariant>
 #include <map>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // The SQLite file. Statements are literals and values are always bound. Any failure throws std::runtime_error.
 class Database

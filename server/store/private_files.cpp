@@ -4,8 +4,7 @@
 #include <QSaveFile>
 #include <stdexcept>
 
-namespace mp::server
-{
+namespace mp::server {
 
 QByteArray readFile(const QString& path)
 {

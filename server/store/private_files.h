@@ -4,8 +4,7 @@
 #include <functional>
 
 // Files that only their owner may read. Any failure throws std::runtime_error.
-namespace mp::server
-{
+namespace mp::server {
 
 QByteArray readFile(const QString& path);
 // Writes the whole file or nothing.

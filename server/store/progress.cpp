@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 QJsonArray storedList(const QVariant& text)
 {

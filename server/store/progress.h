@@ -8,8 +8,7 @@
 #include <map>
 
 // What is kept of a user's work: results, the log of saves, homework and the revision schedule.
-namespace mp::server
-{
+namespace mp::server {
 
 // In a reply, "none"; as a score, "never attempted".
 inline constexpr int none = 2000;

@@ -1,9 +1,7 @@
 #include "store/schema.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // Times are seconds since 1970. Ids are never used twice, so a list left open cannot act on a newcomer.
 constexpr const char* tables[] = {

@@ -2,8 +2,7 @@
 
 #include "store/database.h"
 
-namespace mp::server
-{
+namespace mp::server {
 
 // Makes the tables in a new database.
 void createSchema(Database& db);

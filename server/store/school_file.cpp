@@ -9,10 +9,8 @@
 #include <QJsonDocument>
 #include <stdexcept>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 constexpr int mostDays = 3660;
 

@@ -4,8 +4,7 @@
 
 #include <QDateTime>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // Takes in a school file (see docs/server.md): the school's details, and each user and template not taken before.
 // A faulty file changes nothing, and throws std::runtime_error to say what is wrong.

@@ -2,8 +2,7 @@
 
 #include <QDate>
 
-namespace mp::server
-{
+namespace mp::server {
 
 inline constexpr int firstYear = 1;
 inline constexpr int lastYear = 13;

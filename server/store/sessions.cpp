@@ -4,10 +4,8 @@
 
 #include <QCryptographicHash>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // The application never tells of a sign-out, so age is all that ends a session.
 qint64 oldestLiveStart(const QDateTime& now)

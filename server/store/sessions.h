@@ -5,8 +5,7 @@
 #include <QDateTime>
 #include <optional>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // One sign-in. The database holds only a digest of its id.
 struct SignIn {

@@ -7,10 +7,8 @@
 #include <QFile>
 #include <stdexcept>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 QString keptScramblerKey(const QString& path)
 {

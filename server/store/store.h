@@ -3,8 +3,7 @@
 #include "store/database.h"
 #include "store/vault.h"
 
-namespace mp::server
-{
+namespace mp::server {
 
 // The data folder. Whatever it lacks is made.
 class Store

@@ -2,10 +2,8 @@
 
 #include "wire/json.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 Template readTemplate(Database& db, const QSqlRecord& row)
 {

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace mp::server
-{
+namespace mp::server {
 
 struct TemplateQuestion {
     QString number;

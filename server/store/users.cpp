@@ -3,10 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 QList<User> users(Database& db, const char* statement, const QVariantList& values)
 {

@@ -6,8 +6,7 @@
 #include <QDateTime>
 #include <optional>
 
-namespace mp::server
-{
+namespace mp::server {
 
 struct School {
     int id = 0;

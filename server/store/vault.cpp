@@ -5,10 +5,8 @@
 #include <sodium.h>
 #include <stdexcept>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 constexpr qsizetype nonceSize = crypto_secretbox_NONCEBYTES;
 constexpr qsizetype overhead = nonceSize + crypto_secretbox_MACBYTES;

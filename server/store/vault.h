@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // Encrypts the passwords that teachers hand out, under a key kept outside the database.
 class Vault

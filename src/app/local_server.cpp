@@ -4,8 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace mp
-{
+namespace mp {
 
 LocalServer::LocalServer(const QString& dataFolder, std::function<void(ServerAddress)> onReady,
                          std::function<void(const QString&)> onFailure, const QString& schoolFile)

@@ -4,8 +4,7 @@
 
 #include <QProcess>
 
-namespace mp
-{
+namespace mp {
 
 // The server that runs beside the application when no other is set. It ends when this object, or the program, does.
 class LocalServer

@@ -3,10 +3,8 @@
 #include <QFile>
 #include <QSslCertificate>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using Values = std::map<QString, QString>;
 

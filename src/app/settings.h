@@ -5,8 +5,7 @@
 #include <QProcessEnvironment>
 #include <stdexcept>
 
-namespace mp
-{
+namespace mp {
 
 // The settings of an installation, as docs/settings.md describes them.
 struct Settings {

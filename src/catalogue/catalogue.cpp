@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <string>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 template <class Field>
 const PlcEntry* findBy(Field PlcEntry::*field, const Field& value)

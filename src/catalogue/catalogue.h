@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mp
-{
+namespace mp {
 
 // One skill. Stored results name it by topic, key area and statement, so those must never be reworded.
 struct PlcEntry {

@@ -2,8 +2,7 @@
 
 #include "catalogue/catalogue.h"
 
-namespace mp
-{
+namespace mp {
 
 // The skills of a band of grades.
 struct GradeChallenge {

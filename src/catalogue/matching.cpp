@@ -4,10 +4,8 @@
 #include <ranges>
 #include <string>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Applied in order, inside words too. Three of them glue their neighbours into one word, and are meant to: with a
 // space, "angles in triangles" would be matched to the area of triangles.

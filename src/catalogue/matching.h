@@ -2,8 +2,7 @@
 
 #include "catalogue/catalogue.h"
 
-namespace mp
-{
+namespace mp {
 
 // Whether the skill has a video, a presentation or a worksheet.
 bool hasMaterial(const PlcEntry& skill);

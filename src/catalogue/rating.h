@@ -1,7 +1,6 @@
 #pragma once
 
-namespace mp
-{
+namespace mp {
 
 enum class Rating { Red, Amber, Green };
 

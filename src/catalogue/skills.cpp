@@ -1,7 +1,6 @@
 #include "catalogue/catalogue.h"
 
-namespace mp
-{
+namespace mp {
 
 const Catalogue& builtInCatalogue()
 {

@@ -2,8 +2,7 @@
 
 #include "gap/paper_row.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 BulkList::BulkList(Context& context, ui::Action gofromgapuploadlisttoexamboards)
     : GapScreen(context, "gapuploadlist", underBar, "Bulk upload to a template", gofromgapuploadlisttoexamboards),

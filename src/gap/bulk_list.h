@@ -2,8 +2,7 @@
 
 #include "gap/gap_screen.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // `gapuploadlist`: the templates of one year group and board. Their bulk-upload buttons are not in use.
 class BulkList : public GapScreen

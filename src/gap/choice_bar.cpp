@@ -2,8 +2,7 @@
 
 #include "screen/titled_screen.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 using namespace ui::theme;
 

@@ -2,8 +2,7 @@
 
 #include "ui/button.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // A row of buttons under the menu, of which one may be chosen: a student's exam boards, or a teacher's steps.
 class ChoiceBar : public ui::Item

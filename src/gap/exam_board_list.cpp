@@ -3,8 +3,7 @@
 #include "ui/row.h"
 #include "wire/exam_boards.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 ExamBoardList::ExamBoardList(Context& context, std::function<void(int)> selectaexamboards, ui::Action back)
     : GapScreen(context, "examboardselect", underBar, "Choose an exam board", std::move(back))

@@ -2,8 +2,7 @@
 
 #include "gap/gap_screen.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // `examboardselect`: the boards from which a teacher chooses.
 class ExamBoardList : public GapScreen

@@ -4,10 +4,8 @@
 #include "screen/report_pages.h"
 #include "ui/row.h"
 
-namespace mp::gap
-{
-namespace
-{
+namespace mp::gap {
+namespace {
 
 using namespace ui::theme;
 

@@ -2,8 +2,7 @@
 
 #include "gap/gap_screen.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // `completefeedforward`: the teaching material and the test for one question of a mark sheet.
 class FeedForward : public GapScreen

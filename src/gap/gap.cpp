@@ -13,10 +13,8 @@
 #include "screen/staff_flow.h"
 #include "wire/exam_boards.h"
 
-namespace mp::gap
-{
-namespace
-{
+namespace mp::gap {
+namespace {
 
 // The values of `menuscreen`.
 const QString paperRoad = "Gap analysis";

@@ -2,8 +2,7 @@
 
 #include "ui/overlays.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 void GapScreen::fetch(ServerCall call, Fetch how)
 {

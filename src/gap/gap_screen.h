@@ -5,8 +5,7 @@
 #include "ui/scroll_pane.h"
 #include "ui/text_box.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // A screen of gap analysis, and how it waits for the server.
 class GapScreen : public TitledScreen

@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 using namespace ui::theme;
 

@@ -4,13 +4,11 @@
 #include "ui/label.h"
 #include "ui/row.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 class TextBox;
 }
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // Green from three quarters of the maximum and amber from a half; plain above it. Both are cut to whole numbers.
 ui::Row::State colourOf(const QString& mark, const QString& maximum);

@@ -6,10 +6,8 @@
 #include "ui/overlays.h"
 #include "ui/paint.h"
 
-namespace mp::gap
-{
-namespace
-{
+namespace mp::gap {
+namespace {
 
 using namespace ui::theme;
 

@@ -2,8 +2,7 @@
 
 #include "gap/gap_screen.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // `gapsheetcomplete`: one student's marks for the questions of one paper.
 class MarkSheet : public GapScreen

@@ -8,8 +8,7 @@
 #include "ui/overlays.h"
 #include "wire/exam_boards.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 using namespace ui::theme;
 

@@ -4,8 +4,7 @@
 
 #include <set>
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // `gapsheetselection`: the papers of one year group and board, each with what its reader may do with it.
 class PaperList : public GapScreen

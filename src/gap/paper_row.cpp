@@ -2,8 +2,7 @@
 
 #include <QFontMetricsF>
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 PaperRow::PaperRow(ui::Item* parent, const QRectF& area, const QString& name)
     : Panel(parent, "row", area),

@@ -3,8 +3,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // The row of a paper or a template: its name above a line of buttons.
 class PaperRow : public ui::Panel

@@ -6,10 +6,8 @@
 
 #include <QRegularExpression>
 
-namespace mp::gap
-{
-namespace
-{
+namespace mp::gap {
+namespace {
 
 // Where each value stands, counted from 0.
 enum Line { SessionId = 1, Name = 6, YearGroup, Board, TemplateId, Numbers, Objectives, Marks };

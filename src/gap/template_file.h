@@ -2,8 +2,7 @@
 
 #include "net/gap_calls.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // In bytes, and far more than any paper needs.
 inline constexpr qint64 largestTemplateFile = 256 * 1024;

@@ -8,8 +8,7 @@
 
 #include <QFileDialog>
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 TemplateList::TemplateList(Context& context)
     : GapScreen(context, "gapeditlist", underBar, "Edit a template"), list(addList(bodyTop + 22, PaperRow::pitch))

@@ -7,8 +7,7 @@
 
 class QFileDialog;
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // `gapeditlist`: the school's own templates, to fetch as a file, replace from a file, or delete.
 class TemplateList : public GapScreen

@@ -2,8 +2,7 @@
 
 #include "gap/paper_row.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 UploadPanel::UploadPanel(Context& context) : GapScreen(context, "uploadgapanalysis", underBar, "Upload a template")
 {

@@ -2,8 +2,7 @@
 
 #include "gap/gap_screen.h"
 
-namespace mp::gap
-{
+namespace mp::gap {
 
 // `uploadgapanalysis`: the panel for a new template, which is not in use.
 class UploadPanel : public GapScreen

@@ -6,8 +6,7 @@
 #include "screen/report_pages.h"
 #include "screen/staff_flow.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

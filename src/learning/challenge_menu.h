@@ -3,8 +3,7 @@
 #include "learning/choice_list.h"
 #include "screen/context.h"
 
-namespace mp
-{
+namespace mp {
 
 class PaperMessage;
 class QuestionRun;

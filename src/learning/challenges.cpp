@@ -5,10 +5,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 const QString arithmeticChallenge = "Arithmetic challenge";
 const QStringList topicChallenges = {"Maths in Science", "Problem solving"};

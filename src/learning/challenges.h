@@ -3,8 +3,7 @@
 #include "learning/question_queue.h"
 #include "maths/random_source.h"
 
-namespace mp
-{
+namespace mp {
 
 inline const QString homeworkTask = "Homework task";
 inline const QString pastHomeworkTasks = "Past homework tasks";

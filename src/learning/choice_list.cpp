@@ -1,7 +1,6 @@
 #include "learning/choice_list.h"
 
-namespace mp
-{
+namespace mp {
 
 ChoiceList::ChoiceList(Context& context, const QString& name, double top, const QString& heading, ui::Action back,
                        double listTop)

@@ -4,8 +4,7 @@
 #include "ui/row.h"
 #include "ui/scroll_pane.h"
 
-namespace mp
-{
+namespace mp {
 
 // A title over a list that reaches down to the footer.
 class ChoiceList : public TitledScreen

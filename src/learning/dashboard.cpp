@@ -5,8 +5,7 @@
 #include "screen/report_pages.h"
 #include "screen/revision_flow.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

@@ -3,8 +3,7 @@
 #include "screen/context.h"
 #include "screen/progress_charts.h"
 
-namespace mp
-{
+namespace mp {
 
 class QuestionRun;
 

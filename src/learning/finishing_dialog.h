@@ -3,8 +3,7 @@
 #include "screen/context.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 // The dialog `greatjob`, which stands over the last question of a run and blocks everything else.
 class FinishingDialog : public ui::Panel

@@ -9,10 +9,8 @@
 #include "screen/navigation.h"
 #include "ui/clock.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Joins the learning screens to one another and to the shell.
 class Learning : public LearningFlow

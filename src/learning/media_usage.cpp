@@ -3,8 +3,7 @@
 #include "net/learning_calls.h"
 #include "ui/clock.h"
 
-namespace mp
-{
+namespace mp {
 
 void MediaUsage::setPlaying(bool playing)
 {

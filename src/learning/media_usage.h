@@ -4,8 +4,7 @@
 
 #include <QObject>
 
-namespace mp
-{
+namespace mp {
 
 // Counts the seconds of video watched and the presentations opened, and reports a student's to the server.
 class MediaUsage : public QObject

@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <map>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 bool isOffered(const Session& session, const PlcEntry& skill)
 {

@@ -3,8 +3,7 @@
 #include "learning/question_queue.h"
 #include "session/scores.h"
 
-namespace mp
-{
+namespace mp {
 
 // The rating of the key-area and skill lists: green from nine tenths, amber from a half.
 Rating listRating(int score, int marks);

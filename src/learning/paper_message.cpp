@@ -7,8 +7,7 @@
 
 #include <QFontMetricsF>
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

@@ -3,8 +3,7 @@
 #include "screen/context.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 class TeachingMedia;
 

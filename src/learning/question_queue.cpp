@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 void checkallplcsareindataarray(Results& taskdata, const Skills& designtestarray)
 {

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // Skills in the order in which they were chosen, as rows of the built-in catalogue.
 using Skills = std::vector<const PlcEntry*>;

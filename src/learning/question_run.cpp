@@ -9,13 +9,11 @@
 #include "ui/clock.h"
 #include "ui/overlays.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr QRectF leftButton(504, theme::footerTop, 134, theme::controlHeight);
 constexpr QRectF rightButton = leftButton.translated(146, 0);

@@ -5,8 +5,7 @@
 #include "ui/question_view.h"
 #include "ui/worked_panel.h"
 
-namespace mp
-{
+namespace mp {
 
 class FinishingDialog;
 class TeachingMedia;

@@ -5,13 +5,11 @@
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr double timesWidth = 116;
 constexpr double knobRadius = 8;

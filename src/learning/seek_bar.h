@@ -2,8 +2,7 @@
 
 #include "ui/button.h"
 
-namespace mp
-{
+namespace mp {
 
 // How far a video has played. A press, a drag or an arrow key asks for another place.
 class SeekBar : public ui::Pressable

@@ -5,13 +5,11 @@
 #include "screen/rating_look.h"
 #include "ui/canvas.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr double stepsY = 116;
 constexpr double listsY = 154;

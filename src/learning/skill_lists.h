@@ -7,8 +7,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 class QuestionRun;
 

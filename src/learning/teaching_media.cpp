@@ -5,8 +5,7 @@
 #include "screen/report_pages.h"
 #include "ui/canvas.h"
 
-namespace mp
-{
+namespace mp {
 
 TeachingMedia::TeachingMedia(Context& context)
     : context(context), usage(std::make_unique<MediaUsage>(context)),

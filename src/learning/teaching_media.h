@@ -4,8 +4,7 @@
 
 #include <memory>
 
-namespace mp
-{
+namespace mp {
 
 class VideoPlayer;
 

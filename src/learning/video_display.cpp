@@ -6,8 +6,7 @@
 #include <QMediaPlayer>
 #include <QVideoSink>
 
-namespace mp
-{
+namespace mp {
 
 VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed)
     : Item(parent, "webplayer3"), player(new QMediaPlayer(this))

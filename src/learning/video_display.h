@@ -9,8 +9,7 @@
 
 class QMediaPlayer;
 
-namespace mp
-{
+namespace mp {
 
 // The picture and sound of one video. At the end it rewinds and stands still.
 class VideoDisplay : public ui::Item

@@ -5,13 +5,11 @@
 #include "ui/canvas.h"
 #include "ui/clock.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr QRectF smallArea(theme::margin, 118, theme::contentWidth, 626);
 constexpr double headerHeight = 64;

@@ -6,8 +6,7 @@
 #include <QUrl>
 #include <memory>
 
-namespace mp
-{
+namespace mp {
 
 class SeekBar;
 class VideoDisplay;

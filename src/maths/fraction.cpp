@@ -2,8 +2,7 @@
 
 #include <numeric>
 
-namespace mp
-{
+namespace mp {
 
 int Fraction::commonFactor() const
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace mp
-{
+namespace mp {
 
 // A fraction as it is written: 2/4 stays 2/4 until it is simplified. The denominator is never 0.
 struct Fraction {

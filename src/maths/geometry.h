@@ -3,8 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace mp
-{
+namespace mp {
 
 inline constexpr double pi = std::numbers::pi;
 

@@ -6,10 +6,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // The value to that many significant digits, never in exponent form.
 std::string significantText(double value, int digits)

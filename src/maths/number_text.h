@@ -2,8 +2,7 @@
 
 #include <string>
 
-namespace mp
-{
+namespace mp {
 
 // The shortest text of a value without floating-point noise: 7, 0.3, -2.5.
 // A value that does not end within twelve significant digits shows ten and "…".

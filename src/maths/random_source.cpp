@@ -5,8 +5,7 @@
 #include <random>
 #include <stdexcept>
 
-namespace mp
-{
+namespace mp {
 
 RandomSource::RandomSource(std::uint64_t seed, std::vector<int> script) : state(seed), script(std::move(script)) {}
 

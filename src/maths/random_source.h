@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mp
-{
+namespace mp {
 
 // The inclusive bounds of a drawn value. A pair with high below low - 1 draws from high + 1 to low - 1.
 struct Range {

@@ -5,10 +5,8 @@
 #include <limits>
 #include <string>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 

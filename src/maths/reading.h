@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-namespace mp
-{
+namespace mp {
 
 // Readings of typed text. Each gives not-a-number, which equals nothing, when the text has no such reading.
 // So does a number of more than twelve significant digits: no answer has that many, and it could pass for noise.

@@ -3,8 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace mp
-{
+namespace mp {
 
 double withoutNoise(double value)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace mp
-{
+namespace mp {
 
 // The value to twelve significant digits, which turns 0.1 + 0.2 into 0.3 and sin 180° into 0.
 double withoutNoise(double value);

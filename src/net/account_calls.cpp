@@ -3,10 +3,8 @@
 #include "net/records.h"
 #include "wire/json.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // For a variable of which every value has a meaning.
 std::function<bool(const QString&)> readingAnything(std::function<void(const QString&)> handler)

@@ -3,8 +3,7 @@
 #include "net/server.h"
 #include "session/session.h"
 
-namespace mp
-{
+namespace mp {
 
 // The application's own version, which the server compares as a decimal number.
 inline const QString version = "5.47";

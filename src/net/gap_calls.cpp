@@ -3,10 +3,8 @@
 #include "wire/json.h"
 #include "wire/objective.h"
 
-namespace mp::gapcalls
-{
-namespace
-{
+namespace mp::gapcalls {
+namespace {
 
 const QString none = "2000";
 

@@ -3,8 +3,7 @@
 #include "net/server.h"
 #include "session/session.h"
 
-namespace mp
-{
+namespace mp {
 
 // A paper in a list.
 struct GapTemplateRow {
@@ -48,8 +47,7 @@ struct EditedTemplate {
 };
 
 // The calls of gap analysis. None has a failure handler yet.
-namespace gapcalls
-{
+namespace gapcalls {
 
 // A save carries this many marks, whatever the paper's length.
 inline constexpr int markFields = 64;

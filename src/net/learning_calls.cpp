@@ -2,8 +2,7 @@
 
 #include "net/records.h"
 
-namespace mp
-{
+namespace mp {
 
 ServerCall saveResultsCall(const Session& session, const PlcEntry& skill, int score,
                            std::function<void(const QString&)> accepted, std::function<void()> failed)

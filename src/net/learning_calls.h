@@ -4,8 +4,7 @@
 #include "net/server.h"
 #include "session/session.h"
 
-namespace mp
-{
+namespace mp {
 
 // Sends the session's whole record with the score just gained. An accepted save gives the next token; one that is
 // refused counts as failed.

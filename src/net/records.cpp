@@ -2,10 +2,8 @@
 
 #include "wire/json.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 std::string stdText(const QJsonValue& value)
 {

@@ -5,8 +5,7 @@
 #include <QJsonValue>
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // Each reader takes a JSON list or the JSON text of one. A missing value, or "2000", is an empty list.
 // It gives nothing when the value cannot be read, which must never be taken for an empty list.

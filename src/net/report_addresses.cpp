@@ -2,10 +2,8 @@
 
 #include "wire/json.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // The variables that the pages' queries are made of, and the queries that several pages share.
 struct Variables {

@@ -3,8 +3,7 @@
 #include "session/session.h"
 #include "wire/form.h"
 
-namespace mp
-{
+namespace mp {
 
 // A page of the server.
 struct ReportPage {

@@ -3,8 +3,7 @@
 #include "net/records.h"
 #include "net/server.h"
 
-namespace mp
-{
+namespace mp {
 
 void saveRevisionSchedule(Server& server, const Session& session, const QString& selectedstudent,
                           std::function<void(bool saved)> onReply, std::function<void()> onFailure)

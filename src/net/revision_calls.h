@@ -4,8 +4,7 @@
 
 #include <functional>
 
-namespace mp
-{
+namespace mp {
 
 class Server;
 

@@ -5,10 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 QNetworkRequest requestFor(const QUrl& url, const QByteArray& certificate)
 {

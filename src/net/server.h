@@ -10,8 +10,7 @@
 
 class QNetworkAccessManager;
 
-namespace mp
-{
+namespace mp {
 
 // How to reach the application server.
 struct ServerAddress {

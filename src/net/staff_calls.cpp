@@ -3,10 +3,8 @@
 #include "net/records.h"
 #include "wire/json.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 const QString staffFetch = "staff";
 

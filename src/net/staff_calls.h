@@ -3,8 +3,7 @@
 #include "net/server.h"
 #include "session/session.h"
 
-namespace mp
-{
+namespace mp {
 
 // What becomes of a call. Unless it has expired, exactly one of the three runs.
 template <class... Value>

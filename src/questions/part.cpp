@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 double Entry::number(std::size_t input) const
 {

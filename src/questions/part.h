@@ -3,8 +3,7 @@
 #include "maths/fraction.h"
 #include "sheet/input.h"
 
-namespace mp
-{
+namespace mp {
 
 // What stands in a part's inputs, in reading order.
 class Entry

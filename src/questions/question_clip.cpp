@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 void nameByStem(Node& node, const std::string& stem, std::size_t number)
 {

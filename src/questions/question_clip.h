@@ -9,8 +9,7 @@
 
 #include <deque>
 
-namespace mp
-{
+namespace mp {
 
 // What a blank part adds to the total, so that the total tells blank from wrong.
 inline constexpr int blankOffset = 2000;

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double markSize = 30;
 constexpr double feedbackWidth = 178;

@@ -2,10 +2,8 @@
 
 #include <map>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 std::map<std::string, QuestionMaker, std::less<>>& makers()
 {

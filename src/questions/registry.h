@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The key of every generator, in alphabetical order.
 std::vector<std::string> questionKeys();

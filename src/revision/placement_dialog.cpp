@@ -4,10 +4,8 @@
 
 #include <QLocale>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using namespace ui;
 

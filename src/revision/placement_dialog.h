@@ -4,8 +4,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 // Asks on which weekdays, and how many a day, skills are to be placed automatically.
 class PlacementDialog : public ui::Item

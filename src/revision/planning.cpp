@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 bool isOn(const ScheduleEntry& entry, QDate date)
 {

@@ -5,8 +5,7 @@
 #include <QDate>
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 using Schedule = std::vector<ScheduleEntry>;
 using Skills = std::vector<const PlcEntry*>;

@@ -3,10 +3,8 @@
 #include "revision/revision_schedule_screen.h"
 #include "screen/learning_flow.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr const char* noSkillsForTier = "There are no skills to plan until a tier has been set.";
 

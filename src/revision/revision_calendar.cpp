@@ -7,10 +7,8 @@
 
 #include <QLocale>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using namespace ui;
 

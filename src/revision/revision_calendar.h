@@ -4,8 +4,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 // One cell of the calendar: its date, how many skills are planned, and how well they have been answered.
 class Day : public ui::Pressable

@@ -10,8 +10,7 @@
 
 #include <QGraphicsScene>
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

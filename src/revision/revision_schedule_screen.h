@@ -6,8 +6,7 @@
 #include "screen/titled_screen.h"
 #include "ui/scroll_pane.h"
 
-namespace mp
-{
+namespace mp {
 
 // Everything in which the own, the consultation's and the gap paper's schedules differ.
 struct ScheduleVariant {

@@ -3,11 +3,9 @@
 #include "catalogue/catalogue.h"
 #include "session/session.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace ui
-{
+namespace ui {
 class Clock;
 class Item;
 class Overlays;

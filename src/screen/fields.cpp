@@ -2,8 +2,7 @@
 
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 ui::TextBox* labelledBox(ui::Item* parent, const QString& name, QPointF at, double width, const QString& caption,
                          const QString& admitted)

@@ -2,8 +2,7 @@
 
 #include "ui/text_box.h"
 
-namespace mp
-{
+namespace mp {
 
 // What the boxes of the account forms admit.
 inline const QString idCharacters = ui::capitalLetters + ui::digitCharacters;

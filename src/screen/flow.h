@@ -1,7 +1,6 @@
 #pragma once
 
-namespace mp
-{
+namespace mp {
 
 // Where a run of questions came from, and so where it returns to: `takingchallenge`.
 enum class RunOrigin { SkillLists, ChallengeMenu, OwnCalendar, GapCalendar, FeedForward, GapPaper };

@@ -2,8 +2,7 @@
 
 #include "screen/flow.h"
 
-namespace mp
-{
+namespace mp {
 
 // Exam papers: their lists, mark sheets, feed-forward material and templates.
 class GapFlow : public Flow

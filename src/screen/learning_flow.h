@@ -3,8 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "screen/flow.h"
 
-namespace mp
-{
+namespace mp {
 
 // Which questions of a choice are asked: `cyclethrough`.
 enum class Asking { Every, WeakOnly };

@@ -2,8 +2,7 @@
 
 #include "screen/flow.h"
 
-namespace mp
-{
+namespace mp {
 
 // The four main buttons, of which one may be lit.
 enum class MenuButton { None, takeatest, skillsoverview, gapanalysis, scoreboard };

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 double toFivePlaces(double share)
 {

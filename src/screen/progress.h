@@ -6,8 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // The topics that have a pie, from left to right.
 inline constexpr std::array<std::string_view, 6> pieTopics = {

@@ -2,13 +2,11 @@
 
 #include "ui/paint.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr double piesHeight = 218;
 constexpr double gap = 12;

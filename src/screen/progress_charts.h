@@ -3,8 +3,7 @@
 #include "screen/topic_pie.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 // What the dashboard and a consultation show of one student: six pies, three counts and the homework line.
 // It spans the content's width. The owner writes the four labels; lastAccessLine gives the first its text.

@@ -1,9 +1,7 @@
 #include "screen/rating_look.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 template <class Look>
 Look pick(Rating rating, Look red, Look amber, Look green)

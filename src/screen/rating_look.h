@@ -3,8 +3,7 @@
 #include "session/scores.h"
 #include "ui/row.h"
 
-namespace mp
-{
+namespace mp {
 
 Ink inkOf(Rating rating);
 Ink tintOf(Rating rating);

@@ -2,8 +2,7 @@
 
 #include "wire/form.h"
 
-namespace mp
-{
+namespace mp {
 
 enum class PageBar { Close, Email };
 

@@ -5,8 +5,7 @@
 
 #include <functional>
 
-namespace mp
-{
+namespace mp {
 
 // The student whom a teacher is consulting. The schedule being edited is the session's.
 struct ConsultedStudent {

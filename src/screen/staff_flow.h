@@ -5,8 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace mp
-{
+namespace mp {
 
 // Student accounts, class analysis, consultations, homework and the scoreboards.
 class StaffFlow : public Flow

@@ -2,8 +2,7 @@
 
 #include "ui/overlays.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

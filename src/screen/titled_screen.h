@@ -4,8 +4,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 // Where a screen starts: under the main menu, or under a second bar such as the class-list menu.
 inline constexpr double underMenu = 116;

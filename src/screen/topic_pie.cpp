@@ -4,10 +4,8 @@
 
 #include <QtMath>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double radius = 48;
 constexpr double narrowestSigned = 45; // degrees

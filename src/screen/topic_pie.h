@@ -3,8 +3,7 @@
 #include "screen/progress.h"
 #include "ui/item.h"
 
-namespace mp
-{
+namespace mp {
 
 // One topic's pie, named by its topic, with the topic written under it.
 class TopicPie : public ui::Item

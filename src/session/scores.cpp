@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 std::optional<int> storedScoreOf(const Results& results, const PlcEntry& skill)
 {

@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // The score of a skill's question; nothing when it has not been attempted.
 // Where the results repeat an entry, the first that holds a score counts.

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mp
-{
+namespace mp {
 
 // The score of a question that has never been attempted.
 inline constexpr int notAttempted = 2000;

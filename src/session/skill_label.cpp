@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace mp
-{
+namespace mp {
 
 std::string gradeText(const PlcEntry& skill, int region)
 {

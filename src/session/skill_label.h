@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace mp
-{
+namespace mp {
 
 // The grade that the region shows: "1" to "9", or a letter from "G" to "A*".
 std::string gradeText(const PlcEntry& skill, int region);

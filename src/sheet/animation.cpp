@@ -5,10 +5,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double buttonHeight = 32;
 constexpr double gap = 8;

@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // How far an animation has played. Whatever shows the sheet moves it on.
 struct Playback {

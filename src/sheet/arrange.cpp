@@ -4,10 +4,8 @@
 #include <numeric>
 #include <utility>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Block layoutTable(const std::vector<std::vector<Node>>& rows, const TableStyle& style, const Setting& setting)
 {

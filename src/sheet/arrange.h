@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 enum class Align { Start, Centre, End };
 

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 template <class Item>
 void moveInto(std::vector<Item>& target, std::vector<Item>& source)

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mp
-{
+namespace mp {
 
 struct Card;
 struct Input;

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Point cardSize{104, 34};
 constexpr double zoneX = 350;

@@ -2,8 +2,7 @@
 
 #include "sheet/input.h"
 
-namespace mp
-{
+namespace mp {
 
 // What a slot holds when it is a card. The card is drawn over the sheet, since it can be dropped anywhere on it.
 struct Card {

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 enum class Rules { Straight, Bracket };
 

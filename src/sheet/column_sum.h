@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // Written methods. A digit may be any node: a box, a decimal point, a struck figure, or nothing.
 

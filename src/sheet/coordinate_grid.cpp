@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double overhang = 16; // of an axis, for its arrowhead
 constexpr double tickLength = 3;

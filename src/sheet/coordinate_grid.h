@@ -2,8 +2,7 @@
 
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // One direction of a coordinate grid. Numbers and lines stand at the multiples of their steps.
 struct GridAxis {

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr int labelSize = 16;
 constexpr double labelClearance = 3;

@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 inline constexpr Pen outlinePen{Ink::Text, 1.8};
 inline constexpr Pen hiddenPen{Ink::Muted, 1.3, true}; // heights, hidden edges, construction lines

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double leastPadding = 3;
 constexpr double easyPadding = 7;

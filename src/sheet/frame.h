@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // What questions and pages have in common, so that they look like one book.
 

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace mp
-{
+namespace mp {
 
 // A colour by its purpose. The theme says what each one looks like.
 enum class Ink {

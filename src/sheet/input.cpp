@@ -5,10 +5,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 double controlHeight(const Setting& setting)
 {

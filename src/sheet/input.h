@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // The characters that a box admits; any other is dropped when typed or pasted.
 struct Filter {

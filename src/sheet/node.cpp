@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 Setting Setting::within(double newWidth) const
 {
@@ -131,6 +130,8 @@ void Node::collectTexts(std::vector<NamedText>& texts, bool namedOnly) const
     const bool isState = !data->name.empty() && data->input && !data->input->isTyped() && data->children.empty();
     if (whole)
         texts.push_back({data->name, isState ? data->input->value : flat()});
+    if (data->input && data->input->isTyped() && !data->input->value.empty())
+        texts.push_back({data->input->name, data->input->value});
     for (const Node& child : data->children)
         child.collectTexts(texts, namedOnly || whole);
 }

@@ -2,8 +2,7 @@
 
 #include "sheet/block.h"
 
-namespace mp
-{
+namespace mp {
 
 // What a node inherits from the place where it stands.
 struct Setting {
@@ -61,7 +60,7 @@ public:
     bool isText() const;
     Block layout(const Setting& setting) const;
 
-    // Each line of text, followed by the named pieces inside it.
+    // Each line of text, followed by the named pieces inside it and what has been typed in its boxes.
     void collectTexts(std::vector<NamedText>& texts, bool namedOnly = false) const;
     // Each input once, in reading order.
     void collectInputs(std::vector<std::shared_ptr<Input>>& inputs) const;

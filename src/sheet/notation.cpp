@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double unlimited = 1e6;
 

@@ -3,8 +3,7 @@
 #include "maths/fraction.h"
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // Notation nests, sits on the baseline, and may hold an answer box anywhere.
 

@@ -2,11 +2,9 @@
 
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 constexpr Pen cutPen{Ink::Text, 1.3};
 

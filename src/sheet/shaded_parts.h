@@ -3,8 +3,7 @@
 #include "maths/fraction.h"
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // A whole cut into equal parts, some of them shaded.
 

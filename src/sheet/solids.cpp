@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // How far a step away from the reader moves a point in the figure.
 constexpr Point recede{0.5, 0.35};

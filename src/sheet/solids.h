@@ -2,8 +2,7 @@
 
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // Solids as a textbook draws them: the front true to shape, depth running up to the right, hidden edges dashed.
 // Each is drawn into a Figure, so it takes that figure's labels and marks.

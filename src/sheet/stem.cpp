@@ -2,8 +2,7 @@
 
 #include "sheet/notation.h"
 
-namespace mp
-{
+namespace mp {
 
 Node Stem::operator()(int number, const Node& value) const
 {

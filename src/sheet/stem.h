@@ -3,8 +3,7 @@
 #include "maths/fraction.h"
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // Names what is shown by a stem and a number. The terms of a fraction or a mixed number take one number each, in turn.
 struct Stem {

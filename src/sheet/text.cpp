@@ -5,10 +5,8 @@
 
 #include <stdexcept>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Stands in the source for a piece that is a node.
 constexpr char nodeMark = '\x01';

@@ -4,8 +4,7 @@
 
 #include <initializer_list>
 
-namespace mp
-{
+namespace mp {
 
 // A value for a {} of text() or maths(). A number gives its number text; a string is read as if it stood in the format.
 struct Piece {

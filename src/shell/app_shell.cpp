@@ -17,10 +17,8 @@
 #include "staff/staff.h"
 #include "ui/paint.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 MenuButton sectionOf(RunOrigin origin)
 {

@@ -7,8 +7,7 @@
 #include "ui/canvas.h"
 #include "ui/overlays.h"
 
-namespace mp
-{
+namespace mp {
 
 class FirstTimeUser;
 class Footer;

@@ -5,8 +5,7 @@
 
 class QWidget;
 
-namespace mp
-{
+namespace mp {
 
 class Server;
 

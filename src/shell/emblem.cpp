@@ -2,8 +2,7 @@
 
 #include "ui/paint.h"
 
-namespace mp
-{
+namespace mp {
 
 void drawEmblem(QPainter& painter, const QRectF& square)
 {

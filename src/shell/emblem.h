@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-namespace mp
-{
+namespace mp {
 
 // The application's sign: plus, minus, times and a tick on a blue tile.
 void drawEmblem(QPainter& painter, const QRectF& square);

@@ -2,13 +2,11 @@
 
 #include "ui/paint.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 // What each button of the menu is for. A null text means that the role has no such button.
 struct Hint {

@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp
-{
+namespace mp {
 
 // A guide to the menu, for a first sign-in and for staff. It takes no click, and the next screen reset parks it.
 class FirstTimeUser : public ui::Item

@@ -4,13 +4,11 @@
 #include "ui/button.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 Item* makeDisclaimer(Item* root)
 {

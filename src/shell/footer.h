@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp
-{
+namespace mp {
 
 // The version and the two links that are always present, and the disclaimer that one of them shows.
 class Footer : public ui::Item

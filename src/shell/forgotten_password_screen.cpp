@@ -5,8 +5,7 @@
 #include "ui/canvas.h"
 #include "ui/overlays.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

@@ -5,8 +5,7 @@
 #include "ui/label.h"
 #include "ui/text_box.h"
 
-namespace mp
-{
+namespace mp {
 
 // Asks the server to mail a user's details. It slides over the sign-in card.
 class ForgottenPasswordScreen : public ui::Item

@@ -8,8 +8,7 @@
 
 #include <QKeyEvent>
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

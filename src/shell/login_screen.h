@@ -6,8 +6,7 @@
 #include "shell/forgotten_password_screen.h"
 #include "shell/remembered_login.h"
 
-namespace mp
-{
+namespace mp {
 
 // The first screen, and the one that sign-out returns to.
 class LoginScreen : public ui::Item

@@ -5,8 +5,7 @@
 #include "ui/label.h"
 #include "ui/paint.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp
-{
+namespace mp {
 
 // The question that comes before signing out. Nothing else takes input until it is answered.
 class LogoutOptions : public ui::Item

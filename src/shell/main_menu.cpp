@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

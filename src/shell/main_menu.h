@@ -4,8 +4,7 @@
 #include "screen/navigation.h"
 #include "ui/button.h"
 
-namespace mp
-{
+namespace mp {
 
 // The dark bar and its buttons. They are armed only while they are shown.
 class MainMenu

@@ -4,8 +4,7 @@
 
 #include <QLocale>
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

@@ -3,8 +3,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 
 // The notice that the server knows of a newer version than this one.
 class NewVersion : public ui::Item

@@ -7,8 +7,7 @@
 #include "ui/clock.h"
 #include "ui/overlays.h"
 
-namespace mp
-{
+namespace mp {
 
 using namespace ui;
 

@@ -5,8 +5,7 @@
 #include "ui/label.h"
 #include "ui/text_box.h"
 
-namespace mp
-{
+namespace mp {
 
 // Where a student changes the e-mail address and the password.
 class ProfileForm : public ui::Item

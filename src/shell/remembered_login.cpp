@@ -5,8 +5,7 @@
 #include <QUuid>
 #include <QVariant>
 
-namespace mp
-{
+namespace mp {
 
 RememberedLogin::~RememberedLogin()
 {

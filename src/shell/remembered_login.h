@@ -3,8 +3,7 @@
 #include <QSqlDatabase>
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // The ids of the last sign-in, in a small database. No password is ever written to it, and no failure is reported.
 class RememberedLogin

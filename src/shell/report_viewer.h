@@ -9,8 +9,7 @@
 
 #include <QPointer>
 
-namespace mp
-{
+namespace mp {
 
 // The web view and the two bars under it. While a page is open nothing else takes input.
 class ReportViewer : public ui::Item, public ReportPages

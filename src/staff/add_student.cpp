@@ -1,7 +1,6 @@
 #include "staff/screens.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 

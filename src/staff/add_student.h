@@ -2,8 +2,7 @@
 
 #include "staff/student_form.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The form for one new student, whose password the server makes.
 class AddStudent : public StudentForm

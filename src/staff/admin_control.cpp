@@ -4,13 +4,11 @@
 #include "ui/canvas.h"
 #include "ui/paint.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 struct Job {
     const char* caption;

@@ -3,8 +3,7 @@
 #include "staff/screen.h"
 #include "ui/text_box.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The sign of how a job has ended.
 class JobTick : public ui::Item

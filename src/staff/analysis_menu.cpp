@@ -1,13 +1,11 @@
 #include "screen/report_pages.h"
 #include "staff/screens.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 struct Tile {
     const char* caption;

@@ -3,8 +3,7 @@
 #include "staff/rules.h"
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // What can be seen of the chosen class: the consultation, two overviews, and each analysis in four forms.
 class AnalysisMenu : public ListScreen

@@ -2,8 +2,7 @@
 
 #include "screen/navigation.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 

@@ -2,8 +2,7 @@
 
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // Leads to the user-administration site, where accounts are added and edited in bulk.
 class BulkScreen : public Screen

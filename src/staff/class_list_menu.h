@@ -2,8 +2,7 @@
 
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The bar of six buttons that leads to the screens of the students' accounts, and stays in view over them.
 class ClassListMenu : public ui::Item

@@ -1,8 +1,7 @@
 #include "screen/report_pages.h"
 #include "staff/screens.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 

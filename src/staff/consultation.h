@@ -4,8 +4,7 @@
 #include "screen/revision_flow.h"
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // A teacher's look at one student: their charts, their summary page and their revision schedule.
 class Consultation : public Screen

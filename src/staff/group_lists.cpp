@@ -3,13 +3,11 @@
 #include "staff/rules.h"
 #include "staff/screens.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 bool offersExports(const QString& menuscreen)
 {

@@ -2,8 +2,7 @@
 
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The first step of every flow that works on a class: the school's year groups.
 class YearGroupList : public ListScreen

@@ -2,8 +2,7 @@
 
 #include "questions/registry.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 

@@ -3,8 +3,7 @@
 #include "staff/screen.h"
 #include "ui/question_view.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // Shows a question of each chosen task in turn, unmarked. The item itself is the bar of two buttons in the footer.
 class HomeworkPreview : public ui::Item

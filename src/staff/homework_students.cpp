@@ -2,13 +2,11 @@
 #include "screen/report_pages.h"
 #include "staff/screens.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr double columnHeight = 480;
 constexpr double padding = 12;

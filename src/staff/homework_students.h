@@ -4,8 +4,7 @@
 
 #include <set>
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The first homework screen: who gets the homework, by year group, class and name; and their results.
 class HomeworkStudents : public Screen

@@ -3,8 +3,7 @@
 #include "staff/screen.h"
 #include "ui/text_box.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The second homework screen: the skills to set. It takes over the window from the main menu.
 class HomeworkTasks : public ListScreen

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <set>
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 std::vector<int> yearsOffered(int membershiptype)
 {

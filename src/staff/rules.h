@@ -5,8 +5,7 @@
 
 #include <QDate>
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The year groups that a school of that membership type has, in ascending order.
 std::vector<int> yearsOffered(int membershiptype);

@@ -2,13 +2,11 @@
 
 #include "ui/paint.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr double pitch = 68;
 

@@ -3,8 +3,7 @@
 #include "staff/rules.h"
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The points table that a student sees, with their own row marked.
 class StudentScoreboard : public ListScreen

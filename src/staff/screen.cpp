@@ -3,8 +3,7 @@
 #include <QFontMetricsF>
 #include <ranges>
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 

@@ -6,8 +6,7 @@
 #include "ui/row.h"
 #include "ui/scroll_pane.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 struct Screens;
 

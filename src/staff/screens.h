@@ -15,8 +15,7 @@
 #include "staff/student_list.h"
 #include "staff/student_register.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The family's screens, through which each reaches the next. They are owned by the canvas.
 struct Screens {

@@ -3,10 +3,8 @@
 #include "screen/navigation.h"
 #include "staff/screens.h"
 
-namespace mp::staff
-{
-namespace
-{
+namespace mp::staff {
+namespace {
 
 // Makes the staff screens, and is the way in to them.
 class Staff : public StaffFlow

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-namespace mp
-{
+namespace mp {
 
 std::unique_ptr<StaffFlow> makeStaffFlow(Context& context);
 

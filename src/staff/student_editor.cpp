@@ -1,8 +1,7 @@
 #include "staff/screens.h"
 #include "ui/clock.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 

@@ -4,8 +4,7 @@
 
 #include <map>
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // One student's account, with the reset of its password.
 class StudentEditor : public StudentForm

@@ -3,13 +3,11 @@
 #include "staff/rules.h"
 #include "ui/clock.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr theme::TextStyle markerAtRest = theme::caption;
 constexpr theme::TextStyle markerWanting{14, QFont::DemiBold, Ink::Red};

@@ -3,8 +3,7 @@
 #include "screen/fields.h"
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The boxes and the checks that adding a student and editing one have in common.
 class StudentForm : public Screen

@@ -1,12 +1,10 @@
 #include "staff/screens.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 
-namespace
-{
+namespace {
 
 constexpr double yearColumn = 400;
 constexpr double classColumn = 560;

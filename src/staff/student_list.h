@@ -3,8 +3,7 @@
 #include "staff/screen.h"
 #include "ui/text_box.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // Every student of the school, narrowed by a search box, from which one is opened in the editor.
 class StudentList : public ListScreen

@@ -1,7 +1,6 @@
 #include "staff/student_register.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using namespace ui;
 

@@ -3,8 +3,7 @@
 #include "screen/staff_flow.h"
 #include "staff/screen.h"
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 // The students of the selected class, from whom a consultation or gap analysis picks one.
 class RegisterScreen : public ListScreen

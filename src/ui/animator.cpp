@@ -5,8 +5,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 void Animator::start(Item* item, Motion motion)
 {

@@ -5,8 +5,7 @@
 #include <QPointer>
 #include <list>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 class Clock;
 

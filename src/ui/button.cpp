@@ -7,10 +7,8 @@
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 struct Colours {
     QColor fill;

@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // Anything that is clicked, or pressed with Space. It takes input only while it is armed.
 class Pressable : public Item

@@ -6,10 +6,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 constexpr QRectF wholeCanvas(0, 0, theme::canvasSize, theme::canvasSize);
 

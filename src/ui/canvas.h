@@ -5,8 +5,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 class Animator;
 class Clock;

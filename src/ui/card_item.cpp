@@ -7,8 +7,7 @@
 #include <QGraphicsSceneEvent>
 #include <algorithm>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 CardItem::CardItem(Item* sheet, const QString& name, Action moved) : Pressable(sheet, name, {}), moved(std::move(moved))
 {

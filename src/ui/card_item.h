@@ -2,8 +2,7 @@
 
 #include "ui/button.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // A card of a sheet. It is dragged within its parent, or pressed from the keyboard.
 class CardItem : public Pressable

@@ -1,7 +1,6 @@
 #include "ui/clock.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 Clock::Clock()
 {

@@ -7,8 +7,7 @@
 #include <functional>
 #include <map>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 inline constexpr int frameLength = 16; // in milliseconds
 

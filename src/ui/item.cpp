@@ -6,10 +6,8 @@
 #include <QGraphicsSceneEvent>
 #include <algorithm>
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 // Qt drops an item from hit testing below an opacity of 0.001.
 constexpr double unseen = 0.0015;

@@ -7,8 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 class Canvas;
 

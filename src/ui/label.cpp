@@ -2,8 +2,7 @@
 
 #include "ui/paint.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 Label::Label(Item* parent, const QString& name, const QRectF& area, QString text, theme::TextStyle style,
              Qt::Alignment alignment)

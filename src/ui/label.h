@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // Plain text, never markup, so it may show whatever the server sends.
 class Label : public Item

@@ -3,8 +3,7 @@
 #include "ui/canvas.h"
 #include "ui/paint.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // A line of white words on a coloured pill. It never takes a click.
 class Overlays::Notice : public Item
@@ -31,8 +30,7 @@ private:
     Ink fill;
 };
 
-namespace
-{
+namespace {
 
 constexpr QRectF waitingArea(280, 372, 240, 56);
 // In the footer, since a save begins just as a question's marks appear.

@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // What lies over the screens while a request runs or after one has failed.
 class Overlays

@@ -2,10 +2,8 @@
 
 #include <QFontMetricsF>
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 QPen roundPen(Ink ink, double width)
 {

@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // The strokes that every control is drawn with.
 

@@ -4,8 +4,7 @@
 #include "sheet/frame.h"
 #include "ui/paint.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 constexpr double headerHeight = 66;
 

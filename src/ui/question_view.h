@@ -4,13 +4,11 @@
 #include "ui/label.h"
 #include "ui/sheet_view.h"
 
-namespace mp
-{
+namespace mp {
 class QuestionClip;
 }
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // One question on its panel, named by its key. It is as wide as the canvas, and slides in and out along x.
 class QuestionView : public Item

@@ -2,10 +2,8 @@
 
 #include "ui/paint.h"
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 // By state: the bar down the left edge.
 constexpr Ink barInks[] = {Ink::None, Ink::Rule, Ink::Red, Ink::Amber, Ink::Green, Ink::Accent, Ink::Accent, Ink::None};

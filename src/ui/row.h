@@ -2,8 +2,7 @@
 
 #include "ui/button.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // The row of a list: a card with words on the left and a sign on the right. Buttons may be added as its children.
 class Row : public Pressable

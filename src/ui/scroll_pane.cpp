@@ -7,10 +7,8 @@
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 constexpr double barColumn = 22;
 constexpr double barWidth = 10;

@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // A window on taller content, scrolled by the wheel, the keys, its bar or a drag.
 // A drag of 3 pixels or more is never a click on the row under the pointer.

@@ -9,10 +9,8 @@
 #include "ui/paint.h"
 #include "ui/text_box.h"
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 QRectF toQt(const Rect& area)
 {

@@ -2,8 +2,7 @@
 
 #include "ui/item.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // Shows a question or a page, and puts a live control in each of its slots. It plays the sheet's animations.
 class SheetView : public Item

@@ -6,10 +6,8 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 QString filtered(const QString& typed, const QString& admitted)
 {

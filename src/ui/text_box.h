@@ -5,8 +5,7 @@
 class QGraphicsProxyWidget;
 class QLineEdit;
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // Sets of characters for TextBox::admitOnly.
 inline const QString digitCharacters = "0123456789";

@@ -4,10 +4,8 @@
 #include <map>
 #include <tuple>
 
-namespace mp::ui::theme
-{
-namespace
-{
+namespace mp::ui::theme {
+namespace {
 
 QFont unhinted(const char* family, int size)
 {

@@ -6,8 +6,7 @@
 #include <QFont>
 #include <QString>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 inline QString qs(std::string_view text)
 {
@@ -15,8 +14,7 @@ inline QString qs(std::string_view text)
 }
 
 // Every colour, size and spacing of the window.
-namespace theme
-{
+namespace theme {
 
 inline constexpr double canvasSize = 800;
 inline constexpr double menuHeight = 104; // the dark bar at the top

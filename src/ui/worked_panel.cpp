@@ -6,10 +6,8 @@
 #include "ui/sheet_view.h"
 #include "worked/worked_solution_steps.h"
 
-namespace mp::ui
-{
-namespace
-{
+namespace mp::ui {
+namespace {
 
 constexpr double openY = 60;
 constexpr double closedY = 2500;

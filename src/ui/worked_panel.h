@@ -2,13 +2,11 @@
 
 #include "ui/label.h"
 
-namespace mp
-{
+namespace mp {
 class QuestionClip;
 }
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 class SheetView;
 

@@ -16,10 +16,8 @@
 #include <QWebEngineView>
 #include <QWindow>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 class QuietPage : public QWebEnginePage
 {

@@ -2,10 +2,8 @@
 
 #include <QRegularExpression>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 bool looksLikeFormula(const QString& text)
 {

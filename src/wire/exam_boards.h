@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace mp
-{
+namespace mp {
 
 // An exam board travels as its place in this list, counted from 1.
 inline const QStringList examBoards = {"Edexcel", "AQA", "OCR", "WJEC", "OTHER"};

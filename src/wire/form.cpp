@@ -2,8 +2,7 @@
 
 #include <QUrl>
 
-namespace mp
-{
+namespace mp {
 
 // QUrlQuery will not do: it leaves "+" unencoded, which corrupts Base64 and "y=mx+c".
 QByteArray Form::encode() const

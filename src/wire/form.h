@@ -4,8 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // Form variables, in order: the body of a request or a reply, or the query of a page.
 class Form

@@ -6,8 +6,7 @@
 #include <QLocale>
 #include <cmath>
 
-namespace mp::json
-{
+namespace mp::json {
 
 std::optional<QJsonValue> parse(const QString& text)
 {

@@ -5,8 +5,7 @@
 #include <optional>
 
 // Readers for JSON in which any number may come as a text, and any text as a number.
-namespace mp::json
-{
+namespace mp::json {
 
 // Nothing when the text is not a JSON list or object.
 std::optional<QJsonValue> parse(const QString& text);

@@ -1,9 +1,7 @@
 #include "wire/objective.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // In the order in which they are replaced, either way.
 const std::pair<QChar, QString> markedForms[] = {

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace mp
-{
+namespace mp {
 
 // The objective of an exam question travels with its , ' % + and & in a marked form.
 QString toTransportForm(QString objective);

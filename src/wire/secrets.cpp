@@ -3,8 +3,7 @@
 #include <QCryptographicHash>
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 bool PasswordScrambler::isKey(const QString& key)
 {

@@ -3,8 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // The form in which a password travels. The key is the installation's 56 digits.
 class PasswordScrambler

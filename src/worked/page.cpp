@@ -2,10 +2,8 @@
 
 #include "sheet/frame.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Where the working starts, so that the lines of a page stand under one another.
 constexpr double workingX = 340;

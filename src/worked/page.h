@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // A worked solution: a heading that names the method, the question's figure, steps that say why, and the answer.
 class Page

@@ -3,10 +3,8 @@
 #include <map>
 #include <typeinfo>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 std::map<int, PageFill>& fills()
 {

@@ -4,8 +4,7 @@
 
 #include <optional>
 
-namespace mp
-{
+namespace mp {
 
 // The numbered pages, each registered by REGISTER_PAGE beside its own code.
 struct WorkedSolutionSteps {

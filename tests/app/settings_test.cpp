@@ -3,10 +3,8 @@
 
 #include <gmock/gmock.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 const QString key(56, '7');
 const QString remote = "server = https://maths.example:8443\nkey=" + key + "\n";

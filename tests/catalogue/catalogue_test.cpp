@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace mp
-{
+namespace mp {
 
 TEST(Catalogue, EachSkillIsFoundByItsNumberKeyAndStatement)
 {

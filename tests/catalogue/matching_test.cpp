@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 std::string_view statementFor(std::string_view objective, const Catalogue& allplc = builtInCatalogue(),
                               Wanted wanted = Wanted::SkillWithMaterial)

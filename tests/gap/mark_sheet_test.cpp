@@ -3,10 +3,8 @@
 #include "support/user.h"
 #include "wire/objective.h"
 
-namespace mp::gap
-{
-namespace
-{
+namespace mp::gap {
+namespace {
 
 std::optional<GapSheet> read(const QString& reply)
 {

@@ -1,10 +1,8 @@
 #include "gap/template_file.h"
 #include "support/user.h"
 
-namespace mp::gap
-{
-namespace
-{
+namespace mp::gap {
+namespace {
 
 const QStringList goodLines = {
     "Template",           "Sign-in,abc123", "",

@@ -3,10 +3,8 @@
 #include <gmock/gmock.h>
 #include <set>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using testing::ElementsAre;
 

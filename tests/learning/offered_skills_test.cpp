@@ -3,8 +3,7 @@
 
 #include <gmock/gmock.h>
 
-namespace mp
-{
+namespace mp {
 
 using testing::ElementsAre;
 

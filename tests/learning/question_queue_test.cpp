@@ -4,10 +4,8 @@
 
 #include <gmock/gmock.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using testing::ElementsAre;
 

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 std::string written(Fraction fraction)
 {

@@ -7,8 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-namespace mp
-{
+namespace mp {
 
 TEST(NumberText, ShowsNoNoise)
 {

@@ -3,10 +3,8 @@
 #include "support/user.h"
 #include "wire/json.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 const QString stored = R"([
     {"plc": "I can use y=mx c", "topic": "Algebra", "keyarea": "Lines", "data": {"0": {"task": "line", "score": "3"}}},

@@ -5,10 +5,8 @@
 #include <QTcpServer>
 #include <QTest>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Calls a server whose scripts answer with the request's own body, under the status that their name gives.
 class ServerCalls : public testing::Test

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mp::test
-{
+namespace mp::test {
 
 TEST(Angles, AnswersWorkedByHand)
 {

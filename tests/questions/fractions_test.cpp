@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 // 10/4 as a mixed number; 2 1/4 as an improper fraction.
 const std::vector tenQuarters{2, 2, 4, 2, 4};

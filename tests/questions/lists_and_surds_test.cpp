@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 const std::vector multiplesOf7And3{11, 35, 42, 13, 17, 19, 27, 23, 29, 7, 3};
 const std::vector factorsOf24And42{5, 8, 6, 9, 10, 11, 14, 13, 17, 24, 42};

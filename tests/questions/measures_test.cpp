@@ -7,10 +7,8 @@
 
 #include <gmock/gmock.h>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 // How many times longer each distance between corners is in the image; 0 when they are not all in one proportion.
 double scaleBetween(const std::vector<Point>& shape, const std::vector<Point>& image)

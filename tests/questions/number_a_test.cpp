@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace mp::test
-{
+namespace mp::test {
 
-namespace
-{
+namespace {
 
 const std::vector temperatures{-5, 3, -4, 11, -5, 15, -5, 15};
 const std::vector subtractions{90, 41, 62, 17, 24, 58, 23, 57};

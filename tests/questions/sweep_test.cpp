@@ -3,10 +3,8 @@
 
 #include <gmock/gmock.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // A sound question of one part, spoilt in whatever way a test chooses.
 class Spoilt : public QuestionClip

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mp::test
-{
+namespace mp::test {
 
 TEST(Trigonometry, AnswersWorkedByHand)
 {

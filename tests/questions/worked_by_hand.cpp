@@ -7,10 +7,8 @@
 #include <gmock/gmock.h>
 #include <ranges>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 std::string everythingShown(const HandWorked& row)
 {

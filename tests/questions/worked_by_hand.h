@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace mp::test
-{
+namespace mp::test {
 
 // A question set up from scripted draws, with its answers worked by hand.
 struct HandWorked {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 const QDate monday(2026, 12, 28);
 

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mp
-{
+namespace mp {
 
 TEST(SkillLabel, ShortensStatementsButNotTitles)
 {

@@ -2,10 +2,8 @@
 #include "support/results.h"
 #include "support/user.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Probability holds 34 marks, 32 of them in tier F. These earn 7 green marks and 4 amber ones.
 const Results& probabilityResults()

@@ -5,10 +5,8 @@
 
 #include <QDir>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 using Accounts = ServerTest;
 using testing::HasSubstr;

@@ -10,10 +10,8 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 // The real program, reached over the network.
 class Program : public testing::Test

@@ -1,10 +1,8 @@
 #include "server/server_test.h"
 #include "wire/secrets.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 using enum Access;
 

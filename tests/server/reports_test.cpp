@@ -5,10 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 using testing::HasSubstr;
 using testing::Not;

@@ -3,10 +3,8 @@
 #include "wire/json.h"
 #include "wire/secrets.h"
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 class Saving : public ServerTest
 {

@@ -7,10 +7,8 @@
 
 #include <QDir>
 
-namespace mp::server
-{
-namespace
-{
+namespace mp::server {
+namespace {
 
 constexpr const char* otherSchool = R"({
     "id": "OTHER", "name": "Other <High> School", "membershipType": 3, "region": 1, "adminPassword": "KEYS55",

@@ -7,8 +7,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-namespace mp::server
-{
+namespace mp::server {
 
 // Someone who has signed in.
 struct Caller {

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 struct NarrowText : Metrics {
     double width(std::string_view text, const Font&) const override { return 4.0 * text.size(); }

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 struct NoText : Metrics {
     double width(std::string_view, const Font&) const override { return 0; }

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 struct TenPixelsACharacter : Metrics {
     double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }

@@ -3,8 +3,7 @@
 
 #include <gmock/gmock.h>
 
-namespace mp::staff
-{
+namespace mp::staff {
 
 using testing::ElementsAre;
 

@@ -3,8 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "session/session.h"
 
-namespace mp::test
-{
+namespace mp::test {
 
 // One entry for each question key, filed as the catalogue files its skill.
 inline Results resultsOf(const std::vector<TaskScore>& scores)

@@ -6,10 +6,8 @@
 #include <QDir>
 #include <QTest>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 void collect(ui::Item* parent, const QStringList& names, std::vector<ui::Item*>& found)
 {

@@ -10,8 +10,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace mp::test
-{
+namespace mp::test {
 
 // Clicks and types in a window through real input events, and drives its standing clock.
 // A path names an item through any of its ancestors, as in "loginscreen.username". Each function throws when there is

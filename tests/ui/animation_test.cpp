@@ -3,8 +3,7 @@
 #include "support/user.h"
 #include "ui/sheet_view.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 TEST(Animation, PlaysToItsEndAndDrawsNothingWhileAtRest)
 {

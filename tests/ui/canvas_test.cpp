@@ -8,8 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 class CanvasTest : public testing::Test
 {

@@ -4,8 +4,7 @@
 #include "ui/question_view.h"
 #include "ui/worked_panel.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 struct GeometryControls : testing::Test {
     QuestionView* open(const char* key, std::vector<int> draws)

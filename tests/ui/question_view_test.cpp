@@ -3,8 +3,7 @@
 #include "ui/question_view.h"
 #include "ui/worked_panel.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 TEST(QuestionView, IsAnsweredByKeyboardThenLocksAndOpensItsWorking)
 {

@@ -2,8 +2,7 @@
 #include "support/user.h"
 #include "ui/question_view.h"
 
-namespace mp::ui
-{
+namespace mp::ui {
 
 // A question in a window, with its draws scripted.
 class SheetControls : public testing::Test

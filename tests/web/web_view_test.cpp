@@ -9,10 +9,8 @@
 #include <QTest>
 #include <QWebEngineView>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 class WebViewTest : public testing::Test
 {

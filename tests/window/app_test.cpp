@@ -5,8 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-namespace mp::test
-{
+namespace mp::test {
 
 AppTest::AppTest(QDateTime now)
     : localServer(

@@ -9,8 +9,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-namespace mp::test
-{
+namespace mp::test {
 
 // The whole window, at its sign-in screen, before a real local server with a fresh copy of the demo school.
 // Its clock stands at noon today, since the demo school's dates count from today. No web engine is started.

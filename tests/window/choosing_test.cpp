@@ -2,8 +2,7 @@
 #include "ui/scroll_pane.h"
 #include "window/learning_test.h"
 
-namespace mp::test
-{
+namespace mp::test {
 
 using ChoosingTest = LearningTest;
 using testing::ElementsAre;

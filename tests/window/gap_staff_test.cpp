@@ -3,10 +3,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 using testing::ElementsAre;
 

@@ -1,10 +1,8 @@
 #include "window/gap_test.h"
 #include "wire/json.h"
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 using testing::ElementsAre;
 using ui::Row;

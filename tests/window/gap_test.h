@@ -5,8 +5,7 @@
 #include "ui/text_box.h"
 #include "window/app_test.h"
 
-namespace mp::test
-{
+namespace mp::test {
 
 // What the student's and the teacher's tests of gap analysis share.
 class GapTest : public AppTest

@@ -7,8 +7,7 @@
 #include "ui/row.h"
 #include "window/app_test.h"
 
-namespace mp::test
-{
+namespace mp::test {
 
 // The window of DEV, a foundation student who has never practised.
 class LearningTest : public AppTest

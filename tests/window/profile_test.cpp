@@ -4,10 +4,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 const QString save = "QuenSeditprofilesecure2.php";
 

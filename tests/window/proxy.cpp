@@ -6,8 +6,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
-namespace mp::test
-{
+namespace mp::test {
 
 Proxy::Proxy()
 {

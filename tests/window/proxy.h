@@ -6,8 +6,7 @@
 #include <QTcpServer>
 #include <deque>
 
-namespace mp::test
-{
+namespace mp::test {
 
 // What happens to one request on its way, or to its reply.
 struct Fault {

@@ -3,8 +3,7 @@
 
 #include <QJsonObject>
 
-namespace mp::test
-{
+namespace mp::test {
 
 using QuestionRunTest = LearningTest;
 

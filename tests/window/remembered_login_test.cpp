@@ -4,10 +4,8 @@
 #include <QFile>
 #include <QSqlQuery>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 const QString fileName = "databasetesselenguser.db";
 

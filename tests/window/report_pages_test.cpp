@@ -1,10 +1,8 @@
 #include "screen/report_pages.h"
 #include "window/app_test.h"
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 class Reports : public AppTest
 {

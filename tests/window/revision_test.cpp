@@ -5,8 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-namespace mp::test
-{
+namespace mp::test {
 
 class RevisionTest : public LearningTest
 {

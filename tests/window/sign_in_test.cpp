@@ -4,10 +4,8 @@
 
 #include <QJsonObject>
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 using testing::HasSubstr;
 using SignIn = AppTest;

@@ -1,9 +1,7 @@
 #include "window/staff_test.h"
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 const QString add = "QuenScreatenewb.php";
 const QString search = "QuenSeditsearch.php";

@@ -1,10 +1,8 @@
 #include "screen/topic_pie.h"
 #include "window/staff_test.h"
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 const QString groupList = "QuenSgrouplist.php";
 const QString consultationData = "QuenSstudentregisterconsultationdata.php";

@@ -4,10 +4,8 @@
 #include "ui/row.h"
 #include "window/staff_test.h"
 
-namespace mp::test
-{
-namespace
-{
+namespace mp::test {
+namespace {
 
 const QString studentList = "QuenShomeworkstudentregister.php";
 const QString setting = "QuenSsethomework.php";

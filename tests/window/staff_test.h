@@ -6,8 +6,7 @@
 
 #include <QJsonObject>
 
-namespace mp::test
-{
+namespace mp::test {
 
 using testing::Contains;
 using testing::ElementsAre;

@@ -5,8 +5,7 @@
 #include <QProcess>
 #include <QTest>
 
-namespace mp::test
-{
+namespace mp::test {
 
 class TeachingMediaTest : public LearningTest
 {

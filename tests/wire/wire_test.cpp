@@ -3,10 +3,8 @@
 #include "wire/json.h"
 #include "wire/secrets.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 TEST(Form, EncodesEverySignThatWouldBeMisread)
 {

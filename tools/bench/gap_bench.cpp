@@ -9,10 +9,8 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // No objective is a statement word for word, so each is scored against the whole catalogue.
 QString longestSheet()

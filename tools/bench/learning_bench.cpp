@@ -11,10 +11,8 @@
 #include <benchmark/benchmark.h>
 
 // The budget of each of these is one frame, 16 ms, and each includes painting the whole canvas.
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // The topic list of a student who has tried every skill.
 struct Practising {

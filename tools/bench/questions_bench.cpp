@@ -11,10 +11,8 @@
 #include <malloc.h>
 #include <map>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double setUpBudgetMs = 1;
 constexpr double frameBudgetMs = 16;

@@ -4,10 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // The record of a student who has tried every skill.
 QString fullRecord()

@@ -4,8 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace mp
-{
+namespace mp {
 
 // Budget: one frame, 16 ms.
 static void PlaceEverySkillAndRedraw(benchmark::State& state)

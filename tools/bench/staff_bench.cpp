@@ -9,10 +9,8 @@
 #include <QTcpSocket>
 #include <benchmark/benchmark.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 QByteArray replyOfStudents(int count)
 {

@@ -9,8 +9,7 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 // The display of ./bench is black until a window paints on it.
 bool isPainted()

@@ -3,8 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "questions/question_layout.h"
 
-namespace mp
-{
+namespace mp {
 
 Easel::Easel(std::unique_ptr<QuestionClip> question)
 {

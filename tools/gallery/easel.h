@@ -5,8 +5,7 @@
 #include "ui/question_view.h"
 #include "ui/worked_panel.h"
 
-namespace mp
-{
+namespace mp {
 
 // One question on a canvas of its own, drawn as the application draws it.
 class Easel

@@ -11,10 +11,8 @@
 #include <QJsonObject>
 #include <iostream>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr const char* usage = R"(Looks at questions and worked solutions without the application.
 

@@ -4,10 +4,8 @@
 
 #include <cmath>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 bool isDigitAt(std::string_view text, std::size_t index)
 {

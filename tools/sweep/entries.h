@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Entries that the part must cross: the one it names, or else its model with each input in turn a little out.
 std::vector<std::vector<std::string>> wrongEntries(const Part& part);

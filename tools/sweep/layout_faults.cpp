@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 void checkBlock(const Block& block, double height, const std::string& where, std::vector<std::string>& faults)
 {

@@ -9,10 +9,8 @@
 #include <fmt/format.h>
 #include <set>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 bool holdsNoise(const std::string& text)
 {

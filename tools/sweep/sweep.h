@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Sets up the same question afresh each time it is called.
 using QuestionSource = std::function<std::unique_ptr<QuestionClip>()>;

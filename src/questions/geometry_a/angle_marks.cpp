@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 Node angleLabel(int degrees, std::string name)
 {

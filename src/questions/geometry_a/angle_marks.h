@@ -3,8 +3,7 @@
 #include "sheet/figure.h"
 #include "sheet/input.h"
 
-namespace mp
-{
+namespace mp {
 
 // What the questions about angles share.
 

@@ -2,10 +2,8 @@
 
 #include "questions/geometry_a/angle_marks.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // A triangle on a level base, from the angles at the ends of that base.
 struct StandingTriangle {

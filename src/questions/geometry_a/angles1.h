@@ -3,8 +3,7 @@
 #include "questions/question_clip.h"
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // The missing angle of a scalene, a right-angled, an equilateral and an isosceles triangle.
 class angles1 : public QuestionClip

@@ -2,10 +2,8 @@
 
 #include "questions/geometry_a/angle_marks.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Point centre{0, 0};
 

@@ -3,8 +3,7 @@
 #include "questions/question_clip.h"
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // The missing angle on a straight line, and round a point.
 class angles2 : public QuestionClip

@@ -3,8 +3,7 @@
 #include "sheet/arrange.h"
 #include "sheet/text.h"
 
-namespace mp
-{
+namespace mp {
 
 std::string bearingText(int bearing)
 {

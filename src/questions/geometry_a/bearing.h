@@ -2,8 +2,7 @@
 
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // With three figures: 045.
 std::string bearingText(int bearing);

@@ -1,7 +1,6 @@
 #include "questions/geometry_a/bearings1.h"
 
-namespace mp
-{
+namespace mp {
 
 void bearings1::setupquestion()
 {

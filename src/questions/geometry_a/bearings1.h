@@ -3,8 +3,7 @@
 #include "questions/geometry_a/bearing.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Return bearings.
 class bearings1 : public QuestionClip

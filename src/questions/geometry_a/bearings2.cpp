@@ -3,8 +3,7 @@
 #include "questions/geometry_a/bearing.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The distance between the starts of two journeys that end together, by scale drawing.
 class bearings2 : public QuestionClip

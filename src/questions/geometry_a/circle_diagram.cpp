@@ -6,10 +6,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Point centre{0, 0};
 constexpr double radius = 94; // in pixels

@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // Numbered as the options of circletheorem are.
 enum class CircleTheorem { SameSegment = 1, AngleAtCentre, CyclicQuadrilateral, AlternateSegment, Semicircle };

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/circle_diagram.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // An angle in each of two circles, and the theorem that gives it.
 class circletheorem : public QuestionClip

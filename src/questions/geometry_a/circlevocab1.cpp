@@ -1,9 +1,7 @@
 #include "questions/question_clip.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 struct CircleWord {
     const char* word;

@@ -4,10 +4,8 @@
 #include "sheet/figure.h"
 #include "sheet/text.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Everything here is measured in pixels, from the bottom left corner of the paper.
 constexpr Point paper{340, 280};

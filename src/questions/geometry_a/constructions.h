@@ -2,8 +2,7 @@
 
 #include "sheet/animation.h"
 
-namespace mp
-{
+namespace mp {
 
 // Constructions with compasses and ruler. In a faulty one the compasses change width between the crossing arcs.
 Animation angleBisector(bool faulty);

@@ -4,10 +4,8 @@
 #include "sheet/solids.h"
 #include "sheet/text.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Round the top from the front left, then round the base: each corner of the solid, and where its letter has room.
 constexpr struct {

@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // A cuboid with ABCD on top and EFGH below, A over E, and one of its long diagonals.
 struct LetteredCuboid {

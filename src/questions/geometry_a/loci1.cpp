@@ -1,8 +1,7 @@
 #include "questions/geometry_a/constructions.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Which of two animations constructs a bisector rightly.
 class loci1 : public QuestionClip

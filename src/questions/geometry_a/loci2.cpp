@@ -1,10 +1,8 @@
 #include "questions/question_clip.h"
 #include "sheet/figure.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // In centimetres.
 constexpr Point a{2.6, -2.1};

@@ -2,10 +2,8 @@
 
 #include <numeric>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using Outline = std::vector<Point>;
 

@@ -2,8 +2,7 @@
 
 #include "sheet/solids.h"
 
-namespace mp
-{
+namespace mp {
 
 // The solids of the questions about names, counts, nets and plans.
 

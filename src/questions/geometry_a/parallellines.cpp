@@ -2,10 +2,8 @@
 
 #include "questions/geometry_a/angle_marks.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using enum Transversal::Crossing;
 using enum Transversal::Quarter;

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/transversal.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Angles where a line crosses two parallel lines, and the reason for one of them.
 class parallellines : public QuestionClip

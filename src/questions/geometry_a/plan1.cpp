@@ -1,8 +1,7 @@
 #include "questions/geometry_a/named_solids.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The plan of a pyramid or of a prism.
 class plan1 : public QuestionClip

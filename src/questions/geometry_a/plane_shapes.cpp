@@ -2,8 +2,7 @@
 
 #include "questions/geometry_a/polygon_figures.h"
 
-namespace mp
-{
+namespace mp {
 
 Figure PlaneShape::figure(double maxWidth, double maxHeight) const
 {

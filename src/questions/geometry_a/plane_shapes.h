@@ -2,8 +2,7 @@
 
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // A shape that has a name. Its corners lie anticlockwise round its centre, from the right end of its base.
 struct PlaneShape {

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace mp
-{
+namespace mp {
 
 std::vector<Point> cornersWithAngles(const std::vector<double>& interiorAngles)
 {

@@ -4,8 +4,7 @@
 
 #include <span>
 
-namespace mp
-{
+namespace mp {
 
 constexpr int interiorAngleSum(int sides)
 {

@@ -2,8 +2,7 @@
 
 #include "questions/geometry_a/angle_marks.h"
 
-namespace mp
-{
+namespace mp {
 
 void polygons1::setupquestion()
 {

@@ -5,8 +5,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 // The missing angle of a pentagon and of a hexagon.
 class polygons1 : public QuestionClip

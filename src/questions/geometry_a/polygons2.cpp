@@ -2,8 +2,7 @@
 
 #include "maths/rounding.h"
 
-namespace mp
-{
+namespace mp {
 
 void polygons2::setupquestion()
 {

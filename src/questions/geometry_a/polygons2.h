@@ -3,8 +3,7 @@
 #include "questions/geometry_a/polygon_figures.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The sides and the interior angles of regular polygons.
 class polygons2 : public QuestionClip

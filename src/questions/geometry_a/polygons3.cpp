@@ -3,8 +3,7 @@
 #include "maths/rounding.h"
 #include "questions/geometry_a/angle_marks.h"
 
-namespace mp
-{
+namespace mp {
 
 int polygons3::roundedInterior() const
 {

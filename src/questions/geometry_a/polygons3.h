@@ -3,8 +3,7 @@
 #include "questions/geometry_a/polygon_figures.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Exterior angles, and the number of sides that one of them gives.
 class polygons3 : public QuestionClip

@@ -1,7 +1,6 @@
 #include "questions/geometry_a/pythagoras1.h"
 
-namespace mp
-{
+namespace mp {
 
 RightTriangle pythagoras1::first() const
 {

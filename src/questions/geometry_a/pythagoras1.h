@@ -3,8 +3,7 @@
 #include "questions/geometry_a/triangles.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The hypotenuse of one right-angled triangle, and a shorter side of another.
 class pythagoras1 : public TwoPlacesQuestion

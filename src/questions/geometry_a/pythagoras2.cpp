@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 const char* pythagoras2::diagonal() const
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/lettered_cuboid.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // A long diagonal of a cuboid.
 class pythagoras2 : public TwoPlacesQuestion

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 Node pythagoras3::Diameter::figure(bool withSteps) const
 {

@@ -2,8 +2,7 @@
 
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The distance between two points, as the diameter of a circle.
 class pythagoras3 : public TwoPlacesQuestion

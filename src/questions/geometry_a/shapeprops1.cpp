@@ -1,7 +1,6 @@
 #include "questions/geometry_a/shapeprops1.h"
 
-namespace mp
-{
+namespace mp {
 
 void shapeprops1::setupquestion()
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/plane_shapes.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The names of two plane shapes.
 class shapeprops1 : public QuestionClip

@@ -1,7 +1,6 @@
 #include "questions/geometry_a/shapeprops2.h"
 
-namespace mp
-{
+namespace mp {
 
 void shapeprops2::setupquestion()
 {

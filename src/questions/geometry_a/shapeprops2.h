@@ -3,8 +3,7 @@
 #include "questions/geometry_a/named_solids.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The name of a solid with a curved surface.
 class shapeprops2 : public QuestionClip

@@ -1,7 +1,6 @@
 #include "questions/geometry_a/shapeprops3.h"
 
-namespace mp
-{
+namespace mp {
 
 void shapeprops3::setupquestion()
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/plane_shapes.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The lines of symmetry and the rotational symmetry of a named shape.
 class shapeprops3 : public QuestionClip

@@ -1,7 +1,6 @@
 #include "questions/geometry_a/shapeprops4.h"
 
-namespace mp
-{
+namespace mp {
 
 void shapeprops4::setupquestion()
 {

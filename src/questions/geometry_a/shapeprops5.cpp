@@ -1,7 +1,6 @@
 #include "questions/geometry_a/shapeprops5.h"
 
-namespace mp
-{
+namespace mp {
 
 void shapeprops5::setupquestion()
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/named_solids.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The net of a solid.
 class shapeprops5 : public QuestionClip

@@ -2,10 +2,8 @@
 
 #include "questions/geometry_a/angle_marks.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double halfWidth = 1.3;
 constexpr double overhang = 0.55;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 // These ranges always give a triangle, so nothing is ever drawn again.
 void TriangleRuleQuestion::drawValues()

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/triangles.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the four questions on the sine and cosine rules. They draw the same values, and each uses three.
 class TriangleRuleQuestion : public TwoPlacesQuestion

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 Node inCentimetres(Node value, std::string name)
 {

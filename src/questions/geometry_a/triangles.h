@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 // The triangles of trigonometry and Pythagoras. A question and its page draw one from the same description.
 // Each takes the shape of its numbers, except that a corner too sharp to hold a label is opened out.

@@ -1,7 +1,6 @@
 #include "questions/geometry_a/trigonometry1.h"
 
-namespace mp
-{
+namespace mp {
 
 RightTriangle trigonometry1::first(Node unknown) const
 {

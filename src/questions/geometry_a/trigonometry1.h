@@ -3,8 +3,7 @@
 #include "questions/geometry_a/triangles.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // An unknown side of a right-angled triangle, by the sine.
 class trigonometry1 : public TwoPlacesQuestion

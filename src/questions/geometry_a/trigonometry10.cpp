@@ -1,7 +1,6 @@
 #include "questions/geometry_a/trigonometry10.h"
 
-namespace mp
-{
+namespace mp {
 
 IsoscelesTriangle trigonometry10::Given::triangle(const char* areaName, const char* sideName) const
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/triangles.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The angle between the equal sides of an isosceles triangle, from its area.
 class trigonometry10 : public TwoPlacesQuestion

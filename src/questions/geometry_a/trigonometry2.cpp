@@ -1,7 +1,6 @@
 #include "questions/geometry_a/trigonometry2.h"
 
-namespace mp
-{
+namespace mp {
 
 RightTriangle trigonometry2::first(const char* side, const char* hypotenuse) const
 {

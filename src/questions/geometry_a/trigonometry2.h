@@ -3,8 +3,7 @@
 #include "questions/geometry_a/triangles.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // An unknown angle of a right-angled triangle, by the cosine and by the sine.
 class trigonometry2 : public TwoPlacesQuestion

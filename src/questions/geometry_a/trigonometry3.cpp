@@ -1,7 +1,6 @@
 #include "questions/geometry_a/trigonometry3.h"
 
-namespace mp
-{
+namespace mp {
 
 LetteredCuboid trigonometry3::solid() const
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/lettered_cuboid.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The angle between a long diagonal of a cuboid and its base.
 class trigonometry3 : public TwoPlacesQuestion

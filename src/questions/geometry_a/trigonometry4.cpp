@@ -1,10 +1,8 @@
 #include "questions/geometry_a/trigonometry4.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 constexpr trigonometry4::Plain plains[] = {{"sin 0", 0},    {"sin 30", 0.5}, {"sin 90", 1}, {"cos 0", 1},
                                            {"cos 60", 0.5}, {"cos 90", 0},   {"tan 0", 0},  {"tan 45", 1}};

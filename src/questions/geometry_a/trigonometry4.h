@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The exact values of sine, cosine and tangent at 0, 30, 45, 60 and 90 degrees.
 class trigonometry4 : public QuestionClip

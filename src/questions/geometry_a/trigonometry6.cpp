@@ -1,7 +1,6 @@
 #include "questions/geometry_a/triangle_rule_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // An unknown angle, by the sine rule.
 class trigonometry6 : public TriangleRuleQuestion

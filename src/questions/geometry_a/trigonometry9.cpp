@@ -1,7 +1,6 @@
 #include "questions/geometry_a/trigonometry9.h"
 
-namespace mp
-{
+namespace mp {
 
 double trigonometry9::area() const
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_a/triangles.h"
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The area of an isosceles triangle, from its equal sides and the angle between them.
 class trigonometry9 : public TwoPlacesQuestion

@@ -1,7 +1,6 @@
 #include "questions/geometry_a/two_places_question.h"
 
-namespace mp
-{
+namespace mp {
 
 Part& TwoPlacesQuestion::askMeasure(Node prompt, const Measure& measure)
 {

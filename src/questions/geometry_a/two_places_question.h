@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the questions whose answers are lengths, angles or areas to 2 decimal places.
 class TwoPlacesQuestion : public QuestionClip

@@ -2,8 +2,7 @@
 
 #include "maths/rounding.h"
 
-namespace mp
-{
+namespace mp {
 
 double area1::shownSlope() const
 {

@@ -3,8 +3,7 @@
 #include "questions/geometry_b/measure_question.h"
 #include "questions/geometry_b/measured_shapes.h"
 
-namespace mp
-{
+namespace mp {
 
 // The areas of a triangle, a trapezium, a parallelogram and a square.
 class area1 : public MeasureQuestion

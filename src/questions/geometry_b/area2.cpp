@@ -1,7 +1,6 @@
 #include "questions/geometry_b/circle_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The area of a circle, and the radius back from an area.
 class area2 : public CircleQuestion

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/sector_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The areas of parts of circles.
 class area3 : public SectorQuestion

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/composite_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The areas of composite shapes.
 class area4 : public CompositeQuestion

@@ -2,10 +2,8 @@
 
 #include "sheet/figure.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Figure unitCircle()
 {

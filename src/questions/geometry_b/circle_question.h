@@ -2,8 +2,7 @@
 
 #include "questions/geometry_b/measure_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Three circles: one given by its diameter, one by its radius, and one whose radius is to be found.
 class CircleQuestion : public MeasureQuestion

@@ -1,9 +1,7 @@
 #include "questions/geometry_b/composite_question.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Point figureRoom{0, 290};
 

@@ -3,8 +3,7 @@
 #include "questions/geometry_b/measure_question.h"
 #include "questions/geometry_b/measured_shapes.h"
 
-namespace mp
-{
+namespace mp {
 
 // An L shape, and a square with a semicircle on one side.
 class CompositeQuestion : public MeasureQuestion

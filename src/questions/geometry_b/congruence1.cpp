@@ -2,10 +2,8 @@
 
 #include "sheet/coordinate_grid.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // The width of a shape and its three candidates.
 constexpr double rowWidth = 612;

@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 // Picking out congruent shapes, similar shapes, and the transformations that give them.
 class congruence1 : public QuestionClip

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 enum Condition { SSS = 1, SAS, ASA, RHS };
 

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/enlargement_question.h"
 
-namespace mp
-{
+namespace mp {
 
 constexpr Enlargement positiveEnlargements[] = {
     {'A', 'B', 2, {-2, 0}},  {'B', 'A', 0.5, {-2, 0}}, {'J', 'K', 0.5, {10, -1}}, {'K', 'J', 2, {10, -1}},

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/enlargement_question.h"
 
-namespace mp
-{
+namespace mp {
 
 constexpr Enlargement mixedEnlargements[] = {
     {'J', 'L', 0.5, {2, -6}}, {'J', 'K', 0.5, {10, -1}}, {'A', 'D', 0.5, {9, 0}},  {'E', 'F', 0.5, {-7, -4}},

@@ -5,10 +5,8 @@
 
 #include <set>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // A triangle has no half-turn symmetry, so a factor and its negative never both fit.
 constexpr std::array<std::array<Point, 3>, 12> triangles{{

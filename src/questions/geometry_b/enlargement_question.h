@@ -5,8 +5,7 @@
 #include <array>
 #include <span>
 
-namespace mp
-{
+namespace mp {
 
 // The enlargement that maps one lettered triangle onto another.
 struct Enlargement {

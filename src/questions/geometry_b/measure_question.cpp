@@ -2,8 +2,7 @@
 
 #include "sheet/stem.h"
 
-namespace mp
-{
+namespace mp {
 
 Part& MeasureQuestion::askLength(Node prompt)
 {

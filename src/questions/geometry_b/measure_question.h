@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the area and perimeter generators, which share their names and their way of asking.
 class MeasureQuestion : public QuestionClip

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // A double arrow between dashed lines that carry the levels of the base and the top out past the shape.
 void drawHeight(Figure& figure, const std::vector<Point>& corners, const Node& label)

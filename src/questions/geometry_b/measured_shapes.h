@@ -2,8 +2,7 @@
 
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // What the figures of lengths and areas have in common.
 

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/circle_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The circumference of a circle, and the radius back from a circumference.
 class perimeter1 : public CircleQuestion

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/sector_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Two arc lengths, and the perimeter of a sector.
 class perimeter2 : public SectorQuestion

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/composite_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The perimeters of composite shapes.
 class perimeter3 : public CompositeQuestion

@@ -1,7 +1,6 @@
 #include "questions/geometry_b/perimeter4.h"
 
-namespace mp
-{
+namespace mp {
 
 MeasuredPolygon perimeter4::triangle() const
 {

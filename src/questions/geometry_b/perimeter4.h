@@ -3,8 +3,7 @@
 #include "questions/geometry_b/measure_question.h"
 #include "questions/geometry_b/measured_shapes.h"
 
-namespace mp
-{
+namespace mp {
 
 // The perimeters of an equilateral triangle, an isosceles trapezium, a parallelogram and a square.
 class perimeter4 : public MeasureQuestion

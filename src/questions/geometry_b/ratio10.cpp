@@ -2,10 +2,8 @@
 
 #include "questions/geometry_b/measured_shapes.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // A rectangle, a right-angled triangle or a parallelogram. The lengths are those of its base and its last side.
 std::vector<Point> cornersOf(int drawing, double base, double side)

@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The scale factor between two similar shapes, and a missing length of the smaller one.
 class ratio10 : public QuestionClip

@@ -2,10 +2,8 @@
 
 #include "sheet/solids.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr double largeSize = 124;
 

@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The area of an enlarged pentagon, and the volume and surface area of an enlarged cube.
 class ratio11 : public QuestionClip

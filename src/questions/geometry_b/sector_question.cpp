@@ -1,9 +1,7 @@
 #include "questions/geometry_b/sector_question.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Point centre{0, 0};
 constexpr Point rim{1, 0};

@@ -3,8 +3,7 @@
 #include "questions/geometry_b/measure_question.h"
 #include "sheet/figure.h"
 
-namespace mp
-{
+namespace mp {
 
 // A semicircle, a quarter circle and a sector.
 class SectorQuestion : public MeasureQuestion

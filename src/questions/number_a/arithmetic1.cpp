@@ -2,11 +2,9 @@
 
 #include "questions/number_a/whole_numbers.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 // Four digits, none of them below 2.
 Node inWords(const std::array<int, 4>& digit)

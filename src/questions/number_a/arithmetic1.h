@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Whole numbers in words, and the signs that compare them.
 class arithmetic1 : public NumeracyQuestion

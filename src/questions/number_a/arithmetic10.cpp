@@ -1,7 +1,6 @@
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Complements to 20 and to 100.
 class arithmetic10 : public NumeracyQuestion

@@ -1,7 +1,6 @@
 #include "questions/number_a/whole_numbers.h"
 
-namespace mp
-{
+namespace mp {
 
 // Adding two-digit numbers mentally.
 class arithmetic11 : public NumeracyQuestion

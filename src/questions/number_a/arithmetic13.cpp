@@ -1,7 +1,6 @@
 #include "questions/number_a/written_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // Column addition: twice with no carry, then a carry into the tens, then one into the thousands.
 class arithmetic13 : public WrittenMethod

@@ -1,7 +1,6 @@
 #include "questions/number_a/written_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // Column subtraction: twice with no borrowing, then a borrow from the hundreds, then one from the thousands.
 class arithmetic14 : public WrittenMethod

@@ -1,7 +1,6 @@
 #include "questions/number_a/priced_menu.h"
 
-namespace mp
-{
+namespace mp {
 
 // Adding decimals and money.
 class arithmetic15 : public PricedMenu

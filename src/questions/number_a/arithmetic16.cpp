@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 // Subtracting decimals and money.
 class arithmetic16 : public PricedMenu

@@ -1,7 +1,6 @@
 #include "questions/number_a/mental_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // Four products from the tables, and their division facts.
 class arithmetic17 : public MentalMethod

@@ -1,7 +1,6 @@
 #include "questions/number_a/mental_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // The tables with tens and tenths.
 class arithmetic18 : public MentalMethod

@@ -1,7 +1,6 @@
 #include "questions/number_a/mental_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // A number in the teens times a single digit.
 class arithmetic19 : public MentalMethod

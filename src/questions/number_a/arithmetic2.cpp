@@ -4,8 +4,7 @@
 
 #include <map>
 
-namespace mp
-{
+namespace mp {
 
 void arithmetic2::setupquestion()
 {

@@ -5,8 +5,7 @@
 #include <array>
 #include <span>
 
-namespace mp
-{
+namespace mp {
 
 // A number whose digits all differ, and the one of them that is asked about.
 struct PlaceValue {

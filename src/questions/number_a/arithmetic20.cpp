@@ -1,7 +1,6 @@
 #include "questions/number_a/mental_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // Dividing mentally by a number from 11 to 17.
 class arithmetic20 : public MentalMethod

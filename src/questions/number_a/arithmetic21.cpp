@@ -1,7 +1,6 @@
 #include "questions/number_a/written_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // One short multiplication and two long ones.
 class arithmetic21 : public WrittenMethod

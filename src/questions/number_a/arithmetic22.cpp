@@ -1,8 +1,7 @@
 #include "maths/rounding.h"
 #include "questions/number_a/written_method.h"
 
-namespace mp
-{
+namespace mp {
 
 // Two short divisions with no remainders, and two divisions to one decimal place.
 class arithmetic22 : public WrittenMethod

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 // A decimal times a single digit.
 class arithmetic23 : public MentalMethod

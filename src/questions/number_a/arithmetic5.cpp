@@ -1,7 +1,6 @@
 #include "questions/number_a/powers_of_ten.h"
 
-namespace mp
-{
+namespace mp {
 
 // Multiplying whole numbers by 10, 100 and 1000.
 class arithmetic5 : public PowersOfTen

@@ -1,7 +1,6 @@
 #include "questions/number_a/whole_numbers.h"
 
-namespace mp
-{
+namespace mp {
 
 // Temperatures across zero.
 class arithmetic9 : public NumeracyQuestion

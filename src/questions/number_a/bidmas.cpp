@@ -1,7 +1,6 @@
 #include "questions/number_a/bidmas.h"
 
-namespace mp
-{
+namespace mp {
 
 void bidmas::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "sheet/stem.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp12::setupquestion()
 {

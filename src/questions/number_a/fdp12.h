@@ -3,8 +3,7 @@
 #include "questions/number_a/recurring_decimal.h"
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // Recurring decimals as fractions.
 class fdp12 : public QuestionClip

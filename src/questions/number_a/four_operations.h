@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the numberops questions, whose parts are numbered through all four of them.
 class FourOperations : public QuestionClip

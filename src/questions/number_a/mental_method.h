@@ -2,8 +2,7 @@
 
 #include "questions/number_a/whole_numbers.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the questions that ask for products and quotients in one sentence each.
 class MentalMethod : public NumeracyQuestion

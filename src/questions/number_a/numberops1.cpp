@@ -1,7 +1,6 @@
 #include "questions/number_a/numberops1.h"
 
-namespace mp
-{
+namespace mp {
 
 void numberops1::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_a/four_operations.h"
 
-namespace mp
-{
+namespace mp {
 
 // The four operations with whole numbers.
 class numberops1 : public FourOperations

@@ -1,7 +1,6 @@
 #include "questions/number_a/numberops2.h"
 
-namespace mp
-{
+namespace mp {
 
 void numberops2::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_a/four_operations.h"
 
-namespace mp
-{
+namespace mp {
 
 // The four operations with decimals. Each value is held in tenths, and pp in hundredths.
 class numberops2 : public FourOperations

@@ -1,7 +1,6 @@
 #include "questions/number_a/numberops3.h"
 
-namespace mp
-{
+namespace mp {
 
 void numberops3::setupquestion()
 {

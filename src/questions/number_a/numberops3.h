@@ -2,8 +2,7 @@
 
 #include "questions/number_a/four_operations.h"
 
-namespace mp
-{
+namespace mp {
 
 // The four operations with negative numbers.
 class numberops3 : public FourOperations

@@ -1,7 +1,6 @@
 #include "questions/number_a/four_operations.h"
 
-namespace mp
-{
+namespace mp {
 
 // Complements to 100 of a positive and a negative number. No skill names it.
 class numberops4 : public FourOperations

@@ -3,8 +3,7 @@
 
 #include <utility>
 
-namespace mp
-{
+namespace mp {
 
 void PowersOfTen::askEight(Operation operation, Filter filter, std::array<int, 8> decimals)
 {

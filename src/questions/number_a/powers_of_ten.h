@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 // The base of the questions that multiply or divide eight numbers by 10, 100 and 1000.
 class PowersOfTen : public NumeracyQuestion

@@ -2,8 +2,7 @@
 
 #include "questions/number_a/whole_numbers.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the questions about decimals and the prices on a menu.
 class PricedMenu : public NumeracyQuestion

@@ -1,8 +1,7 @@
 #include "questions/number_a/recurring_decimal.h"
 #include "sheet/notation.h"
 
-namespace mp
-{
+namespace mp {
 
 int RecurringDecimal::length() const
 {

@@ -2,8 +2,7 @@
 
 #include "sheet/node.h"
 
-namespace mp
-{
+namespace mp {
 
 // A decimal below 1: some zeros after the point, then a block of digits that repeats for ever.
 struct RecurringDecimal {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 bool areAllDifferent(std::span<const int> values)
 {

@@ -5,8 +5,7 @@
 #include <array>
 #include <span>
 
-namespace mp
-{
+namespace mp {
 
 // What the generators of this family share: rules for drawn numbers, and a check.
 

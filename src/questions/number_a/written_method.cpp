@@ -1,7 +1,6 @@
 #include "questions/number_a/written_method.h"
 
-namespace mp
-{
+namespace mp {
 
 int WrittenMethod::drawDigits(std::initializer_list<Range> ranges)
 {

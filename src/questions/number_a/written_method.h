@@ -3,8 +3,7 @@
 #include "questions/number_a/whole_numbers.h"
 #include "sheet/column_sum.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the questions that are set out in columns and answered one digit to a box.
 class WrittenMethod : public NumeracyQuestion

@@ -1,10 +1,8 @@
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 constexpr Stem shownAnswer{"U2hqu7ans"};
 

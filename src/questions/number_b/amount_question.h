@@ -3,8 +3,7 @@
 #include "questions/question_clip.h"
 #include "sheet/stem.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the questions on amounts and percentages, where each part is answered with one number.
 class AmountQuestion : public QuestionClip

@@ -1,8 +1,7 @@
 #include "questions/number_b/fraction_question.h"
 #include "sheet/shaded_parts.h"
 
-namespace mp
-{
+namespace mp {
 
 // The fraction of a circle that is shaded.
 class arithmetic33 : public FractionQuestion

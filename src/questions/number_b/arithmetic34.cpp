@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 const char* arithmetic34::Comparison::sign() const
 {

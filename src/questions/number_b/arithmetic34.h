@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 // Comparing two fractions.
 class arithmetic34 : public QuestionClip

@@ -1,7 +1,6 @@
 #include "questions/number_b/fraction_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Multiplying a fraction by a whole number. Every product is a proper fraction.
 class arithmetic35 : public FractionQuestion

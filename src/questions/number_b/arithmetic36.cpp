@@ -3,8 +3,7 @@
 #include <array>
 #include <set>
 
-namespace mp
-{
+namespace mp {
 
 // Dividing a fraction by a whole number that goes into its numerator.
 class arithmetic36 : public FractionQuestion

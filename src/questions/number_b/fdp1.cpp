@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
 void fdp1::setupquestion()
 {

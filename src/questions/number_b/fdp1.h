@@ -2,8 +2,7 @@
 
 #include "questions/number_b/fraction_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Simplifying fractions.
 class fdp1 : public FractionQuestion

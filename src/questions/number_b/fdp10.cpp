@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp10.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp10::setupquestion()
 {

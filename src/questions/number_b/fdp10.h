@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Percentage change. It is never a fall.
 class fdp10 : public AmountQuestion

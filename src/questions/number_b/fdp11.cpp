@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp11.h"
 
-namespace mp
-{
+namespace mp {
 
 Node fdp11::problem(int change, int hundreds)
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Reverse percentages.
 class fdp11 : public AmountQuestion

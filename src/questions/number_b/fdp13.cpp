@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp13.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp13::setupquestion()
 {

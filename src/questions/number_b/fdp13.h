@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Simple interest.
 class fdp13 : public AmountQuestion

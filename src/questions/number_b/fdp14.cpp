@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 // The final amount as a ratio of whole numbers, so that noise cannot tip a half penny.
 std::pair<std::int64_t, std::int64_t> finalAmount(const Compounding& money)

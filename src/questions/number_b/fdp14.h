@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // A sum of money that changes by the same percentage each year.
 struct Compounding {

@@ -2,8 +2,7 @@
 
 #include "sheet/shaded_parts.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp15::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // The percentage of a hundred-square that is shaded.
 class fdp15 : public AmountQuestion

@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp2.h"
 
-namespace mp
-{
+namespace mp {
 
 const fdp2::Conversions& fdp2::conversions() const
 {

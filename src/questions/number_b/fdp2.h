@@ -2,8 +2,7 @@
 
 #include "questions/number_b/fraction_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Converting between fractions, decimals and percentages.
 class fdp2 : public FractionQuestion

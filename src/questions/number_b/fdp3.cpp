@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp3.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp3::setupquestion()
 {

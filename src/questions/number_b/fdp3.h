@@ -2,8 +2,7 @@
 
 #include "questions/question_clip.h"
 
-namespace mp
-{
+namespace mp {
 
 // A test mark as a percentage.
 class fdp3 : public QuestionClip

@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp4.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp4::setupquestion()
 {

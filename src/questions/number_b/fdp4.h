@@ -2,8 +2,7 @@
 
 #include "questions/number_b/fraction_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Converting between improper fractions and mixed numbers.
 class fdp4 : public FractionQuestion

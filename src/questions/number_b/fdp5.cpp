@@ -2,8 +2,7 @@
 
 #include <numeric>
 
-namespace mp
-{
+namespace mp {
 
 void fdp5::setupquestion()
 {

@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp5b.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp5b::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_b/fraction_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Adding and subtracting fractions that have different denominators.
 class fdp5b : public FractionQuestion

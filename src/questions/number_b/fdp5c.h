@@ -2,8 +2,7 @@
 
 #include "questions/number_b/mixed_number_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Adding and subtracting mixed numbers. The subtraction never needs borrowing.
 class fdp5c : public MixedNumberQuestion

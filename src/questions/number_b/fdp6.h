@@ -2,8 +2,7 @@
 
 #include "questions/number_b/mixed_number_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Multiplying and dividing fractions, then mixed numbers.
 class fdp6 : public MixedNumberQuestion

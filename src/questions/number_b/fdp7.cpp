@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp7.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp7::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // A fraction of an amount.
 class fdp7 : public AmountQuestion

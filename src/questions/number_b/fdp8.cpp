@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp8.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp8::setupquestion()
 {

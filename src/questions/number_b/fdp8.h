@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // A percentage of an amount.
 class fdp8 : public AmountQuestion

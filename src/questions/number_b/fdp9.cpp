@@ -1,7 +1,6 @@
 #include "questions/number_b/fdp9.h"
 
-namespace mp
-{
+namespace mp {
 
 void fdp9::setupquestion()
 {

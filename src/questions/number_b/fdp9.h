@@ -2,8 +2,7 @@
 
 #include "questions/number_b/amount_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Increasing and decreasing by a percentage.
 class fdp9 : public AmountQuestion

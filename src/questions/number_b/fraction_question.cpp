@@ -1,7 +1,6 @@
 #include "questions/number_b/fraction_question.h"
 
-namespace mp
-{
+namespace mp {
 
 void FractionQuestion::nameCalculations(int firstField, int firstBox)
 {

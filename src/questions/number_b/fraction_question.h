@@ -3,8 +3,7 @@
 #include "questions/question_clip.h"
 #include "sheet/stem.h"
 
-namespace mp
-{
+namespace mp {
 
 // One of the four operations, with its sign and the verb for it.
 struct Operation {

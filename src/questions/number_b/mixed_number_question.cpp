@@ -1,10 +1,8 @@
 #include "questions/number_b/mixed_number_question.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 void split(Fraction result, int& whole, int& numerator, int& denominator, int& commonFactor)
 {

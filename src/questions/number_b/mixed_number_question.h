@@ -2,8 +2,7 @@
 
 #include "questions/number_b/fraction_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Two mixed numbers and their result, whose fraction part is still to be divided by its highest common factor.
 struct MixedCalculation {

@@ -1,7 +1,6 @@
 #include "questions/number_c/list_of_nine.h"
 
-namespace mp
-{
+namespace mp {
 
 // Multiples and common multiples.
 class arithmetic24 : public ListOfNine

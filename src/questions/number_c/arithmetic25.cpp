@@ -1,7 +1,6 @@
 #include "questions/number_c/list_of_nine.h"
 
-namespace mp
-{
+namespace mp {
 
 // Factors and common factors.
 class arithmetic25 : public ListOfNine

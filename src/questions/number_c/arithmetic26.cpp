@@ -1,7 +1,6 @@
 #include "questions/number_c/list_of_nine.h"
 
-namespace mp
-{
+namespace mp {
 
 // Square numbers.
 class arithmetic26 : public ListOfNine

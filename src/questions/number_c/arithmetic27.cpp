@@ -1,7 +1,6 @@
 #include "questions/number_c/list_of_nine.h"
 
-namespace mp
-{
+namespace mp {
 
 // Prime numbers.
 class arithmetic27 : public ListOfNine

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <ranges>
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 constexpr Stem field{"numeracy"};
 

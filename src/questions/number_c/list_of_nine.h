@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace mp
-{
+namespace mp {
 
 // The base of the questions that show nine different numbers to pick from.
 class ListOfNine : public NumeracyQuestion

@@ -2,8 +2,7 @@
 
 #include <set>
 
-namespace mp
-{
+namespace mp {
 
 void surd1::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_c/surd_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Simplifying surds.
 class surd1 : public SurdQuestion

@@ -1,7 +1,6 @@
 #include "questions/number_c/surd2.h"
 
-namespace mp
-{
+namespace mp {
 
 void surd2::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_c/surd_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Calculating with surds.
 class surd2 : public SurdQuestion

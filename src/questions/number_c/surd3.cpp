@@ -1,7 +1,6 @@
 #include "questions/number_c/surd3.h"
 
-namespace mp
-{
+namespace mp {
 
 void surd3::setupquestion()
 {

@@ -2,8 +2,7 @@
 
 #include "questions/number_c/surd_question.h"
 
-namespace mp
-{
+namespace mp {
 
 // Rationalising the denominator.
 class surd3 : public SurdQuestion

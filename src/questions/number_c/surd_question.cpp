@@ -1,7 +1,6 @@
 #include "questions/number_c/surd_question.h"
 
-namespace mp
-{
+namespace mp {
 
 int SurdQuestion::drawFrom(std::initializer_list<int> values)
 {

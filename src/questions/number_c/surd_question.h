@@ -3,8 +3,7 @@
 #include "questions/question_clip.h"
 #include "sheet/stem.h"
 
-namespace mp
-{
+namespace mp {
 
 // The base of the three questions on surds.
 class SurdQuestion : public QuestionClip

@@ -2,10 +2,8 @@
 #include "questions/geometry_a/angles2.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page withFigure(const char* heading, const Figure& figure)
 {

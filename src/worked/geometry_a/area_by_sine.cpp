@@ -2,10 +2,8 @@
 #include "questions/geometry_a/trigonometry9.h"
 #include "worked/geometry_a/trig_notation.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page withFormula(const char* heading, const IsoscelesTriangle& triangle)
 {

@@ -2,10 +2,8 @@
 #include "sheet/figure.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Adds the steps for one diagram. The lines of working are numbered on from the last one.
 void explain(Page& steps, const CircleDiagram& diagram, const char* which, int& line)

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <array>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // What a page can pick out, numbered as its highlights are.
 enum Highlight {

@@ -2,10 +2,8 @@
 #include "questions/geometry_a/parallellines.h"
 #include "worked/geometry_a/sentence.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 struct Explanation {
     const char* heading;

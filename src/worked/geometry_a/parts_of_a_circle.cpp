@@ -1,10 +1,8 @@
 #include "sheet/figure.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Point centre{0, 0};
 

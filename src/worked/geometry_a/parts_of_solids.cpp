@@ -2,10 +2,8 @@
 #include "questions/geometry_a/shapeprops5.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using enum CountedSolid;
 

@@ -5,10 +5,8 @@
 #include "questions/geometry_a/polygons3.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr const char* straightLine = "An interior angle and its exterior angle lie on a straight line, so they add up "
                                      "to 180°.";

@@ -3,10 +3,8 @@
 #include "questions/geometry_a/pythagoras3.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // That line of working, squared. A negative number needs brackets.
 Node squared(int line, double value)

@@ -2,10 +2,8 @@
 #include "questions/geometry_a/bearings1.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Point start{0, 0};
 constexpr Point north{0, 1};

@@ -4,10 +4,8 @@
 #include "questions/geometry_a/trigonometry3.h"
 #include "worked/geometry_a/trig_notation.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // The letter of the side that plays no part is unlit, so only the ratio to use is lit throughout.
 Node sohCahToa(std::string_view used)

@@ -2,8 +2,7 @@
 
 #include "worked/page.h"
 
-namespace mp
-{
+namespace mp {
 
 // A line of working that is words, named as working() names it. It wraps, so that it stays beside its reason.
 template <class... Pieces>

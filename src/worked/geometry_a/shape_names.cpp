@@ -2,10 +2,8 @@
 #include "questions/geometry_a/shapeprops2.h"
 #include "worked/geometry_a/sentence.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 struct Property {
     const char* whereToLook;

@@ -1,10 +1,8 @@
 #include "questions/geometry_a/triangle_rule_question.h"
 #include "worked/geometry_a/trig_notation.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page withTriangle(const char* heading, const TriangleRuleQuestion& q)
 {

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Pen mirrorPen{Ink::Accent, 1.8, true};
 constexpr double turnSeconds = 5;  // for the full turn

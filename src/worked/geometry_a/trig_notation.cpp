@@ -1,7 +1,6 @@
 #include "worked/geometry_a/trig_notation.h"
 
-namespace mp
-{
+namespace mp {
 
 Node sineOf(Piece angle)
 {

@@ -2,8 +2,7 @@
 
 #include "worked/page.h"
 
-namespace mp
-{
+namespace mp {
 
 // What the pages on trigonometry share.
 

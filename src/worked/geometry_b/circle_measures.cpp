@@ -2,10 +2,8 @@
 #include "questions/geometry_b/circle_question.h"
 #include "worked/geometry_b/measure_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr const char* usePi = "Use the π key of a calculator.";
 constexpr const char* nearestCentimetreLabel = "Answer, to the nearest centimetre";

@@ -2,10 +2,8 @@
 #include "sheet/stem.h"
 #include "worked/geometry_b/measure_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 using enum CompositeQuestion::Side;
 

@@ -5,10 +5,8 @@
 #include <fmt/format.h>
 #include <numeric>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Node largeFigure(const MeasuredPolygon& shape)
 {

@@ -3,10 +3,8 @@
 #include "sheet/figure.h"
 #include "worked/geometry_b/measure_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page scaleFactor(const ratio10& q)
 {

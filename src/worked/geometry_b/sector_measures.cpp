@@ -1,10 +1,8 @@
 #include "questions/geometry_b/sector_question.h"
 #include "worked/geometry_b/measure_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Node largeFigure(const Figure& shape)
 {

@@ -3,11 +3,9 @@
 #include "sheet/column_sum.h"
 #include "worked/page.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 // The two columns of a sum, whose numbers are counted in its right-hand column.
 struct Columns {

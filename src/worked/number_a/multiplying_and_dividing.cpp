@@ -3,11 +3,9 @@
 #include "sheet/column_sum.h"
 #include "worked/page.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 Node figure(int number, int value)
 {

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 // The move from one number to another, on a line that also shows 0.
 Node numberLine(int from, int to)

@@ -1,10 +1,8 @@
 #include "questions/number_a/bidmas.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page orderOfOperations()
 {

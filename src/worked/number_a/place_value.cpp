@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 // From the ten thousands down.
 constexpr std::array<const char*, 8> places{"ten thousands", "thousands", "hundreds",   "tens",

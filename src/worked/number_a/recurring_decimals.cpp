@@ -3,11 +3,9 @@
 
 #include <numeric>
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 Node multiple(int times)
 {

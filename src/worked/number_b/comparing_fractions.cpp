@@ -3,10 +3,8 @@
 
 #include <numeric>
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 // Named numeracy1b over numeracy2b, and the like.
 Node namedFraction(int first, const char* suffix, Fraction value)

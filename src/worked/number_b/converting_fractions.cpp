@@ -4,10 +4,8 @@
 #include "sheet/shaded_parts.h"
 #include "worked/number_b/fraction_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page simplifying(int a, int b, int c, int commonFactor)
 {

@@ -5,10 +5,8 @@
 #include "sheet/shaded_parts.h"
 #include "worked/number_b/fraction_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr const char* makeImproper = "Make each an improper fraction: whole number times denominator, plus numerator.";
 constexpr const char* turnOver = "To divide by a fraction, turn it upside down and multiply by that.";

@@ -2,10 +2,8 @@
 #include "sheet/shaded_parts.h"
 #include "worked/number_b/fraction_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page& addSharing(Page& page, Fraction share, int onePart)
 {

@@ -1,10 +1,8 @@
 #include "worked/number_b/fraction_steps.h"
 
-namespace mp
-{
+namespace mp {
 
-namespace
-{
+namespace {
 
 void addSimplifying(Page& page, Fraction fraction, int commonFactor, const Node& working)
 {

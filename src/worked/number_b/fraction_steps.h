@@ -3,8 +3,7 @@
 #include "sheet/stem.h"
 #include "worked/page.h"
 
-namespace mp
-{
+namespace mp {
 
 // What the pages on fractions and percentages share.
 

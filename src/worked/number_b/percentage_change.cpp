@@ -4,10 +4,8 @@
 #include "questions/number_b/fdp14.h"
 #include "worked/number_b/percentage_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 Page percentageChange(int factor, int tens)
 {

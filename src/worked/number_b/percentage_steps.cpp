@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace mp
-{
+namespace mp {
 
 Node restated(const Node& question)
 {

@@ -2,8 +2,7 @@
 
 #include "worked/number_b/fraction_steps.h"
 
-namespace mp
-{
+namespace mp {
 
 // The question, set above the steps.
 Node restated(const Node& question);

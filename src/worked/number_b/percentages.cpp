@@ -5,10 +5,8 @@
 #include "sheet/shaded_parts.h"
 #include "worked/number_b/percentage_steps.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr const char* inPieces = "Method 1: build it up from 10%, 5% and 1%";
 constexpr const char* byMultiplier = "Method 2: use a multiplier";

@@ -3,10 +3,8 @@
 #include "questions/number_c/surd3.h"
 #include "worked/page.h"
 
-namespace mp
-{
-namespace
-{
+namespace mp {
+namespace {
 
 constexpr Stem surd{"surd"};
 
