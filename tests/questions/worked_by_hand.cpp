@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <ranges>
+#include <set>
 
 namespace mp::test {
 namespace {
@@ -17,10 +18,17 @@ std::string everythingShown(const HandWorked& row)
     answerEveryPart(*question, Answering::Wrong);
     question->markitbuttonpress();
 
+    // The wrong entries typed above are listed among the texts too; the table quotes what the question shows.
+    std::set<std::string> typed;
+    for (const Part& part : question->parts())
+        for (const auto& input : part.inputs())
+            typed.insert(input->name);
+
     std::string shown;
     const auto add = [&](const std::vector<NamedText>& texts) {
         for (const NamedText& each : texts)
-            shown += each.text + '\n';
+            if (!typed.contains(each.name))
+                shown += each.text + '\n';
     };
     add(question->texts());
     for (const Part& part : question->parts())
