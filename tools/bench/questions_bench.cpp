@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <malloc.h>
 #include <map>
@@ -38,6 +40,10 @@ public:
         state.counters["measured"] = milliseconds.size();
         state.counters["slowest_ms"] = slowest;
         state.SetLabel(name);
+        // BENCH_EACH=1 lists every generator or page with its time, to find one family's slowest.
+        if (std::getenv("BENCH_EACH"))
+            for (const auto& [each, ms] : milliseconds)
+                std::fprintf(stderr, "%s %.3f\n", each.c_str(), ms);
         if (slowest >= budget)
             state.SkipWithError((name + " is over its budget: " + std::to_string(slowest) + " ms").c_str());
     }
