@@ -42,7 +42,8 @@ TEST(Fractions, AnswersWorkedByHand)
         {"fdp5c",
          {2, 4, 1, 1, 4, 3, 2, 4, 3, 1, 3, 2, 3, 3, 1, 1, 4, 2, 3, 6, 5, 1, 3, 1},
          {"4|5|12", "2|1|2"},
-         {"2 (3)/(4) + 1 (2)/(3) = (11)/(4) + (5)/(3)", "53 ÷ 12 = 4 remainder 5", "2 (9)/(18) = 2 (1)/(2)"}},
+         {"2 (3)/(4) + 1 (2)/(3) = (11)/(4) + (5)/(3)", "53 ÷ 12 = 4 remainder 5", "2 (9)/(18) = 2 (1)/(2)",
+          "Fill in all three boxes."}},
         // The whole product 1 1/3 × 1 2/4, the whole quotient 2 2/4 ÷ 1 1/4 and a quotient below 1 are drawn again.
         {"fdp6",
          {4, 2, 6, 3, 3, 10, 4, 1, 1, 3, 1, 1, 4, 2, 2, 3, 1, 1, 4,
