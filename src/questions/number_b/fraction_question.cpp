@@ -35,11 +35,17 @@ Part& FractionQuestion::askSimplest(Node prompt, const Node& lead, MixedNumber a
         .blankWhen(blankRule);
 }
 
+void FractionQuestion::sayWorkOut(const char* form, const char* boxes)
+{
+    // A part with an empty box is blank, so the boxes to fill are named.
+    say(column({text("Work these out. Give each answer as {} in its simplest form.", form),
+                text("Fill in {}.", boxes).sized(16).inked(Ink::Muted)},
+               3));
+}
+
 void FractionQuestion::sayWorkOutFractions()
 {
-    say(column({text("Work these out. Give each answer as a fraction in its simplest form."),
-                text("Fill in both boxes, even for 1 over 1.").sized(16).inked(Ink::Muted)},
-               3));
+    sayWorkOut("a fraction", "both boxes, even for 1 over 1");
 }
 
 Part& FractionQuestion::workOut(Fraction first, const Operation& operation, Fraction second)

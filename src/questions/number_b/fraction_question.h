@@ -48,6 +48,8 @@ protected:
         return maths("{} {} {}", left, operation.sign, field(second));
     }
 
+    // The instruction to work out, in the form given, and which boxes to fill.
+    void sayWorkOut(const char* form, const char* boxes);
     // The instruction for the parts that are then asked with workOut.
     void sayWorkOutFractions();
     Part& workOut(Fraction first, const Operation& operation, Fraction second);

@@ -51,7 +51,7 @@ void MixedNumberQuestion::askMixedNumbers(const Operation& earlierOperation, con
     const auto askOne = [this](const MixedCalculation& sum, const Operation& operation) -> Part& {
         return askSimplest({}, calculation(sum.first, operation, sum.second), sum.result);
     };
-    say(text("Work these out. Give each answer as a mixed number in its simplest form."));
+    sayWorkOut("a mixed number", "all three boxes");
     askOne(earlier(), earlierOperation).page(firstPage);
     askOne(later(), laterOperation).page(firstPage + 1);
 }

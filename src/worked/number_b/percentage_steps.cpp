@@ -24,7 +24,8 @@ void addBuildingUp(Page& page, int percentage, int amount, const char* gap)
     const std::string tensOfPercent = tens > 0 ? fmt::format("{} x 10%    +    ", tens) : "";
     const std::string tensOfAmount = tens > 0 ? fmt::format("{} x {} + ", tens, numberText(tenth)) : "";
 
-    page.step(workings(3, text("Use combinations of the following to make {}%:", percentage)),
+    page.step(text("Per cent means out of 100, so 10% is one tenth. {}",
+                   workings(3, text("Use combinations of the following to make {}%:", percentage))),
               column({working(4, "10%  is  {} ÷ 10 = {}", amount, tenth),
                       working(5, "5%  is  10% ÷ 2  is  {}", tenth / 2),
                       working(6, "1%  is  10% ÷ 10  is  {}", tenth / 10)},
