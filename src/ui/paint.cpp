@@ -1,6 +1,11 @@
 #include "ui/paint.h"
 
 #include <QFontMetricsF>
+#include <QStaticText>
+#include <QTextOption>
+
+#include <map>
+#include <tuple>
 
 namespace mp::ui {
 namespace {
@@ -25,6 +30,27 @@ void drawShape(QPainter& painter, const Shape& shape)
         painter.drawPolygon(points);
     else
         painter.drawPolyline(points);
+}
+
+// The largest size, down to a few pixels less, at which the text fits; failing that, the text cut short.
+std::pair<int, QString> fit(const QRectF& area, const QString& text, theme::TextStyle style, int flags)
+{
+    const auto fits = [&](const QString& words) {
+        const QRectF needed = QFontMetricsF(theme::font(style)).boundingRect(area, flags, words);
+        return needed.width() <= area.width() + 1 && needed.height() <= area.height() + 2;
+    };
+    const int smallest = std::min(style.size, std::max(14, style.size - 4));
+    QString shown = text.left(4000);
+    bool fitting = fits(shown);
+    while (!fitting && style.size > smallest) {
+        --style.size;
+        fitting = fits(shown);
+    }
+    while (!fitting && shown.size() > 2) {
+        shown = shown.left(shown.size() * 19 / 20 - 1) + "…";
+        fitting = fits(shown);
+    }
+    return {style.size, shown};
 }
 
 } // namespace
@@ -52,25 +78,40 @@ void drawFocusRing(QPainter& painter, const QRectF& area, double radius, Ink ink
 void drawText(QPainter& painter, const QRectF& area, const QString& text, theme::TextStyle style,
               Qt::Alignment alignment)
 {
-    const int flags = static_cast<int>(alignment) | Qt::TextWordWrap;
-    const auto fits = [&](const QString& words) {
-        const QRectF needed = QFontMetricsF(theme::font(style)).boundingRect(area, flags, words);
-        return needed.width() <= area.width() + 1 && needed.height() <= area.height() + 2;
+    // Laying text out is most of the cost of a frame, and a screen repaints the same words in every frame of a slide.
+    struct Fitted {
+        QFont font;
+        QStaticText text;
     };
-    const int smallest = std::min(style.size, std::max(14, style.size - 4));
-    QString shown = text.left(4000);
-    bool fitting = fits(shown);
-    while (!fitting && style.size > smallest) {
-        --style.size;
-        fitting = fits(shown);
+    using Key = std::tuple<QString, double, double, int, int, int>;
+    static std::map<Key, Fitted> known;
+    const int flags = static_cast<int>(alignment) | Qt::TextWordWrap;
+    const Key key(text, area.width(), area.height(), style.size, style.weight, flags);
+    auto found = known.find(key);
+    if (found == known.end()) {
+        if (known.size() > 4000)
+            known.clear();
+        const auto [size, shown] = fit(area, text, style, flags);
+        theme::TextStyle fitted = style;
+        fitted.size = size;
+        Fitted laidOut{theme::font(fitted), QStaticText(QString(shown).replace('\n', QChar::LineSeparator))};
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.setTextWidth(area.width());
+        QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        laidOut.text.setTextOption(option);
+        laidOut.text.prepare({}, laidOut.font);
+        found = known.emplace(key, std::move(laidOut)).first;
     }
-    while (!fitting && shown.size() > 2) {
-        shown = shown.left(shown.size() * 19 / 20 - 1) + "…";
-        fitting = fits(shown);
-    }
-    painter.setFont(theme::font(style));
+    const auto& [font, laidOut] = found->second;
+    double top = area.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (area.height() - laidOut.size().height()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        top += area.height() - laidOut.size().height();
+    painter.setFont(font);
     painter.setPen(theme::colour(style.ink));
-    painter.drawText(area, flags | Qt::TextDontClip, shown);
+    painter.drawStaticText(QPointF(area.left(), top), laidOut);
 }
 
 void drawRatingSign(QPainter& painter, QPointF centre, Ink rating, double radius)

@@ -191,4 +191,35 @@ TEST_F(CanvasTest, OnlyADragKeepsARowFromBeingClicked)
     EXPECT_LT(list->content()->children().size(), 10u);
 }
 
+TEST_F(CanvasTest, TextKeepsItsLineBreaksAndStandsInTheMiddleOfItsArea)
+{
+    auto* label = new Label(root, "label", {100, 100, 300, 120}, "Top\nBottom", theme::body, Qt::AlignVCenter);
+    // The rows of the area that hold ink, as bands of consecutive rows.
+    const auto bands = [&] {
+        const QImage picture = canvas.picture();
+        std::vector<std::pair<int, int>> found;
+        for (int y = 100; y < 220; ++y) {
+            bool inked = false;
+            for (int x = 100; x < 400 && !inked; ++x)
+                inked = qGray(picture.pixel(x, y)) < 128;
+            if (inked && !found.empty() && found.back().second == y - 1)
+                found.back().second = y;
+            else if (inked)
+                found.emplace_back(y, y);
+        }
+        return found;
+    };
+    const auto middle = [](const std::vector<std::pair<int, int>>& found) {
+        return (found.front().first + found.back().second) / 2.0;
+    };
+
+    const auto two = bands();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NEAR(middle(two), 160, 4);
+    label->setText("Only one line, which stays one line");
+    const auto one = bands();
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NEAR(middle(one), 160, 4);
+}
+
 } // namespace mp::ui
