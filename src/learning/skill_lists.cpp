@@ -5,6 +5,8 @@
 #include "screen/rating_look.h"
 #include "ui/canvas.h"
 
+#include <QFontMetricsF>
+
 namespace mp {
 
 using namespace ui;
@@ -13,6 +15,7 @@ namespace {
 
 constexpr double stepsY = 116;
 constexpr double listsY = 154;
+constexpr theme::TextStyle currentStep{16, QFont::Bold, Ink::Accent};
 constexpr QRectF beginArea(604, theme::footerTop, 180, theme::controlHeight);
 
 Row::State ratedState(std::optional<int> score, int marks)
@@ -25,11 +28,11 @@ Row::State ratedState(std::optional<int> score, int marks)
 SkillLists::SkillLists(Context& context, QuestionRun& run)
     : Item(context.root, "skilllists"), context(context), run(run), steps(new Item(this, "steps"))
 {
-    stepLabels = {new Label(steps, "choosetext", {20, 0, 70, 30}, "1  Topic"),
-                  new Label(steps, "chooseactivity", {114, 0, 96, 30}, "2  Key area"),
-                  new Label(steps, "choosechapter", {234, 0, 90, 30}, "3  Skills")};
-    for (const double x : {92, 212})
-        new Label(steps, {}, {x, 0, 12, 30}, "›", theme::note);
+    stepLabels = {new Label(steps, "choosetext", {0, 0, 0, 30}, "1  Topic"),
+                  new Label(steps, "chooseactivity", {0, 0, 0, 30}, "2  Key area"),
+                  new Label(steps, "choosechapter", {0, 0, 0, 30}, "3  Skills")};
+    for (Label*& chevron : chevrons)
+        chevron = new Label(steps, {}, {0, 0, 12, 30}, "›", theme::note);
 
     const auto backToTopics = [this] { goTo(topicselection, Back); };
     current = topicselection = new ChoiceList(context, "topicselection", listsY, "Topics");
@@ -116,8 +119,20 @@ void SkillLists::showSteps()
 {
     const std::size_t step = current == topicselection ? 0 : current == plcselection ? 2 : 1;
     for (std::size_t n = 0; n < stepLabels.size(); ++n)
-        stepLabels[n]->setStyle(n == step ? theme::TextStyle{16, QFont::Bold, Ink::Accent} : theme::note);
+        stepLabels[n]->setStyle(n == step ? currentStep : theme::note);
     stepLabels[1]->setText(current == searchplclist ? "2  Search" : "2  Key area");
+    // Each step as wide as its words in bold, so that the marks between them keep their gap and their place.
+    const QFontMetricsF widest(theme::font(currentStep));
+    double x = 20;
+    for (std::size_t n = 0; n < stepLabels.size(); ++n) {
+        stepLabels[n]->place(x, 0);
+        stepLabels[n]->resize({widest.horizontalAdvance(stepLabels[n]->text()) + 2, 30});
+        x += stepLabels[n]->width() + 10;
+        if (n < chevrons.size()) {
+            chevrons[n]->place(x, 0);
+            x += chevrons[n]->width() + 10;
+        }
+    }
     steps->place(0, stepsY);
     steps->animate({.alpha = 1});
 }

@@ -46,6 +46,7 @@ private:
     QuestionRun& run;
     Item* steps;
     std::array<ui::Label*, 3> stepLabels;
+    std::array<ui::Label*, 2> chevrons;
     ChoiceList* topicselection;
     ChoiceList* subtopicselection;
     ChoiceList* plcselection;
