@@ -84,7 +84,8 @@ void drawText(QPainter& painter, const QRectF& area, const QString& text, theme:
         QStaticText text;
     };
     using Key = std::tuple<QString, double, double, int, int, int>;
-    static std::map<Key, Fitted> known;
+    // Never destroyed, since fonts must not be touched once the application object has gone.
+    static auto& known = *new std::map<Key, Fitted>;
     const int flags = static_cast<int>(alignment) | Qt::TextWordWrap;
     const Key key(text, area.width(), area.height(), style.size, style.weight, flags);
     auto found = known.find(key);
