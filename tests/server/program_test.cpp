@@ -4,6 +4,7 @@
 #include "wire/secrets.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -88,6 +89,22 @@ TEST_F(Program, WhatWasSavedSurvivesAKill)
     EXPECT_TRUE(signIn()["datajson1"] == results);
     EXPECT_EQ(settings["key"], key);
     EXPECT_EQ(readFile(settings["certificate"]), certificate);
+}
+
+TEST_F(Program, AllThatItMakesIsTheUsersAlone)
+{
+    ASSERT_EQ(signIn()["status"], "success");
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QStringList made;
+    for (QDirIterator each(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QFileInfo file = each.nextFileInfo();
+        made.append(file.fileName());
+        EXPECT_FALSE(file.permissions() & others) << file.filePath().toStdString();
+    }
+    EXPECT_THAT(made, testing::IsSupersetOf({"certificate.pem", "certificate.key", "scrambler.key", "password.key",
+                                             "school.db", "media", "videos", "outbox"}));
 }
 
 TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
