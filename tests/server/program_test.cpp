@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QTest>
 
 namespace mp::server {
 namespace {
@@ -105,6 +106,26 @@ TEST_F(Program, AllThatItMakesIsTheUsersAlone)
     }
     EXPECT_THAT(made, testing::IsSupersetOf({"certificate.pem", "certificate.key", "scrambler.key", "password.key",
                                              "school.db", "media", "videos", "outbox"}));
+}
+
+TEST_F(Program, LogsAFailureButNoSecret)
+{
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    post("QuenSsavesecure3.php", {{"schoolid", session["sessionid"].toString()},
+                                  {"userid", session["idvalue"].toString()},
+                                  {"token123", "not the token"}});
+    // A mail that holds a password cannot be written.
+    ASSERT_TRUE(QDir(folder.path()).rmdir("outbox"));
+    writePrivateFile(folder.filePath("outbox"), {});
+    post("QuenSforgottenemailsecure.php", {{"schoolname", "DEMO"}, {"emailaddress", "amira@demo.example"}});
+
+    QString log;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (log += process.readAllStandardError()).contains("failed"); }, 10'000));
+    for (const QString& secret :
+         {QString("COMET93"), QString("MAPLE42"), PasswordScrambler(settings["key"]).scramble("COMET93"),
+          session["sessionid"].toString(), session["token"].toString(), settings["key"]})
+        EXPECT_FALSE(log.contains(secret)) << log.toStdString();
 }
 
 TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
