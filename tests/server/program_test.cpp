@@ -142,6 +142,7 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
         {six, "bytes=-2", 206, "bytes 999998-999999/1000000", "89"},
         {six, "bytes=999999-2000000", 206, "bytes 999999-999999/1000000", "9"},
         {six, "bytes=1000000-", 416, "bytes */1000000", ""},
+        {six, "bytes=4-2", 200, "", video},
         {"/mathsinstruction/Skill%207_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/Skill%20152_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/..%2F..%2Fscrambler.key", "", 404, "", ""},
