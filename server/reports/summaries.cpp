@@ -30,7 +30,7 @@ Report skillSummary(Request& request, const User& student)
 
 const Pages pages{
     reportPage(
-        "QuenSmysummary.php", Access::SignedIn, [](Request& request) { return skillSummary(request, request.user); },
+        "QuenSmysummary.php", Access::Student, [](Request& request) { return skillSummary(request, request.user); },
         asHtml),
     reportPage(
         "QuenSconsultationsummary.php", Access::Staff,

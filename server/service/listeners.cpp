@@ -22,17 +22,22 @@ struct ByteRange {
     qint64 end;
 };
 
-// Nothing when the header does not ask for one range, which means the whole file.
+// Nothing when the header does not ask for one well-formed range, which means the whole file.
 std::optional<ByteRange> requestedRange(const QString& header, qint64 size)
 {
     static const QRegularExpression form(R"(^bytes=(?!-$)(\d{0,18})-(\d{0,18})$)");
     const auto match = form.match(header);
     if (!match.hasMatch())
         return std::nullopt;
-    const qint64 second = match.captured(2).toLongLong();
+    const qint64 first = match.captured(1).toLongLong();
+    const qint64 last = match.captured(2).toLongLong();
     if (match.captured(1).isEmpty())
-        return ByteRange{std::max<qint64>(size - second, 0), size};
-    return ByteRange{match.captured(1).toLongLong(), match.captured(2).isEmpty() ? size : std::min(second + 1, size)};
+        return ByteRange{std::max<qint64>(size - last, 0), size};
+    if (match.captured(2).isEmpty())
+        return ByteRange{first, size};
+    if (last < first)
+        return std::nullopt;
+    return ByteRange{first, std::min(last + 1, size)};
 }
 
 // Sends from the file's position up to `end`, a piece at a time as the player takes it, and then deletes the file.

@@ -41,10 +41,15 @@ auto Service::run(const Route& route, const QByteArray& variables)
     Transaction transaction(store.db);
     Request request(store, Form::decode(variables), clock());
     checkCaller(request, route.access, route.identity);
+    // The e-mail bar sends the page on show, which is this one even when it is refused.
+    constexpr bool isPage = std::is_same_v<Route, Page>;
+    const bool isExport = isPage && route.access != Access::Anyone;
+    if (isExport)
+        lastExports.remove(request.session.id);
     auto answer = route.answer(request);
     transaction.commit();
-    if constexpr (std::is_same_v<Route, Page>)
-        if (route.access != Access::Anyone)
+    if constexpr (isPage)
+        if (isExport)
             lastExports.insert(request.session.id, new Document(answer));
     return answer;
 }

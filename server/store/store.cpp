@@ -35,7 +35,7 @@ Store::Store(const QString& dataFolder)
       scramblerKey(keptScramblerKey(path("scrambler.key"))), db(privateDatabase(path("school.db")))
 {
     createSchema(db);
-    for (const char* name : {"outbox", "media/videos", "media/presentations", "media/worksheets"})
+    for (const char* name : {"outbox", "media", "media/videos", "media/presentations", "media/worksheets"})
         privateFolder(path(name));
 }
 

@@ -7,7 +7,7 @@
 namespace mp {
 
 LocalServer::LocalServer(const QString& dataFolder, std::function<void(ServerAddress)> onReady,
-                         std::function<void(const QString&)> onFailure, const QString& schoolFile)
+                         std::function<void(const QString&)> onFailure)
 {
     const auto fail = [=, this](const QString& reason) {
         process.disconnect();
@@ -28,7 +28,7 @@ LocalServer::LocalServer(const QString& dataFolder, std::function<void(ServerAdd
         }
     });
     process.start(QCoreApplication::applicationDirPath() + "/maths-practice-server",
-                  {"--data", dataFolder, "--school", schoolFile, "--exit-with-stdin"});
+                  {"--data", dataFolder, "--exit-with-stdin"});
 }
 
 LocalServer::~LocalServer()

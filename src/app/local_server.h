@@ -10,9 +10,10 @@ namespace mp {
 class LocalServer
 {
 public:
-    // Returns at once. Later, one of the handlers is told the server's address or why it did not start.
+    // Returns at once. Later, one of the handlers is told the server's address or why it did not start. A folder that
+    // holds no school yet is given the demo school; one that does keeps what it has.
     LocalServer(const QString& dataFolder, std::function<void(ServerAddress)> onReady,
-                std::function<void(const QString&)> onFailure, const QString& schoolFile = demoSchoolFile());
+                std::function<void(const QString&)> onFailure);
     ~LocalServer();
 
     static QString demoSchoolFile();

@@ -4,11 +4,13 @@
 #include "wire/secrets.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QTest>
 
 namespace mp::server {
 namespace {
@@ -90,6 +92,42 @@ TEST_F(Program, WhatWasSavedSurvivesAKill)
     EXPECT_EQ(readFile(settings["certificate"]), certificate);
 }
 
+TEST_F(Program, AllThatItMakesIsTheUsersAlone)
+{
+    ASSERT_EQ(signIn()["status"], "success");
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QStringList made;
+    for (QDirIterator each(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QFileInfo file = each.nextFileInfo();
+        made.append(file.fileName());
+        EXPECT_FALSE(file.permissions() & others) << file.filePath().toStdString();
+    }
+    EXPECT_THAT(made, testing::IsSupersetOf({"certificate.pem", "certificate.key", "scrambler.key", "password.key",
+                                             "school.db", "media", "videos", "outbox"}));
+}
+
+TEST_F(Program, LogsAFailureButNoSecret)
+{
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    post("QuenSsavesecure3.php", {{"schoolid", session["sessionid"].toString()},
+                                  {"userid", session["idvalue"].toString()},
+                                  {"token123", "not the token"}});
+    // A mail that holds a password cannot be written.
+    ASSERT_TRUE(QDir(folder.path()).rmdir("outbox"));
+    writePrivateFile(folder.filePath("outbox"), {});
+    post("QuenSforgottenemailsecure.php", {{"schoolname", "DEMO"}, {"emailaddress", "amira@demo.example"}});
+
+    QString log;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (log += process.readAllStandardError()).contains("failed"); }, 10'000));
+    for (const QString& secret :
+         {QString("COMET93"), QString("MAPLE42"), PasswordScrambler(settings["key"]).scramble("COMET93"),
+          session["sessionid"].toString(), session["token"].toString(), settings["key"]})
+        EXPECT_FALSE(log.contains(secret)) << log.toStdString();
+}
+
 TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
 {
     const QByteArray video = QByteArray("0123456789").repeated(100'000);
@@ -104,6 +142,7 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
         {six, "bytes=-2", 206, "bytes 999998-999999/1000000", "89"},
         {six, "bytes=999999-2000000", 206, "bytes 999999-999999/1000000", "9"},
         {six, "bytes=1000000-", 416, "bytes */1000000", ""},
+        {six, "bytes=4-2", 200, "", video},
         {"/mathsinstruction/Skill%207_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/Skill%20152_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/..%2F..%2Fscrambler.key", "", 404, "", ""},

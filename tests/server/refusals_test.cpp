@@ -186,7 +186,7 @@ protected:
         const Form foreignClass{{"classname", "11X"}};
         const auto with = [](Form form, const Form& more) { return form.add(more); };
         const Row families[] = {
-            {"QuenSmysummary.php", SignedIn},
+            {"QuenSmysummary.php", Student},
             {"QuenShomeworkresultsallindividual.php", Student},
             {"QuenSconsultationsummary.php",
              Staff,

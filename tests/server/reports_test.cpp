@@ -211,6 +211,12 @@ TEST_F(Reports, TheEmailBarSendsTheLastPageOfItsOwnSession)
     const QString mail = outbox().first();
     EXPECT_THAT(mail.toStdString(), AllOf(HasSubstr("To: m@s.example\r\n"), HasSubstr("filename=\"scoreboard.pdf\"")));
     EXPECT_TRUE(QByteArray::fromBase64(mail.section("base64\r\n", 1).section("--", 0, 0).toLatin1()) == last.content);
+
+    // A refused page stands in place of the last one, so that is no longer sent.
+    EXPECT_EQ(
+        get(miss, "QuenSexporttopdf.php", {{"topic", "Passwords"}, {"yeargroup", "14"}, {"classname", "9A"}}).status,
+        403);
+    EXPECT_EQ(send(miss), "false");
 }
 
 TEST_F(Reports, MediaComeFromTheirFolderOrAreSaidToBeMissing)
