@@ -97,7 +97,7 @@ void RevisionScheduleScreen::showSkills()
         row->rightMargin = 38;
         return row;
     };
-    scrollPaneworm->setRows(static_cast<int>(listed.size()), makeRow, variant.whenEmpty);
+    scrollPaneworm->setRows(static_cast<int>(listed.size()), makeRow, variant.whenEmpty());
 }
 
 void RevisionScheduleScreen::selectarevisionscheduletask(int plcid)
