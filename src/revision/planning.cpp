@@ -17,6 +17,7 @@ void unplan(Schedule& schedule, int plcid)
     std::erase_if(schedule, [plcid](const ScheduleEntry& entry) { return entry.task == plcid; });
 }
 
+// Skills of one grade keep the order in which they came.
 void sortByGrade(Skills& skills, int region)
 {
     std::ranges::stable_sort(skills, {}, [region](const PlcEntry* skill) { return gradeRank(*skill, region); });
@@ -38,15 +39,16 @@ Skills RevisionList::all() const
     return skills;
 }
 
-RevisionList generaterevisionlist(const Catalogue& allplc, const Results& results, std::string_view tier, int region)
+RevisionList generaterevisionlist(const Results& results, std::string_view tier, int region)
 {
     RevisionList list;
-    for (const PlcEntry& skill : allplc) {
+    // In the catalogue's own order, whatever another screen has sorted it by, so that the list reads the same at
+    // every opening.
+    for (const PlcEntry& skill : builtInCatalogue()) {
         if (skill.topic == "Problem solving" || !tierTakes(tier, region, skill))
             continue;
         const bool green = progressRating(scoreOf(results, skill).value_or(0), skill.marks) == Rating::Green;
-        // The built-in row, since the next sort moves those of allplc.
-        (green ? list.revisionschedulegreenlist : list.revisionschedulelist).push_back(skillById(skill.plcid));
+        (green ? list.revisionschedulegreenlist : list.revisionschedulelist).push_back(&skill);
     }
     sortByGrade(list.revisionschedulelist, region);
     sortByGrade(list.revisionschedulegreenlist, region);

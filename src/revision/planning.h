@@ -18,8 +18,9 @@ struct RevisionList {
     Skills all() const;
 };
 
-// Every skill of the tier but the problem-solving tasks, with the green ones set apart.
-RevisionList generaterevisionlist(const Catalogue& allplc, const Results& results, std::string_view tier, int region);
+// Every skill of the tier but the problem-solving tasks, with the green ones set apart. Skills of one grade keep
+// the catalogue's order.
+RevisionList generaterevisionlist(const Results& results, std::string_view tier, int region);
 // The skills of a paper's questions that the student has a stored result for, answered or not.
 RevisionList generategaprevisionlist(const QuestionKeys& ffpaperqladata, const Results& results, int region);
 

@@ -106,12 +106,12 @@ private:
         .name = "revisionschedule",
         .dialogName = "autoplaceschedule",
         .title = "Your revision schedule",
-        .whenEmpty = noSkillsForTier,
+        .whenEmpty = [] { return noSkillsForTier; },
         .placing = PlacementDialog::ReplacesPlan,
         .results = session.taskdata,
         .runs = RunOrigin::OwnCalendar,
         .generateList = [this] {
-            return generaterevisionlist(context.allplc, session.taskdata, session.chosentier, session.region);
+            return generaterevisionlist(session.taskdata, session.chosentier, session.region);
         },
         .back = [this] { revisionschedulebacktomenubuttonpress(); },
     });
@@ -120,11 +120,11 @@ private:
         .name = "consultationrevisionschedule",
         .dialogName = "consultationautoplaceschedule",
         .title = "Revision schedule",
-        .whenEmpty = noSkillsForTier,
+        .whenEmpty = [] { return noSkillsForTier; },
         .placing = PlacementDialog::ReplacesPlan,
         .results = consulted.consultationtaskdata,
         .generateList = [this] {
-            return generaterevisionlist(context.allplc, consulted.consultationtaskdata, consulted.tier, session.region);
+            return generaterevisionlist(consulted.consultationtaskdata, consulted.tier, session.region);
         },
         .selectedstudent = [this] { return consulted.id; },
         .back = [this] { consultationrevisionschedulebacktomenubuttonpress(); },
@@ -134,8 +134,12 @@ private:
         .name = "gaprevisionschedule",
         .dialogName = "gapautoplaceschedule",
         .title = "Revision schedule for this paper",
-        .whenEmpty = "None of this paper's skills has been practised yet. Take the paper's test first, and they will be "
-                     "listed here.",
+        .whenEmpty = [this] {
+            return std::ranges::any_of(ffpaperqladata, [](const std::string& key) { return skillByQuestion(key); })
+                       ? "None of this paper's skills has been practised yet. Take the paper's test first, and they "
+                         "will be listed here."
+                       : "None of this paper's questions matches a skill, so there is nothing to plan from it.";
+        },
         .placing = PlacementDialog::AddsToPlan,
         .results = session.taskdata,
         .runs = RunOrigin::GapCalendar,

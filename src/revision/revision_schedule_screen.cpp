@@ -94,10 +94,12 @@ void RevisionScheduleScreen::showSkills()
                                                                 : Row::Plain;
         auto* row = new Row(parent, area, qs(skillLabel(*listed[index], context.session.region)), state,
                             [this, plcid] { selectarevisionscheduletask(plcid); });
-        row->rightMargin = 38;
+        // Just clear of the tick of a picked row, so that every label of up to 56 characters keeps to two lines of
+        // body text.
+        row->rightMargin = 36;
         return row;
     };
-    scrollPaneworm->setRows(static_cast<int>(listed.size()), makeRow, variant.whenEmpty);
+    scrollPaneworm->setRows(static_cast<int>(listed.size()), makeRow, variant.whenEmpty());
 }
 
 void RevisionScheduleScreen::selectarevisionscheduletask(int plcid)

@@ -13,7 +13,7 @@ struct ScheduleVariant {
     QString name;
     QString dialogName;
     QString title;
-    QString whenEmpty; // what the list says when it has no skill
+    std::function<QString()> whenEmpty; // what the list says when it has no skill
     PlacementDialog::Kind placing;
     const Results& results;
     std::optional<RunOrigin> runs; // a day of a consultation is never run

@@ -28,14 +28,14 @@ TEST(RevisionList, OffersTheSkillsOfTheTier)
     const std::tuple<const char*, int, std::size_t> cases[] = {{"I", 0, 241}, {"F", 0, 180}, {"F", 1, 155},
                                                                {"H", 0, 187}, {"H", 1, 229}, {"0", 0, 0}};
     for (const auto& [tier, region, count] : cases)
-        EXPECT_EQ(generaterevisionlist(builtInCatalogue(), {}, tier, region).all().size(), count) << tier << region;
+        EXPECT_EQ(generaterevisionlist({}, tier, region).all().size(), count) << tier << region;
 }
 
 TEST(RevisionList, SetsGreenApartListsEachOnceAndEndsOnTheHardest)
 {
     // 4 of 4 is green, whatever a repeated entry says; 3 of 4 is only amber.
     const Results results{result("arithmetic10", 4), result("arithmetic10", 0), result("arithmetic11", 3)};
-    const RevisionList list = generaterevisionlist(builtInCatalogue(), results, "I", 1);
+    const RevisionList list = generaterevisionlist(results, "I", 1);
     EXPECT_EQ(list.revisionschedulegreenlist, Skills{skillByQuestion("arithmetic10")});
     EXPECT_EQ(list.revisionschedulelist.size(), 240u);
     EXPECT_EQ(list.revisionschedulelist.back()->welshgrade, 10);
