@@ -31,7 +31,7 @@ void GapScreen::fetch(ServerCall call, Fetch how)
     context.server.post(std::move(call));
 }
 
-void GapScreen::save(ServerCall call, bool blocks)
+void GapScreen::save(ServerCall call, bool blocks, ui::Action failed)
 {
     ui::Overlays& overlays = context.overlays;
     overlays.show(overlays.saving);
@@ -43,7 +43,11 @@ void GapScreen::save(ServerCall call, bool blocks)
             overlays.unblock();
         return read(reply);
     };
-    call.onFailure = [&overlays] { overlays.onFinishloadererror(); };
+    call.onFailure = [&overlays, failed] {
+        overlays.onFinishloadererror();
+        if (failed)
+            failed();
+    };
     context.server.post(std::move(call));
 }
 

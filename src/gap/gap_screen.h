@@ -21,7 +21,7 @@ protected:
     };
     // Each posts a call: under `checkingdetails`, and under `saving`.
     void fetch(ServerCall call, Fetch how);
-    void save(ServerCall call, bool blocks);
+    void save(ServerCall call, bool blocks, ui::Action failed = {});
 
     // Stands at the top of the body.
     ui::TextBox* addSearchBox(ui::Action changed);

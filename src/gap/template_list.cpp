@@ -20,6 +20,7 @@ TemplateList::TemplateList(Context& context)
 
 void TemplateList::clear()
 {
+    deleting.clear();
     setTemplates({});
     if (chooser)
         chooser->reject();
@@ -63,8 +64,10 @@ ui::Item* TemplateList::makeRow(Item* parent, const QRectF& area, const GapTempl
                                             : "✕ Refused",
                   336, {16, QFont::DemiBold, done ? Ink::Green : Ink::Red});
     // The second click of a double click would fall on the template that has moved up into this one's place.
-    row->addButton("deletebutton", "Delete", press(&TemplateList::gotogapdeletetemplate), ui::Button::Danger)
-        ->ignoresSecondClick = true;
+    ui::Button* deletebutton =
+        row->addButton("deletebutton", "Delete", press(&TemplateList::gotogapdeletetemplate), ui::Button::Danger);
+    deletebutton->ignoresSecondClick = true;
+    deletebutton->setOffered(!deleting.contains(paper.id));
     return row;
 }
 
@@ -78,13 +81,22 @@ void TemplateList::gotogapeditcsv(const QString& id)
 
 void TemplateList::gotogapdeletetemplate(const QString& id)
 {
-    const auto ongapdetailCompletegapdeletetemplate = [this, id](bool deleted) {
+    // A second press while the first is out would be refused, or would find another template in its place.
+    if (!deleting.insert(id).second)
+        return;
+    list->refresh();
+    const auto sent = [this, id] {
+        deleting.erase(id);
+        list->refresh();
+    };
+    const auto ongapdetailCompletegapdeletetemplate = [this, id, sent](bool deleted) {
+        sent();
         if (!deleted)
             showOutcome(id, false);
         else if (isShown())
             loadeditablegapanalysissheets();
     };
-    save(gapcalls::deleteTemplate(context.session, id, ongapdetailCompletegapdeletetemplate), false);
+    save(gapcalls::deleteTemplate(context.session, id, ongapdetailCompletegapdeletetemplate), false, sent);
 }
 
 void TemplateList::gotogapeditupload(const QString& id)

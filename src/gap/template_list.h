@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <map>
+#include <set>
 
 class QFileDialog;
 
@@ -29,6 +30,7 @@ private:
 
     GapTemplates templates;
     std::map<QString, bool> outcomes; // by template: whether the last change to it was made
+    std::set<QString> deleting;       // the templates whose delete is still out
     ui::List* list;
     QPointer<QFileDialog> chooser;
 };

@@ -222,6 +222,16 @@ TEST_F(GapStaff, DeletesOneTemplateForOnePress)
     finish();
     EXPECT_THAT(user.rows(templates), ElementsAre("Year 10 number test", geometry));
 
+    // While a delete is out, its button takes no second press.
+    inject("QuenSgapdeletetemplate.php", Fault::late());
+    choose(templatePart(geometry, "deletebutton"));
+    user.wait(1000);
+    user.click(templatePart(geometry, "deletebutton"));
+    releaseLateReply();
+    finish();
+    EXPECT_EQ(requests("QuenSgapdeletetemplate.php").size(), 3u);
+    EXPECT_THAT(user.rows(templates), ElementsAre("Year 10 number test"));
+
     signOut();
     EXPECT_THAT(user.rows(templates), ElementsAre());
 }
