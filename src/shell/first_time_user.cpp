@@ -22,7 +22,7 @@ constexpr Hint hints[] = {
      "Set homework and see its results, or try a challenge."},
     {"Gap analysis", "Enter your marks for an exam paper, then practise what you missed.",
      "Enter exam marks question by question, and find each student's gaps."},
-    {"Scoreboard", "See how your points compare with the rest of your school.",
+    {"Scoreboard", "See how your points compare with the rest of your year group.",
      "Follow each class's engagement and achievement."},
     {"Progress", "See your red, amber and green skills, take the daily challenge and plan your revision.", nullptr},
     {"Profile", "Change your password or your e-mail address.", nullptr},
