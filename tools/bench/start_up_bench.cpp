@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -67,6 +68,16 @@ public:
 
     double childProcesses() const { return read(QString("task/%1/children").arg(process.processId())).count(' '); }
 
+    // The media back end loads these only when a player is made.
+    double videoLibraries() const
+    {
+        QSet<QString> files;
+        for (const QString& line : read("maps").split('\n'))
+            if (line.contains("/libgst"))
+                files.insert(line.section(' ', -1));
+        return files.size();
+    }
+
 private:
     static inline const QTemporaryDir home;
     QProcess process;
@@ -96,7 +107,7 @@ void firstWindow(benchmark::State& state)
     state.counters = {{"empty_ms", empty}, {"application_ms", application}, {"ratio", application / empty}};
 }
 
-// The one child process of the application is the local server.
+// The one child process of the application is the local server: no web engine runs, and no video library is loaded.
 void idleWindow(benchmark::State& state, const char* name)
 {
     for (auto _ : state) {
@@ -108,7 +119,8 @@ void idleWindow(benchmark::State& state, const char* name)
         QThread::sleep(5);
         state.counters = {{"cpu_ms_in_5_s", program.processorMilliseconds() - before},
                           {"resident_MiB", program.residentMebibytes()},
-                          {"child_processes", program.childProcesses()}};
+                          {"child_processes", program.childProcesses()},
+                          {"video_libraries", program.videoLibraries()}};
     }
 }
 
