@@ -3,6 +3,7 @@
 #include "web/web_view.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHttpServer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -21,6 +22,12 @@ protected:
         pages.route("/missing", [] {
             return QHttpServerResponse("text/html", "<p>No such worksheet</p>",
                                        QHttpServerResponse::StatusCode::NotFound);
+        });
+        pages.route("/remembered", [] {
+            QHttpServerResponse response("text/html", "<p>Remember me</p><script>localStorage.seen = 1</script>");
+            response.setHeader("Set-Cookie", "session=42; Max-Age=86400");
+            response.setHeader("Cache-Control", "max-age=86400");
+            return response;
         });
         pages.route("/broken", [] { return QHttpServerResponse::StatusCode::InternalServerError; });
         site = "http://127.0.0.1:" + QString::number(pages.listen(QHostAddress::LocalHost));
@@ -80,6 +87,26 @@ TEST_F(WebViewTest, ShowsTheServersOwnErrorPageAndFailsWithoutOne)
         open(address);
         EXPECT_TRUE(eventually([this] { return failed; })) << address.toStdString();
     }
+}
+
+TEST_F(WebViewTest, KeepsNoCookieCacheOrHistoryOnDisk)
+{
+    const QTemporaryDir home;
+    const char* folders[] = {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"};
+    std::map<const char*, QByteArray> before;
+    for (const char* folder : folders) {
+        before[folder] = qgetenv(folder);
+        qputenv(folder, home.filePath(folder).toUtf8());
+    }
+    open(site + "/remembered");
+    EXPECT_TRUE(shows("Remember me"));
+    open(site + "/export");
+    view.reset();
+    QTest::qWait(500);
+    for (const char* folder : folders)
+        before[folder].isNull() ? qunsetenv(folder) : qputenv(folder, before[folder]);
+
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 TEST_F(WebViewTest, PagesAndCallsTrustOnlyTheCertificateThatIsSet)

@@ -153,6 +153,33 @@ TEST_F(SignOut, ALateReplyNeitherCoversTheQuestionNorShowsItsScreenAfterwards)
     EXPECT_FALSE(user.sees("editastudentmenu") || user.sees("checkingdetails"));
 }
 
+TEST_F(SignOut, NoPasswordIdTokenOrPageAddressIsLogged)
+{
+    static QString logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged += text + '\n'; });
+    signIn("RUBY");
+    const QStringList secrets{passwordOf("RUBY"), "NEW1", session.schoolid, session.securitycode, realServer->key};
+
+    choose("editprofile");
+    user.type("editingprofile.oldpassword", passwordOf("RUBY"));
+    user.type("editingprofile.newpassword", "NEW1");
+    for (const Fault& fault : {Fault::errorStatus(), Fault::brokenReply(), Fault::refusal()}) {
+        inject(save, fault);
+        choose("editingprofile.savebutton");
+    }
+    choose("editingprofile.savebutton");
+    choose("summaryprofile");
+    choose("dailychallenge.plcreportbutton");
+    const QString page = lastPage.toString();
+    closePage();
+    signOut();
+    qInstallMessageHandler(previous);
+
+    for (const QString& secret : secrets + QStringList{page})
+        EXPECT_FALSE(logged.contains(secret)) << secret.toStdString();
+}
+
 TEST_F(SignOut, LeavesNothingOfTheUserButTheTwoIds)
 {
     signIn("RUBY");
