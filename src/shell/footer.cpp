@@ -13,6 +13,7 @@ namespace {
 Item* makeDisclaimer(Item* root)
 {
     auto* card = new Panel(root, "disclaimer", {150, 330, 500, 130}, Ink::Banner, Ink::Paper);
+    card->shadowed = true;
     card->setMouseTarget(false);
     card->setAlpha(0);
     new Label(card, "heading", {24, 18, 452, 30}, "Disclaimer", {20, QFont::Bold, Ink::Paper}, Qt::AlignCenter);
