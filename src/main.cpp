@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
+#include <QWindow>
 #include <iostream>
 
 namespace {
@@ -38,13 +41,23 @@ QIcon windowIcon()
     return picture;
 }
 
+// Shows the window with what it holds so far, which is the splash, and paints it at once.
 void showToFit(QWidget& window)
 {
     constexpr int titleBar = 48;
     const QSize room = window.screen()->availableSize();
     const int side = std::min({window.width(), room.width(), room.height() - titleBar});
+    window.setWindowTitle(QApplication::applicationDisplayName());
     window.resize(side, side);
     window.show();
+    // Nothing can be painted until the display has mapped the window.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.windowHandle()->isExposed() && waited.elapsed() < 250) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
+    }
+    window.repaint();
 }
 
 int run(const Settings& settings)
@@ -52,9 +65,9 @@ int run(const Settings& settings)
     const QString storageFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ui::Clock clock;
     RandomSource random = RandomSource::unpredictable();
-    AppShell shell(
-        clock, random,
-        {storageFolder, settings.socialMedia, settings.userAdministration, QDesktopServices::openUrl, makeWebView});
+    AppShell shell(clock, random,
+                   {storageFolder, settings.socialMedia, settings.userAdministration, QDesktopServices::openUrl,
+                    makeWebView, showToFit});
 
     std::optional<LocalServer> localServer;
     const auto connect = [&](ServerAddress address) {
@@ -71,8 +84,6 @@ int run(const Settings& settings)
     else
         connect(settings.server);
 
-    shell.canvas.setWindowTitle(QApplication::applicationDisplayName());
-    showToFit(shell.canvas);
     return QApplication::exec();
 }
 

@@ -36,6 +36,10 @@ AppShell::AppShell(ui::Clock& clock, RandomSource& random, Desktop desktop)
     : desktop(std::move(desktop)), canvas(clock),
       overlays(canvas.root()), context{canvas.root(), clock, overlays, server, session, allplc, random, this}
 {
+    // The splash floats over everything made after it, so that the window can show it first.
+    showSplash();
+    if (this->desktop.showWindow)
+        this->desktop.showWindow(canvas);
     // From the bottom of the stacking order to its top.
     makeMenu();
     footer = new Footer(context.root, [this] { reports->privacypolicybuttonpress(); });
@@ -46,7 +50,6 @@ AppShell::AppShell(ui::Clock& clock, RandomSource& random, Desktop desktop)
     loginscreen = new LoginScreen(context, this->desktop, [this](const LoginReply& reply) { goforit(reply); });
     newversion = new NewVersion(context.root);
     logoutoptions = new LogoutOptions(context.root, [this] { yeslogoutbuttonpress(); });
-    showSplash();
     resetpositions();
 }
 
@@ -94,6 +97,7 @@ void AppShell::showSplash()
                      Qt::AlignCenter);
     };
     auto* splashscreen = new ui::Picture(context.root, "splashscreen", context.root->rect(), paint);
+    splashscreen->floatOnTop();
     splashscreen->animate({.alpha = 0, .seconds = 1, .easing = ui::elastic(QEasingCurve::InOutElastic, 0.8, 2)});
 }
 

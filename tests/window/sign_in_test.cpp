@@ -3,6 +3,7 @@
 #include "ui/text_box.h"
 
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 namespace mp::test {
 namespace {
@@ -161,6 +162,40 @@ TEST_F(SignIn, AForgottenPasswordIsMailed)
     choose(form + ".submitbutton");
     EXPECT_EQ(user.text(form + ".message"), "Please check your email inbox.");
     EXPECT_FALSE(user.sees(form));
+}
+
+TEST(StartUp, TheWindowShowsTheSplashFirstAndTheSignInScreenOneSecondLater)
+{
+    const QTemporaryDir folder;
+    ui::Clock clock{QDate(2026, 1, 5).startOfDay()};
+    RandomSource random{1};
+    // Whether the band of the footer shows nothing but the splash's colour.
+    const auto onlySplash = [](const ui::Canvas& canvas) {
+        const QImage picture = canvas.picture();
+        for (int x = 0; x < 800; x += 2)
+            for (int y = 760; y < 790; y += 2)
+                if (picture.pixelColor(x, y) != ui::theme::colour(Ink::Banner))
+                    return false;
+        return true;
+    };
+    bool splashShown = false;
+    bool signInMade = true;
+    const Desktop desktop{.storageFolder = folder.path(), .showWindow = [&](QWidget& window) {
+                              auto& canvas = static_cast<ui::Canvas&>(window);
+                              splashShown = onlySplash(canvas);
+                              signInMade = std::ranges::any_of(canvas.root()->children(), [](const ui::Item* item) {
+                                  return item->objectName() == "loginscreen";
+                              });
+                          }};
+    AppShell app(clock, random, desktop);
+    User user(app.canvas);
+    EXPECT_TRUE(splashShown);
+    EXPECT_FALSE(signInMade);
+    EXPECT_TRUE(onlySplash(app.canvas));
+
+    user.wait(1600);
+    EXPECT_TRUE(user.sees("loginscreen.loginbutton") && user.sees("copyrightmessage"));
+    EXPECT_FALSE(user.sees("splashscreen") || onlySplash(app.canvas));
 }
 
 class WithANotice : public AppTest
