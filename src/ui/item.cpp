@@ -94,7 +94,14 @@ void Item::discard()
     stopAnimation();
     hide();
     setObjectName({});
+    discarding();
     deleteLater();
+}
+
+void Item::discarding()
+{
+    for (Item* child : children())
+        child->discarding();
 }
 
 std::vector<Item*> Item::children() const

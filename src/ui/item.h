@@ -81,6 +81,9 @@ public:
     bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
 
 protected:
+    // Runs through the item and all it holds when it is discarded, while all of it is still whole and in the scene.
+    virtual void discarding();
+
     // May draw up to `bleed` outside the item, for a focus ring or a shadow.
     virtual void draw(QPainter&) {}
     static constexpr double bleed = 8;

@@ -2,9 +2,13 @@
 
 #include "ui/paint.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 namespace mp::ui {
 namespace {
@@ -20,25 +24,66 @@ QString filtered(const QString& typed, const QString& admitted)
     return kept;
 }
 
+// Each line needs a window of its own on the display, which is slow to make and to destroy, and a question shows
+// dozens of boxes at once. So a box that goes hands its line back, emptied and as it was made, for the next.
+std::vector<QLineEdit*> spareLines;
+
+void freeSpareLines()
+{
+    for (QLineEdit* line : std::exchange(spareLines, {}))
+        delete line;
+}
+
+constexpr std::size_t mostSpareLines = 64;
+
+// A fresh line, or a spare one made the same.
+QLineEdit* takeLine()
+{
+    if (spareLines.empty()) {
+        auto* line = new QLineEdit;
+        QPalette palette;
+        palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::Window, Qt::transparent);
+        palette.setColor(QPalette::Text, theme::colour(Ink::Text));
+        palette.setColor(QPalette::Highlight, theme::colour(Ink::Accent));
+        palette.setColor(QPalette::HighlightedText, theme::colour(Ink::Paper));
+        line->setPalette(palette);
+        line->setFrame(false);
+        line->setAttribute(Qt::WA_TranslucentBackground);
+        line->setContextMenuPolicy(Qt::NoContextMenu);
+        line->setMinimumSize(1, 1);
+        return line;
+    }
+    QLineEdit* line = spareLines.back();
+    spareLines.pop_back();
+    return line;
+}
+
+// Setting the text also forgets what could be undone, so nothing typed in one box comes back in another.
+void giveBack(QLineEdit* line)
+{
+    line->setEnabled(true);
+    line->setEchoMode(QLineEdit::Normal);
+    line->setMaxLength(32767);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setText({});
+    // Widgets must go before the application does.
+    [[maybe_unused]] static const bool freedAtExit = (qAddPostRoutine(freeSpareLines), true);
+    if (spareLines.size() < mostSpareLines)
+        spareLines.push_back(line);
+    else
+        delete line;
+}
+
 } // namespace
 
 TextBox::TextBox(Item* parent, const QString& name, const QRectF& area)
-    : Item(parent, name, area), edit(new QLineEdit), proxy(new QGraphicsProxyWidget(this))
+    : Item(parent, name, area), edit(takeLine()), proxy(new QGraphicsProxyWidget(this))
 {
-    QPalette palette;
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Window, Qt::transparent);
-    palette.setColor(QPalette::Text, theme::colour(Ink::Text));
-    palette.setColor(QPalette::Highlight, theme::colour(Ink::Accent));
-    palette.setColor(QPalette::HighlightedText, theme::colour(Ink::Paper));
-    edit->setPalette(palette);
-    edit->setFrame(false);
-    edit->setAttribute(Qt::WA_TranslucentBackground);
-    edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setTextMargins(9, 0, 9, 0);
-    edit->setMinimumSize(1, 1);
     edit->installEventFilter(this);
     proxy->setWidget(edit);
+    edit->show();
     setTextSize(theme::body.size);
     setArea(area);
 
@@ -53,6 +98,21 @@ TextBox::TextBox(Item* parent, const QString& name, const QRectF& area)
 TextBox::~TextBox()
 {
     edit->removeEventFilter(this);
+    if (proxy->scene())
+        return; // the proxy goes with the box, and takes the line with it
+    edit->disconnect(this);
+    edit->hide();
+    proxy->setWidget(nullptr);
+    delete proxy;
+    giveBack(edit);
+}
+
+// Handing the line back touches the scene, which a box destroyed with its parent must not do. So a discarded box
+// takes its proxy out of the scene now, and hands the line back when it is destroyed.
+void TextBox::discarding()
+{
+    if (QGraphicsScene* scene = proxy->scene())
+        scene->removeItem(proxy);
 }
 
 QString TextBox::text() const

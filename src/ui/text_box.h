@@ -50,6 +50,7 @@ public:
     QGraphicsItem* focusTarget() override;
 
 private:
+    void discarding() override;
     void draw(QPainter& painter) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void filterEdit();

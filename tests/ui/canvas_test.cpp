@@ -175,6 +175,25 @@ TEST_F(CanvasTest, ABoxFiltersWhatIsTypedOrPasted)
     EXPECT_EQ(box->text(), "A1BC2");
 }
 
+TEST_F(CanvasTest, ABoxKeepsNothingOfOneThatWentBefore)
+{
+    auto* box = new TextBox(root, "box", {100, 200, 200, 40});
+    box->setMasked(true);
+    box->setMaxLength(3);
+    user.type("box", "abc");
+    box->setLocked(true);
+    box->discard();
+    user.settle();
+
+    box = new TextBox(root, "box", {100, 200, 200, 40});
+    user.click("box");
+    user.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "");
+    user.type("box", "12345");
+    EXPECT_EQ(box->text(), "12345");
+    EXPECT_FALSE(box->isMasked());
+}
+
 TEST_F(CanvasTest, OnlyADragKeepsARowFromBeingClicked)
 {
     auto* list = new List(root, "list", {0, 0, 400, 350}, 70);
