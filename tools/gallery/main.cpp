@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <iostream>
 
 namespace mp {
@@ -67,18 +66,50 @@ std::vector<std::string> chosenKeys(const QStringList& words)
     return keys.empty() ? questionKeys() : keys;
 }
 
-QJsonObject describe(const QuestionClip& question, const std::vector<NamedText>& texts)
+// JSON whose members keep the order given, where QJsonObject would sort them. Each object stands on one line.
+class OrderedJson
+{
+public:
+    OrderedJson& add(const char* name, const QJsonValue& value) { return addText(name, textOf(value)); }
+    std::string text() const { return "{" + members + "}"; }
+
+    static std::string textOf(const QJsonValue& value)
+    {
+        const QByteArray inList = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return inList.mid(1, inList.size() - 2).toStdString();
+    }
+
+private:
+    OrderedJson& addText(const char* name, const std::string& value)
+    {
+        members += (members.empty() ? "" : ", ") + textOf(QString(name)) + ": " + value;
+        return *this;
+    }
+    std::string members;
+};
+
+std::string listed(const std::vector<OrderedJson>& objects)
+{
+    std::string list;
+    for (const OrderedJson& each : objects)
+        list += (list.empty() ? "\n    " : ",\n    ") + each.text();
+    return "[" + list + (list.empty() ? "]" : "\n  ]");
+}
+
+std::string describe(const QuestionClip& question, const std::vector<NamedText>& texts)
 {
     constexpr const char* markNames[] = {"blank", "tick", "cross"};
-    QJsonArray parts;
+    std::vector<OrderedJson> parts;
     for (const Part& part : question.parts())
-        parts.append(QJsonObject{{"mark", markNames[static_cast<int>(part.mark)]},
-                                 {"shown", ui::qs(part.correction())},
-                                 {"page", part.pageNumber != 0 ? QJsonValue(part.pageNumber) : QJsonValue()}});
-    QJsonArray named;
+        parts.push_back(OrderedJson()
+                            .add("mark", markNames[static_cast<int>(part.mark)])
+                            .add("shown", ui::qs(part.correction()))
+                            .add("page", part.pageNumber != 0 ? QJsonValue(part.pageNumber) : QJsonValue()));
+    std::vector<OrderedJson> named;
     for (const NamedText& each : texts)
-        named.append(QJsonObject{{"name", ui::qs(each.name)}, {"text", ui::qs(each.text)}});
-    return {{"totalscore", question.totalscore}, {"parts", parts}, {"texts", named}};
+        named.push_back(OrderedJson().add("name", ui::qs(each.name)).add("text", ui::qs(each.text)));
+    return "{\n  \"totalscore\": " + std::to_string(question.totalscore) + ",\n  \"parts\": " + listed(parts) +
+           ",\n  \"texts\": " + listed(named) + "\n}";
 }
 
 int show(const Arguments& arguments)
@@ -116,7 +147,7 @@ int show(const Arguments& arguments)
     easel.wait(toNumber(arguments.value("--wait", "0")));
     if (const QString file = arguments.value("--png"); !file.isEmpty())
         easel.save(file);
-    std::cout << QJsonDocument(describe(question, texts)).toJson().toStdString();
+    std::cout << describe(question, texts) << '\n';
     return 0;
 }
 
