@@ -73,9 +73,11 @@ Page decimalDivision(const numberops2& q)
 {
     const int divisor = q.U2fqu1p;
     const int units = q.U2fqu1pp / 10;
+    // Worked out again from the dividend, so that the page checks the question's answer.
+    const int quotient = q.U2fqu1pp / divisor;
     const Node tenths = maths("{}{}", raised(figure(7, units)).inked(Ink::Accent), figure(5, q.U2fqu1pp % 10));
     const Node bracket = shortDivision(figure(3, divisor), {figure(4, units), " . ", tenths},
-                                       {figure(6, 0), " . ", figure(8, q.U2fqu1o)});
+                                       {figure(6, 0), " . ", figure(8, quotient)});
     return startingFrom("Dividing by a decimal", q.U2fqu1qu8)
         .step("Multiply both by 10, so that you divide by a whole number. The answer stays the same.",
               working(2, "{} ÷ {}", fixedText(q.U2fqu1pp / 10.0, 1), divisor))
@@ -85,8 +87,8 @@ Page decimalDivision(const numberops2& q)
                      2),
               maths("{} ÷ {} = 0 remainder {}", units, divisor, units))
         .step(text("That makes {} tenths to divide.", q.U2fqu1pp),
-              maths("{} tenths ÷ {} = {} tenths", q.U2fqu1pp, divisor, q.U2fqu1o))
-        .answer(q.U2fqu1o / 10.0);
+              maths("{} tenths ÷ {} = {} tenths", q.U2fqu1pp, divisor, quotient))
+        .answer(quotient / 10.0);
 }
 
 } // namespace
