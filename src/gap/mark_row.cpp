@@ -23,8 +23,8 @@ MarkRow::MarkRow(ui::Item* parent, const QRectF& area, const GapQuestion& questi
                  std::function<void(const QString&)> changed)
     : Row(parent, area, {}), datavalue(new ui::TextBox(this, "datavalue", {markX, 10, 54, controlHeight})),
       objective(question.objective), maximum(question.mark),
-      overmaximum(new ui::Label(this, "overmaximum", {670, 0, 72, height()}, "Over the maximum",
-                                {14, QFont::Medium, Ink::Red}, Qt::AlignCenter))
+      overmaximum(new ui::Label(this, "overmaximum", {662, 0, 82, height()}, "Over the maximum",
+                                {16, QFont::Medium, Ink::Red}, Qt::AlignCenter))
 {
     const auto column = [this](double left, double right) { return QRectF(left, 2, right - left, height() - 4); };
     new ui::Label(this, "questionno", column(numberX, objectiveX - 10), "Qu : " + question.questionno, strong);

@@ -26,13 +26,16 @@ void drawLegend(QPainter& painter, const QRectF& area)
 {
     const std::pair<Rating, const char*> keys[] = {
         {Rating::Red, "Needs work"}, {Rating::Amber, "Nearly there"}, {Rating::Green, "Secure"}};
-    double x = 10;
+    // The keys are body text, so each takes the room that its words need.
+    const QFontMetricsF metrics(theme::font(theme::note));
+    double x = 6;
     for (const auto& [rating, words] : keys) {
+        const double wide = metrics.horizontalAdvance(words);
         drawRatingSign(painter, {x, area.center().y()}, inkOf(rating), 6);
-        drawText(painter, {x + 12, 0, 92, area.height()}, words, theme::caption);
-        x += rating == Rating::Green ? 70 : 112;
+        drawText(painter, {x + 11, 0, wide + 2, area.height()}, words, theme::note);
+        x += 11 + wide + 14;
     }
-    drawText(painter, {x, 0, area.width() - x, area.height()}, "2 = two skills", theme::caption,
+    drawText(painter, {x, 0, area.width() - x, area.height()}, "2 = 2 skills", theme::note,
              Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -57,7 +57,7 @@ void TopicPie::draw(QPainter& painter)
     if (!ownShares) {
         const QRectF disc(-radius, -radius, 2 * radius, 2 * radius);
         ui::drawRounded(painter, disc, radius, ui::theme::colour(Ink::Desk), Ink::Rule, 2);
-        ui::drawText(painter, disc, "No skills", ui::theme::caption, Qt::AlignCenter);
+        ui::drawText(painter, disc, "No skills", ui::theme::note, Qt::AlignCenter);
         return;
     }
 
