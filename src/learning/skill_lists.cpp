@@ -43,7 +43,7 @@ SkillLists::SkillLists(Context& context, QuestionRun& run)
     plcselection->subtitle->setText("Choose one or more skills, then press Begin.");
 
     searchplclist = new ChoiceList(context, "searchplclist", listsY, "Search for a skill", backToTopics, 118);
-    searchplclist->subtitle->setText("Choose a skill to start at once.");
+    searchplclist->subtitle->setText("Choose a skill to start at once, with any that you have already chosen.");
     searchplclist->whenEmpty = "No skill matches this search.";
     studentname = new TextBox(searchplclist, "studentname", {theme::margin, 64, theme::contentWidth, 42});
     studentname->setPrompt("Type part of a skill, a key area or a topic");
