@@ -8,7 +8,9 @@ namespace mp {
 namespace {
 
 constexpr double radius = 48;
-constexpr double narrowestSigned = 45; // degrees
+// A sign sits at this share of the radius, where a wedge of the narrowest signed angle is still as wide as the sign.
+constexpr double signRadius = 0.7;
+constexpr double narrowestSigned = 24; // degrees
 
 // Angles are in degrees, clockwise from three o'clock.
 void fillRound(QPainter& painter, Ink ink, double from, double to)
@@ -28,7 +30,7 @@ void signWedge(QPainter& painter, Ink ink, double from, double to)
     if (to - from < narrowestSigned)
         return;
     const double middle = qDegreesToRadians((from + to) / 2);
-    const QPointF at = QPointF(std::cos(middle), std::sin(middle)) * (to - from >= 360 ? 0 : radius * 0.66);
+    const QPointF at = QPointF(std::cos(middle), std::sin(middle)) * (to - from >= 360 ? 0 : radius * signRadius);
     const QRectF sign(at - QPointF(6, 6), QSizeF(12, 12));
     const QColor white = ui::theme::colour(Ink::Paper);
     ui::drawRounded(painter, sign, 6, ink == Ink::Green ? white : Qt::transparent, Ink::Paper, 1.6);
