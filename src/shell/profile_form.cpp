@@ -11,6 +11,10 @@ namespace mp {
 
 using namespace ui;
 
+namespace {
+const QString oldPasswordHint = "Needed to save any change.";
+} // namespace
+
 ProfileForm::ProfileForm(Context& context)
     : Item(context.root, "editingprofile", context.root->rect()), context(context)
 {
@@ -34,8 +38,7 @@ ProfileForm::ProfileForm(Context& context)
     new Label(form, {}, {444, 46, 300, 48}, "Used if you forget your password.", theme::note);
     oldpassword = labelledBox(form, "oldpassword", {24, 120}, 400, "Current password", passwordCharacters);
     oldpassword->setMasked(true);
-    oldpasswordshake =
-        new Label(form, "oldpasswordshake", {444, 142, 300, 48}, "Needed to save any change.", theme::note);
+    oldpasswordshake = new Label(form, "oldpasswordshake", {444, 142, 300, 48}, oldPasswordHint, theme::note);
     newpassword = labelledBox(form, "newpassword", {24, 216}, 310, "New password", idCharacters);
     newpassword->setMasked(true);
     newpasswordshow = new TextBox(form, "newpasswordshow", {newpassword->pos(), newpassword->rect().size()});
@@ -73,6 +76,7 @@ void ProfileForm::clear()
         box->setText({});
     oldpassword->setColours(Ink::Outline);
     oldpasswordshake->setStyle(theme::note);
+    oldpasswordshake->setText(oldPasswordHint);
     revealNewPassword(false);
 }
 
@@ -83,6 +87,10 @@ void ProfileForm::saveeditprofilebuttonpress()
     const bool matches = oldpassword->text() == context.session.passwordid.toUpper();
     oldpassword->setColours(matches ? Ink::Outline : Ink::Red);
     oldpasswordshake->setStyle(matches ? theme::note : theme::warning);
+    // Red alone would not say what is wrong with the box.
+    oldpasswordshake->setText(matches                         ? oldPasswordHint
+                              : oldpassword->text().isEmpty() ? "Type your current password to save."
+                                                              : "That is not your current password.");
     if (!matches)
         return oldpasswordshake->shake();
 

@@ -57,9 +57,11 @@ TEST_F(Profile, ChangesThePasswordAndThenOnlyTheAddress)
 TEST_F(Profile, NeedsTheOldPasswordWhateverItsSigns)
 {
     session.passwordid = "ab-12";
-    for (const char* wrong : {"", "AB12"}) {
+    for (const auto& [wrong, said] : {std::pair{"", "Type your current password to save."},
+                                      std::pair{"AB12", "That is not your current password."}}) {
         fill(wrong, "NEW1", "");
         user.click(savebutton);
+        EXPECT_EQ(user.text("oldpasswordshake"), said);
         const QPointF home = user.find("oldpasswordshake")->pos();
         user.wait(50);
         EXPECT_NE(user.find("oldpasswordshake")->pos(), home);
@@ -71,6 +73,8 @@ TEST_F(Profile, NeedsTheOldPasswordWhateverItsSigns)
     fill("Ab-12", "NEW1", "");
     choose(savebutton);
     EXPECT_EQ(session.passwordid, "NEW1");
+    choose("editprofile");
+    EXPECT_EQ(user.text("oldpasswordshake"), "Needed to save any change.");
 }
 
 TEST_F(Profile, ASaveBlocksTheWindowAndAFailureKeepsWhatWasTyped)
