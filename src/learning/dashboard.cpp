@@ -2,8 +2,11 @@
 
 #include "learning/challenges.h"
 #include "learning/question_run.h"
+#include "screen/progress.h"
 #include "screen/report_pages.h"
 #include "screen/revision_flow.h"
+
+#include <algorithm>
 
 namespace mp {
 
@@ -16,8 +19,7 @@ Dashboard::Dashboard(Context& context, QuestionRun& run)
 {
     constexpr double left = theme::margin;
     new Label(this, "title", {left + 4, 10, 700, 38}, "Your progress", theme::title);
-    new Label(this, {}, {left + 4, 48, 760, 24}, "Red, amber and green show how your marks stand in each topic.",
-              theme::note);
+    explanation = new Label(this, "explanation", {left + 4, 48, 760, 24}, {}, theme::note);
 
     auto* card = new Panel(this, {}, {left, 84, theme::contentWidth, 92});
     new Label(card, {}, {theme::inset, 18, 500, 30}, "Daily challenge", theme::heading);
@@ -62,6 +64,12 @@ void Dashboard::setuppiecharts()
     charts->videocount->setText(QString::number(session.therapyvideologincount));
     charts->powerpointcount->setText(QString::number(session.therapypowerpointlogincount));
     charts->setuppiecharts(session.taskdata, session.chosentier, session.region);
+    // Without a tier no skill counts, and empty pies alone would not say why.
+    const bool counted = std::ranges::any_of(pieTopics, [&session](std::string_view topic) {
+        return pieShares(topic, session.taskdata, session.chosentier, session.region).has_value();
+    });
+    explanation->setText(counted ? "Red, amber and green show how your marks stand in each topic."
+                                 : "No skills count here until your teacher sets your tier.");
 }
 
 void Dashboard::dailychallengeyesbuttonpress()

@@ -26,6 +26,7 @@ private:
 
     Context& context;
     QuestionRun& run;
+    ui::Label* explanation;
     ProgressCharts* charts;
 };
 

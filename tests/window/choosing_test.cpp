@@ -149,6 +149,7 @@ TEST_F(ChoosingTest, WithNoTierTheDailyChallengeComesBackToAnEmptyDashboard)
     session.chosentier = "0";
     choose("summaryprofile");
     EXPECT_EQ(user.find<TopicPie>("dailychallenge.Number")->shares(), std::nullopt);
+    EXPECT_EQ(user.text("dailychallenge.explanation"), "No skills count here until your teacher sets your tier.");
     choose("dailychallenge.yesbutton");
     EXPECT_TRUE(user.sees("dailychallenge"));
     EXPECT_FALSE(user.sees("plcselection"));
@@ -165,6 +166,7 @@ TEST_F(ChoosingTest, AReturningStudentMeetsTheDashboard)
     EXPECT_TRUE(user.sees("dailychallenge"));
     EXPECT_EQ(user.text("dailychallenge.videocount"), "53");
     EXPECT_LT(user.find<TopicPie>("dailychallenge.Algebra")->shares().value().redEnd, 1);
+    EXPECT_THAT(user.text("dailychallenge.explanation").toStdString(), testing::StartsWith("Red, amber and green"));
     user.screenshot("dashboard");
     choose("dailychallenge.plcreportbutton");
     EXPECT_EQ(pageScript(), "QuenSmysummary.php");
