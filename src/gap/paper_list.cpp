@@ -78,8 +78,10 @@ void PaperList::refinegaptemplatelist()
     list->setRows(
         static_cast<int>(shown.size()),
         [this, shown](Item* parent, int index, const QRectF& area) { return makeRow(parent, area, shown[index]); },
-        gaptemplatedata.empty() ? "There are no papers for this year group and exam board."
-                                : "No paper has that in its name.");
+        !gaptemplatedata.empty() ? "No paper has that in its name."
+        : filterschool           ? "Your school has no papers of its own for this year group and exam board.\n"
+                                   "Turn off “Our school's papers only” to see the shared ones."
+                                 : "There are no papers for this year group and exam board.");
 }
 
 ui::Item* PaperList::makeRow(Item* parent, const QRectF& area, const GapTemplateRow& paper)

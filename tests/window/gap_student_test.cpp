@@ -60,7 +60,8 @@ TEST_F(GapStudent, FindsAPaperByBoardNameAndSchool)
     choose("gapanalysis");
     choose("ocr");
     EXPECT_THAT(user.rows(papers), ElementsAre());
-    EXPECT_TRUE(user.sees(papers) && !user.text(papers).isEmpty());
+    EXPECT_TRUE(user.sees(papers));
+    EXPECT_THAT(user.text(papers).toStdString(), testing::HasSubstr("Turn off “Our school's papers only”"));
     user.screenshot("gap-no-papers");
     choose("filteronoff");
     EXPECT_THAT(user.rows(papers), ElementsAre("Practice paper, Higher"));
