@@ -19,7 +19,7 @@ void drawWeekDayTitles(QPainter& painter, const QRectF& area)
 {
     for (int column = 0; column < 7; ++column)
         drawText(painter, {column * cell.width(), 0, cell.width(), area.height()},
-                 QLocale::c().dayName(column + 1, QLocale::ShortFormat), theme::caption, Qt::AlignCenter);
+                 QLocale::c().dayName(column + 1, QLocale::ShortFormat), theme::note, Qt::AlignCenter);
 }
 
 void drawLegend(QPainter& painter, const QRectF& area)
@@ -62,7 +62,7 @@ void Day::draw(QPainter& painter)
     if (showsFocus())
         drawFocusRing(painter, card.adjusted(1, 1, -1, -1), 7);
     drawText(painter, card.adjusted(7, 4, 0, -34), QString::number(date.day()),
-             {14, isToday ? QFont::Bold : QFont::Normal, isToday ? Ink::Accent : words});
+             {16, isToday ? QFont::Bold : QFont::Normal, isToday ? Ink::Accent : words});
     if (plan.rating) {
         drawRatingSign(painter, card.bottomLeft() + QPointF(14, -16), inkOf(*plan.rating), 6);
         drawText(painter, card.adjusted(22, 30, -4, -2), text(), {18, QFont::Bold, words}, Qt::AlignCenter);
