@@ -120,7 +120,7 @@ Report revisionMonitor(Request& request)
     return {.title = "Revision plan monitor",
             .subject = describeClass(request, "yearanalysis"),
             .note = "The skills on each student's schedule. A past skill is answered once it has been marked on or "
-                    "after its day.",
+                    "after its day. A blank means that no planned day has passed yet.",
             .tables = {studentTable(request.studentsOfClass("yearanalysis"),
                                     {{"Planned"}, {"Past"}, {"Answered"}, {"Kept to plan"}},
                                     [&](const User& student) { return revisionCounts(request, student); })},

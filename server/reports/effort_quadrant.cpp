@@ -42,15 +42,16 @@ QString line(QPointF from, QPointF to, const QString& attributes)
 // The name beside its dot, wherever it covers nothing. In a crowd it is left out; the table has everyone.
 QString nameBeside(QPointF dot, const QString& name, QList<QRectF>& taken)
 {
-    const QSizeF size(9.5 * name.size(), 16);
-    for (const QPointF corner : {QPointF(8, -8), QPointF(-8 - size.width(), -8), QPointF(-size.width() / 2, -24),
-                                 QPointF(-size.width() / 2, 8), QPointF(6, -22)}) {
+    const QSizeF size(11.5 * name.size(), 19);
+    const double half = size.height() / 2;
+    for (const QPointF corner :
+         {QPointF(8, -half), QPointF(-8 - size.width(), -half), QPointF(-size.width() / 2, -8 - size.height()),
+          QPointF(-size.width() / 2, 8), QPointF(6, -6 - size.height())}) {
         const QRectF box(dot + corner, size);
         if (plot.contains(box) &&
             std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(box); })) {
             taken.append(box);
-            return label({box.center().x(), box.bottom() - 3}, name,
-                         "text-anchor='middle' fill='#1b2333' font-size='13'");
+            return label({box.center().x(), box.bottom() - 4}, name, "text-anchor='middle' fill='#1b2333'");
         }
     }
     return {};
@@ -69,7 +70,7 @@ QString scatterChart(const QList<Plotted>& students, QPointF mean)
 
     const QString grid = "stroke='#d9dee8'";
     const QString middle = "text-anchor='middle'";
-    QString svg = "<svg viewBox='0 0 750 446' font-size='14' fill='#566074'>\n";
+    QString svg = "<svg viewBox='0 0 750 446' font-size='16' fill='#566074'>\n";
     for (int x = 0; x <= across.end; x += across.step)
         svg +=
             line(place(x, 0), place(x, up.end), grid) + label(place(x, 0) + QPointF(0, 22), QString::number(x), middle);

@@ -12,7 +12,7 @@ footer { margin-top: 20px; font-size: 14px; }
         background: white; border: 1px solid #d9dee8; border-radius: 10px; }
 svg { display: block; width: 100%; max-width: 900px; }
 svg text { stroke: white; stroke-width: 4px; paint-order: stroke; }
-table { width: 100%; border-spacing: 0; font-size: 15px; font-variant-numeric: tabular-nums; }
+table { width: 100%; border-spacing: 0; font-size: 16px; font-variant-numeric: tabular-nums; }
 th, td { padding: 7px 10px; white-space: nowrap; background: white; }
 td { border-top: 1px solid #d9dee8; }
 th { background: #e7edfb; font-weight: 600; vertical-align: bottom; white-space: normal; }

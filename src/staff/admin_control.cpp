@@ -41,8 +41,10 @@ QString JobTick::text() const
 
 void JobTick::draw(QPainter& painter)
 {
-    constexpr Ink fills[] = {Ink::Desk, Ink::Green, Ink::Red};
-    drawRounded(painter, rect(), width() / 2, theme::colour(fills[state]), state == Blank ? Ink::Rule : Ink::None);
+    // Blank draws nothing: an empty ring would look like a box to tick before a job.
+    if (state == Blank)
+        return;
+    drawRounded(painter, rect(), width() / 2, theme::colour(state == Done ? Ink::Green : Ink::Red));
     if (state == Done)
         drawTick(painter, rect().center(), Ink::Paper);
     else if (state == Failed)

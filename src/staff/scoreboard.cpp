@@ -56,27 +56,35 @@ void fillTable(List* list, const std::vector<ScoreboardRow>& rows, ScoreboardVie
     list->setRows(std::ssize(rows), make, "Nobody is on this scoreboard yet.");
 }
 
-// The track of a two-way switch, with the name of each side beside it.
-class Switch : public Pressable
+} // namespace
+
+// The track of a two-way switch, with the name of each side beside it. The side on show is named in full ink.
+class ViewSwitch : public Pressable
 {
 public:
     using Pressable::Pressable;
     static constexpr QRectF track{112, 6, 52, 28};
 
+    void showRight(bool right)
+    {
+        onRight = right;
+        update();
+    }
+
 private:
     void draw(QPainter& painter) override
     {
-        drawText(painter, {0, 0, track.left() - 10, height()}, "Engagement", theme::strong,
+        drawText(painter, {0, 0, track.left() - 10, height()}, "Engagement", onRight ? theme::note : theme::strong,
                  Qt::AlignRight | Qt::AlignVCenter);
-        drawText(painter, {track.right() + 10, 0, 110, height()}, "Achievement", theme::strong);
+        drawText(painter, {track.right() + 10, 0, 110, height()}, "Achievement", onRight ? theme::strong : theme::note);
         const QColor fill = theme::colour(Ink::Accent);
         drawRounded(painter, track, track.height() / 2, isHovered() ? fill.darker(122) : fill);
         if (showsFocus())
             drawFocusRing(painter, track, track.height() / 2);
     }
-};
 
-} // namespace
+    bool onRight = false;
+};
 
 StudentScoreboard::StudentScoreboard(Context& context)
     : ListScreen(context, "topicselection3", underMenu, "Scoreboard", {}, pitch)
@@ -102,9 +110,9 @@ StaffScoreboard::StaffScoreboard(Context& context)
     setMouseTarget(true);
     title->setObjectName("scoreboardheader");
     scoreboardmessage = new Label(this, "scoreboardmessage", {theme::margin + 4, bodyTop, 440, 64}, {}, theme::body);
-    auto* scoreboardtoggle = new Switch(this, "scoreboardtoggle", {492, bodyTop + 12, 284, theme::controlHeight});
+    scoreboardtoggle = new ViewSwitch(this, "scoreboardtoggle", {492, bodyTop + 12, 284, theme::controlHeight});
     scoreboardtoggle->arm([this] { scoreboardtoggling(); });
-    scoreboardtoggledot = new Picture(scoreboardtoggle, "scoreboardtoggledot", {0, Switch::track.top() + 3, 22, 22},
+    scoreboardtoggledot = new Picture(scoreboardtoggle, "scoreboardtoggledot", {0, ViewSwitch::track.top() + 3, 22, 22},
                                       [](QPainter& painter, const QRectF& area) {
                                           drawRounded(painter, area, area.width() / 2, theme::colour(Ink::Paper));
                                       });
@@ -142,7 +150,8 @@ void StaffScoreboard::processthescoreboard()
         engagement
             ? "A flag marks much effort for few marks: over 100 points in all, and over 3.5 for each achievement point."
             : "Achievement points are the marks that a student now holds across all the skills.");
-    scoreboardtoggledot->setX(engagement ? Switch::track.left() + 3 : Switch::track.right() - 25);
+    scoreboardtoggle->showRight(!engagement);
+    scoreboardtoggledot->setX(engagement ? ViewSwitch::track.left() + 3 : ViewSwitch::track.right() - 25);
     sortScoreboard(datascoreboard, scoreboardtogglevariable);
     fillTable(list, datascoreboard, scoreboardtogglevariable, engagement);
 }

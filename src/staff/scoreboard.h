@@ -5,6 +5,8 @@
 
 namespace mp::staff {
 
+class ViewSwitch;
+
 // The points table that a student sees, with their own row marked.
 class StudentScoreboard : public ListScreen
 {
@@ -29,6 +31,7 @@ private:
     void processthescoreboard();
 
     ui::Label* scoreboardmessage;
+    ViewSwitch* scoreboardtoggle;
     ui::Item* scoreboardtoggledot;
     std::vector<ScoreboardRow> datascoreboard;
     ScoreboardView scoreboardtogglevariable = ScoreboardView::Engagement;
