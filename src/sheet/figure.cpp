@@ -193,6 +193,20 @@ Figure& Figure::arrow(Point from, Point to, Pen pen)
     });
 }
 
+Figure& Figure::vectorArrow(Point from, Point to, Node label)
+{
+    constexpr Pen heavy{Ink::Accent, 2.6};
+    add({from, to}, {}, [=](Plotter& plotter) {
+        const Point tip = plotter.pixel(to);
+        const Point heading = unit(tip - plotter.pixel(from));
+        const Point back = tip - heading * 13;
+        const Point wing = perpendicular(heading) * 6;
+        plotter.draw({plotter.pixel(from), back}, heavy);
+        plotter.draw({back + wing, tip, back - wing}, {Ink::Accent, 1}, true, Ink::Accent);
+    });
+    return label ? side(to, from, std::move(label)) : *this;
+}
+
 Figure& Figure::angle(Point arm1, Point vertex, Point arm2, Node label, Ink ink)
 {
     const double sweep = turn(arm1, vertex, arm2);

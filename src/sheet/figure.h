@@ -54,6 +54,8 @@ public:
     Figure& sector(Point centre, double radius, double from, double to, Ink fill = Ink::Tint, Pen pen = outlinePen);
     Figure& dot(Point at, Ink ink = Ink::Text);
     Figure& arrow(Point from, Point to, Pen pen = markPen);
+    // A vector or a translation: a heavy line with a filled head, the label on its left.
+    Figure& vectorArrow(Point from, Point to, Node label = {});
 
     // The angle at the vertex between the two arms: the smaller one, or the reflex one.
     Figure& angle(Point arm1, Point vertex, Point arm2, Node label = {}, Ink ink = Ink::Accent);

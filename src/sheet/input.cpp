@@ -140,6 +140,36 @@ Control cycle(std::string name, std::vector<std::string> states)
             })};
 }
 
+Control counter(std::string name, int first, int last, std::function<Node(int)> picture)
+{
+    const auto input = std::make_shared<Input>(Input{std::move(name), std::to_string(first)});
+    input->another = [=](const std::string& count) {
+        const int now = std::atoi(count.c_str());
+        return std::to_string(now >= last || now < first ? first : now + 1);
+    };
+    if (!picture)
+        picture = [](int count) { return Node(count); };
+    return {input, Node::inLine("[+]", {}, [=](const Setting& setting) {
+                Block shown = picture(std::atoi(input->value.c_str())).layout(setting.within(1e6));
+                const Ink ink = input->locked ? input->edge() : Ink::Accent;
+                const double size = controlHeight(setting);
+                Block block{0, std::max(shown.height, size)};
+                const Point shownAt{0, (block.height - shown.height) / 2};
+                block.place(std::move(shown), shownAt);
+                const Rect button{block.width + 10, (block.height - size) / 2, size, size};
+                block.addRoundedRect(button, size / 2, input->locked ? Ink::Paper : Ink::Tint, {ink, 1.2});
+                const Point centre = button.centre();
+                const Pen plus{ink, 2.2};
+                block.addLine({centre - Point{7, 0}, centre + Point{7, 0}}, plus);
+                block.addLine({centre - Point{0, 7}, centre + Point{0, 7}}, plus);
+                block.width = button.right() + 2;
+                const auto press = [input] { input->enter(input->another(input->value)); };
+                if (!input->locked)
+                    block.controls.push_back({.area = button, .name = input->name, .press = press});
+                return centredOnLine(std::move(block), setting);
+            })};
+}
+
 Choice::Choice(std::string name, std::vector<Node> options, Choose choose)
     : Control(std::make_shared<Input>(Input{std::move(name)}), {})
 {

@@ -62,6 +62,11 @@ Control answerBox(std::string name, Filter filter, int characters);
 // A button that moves on to its next state at each press. Its value is the state on show, at first the first.
 Control cycle(std::string name, std::vector<std::string> states);
 
+// A button that counts up by one at each press, from the first count to the last and then round to the first again.
+// Its value is the count on show, at first the first. The picture shows the count beside the button; by default it is
+// the number itself.
+Control counter(std::string name, int first, int last, std::function<Node(int)> picture = {});
+
 enum class Choose { One, Several };
 
 // Options to choose from, named name1, name2 and so on. The value is "", "2", or for several "1,3".
