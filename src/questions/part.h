@@ -1,7 +1,10 @@
 #pragma once
 
 #include "maths/fraction.h"
+#include "maths/geometry.h"
 #include "sheet/input.h"
+
+#include <optional>
 
 namespace mp {
 
@@ -21,6 +24,9 @@ public:
 };
 
 using EntryTest = std::function<bool(const Entry&)>;
+
+// Whether a band takes its own ends.
+enum class Ends { Open, Closed };
 
 // Blank rules.
 bool allEmpty(const Entry& entry);
@@ -47,8 +53,31 @@ public:
     Part& equalsAnyFraction(Fraction value);
     // The inputs' values character for character: a sign of a cycle, or "1,3" for several options.
     Part& matches(std::vector<std::string> values);
+    // Any one of the texts. A cross shows the first.
+    Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.
     Part& isOption(int number);
+
+    // No further than the tolerance from the value, either side, the ends included. It is shown as given.
+    Part& equalsWithin(double value, double tolerance);
+    // Between low and high, with or without the ends. The model, which must lie inside, is what a cross shows.
+    Part& equalsInBand(double low, double high, Ends ends, double model);
+    // The value or its negative, as for a difference taken either way round. It is shown as given.
+    Part& equalsEitherSign(double value);
+    // Any one of the values. A cross shows the first.
+    Part& equalsAnyOf(std::vector<double> values);
+    // The values, one in each box, in any order; each must be used once. They are shown in the order given.
+    Part& equalsInAnyOrder(std::vector<double> values);
+    // A ratio with one term in each box, right when it is a multiple of the terms given, all of them whole or
+    // decimal. Shown as given: "4 : 6". The question says whether the simplest form is wanted; see equalsEach.
+    Part& equalsRatio(std::vector<int> terms);
+    // A point in two boxes, x then y, judged as a whole and shown as (x, y).
+    Part& equalsCoordinates(Point point);
+    // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
+    Part& equalsColumnVector(int top, int bottom);
+    // A probability typed in one box: a fraction of that value such as 6/16, or, where the question takes it, the
+    // exact decimal. It is shown as the fraction given.
+    Part& equalsProbability(Fraction value, bool decimalToo);
 
     // These adjust what one of the above has set.
     Part& accepts(EntryTest check);
