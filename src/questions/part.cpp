@@ -213,6 +213,50 @@ Part& Part::equalsProbability(Fraction value, bool decimalToo)
     });
 }
 
+Part& Part::followsThrough(std::vector<std::shared_ptr<Input>> earlier, FollowRule rule, Follows how)
+{
+    followedInputs = std::move(earlier);
+    followRule = std::move(rule);
+    follows = how;
+    return *this;
+}
+
+Part& Part::followsThrough(const Part& earlier, FollowRule rule, Follows how)
+{
+    return followsThrough(earlier.inputs(), std::move(rule), how);
+}
+
+void Part::followEarlierEntries()
+{
+    if (!followRule)
+        return;
+    if (!asSetUp)
+        asSetUp = std::make_shared<const Part>(*this);
+    check = asSetUp->check;
+    followedModel.clear();
+    shown = asSetUp->shown;
+    shownIsValue = asSetUp->shownIsValue;
+
+    std::vector<std::string> values;
+    for (const auto& input : followedInputs)
+        values.push_back(input->value);
+    Part own = *asSetUp;
+    const bool followed = followRule(own, Entry(values));
+    if (!followed) {
+        if (follows == Follows::OnlyTheStudentsOwn)
+            check = [](const Entry&) { return false; };
+        return;
+    }
+    check = follows == Follows::OnlyTheStudentsOwn
+                ? own.check
+                : [trueCheck = asSetUp->check, ownCheck = own.check](const Entry& entry) {
+                      return trueCheck(entry) || ownCheck(entry);
+                  };
+    followedModel = own.model;
+    shown = own.shown && asSetUp->shown ? own.shown.named(asSetUp->shown.name()) : own.shown;
+    shownIsValue = own.shownIsValue;
+}
+
 Part& Part::accepts(EntryTest newCheck)
 {
     check = std::move(newCheck);
@@ -309,6 +353,11 @@ std::string Part::correction() const
         if (const std::string options = input->revealedOptions(); !options.empty())
             words += (words.empty() ? "" : ", ") + options;
     return words;
+}
+
+const std::vector<std::string>& Part::revealedModel() const
+{
+    return followedModel.empty() ? model : followedModel;
 }
 
 void Part::enter(const std::vector<std::string>& values) const

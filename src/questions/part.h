@@ -25,6 +25,15 @@ public:
 
 using EntryTest = std::function<bool(const Entry&)>;
 
+class Part;
+
+// Works a part's answer out afresh from the student's entries in earlier inputs, by calling one of the setters of
+// Part on it, such as equals. Gives false when those entries give no answer.
+using FollowRule = std::function<bool(Part& part, const Entry& earlier)>;
+
+// Whether a part that follows earlier entries is also right for the true answer.
+enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn };
+
 // Whether a band takes its own ends.
 enum class Ends { Open, Closed };
 
@@ -79,6 +88,15 @@ public:
     // exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);
 
+    // Follow-through: the part is right for the answer that follows from the student's own entries in those earlier
+    // inputs, and a cross shows that answer. Where the entries give none, the true answer stands, unless only the
+    // student's own may be right.
+    Part& followsThrough(std::vector<std::shared_ptr<Input>> earlier, FollowRule rule,
+                         Follows follows = Follows::AlsoTheTrueAnswer);
+    Part& followsThrough(const Part& earlier, FollowRule rule, Follows follows = Follows::AlsoTheTrueAnswer);
+    // Called by marking: sets the check, the revealed model and the shown answer for the earlier entries as they stand.
+    void followEarlierEntries();
+
     // These adjust what one of the above has set.
     Part& accepts(EntryTest check);
     Part& shows(Node answer);
@@ -105,6 +123,8 @@ public:
     // What a cross tells the student, flattened: the shown answer, or else the options that it picks out.
     std::string correction() const;
     void enter(const std::vector<std::string>& values) const;
+    // What a cross puts in the inputs: the model, or what follows from the earlier entries.
+    const std::vector<std::string>& revealedModel() const;
 
     Node promptNode;
     Node entryNode;
@@ -121,6 +141,13 @@ public:
     bool shownIsValue = true;
     bool revealsOption = true;
     int pageNumber = 0; // its worked solution, or 0
+
+    // Follow-through: the inputs read, the rule, and the part as set up, before any entries were followed.
+    std::vector<std::shared_ptr<Input>> followedInputs;
+    FollowRule followRule;
+    Follows follows = Follows::AlsoTheTrueAnswer;
+    std::shared_ptr<const Part> asSetUp;
+    std::vector<std::string> followedModel; // the model for the earlier entries, when they give one
 
     Mark mark = Mark::Blank;
 };

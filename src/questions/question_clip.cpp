@@ -34,6 +34,7 @@ void QuestionClip::markitbuttonpress()
 
     totalscore = 0;
     for (Part& part : allParts) {
+        part.followEarlierEntries();
         const Entry entry = part.entered();
         part.mark = part.isBlank(entry) ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
         totalscore += part.mark == Mark::Blank ? blankOffset : part.mark == Mark::Tick;
@@ -42,7 +43,7 @@ void QuestionClip::markitbuttonpress()
         for (const auto& input : part.inputs()) {
             input->mark = part.mark;
             if (part.mark == Mark::Cross && part.revealsOption)
-                input->revealed = part.model.at(next++);
+                input->revealed = part.revealedModel().at(next++);
         }
     }
 }
