@@ -59,8 +59,11 @@ Part& Part::equals(double value)
 Part& Part::equalsRounded(double value, int decimals)
 {
     const std::string rounded = fixedText(value, decimals);
-    return matches({rounded}).shows(rounded).accepts(
-        [=](const Entry& entry) { return entry.is(0, leadingNumber(rounded)); });
+    matches({rounded}).shows(rounded).accepts([=](const Entry& entry) { return entry.is(0, leadingNumber(rounded)); });
+    if (sameValue(leadingNumber(rounded), value))
+        return *this;
+    const std::string places = fmt::format("{} decimal place{}", decimals, decimals == 1 ? "" : "s");
+    return demands(places, fmt::format("Give your answer to {}.", places));
 }
 
 Part& Part::equalsEach(std::vector<double> values)
@@ -80,13 +83,17 @@ Part& Part::equalsEach(std::vector<double> values)
 Part& Part::equalsSimplest(Fraction value)
 {
     const Fraction simplest = value.lowestTerms();
-    return equalsEach({1.0 * simplest.numerator, 1.0 * simplest.denominator}).shows(frac(simplest));
+    return equalsEach({1.0 * simplest.numerator, 1.0 * simplest.denominator})
+        .shows(frac(simplest))
+        .demands("simplest form", "Give your answer in its simplest form.");
 }
 
 Part& Part::equalsSimplest(MixedNumber value)
 {
     const auto [whole, part] = value.lowestTerms();
-    return equalsEach({1.0 * whole, 1.0 * part.numerator, 1.0 * part.denominator}).shows(mixed({whole, part}));
+    return equalsEach({1.0 * whole, 1.0 * part.numerator, 1.0 * part.denominator})
+        .shows(mixed({whole, part}))
+        .demands("simplest form", "Give your answer in its simplest form.");
 }
 
 Part& Part::equalsAnyFraction(Fraction value)
@@ -260,6 +267,13 @@ void Part::followEarlierEntries()
 Part& Part::accepts(EntryTest newCheck)
 {
     check = std::move(newCheck);
+    demand.reset();
+    return *this;
+}
+
+Part& Part::demands(std::string words, std::string sentence)
+{
+    demand = Demand{std::move(words), std::move(sentence)};
     return *this;
 }
 

@@ -34,6 +34,13 @@ using FollowRule = std::function<bool(Part& part, const Entry& earlier)>;
 // Whether a part that follows earlier entries is also right for the true answer.
 enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn };
 
+// A form that a check insists on, such as a number of decimal places or the simplest form: the words that the screen
+// must show for it, and a sentence that says them, for a part that no text of its question yet asks in those words.
+struct Demand {
+    std::string words;
+    std::string sentence;
+};
+
 // Whether a band takes its own ends.
 enum class Ends { Open, Closed };
 
@@ -51,11 +58,12 @@ public:
 
     // Each of these sets the check, the model entry and the shown answer together.
     Part& equals(double value);
-    // Typed to that many decimals. Neither a rougher nor a more exact value is right.
+    // Typed to that many decimals. Neither a rougher nor a more exact value is right. Unless the value has no more
+    // decimals than that, the places are demanded.
     Part& equalsRounded(double value, int decimals);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
-    // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, so the prompt must ask for it.
+    // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
     Part& equalsSimplest(Fraction value);
     Part& equalsSimplest(MixedNumber value);
     // Any fraction of that value is right. It is shown as given.
@@ -97,8 +105,10 @@ public:
     // Called by marking: sets the check, the revealed model and the shown answer for the earlier entries as they stand.
     void followEarlierEntries();
 
-    // These adjust what one of the above has set.
+    // These adjust what one of the above has set. A check of one's own demands nothing, unless it says so.
     Part& accepts(EntryTest check);
+    // The screen must say this, for a unit, an order or a form; the sentence, when given, says it if nothing else does.
+    Part& demands(std::string words, std::string sentence = {});
     Part& shows(Node answer);
     // A shown answer that is not a thing to type, such as a range or a sentence; or, with no node, none at all.
     Part& showsWords(Node answer = {});
@@ -140,6 +150,7 @@ public:
     Node shown;
     bool shownIsValue = true;
     bool revealsOption = true;
+    std::optional<Demand> demand;
     int pageNumber = 0; // its worked solution, or 0
 
     // Follow-through: the inputs read, the rule, and the part as set up, before any entries were followed.

@@ -1,9 +1,18 @@
 #include "questions/question_clip.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace mp {
 namespace {
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& letter : lower)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
 
 void nameByStem(Node& node, const std::string& stem, std::size_t number)
 {
@@ -19,6 +28,11 @@ void QuestionClip::setUp(std::string key, RandomSource& source)
     random = &source;
     setupquestion();
     random = nullptr;
+
+    // Whatever a check demands, the screen asks for: a part that nothing asks it of asks it itself.
+    for (Part& part : allParts)
+        if (part.demand && !part.demand->sentence.empty() && !part.hintNode && !shows(part.demand->words))
+            part.hint(text(part.demand->sentence));
 
     std::size_t number = 0;
     for (Part& part : allParts) {
@@ -77,6 +91,13 @@ std::vector<NamedText> QuestionClip::texts() const
         }
     }
     return found;
+}
+
+bool QuestionClip::shows(std::string_view words) const
+{
+    const std::string wanted = lowerCase(words);
+    return std::ranges::any_of(
+        texts(), [&](const NamedText& each) { return lowerCase(each.text).find(wanted) != std::string::npos; });
 }
 
 int QuestionClip::randomInRange(Range range)
