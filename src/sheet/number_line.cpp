@@ -5,7 +5,7 @@ namespace {
 
 constexpr double overhang = 0.6; // of the line beyond its last numbers, in units
 constexpr double lift = 15;      // of a stretch above the line
-constexpr double dotRadius = 6;
+constexpr double dotRadius = 7;
 constexpr Pen stretchPen{Ink::Accent, 3};
 
 } // namespace
