@@ -8,7 +8,7 @@ namespace {
 const Stem line{"working"};
 
 // A column of two lines of working, numbered on from the one given.
-Node column(int first, Piece top, Piece bottom)
+Node columnOfLines(int first, Piece top, Piece bottom)
 {
     return columnVector(line(first, maths("{}", top)), line(first + 1, maths("{}", bottom)));
 }
@@ -20,10 +20,10 @@ Page multiple(const vector2& q, int times, const char* letter, int top, int bott
     return page("Multiplying a vector by a number")
         .show(q.givenVectors())
         .step(text("Put in the column vector for $*{}*$.", letter),
-              maths("{} = {}{}", line(1, maths("{}" + vector, times)), line(2, times), column(3, top, bottom)))
+              maths("{} = {}{}", line(1, maths("{}" + vector, times)), line(2, times), columnOfLines(3, top, bottom)))
         .step(text("Multiply each component by {}: the top and the bottom alike.", times),
-              maths("= {}", column(5, maths("{} x {}", times, top), maths("{} x {}", times, bottom))))
-        .answer(maths("{} = {}", maths("{}" + vector, times), column(7, times * top, times * bottom)));
+              maths("= {}", columnOfLines(5, maths("{} x {}", times, top), maths("{} x {}", times, bottom))))
+        .answer(maths("{} = {}", maths("{}" + vector, times), columnOfLines(7, times * top, times * bottom)));
 }
 
 Page multipleOfX(const vector2& q)
@@ -36,38 +36,38 @@ Page negativeMultipleOfY(const vector2& q)
     return multiple(q, -q.U3qu9g, "y", q.U3qu9d, q.U3qu9e);
 }
 
-// h x + i y, or j x - k y.
-Page combination(const vector2& q, int ofX, int ofY, const char* sign)
+// h x + i y, or with a sense of -1, j x - k y.
+Page combination(const vector2& q, int ofX, int ofY, int sense)
 {
-    const int sense = std::string_view(sign) == "+" ? 1 : -1;
-    const std::string between = std::string(" ") + sign + " ";
+    const std::string between = sense > 0 ? " + " : " - ";
     const Node asked = maths("{}*x*" + between + "{}*y*", ofX, ofY);
     return page(sense > 0 ? "Adding vectors" : "Subtracting vectors")
         .show(q.givenVectors())
         .step("Put in the column vectors for $*x*$ and $*y*$.",
-              maths("{} = {}{}" + between + "{}{}", line(1, asked), line(2, ofX), column(3, q.U3qu9b, q.U3qu9c),
-                    line(5, ofY), column(6, q.U3qu9d, q.U3qu9e)))
+              maths("{} = {}{}" + between + "{}{}", line(1, asked), line(2, ofX), columnOfLines(3, q.U3qu9b, q.U3qu9c),
+                    line(5, ofY), columnOfLines(6, q.U3qu9d, q.U3qu9e)))
         .step("Multiply each vector by its number.",
               maths("= {}" + between + "{}",
-                    column(8, maths("{} x {}", ofX, q.U3qu9b), maths("{} x {}", ofX, q.U3qu9c)),
-                    column(10, maths("{} x {}", ofY, q.U3qu9d), maths("{} x {}", ofY, q.U3qu9e))))
+                    columnOfLines(8, maths("{} x {}", ofX, q.U3qu9b), maths("{} x {}", ofX, q.U3qu9c)),
+                    columnOfLines(10, maths("{} x {}", ofY, q.U3qu9d), maths("{} x {}", ofY, q.U3qu9e))))
         .step(sense > 0 ? "Add the top components, then the bottom ones."
                         : "Subtract the top components, then "
                           "the bottom ones.",
-              maths("= {}", column(12, maths("{}" + between + "{}", ofX * q.U3qu9b, ofY * q.U3qu9d),
-                                   maths("{}" + between + "{}", ofX * q.U3qu9c, ofY * q.U3qu9e))))
-        .answer(maths("{} = {}", asked,
-                      column(14, ofX * q.U3qu9b + sense * ofY * q.U3qu9d, ofX * q.U3qu9c + sense * ofY * q.U3qu9e)));
+              maths("= {}", columnOfLines(12, maths("{}" + between + "{}", ofX * q.U3qu9b, ofY * q.U3qu9d),
+                                          maths("{}" + between + "{}", ofX * q.U3qu9c, ofY * q.U3qu9e))))
+        .answer(
+            maths("{} = {}", asked,
+                  columnOfLines(14, ofX * q.U3qu9b + sense * ofY * q.U3qu9d, ofX * q.U3qu9c + sense * ofY * q.U3qu9e)));
 }
 
 Page sum(const vector2& q)
 {
-    return combination(q, q.U3qu9h, q.U3qu9i, "+");
+    return combination(q, q.U3qu9h, q.U3qu9i, 1);
 }
 
 Page difference(const vector2& q)
 {
-    return combination(q, q.U3qu9j, q.U3qu9k, "-");
+    return combination(q, q.U3qu9j, q.U3qu9k, -1);
 }
 
 } // namespace
