@@ -1,3 +1,4 @@
+#include "questions/registry.h"
 #include "questions/worked_by_hand.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,31 @@ TEST(Puzzles, MissingNumbersReadAsTheyAreTyped)
     // The think-of-a-number answer 0 is right, and an empty box is blank.
     EXPECT_EQ(marksFor("arithmetic31", {7, 7, 9, 2, 2, 9, 10, 6, 4, -4, 5, 3, 4, 9, 9}, {"07", "", "10", "4", "0"}),
               "T-TXT");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+TEST(Puzzles, AnyPairThatBalancesScoresAndACrossShowsBothSides)
+{
+    // 3 + x = y - 5, 4 + x = y - 6, 2 + x = y - 7, 5 + x = y - 8.
+    const std::vector<int> draws{3, 5, 4, 6, 2, 7, 5, 8};
+    EXPECT_EQ(marksFor("arithmetic32", draws, {"0|8", "2|12", "-1|8", "-13|0"}), "TTTT");
+    EXPECT_EQ(marksFor("arithmetic32", draws, {"1|1", "|9", "", "-|13"}), "XX-X");
+
+    RandomSource random(1, draws);
+    const auto question = createQuestion("arithmetic32", random);
+    for (const auto& [part, entry] :
+         {std::pair{0, std::vector<std::string>{"1", "1"}}, {1, {"", "9"}}, {3, {"-", "13"}}})
+        question->parts()[part].enter(entry);
+    // Twenty nines are cut to five, so neither side can overflow or pass for noise.
+    question->parts()[2].enter({std::string(20, '9'), std::string(20, '9')});
+    question->markitbuttonpress();
+    EXPECT_EQ(question->parts()[0].correction(), "4 not equal to -4");
+    EXPECT_EQ(question->parts()[1].correction(), "? not equal to 3");
+    EXPECT_EQ(question->parts()[2].correction(), "100001 not equal to 99992");
+    EXPECT_EQ(question->parts()[3].correction(), "? not equal to 5");
 }
 
 } // namespace mp::test
