@@ -122,3 +122,37 @@ TEST(Equations, AnEntryIsReadAsTheNumberItBeginsWith)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+TEST(Equations, SquareRootsAndFractionsWorkedByHand)
+{
+    expectHandWorked({
+        {"equations4",
+         {7},
+         {"-7|7"},
+         {"There are 2 answers for x since 7 x 7 = 49 and -7 x -7 = 49.", "x = 7 or x = -7"}},
+        {"equations5",
+         {6, 8, 5, 3, 5, 8},
+         {"8", "30", "4.5"},
+         {"48 = 6x", "Divide both sides by 6", "x = 8", "Multiply both sides by 15", "8y = 240",
+          "Divide both sides by 8", "y = 30", "18 = 4z", "z = 4.5"}},
+        // Each pair is drawn again while its two numbers are equal.
+        {"equations5",
+         {4, 4, 3, 9, 2, 2, 2, 3, 3, 3, 2, 3},
+         {"9", "12", "1.75"},
+         {"27 = 3x", "Multiply both sides by 6", "5y = 60", "y = 12", "7 = 4z", "z = 1.75"}},
+    });
+}
+
+TEST(Equations, BothRootsAreWantedAndAWholeAnswerIsNotCut)
+{
+    EXPECT_EQ(marksFor("equations4", {7}, {"7.0|-7"}), "T");
+    EXPECT_EQ(marksFor("equations4", {7}, {"7|7"}), "X");
+    EXPECT_EQ(marksFor("equations4", {7}, {"7|"}), "-");
+    // 8.9 is not 8, though 8- reads as 8.
+    EXPECT_EQ(marksFor("equations5", {6, 8, 5, 3, 5, 8}, {"8.9", "30-", "4.50"}), "XTT");
+    EXPECT_EQ(marksFor("equations5", {4, 4, 3, 9, 2, 2, 2, 3, 3, 3, 2, 3}, {"-", "", "1.8"}), "X-X");
+}
+
+} // namespace mp::test

@@ -1,32 +1,10 @@
 #include "questions/algebra_a/equations1.h"
 #include "questions/algebra_a/equations2.h"
 #include "questions/algebra_a/signed_terms.h"
-#include "worked/page.h"
+#include "worked/algebra_a/equation_steps.h"
 
 namespace mp {
 namespace {
-
-// "Subtract 5 from both sides" or "Add 5 to both sides": the step that takes a number away from one side.
-std::string removing(int value, const std::string& letter = {})
-{
-    // A term with a letter is set as algebra, so that its letter is italic.
-    const std::string number = std::to_string(std::abs(value));
-    const std::string amount = letter.empty() ? number : "$" + number + letter + "$";
-    return value < 0 ? "Add " + amount + " to both sides" : "Subtract " + amount + " from both sides";
-}
-
-// A step's words, which name the move and then say why, under the name of the move's own line. One text, so that
-// the sentence wraps as a whole.
-template <class... Pieces>
-Node instruction(int line, const std::string& move, std::string_view why, const Pieces&... pieces)
-{
-    return text(move + std::string(why), pieces...).named("working" + std::to_string(line));
-}
-
-std::string dividing(int by)
-{
-    return "Divide both sides by " + std::to_string(by);
-}
 
 Page oneStep(const equations1& q)
 {
