@@ -4,6 +4,7 @@
 #include "maths/reading.h"
 #include "maths/rounding.h"
 #include "sheet/notation.h"
+#include "sheet/text.h"
 
 #include <algorithm>
 
@@ -96,6 +97,15 @@ Part& Part::matches(std::vector<std::string> values)
 {
     model = values;
     return shows(values.front()).accepts([values](const Entry& entry) { return entry.values == values; });
+}
+
+Part& Part::equalsExpression(std::vector<std::string> forms, ExpressionReading reading)
+{
+    auto accepted = std::make_shared<const AcceptedForms>(forms, reading);
+    model = {forms.front()};
+    return shows(maths(Expression::read(forms.front())->spaced())).accepts([accepted](const Entry& entry) {
+        return accepted->accepts(entry.text());
+    });
 }
 
 Part& Part::isOption(int number)

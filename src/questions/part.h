@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/expression.h"
 #include "maths/fraction.h"
 #include "sheet/input.h"
 
@@ -47,6 +48,9 @@ public:
     Part& equalsAnyFraction(Fraction value);
     // The inputs' values character for character: a sign of a cycle, or "1,3" for several options.
     Part& matches(std::vector<std::string> values);
+    // Typed algebra of one of these forms, up to spelling (see AcceptedForms). The first form is the model entry, and
+    // is shown typeset: italic letters, raised powers and spaced signs.
+    Part& equalsExpression(std::vector<std::string> forms, ExpressionReading reading = {});
     // The option of a Choice; a cross picks it out among the options.
     Part& isOption(int number);
 
