@@ -333,6 +333,8 @@ AcceptedForms::AcceptedForms(const std::vector<std::string>& forms, ExpressionRe
         termsInAnyOrder = factorsInAnyOrder = anyTwoAlike(Order::BothFree);
     for (const Expression& expression : read)
         keys.push_back(keyOf(expression));
+    for (const std::string& form : forms)
+        tokenCounts.push_back(tokenise(form).tokens.size());
 }
 
 std::string AcceptedForms::keyOf(const Expression& expression) const
@@ -351,10 +353,9 @@ bool AcceptedForms::accepts(std::string_view entry) const
     };
     if (!reading.ignoresTrailing)
         return found.whole && isRight(found.tokens.size());
-    for (std::size_t end = found.tokens.size(); end > 0; --end)
-        if (isRight(end))
-            return true;
-    return false;
+    // Spelling never changes the number of tokens, so only a beginning as long as a form can be that form.
+    return std::ranges::any_of(tokenCounts,
+                               [&](std::size_t count) { return count <= found.tokens.size() && isRight(count); });
 }
 
 } // namespace mp

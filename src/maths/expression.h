@@ -62,6 +62,7 @@ private:
     bool termsInAnyOrder = false;
     bool factorsInAnyOrder = false;
     std::vector<std::string> keys;
+    std::vector<std::size_t> tokenCounts; // of each form
 };
 
 } // namespace mp
