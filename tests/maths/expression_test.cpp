@@ -41,6 +41,8 @@ TEST(Expression, SpacesAndTheSpellingOfNumbersAreOnlySpelling)
          {".5x-1", "0.50x-1", "-1+.5x", "0.5x-1.0", "-1 + 0.5 x"},
          {"0.5x+-1", "1/2x-1", "0.5x-1-", "5x-1", "0.5x--1", "0.5.0x-1"}},
         {{"3x+7"}, {}, {"3x+7.0", "3x + 7", "03x+7"}, {"7+3x", "3x+7x^0"}},
+        // A coefficient 1 may be written only where a form writes it.
+        {{"-x+3", "-1x+3", "3-x", "3-1x"}, {}, {"3 - x", "-1.0x+3", "3-1x"}, {"+3-x", "-x+3+0", "3+-x", "3-x1"}},
         // Where the question asks for the simplest form, 6.0x is not simplified.
         {{"2x^2+3x", "3x+2x^2"},
          simplest,

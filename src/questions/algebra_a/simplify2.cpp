@@ -56,7 +56,7 @@ void simplify2::setupquestion()
     };
     askExpansion(byNumber.at(U2fqu5f - 1), 6).page(375);
     askExpansion(byTerm.at(U2fqu5g - 1), 7)
-        .hint(text("Type {} for a power: {} for x^2.", typed("^"), typed("x^2")))
+        .hint(text("Type {} for a power: {} for $x^2$.", typed("^"), typed("x^2")))
         .page(376);
     askExpansion(collected.at(collectedExpression() - 1), 8).page(377);
 }

@@ -53,15 +53,16 @@ Page expandByNumber(const simplify2& q)
 {
     const int row = q.U2fqu5f - 1;
     return oneBracket("Expanding a bracket", simplify2::byNumber.at(row), byNumberProducts.at(row),
-                      "Multiply each term inside the bracket by the number outside it.");
+                      "Multiply each term inside the bracket by the number outside it, then work out each product.");
 }
 
 Page expandByTerm(const simplify2& q)
 {
     const int row = q.U2fqu5g - 1;
     return oneBracket("Expanding a bracket with a letter outside", simplify2::byTerm.at(row), byTermProducts.at(row),
-                      text("Multiply each term inside the bracket by the term outside it. A letter times itself is "
-                           "that letter squared: $x$ × $x$ = $x^2$."));
+                      text("Multiply each term inside the bracket by the term outside it, then work out each product. "
+                           "A letter times itself is "
+                           "that letter squared: $x × x = x^2$."));
 }
 
 Page expandAndCollect(const simplify2& q)
