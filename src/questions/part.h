@@ -72,7 +72,7 @@ public:
     // The inputs' values character for character: a sign of a cycle, or "1,3" for several options.
     Part& matches(std::vector<std::string> values);
     // Typed algebra of one of these forms, up to spelling (see AcceptedForms). The first form is the model entry, and
-    // is shown typeset: italic letters, raised powers and spaced signs.
+    // is shown typeset: italic letters, raised powers and spaced signs. Say with demands() which form is asked for.
     Part& equalsExpression(std::vector<std::string> forms, ExpressionReading reading = {});
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);

@@ -50,7 +50,8 @@ void simplify2::setupquestion()
         // The simplest form is asked for, so 6.0x is not simplified: numbers keep the spelling of the forms.
         Part& part = ask(maths(expansion.question).named("U2fqu5qu" + n), box("U2fqu5ansbox" + n, expansionFilter, 9))
                          .onOneLine()
-                         .equalsExpression(expansion.forms, {.numbersByValue = false});
+                         .equalsExpression(expansion.forms, {.numbersByValue = false})
+                         .demands("simplest form");
         part.shown = part.shown.named("U2fqu5ans" + n);
         return part;
     };

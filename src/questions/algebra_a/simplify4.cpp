@@ -22,7 +22,8 @@ void simplify4::setupquestion()
         // The whole entry must be the factorised form: 3(y+4)+1 holds 3(y+4), but it is not 3y + 12.
         Part& part = ask(expression.named("U2fqu5qu" + n), box("U2fqu5ansbox" + n, factorisedFilter, 9))
                          .onOneLine()
-                         .equalsExpression(std::move(forms));
+                         .equalsExpression(std::move(forms))
+                         .demands("Factorise");
         part.shown = part.shown.named("U2fqu5ans" + n);
         return part;
     };
