@@ -310,6 +310,8 @@ std::string Expression::spaced() const
 
 AcceptedForms::AcceptedForms(const std::vector<std::string>& forms, ExpressionReading reading) : reading(reading)
 {
+    if (forms.empty())
+        throw std::invalid_argument("no form to accept");
     std::vector<Expression> read;
     for (const std::string& form : forms) {
         std::optional<Expression> expression = Expression::read(form);

@@ -50,7 +50,7 @@ struct ExpressionReading {
 class AcceptedForms
 {
 public:
-    // Throws std::invalid_argument when a form is not an expression.
+    // Throws std::invalid_argument when there is no form, or a form is not an expression.
     explicit AcceptedForms(const std::vector<std::string>& forms, ExpressionReading reading = {});
 
     bool accepts(std::string_view entry) const;

@@ -127,6 +127,7 @@ TEST(Expression, BadInputIsJudgedWithoutHarm)
     EXPECT_TRUE(AcceptedForms({thirtyDigits + "x"}).accepts(thirtyDigits + "x"));
     EXPECT_FALSE(AcceptedForms({thirtyDigits + "x"}).accepts("123456789012345678901234567891x"));
     EXPECT_THROW(AcceptedForms({"3(x+2"}), std::invalid_argument);
+    EXPECT_THROW(AcceptedForms({}), std::invalid_argument);
 }
 
 TEST(Expression, IsSpacedAsMathsSetsIt)
