@@ -4,7 +4,6 @@
 #include "maths/number_text.h"
 #include "maths/reading.h"
 #include "maths/rounding.h"
-#include "sheet/arrange.h"
 #include "sheet/notation.h"
 #include "sheet/text.h"
 
@@ -215,8 +214,7 @@ Part& Part::equalsCoordinates(Point point)
 
 Part& Part::equalsColumnVector(int top, int bottom)
 {
-    return equalsEach({1.0 * top, 1.0 * bottom})
-        .shows(bracketed(column({Node(numberText(top)), Node(numberText(bottom))}, 2, Align::Centre)));
+    return equalsEach({1.0 * top, 1.0 * bottom}).shows(columnVector(numberText(top), numberText(bottom)));
 }
 
 Part& Part::equalsProbability(Fraction value, bool decimalToo)

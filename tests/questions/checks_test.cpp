@@ -76,7 +76,7 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          {{"-2", "4.5"}, {"-2.0", "4.50"}},
          {{"4.5", "-2"}, {"-2", "4"}, {"2", "4.5"}}},
         {"a column vector as a whole",
-         [](Part& p) { p.equalsColumnVector(3, -1); }, "(3 -1)",
+         [](Part& p) { p.equalsColumnVector(3, -1); }, "(3; -1)",
          {{"3", "-1"}},
          {{"-1", "3"}, {"3", "1"}}},
         {"a probability as a fraction or a decimal",

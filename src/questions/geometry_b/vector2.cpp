@@ -33,7 +33,7 @@ void vector2::setupquestion()
         const Node shownTop = shown(++shownCount, top);
         const Node shownBottom = shown(++shownCount, bottom);
         return ask(maths("{} = {}", expression(part, asked), columnVector(upper, lower)))
-            .equalsEach({1.0 * top, 1.0 * bottom})
+            .equalsColumnVector(top, bottom)
             .shows(columnVector(shownTop, shownBottom));
     };
     askFor(1, maths("{}*x*", U3qu9f), U3qu9f * U3qu9b, U3qu9f * U3qu9c).page(445);
