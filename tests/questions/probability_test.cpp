@@ -84,7 +84,7 @@ TEST(Probability, TheCoinTreeHidesTheTailUntilMarked)
     const auto question = createQuestion("probability6", random);
     for (const NamedText& each : question->texts())
         EXPECT_THAT(each.text, testing::Not(testing::AnyOf(testing::HasSubstr("0.7"), testing::HasSubstr("0.42"),
-                                                            testing::HasSubstr("0.51"))))
+                                                           testing::HasSubstr("0.51"))))
             << each.name;
 }
 

@@ -15,26 +15,28 @@ Page completedDiagram(const probability4& q, VennRegion region)
     return page("Completing a Venn diagram").show(row({q.facts(), venn}, 30));
 }
 
+// A circle holds everyone with that pet, so taking away the other region of the circle leaves the answer.
+Page circleLess(const probability4& q, VennRegion region, const char* pet, int inOther, const char* other, int answer,
+                std::string label)
+{
+    const int total = inOther + answer;
+    return completedDiagram(q, region)
+        .step(text("The {} circle holds all {} students with a {}. The {} {}, so take them away.", pet, total, pet,
+                   inOther, other),
+              working(1, "{} {}s - {} = {}", total, pet, inOther, answer))
+        .answer(maths("{}", answer), std::move(label));
+}
+
 Page dogAndCat(const probability4& q)
 {
-    const int dogs = q.question135var1 + q.question135var2;
-    return completedDiagram(q, VennRegion::Both)
-        .step(text("The dog circle holds all {} students with a dog. The {} with no cat stand outside the overlap, so "
-                   "take them away.",
-                   dogs, q.question135var1),
-              working(1, "{} dogs - {} = {}", dogs, q.question135var1, q.question135var2))
-        .answer(maths("{}", q.question135var2), "In the overlap");
+    return circleLess(q, VennRegion::Both, "dog", q.question135var1, "with no cat stand outside the overlap",
+                      q.question135var2, "In the overlap");
 }
 
 Page catOnly(const probability4& q)
 {
-    const int cats = q.question135var2 + q.question135var3;
-    return completedDiagram(q, VennRegion::RightOnly)
-        .step(text("The cat circle holds all {} students with a cat. The {} in the overlap have a dog too, so take "
-                   "them away.",
-                   cats, q.question135var2),
-              working(1, "{} cats - {} = {}", cats, q.question135var2, q.question135var3))
-        .answer(maths("{}", q.question135var3), "Cat only");
+    return circleLess(q, VennRegion::RightOnly, "cat", q.question135var2, "in the overlap have a dog too",
+                      q.question135var3, "Cat only");
 }
 
 Page neither(const probability4& q)
