@@ -5,6 +5,7 @@
 #include "sheet/figure.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace mp {
 namespace {
@@ -18,6 +19,7 @@ constexpr double labelSize = 16;
 // The home of the discs is a block of three rows on the right of the rectangle.
 constexpr double homeGap = 22;
 constexpr double homePitch = 2 * discRadius + 6;
+constexpr double listGap = 8; // between numbers listed side by side in a region
 
 bool inLeft(Point point)
 {
@@ -90,24 +92,29 @@ bool fitsIn(VennRegion region, const Rect& area)
                std::abs(length(point - rightCentre) - radius) > margin && point.x > margin && point.y > 34 &&
                point.x < frameSize.x - margin && point.y < frameSize.y - margin;
     };
-    for (const double x : {area.x, area.centre().x, area.right()})
-        for (const double y : {area.y, area.centre().y, area.bottom()})
-            if (!isIn(region, {x, y}) || !clearOfLines({x, y}))
+    // An arc can bulge into an edge between its corners, so the edges are walked.
+    const auto holds = [&](Point point) { return isIn(region, point) && clearOfLines(point); };
+    for (double t = 0; t <= 1; t += 0.125)
+        for (const Point point :
+             {Point{area.x + t * area.width, area.y}, Point{area.x + t * area.width, area.bottom()},
+              Point{area.x, area.y + t * area.height}, Point{area.right(), area.y + t * area.height}})
+            if (!holds(point))
                 return false;
     return true;
 }
 
 // Lays the items out in rows near the region's anchor, each row centred in the stretch of the region at its height.
-void placeListed(Block& block, VennRegion region, std::vector<Block> items)
+// Gives false, and places nothing, when they do not fit, unless they must.
+bool placeListed(Block& block, VennRegion region, std::vector<Block> items, bool mustPlace)
 {
     if (items.empty())
-        return;
+        return true;
     double width = 0, height = 0;
     for (const Block& item : items) {
         width = std::max(width, item.width);
         height = std::max(height, item.height);
     }
-    const double pitch = width + 10;
+    const double pitch = width + listGap;
     struct Row {
         double y;
         double from;
@@ -117,14 +124,21 @@ void placeListed(Block& block, VennRegion region, std::vector<Block> items)
     const Point anchor = anchorOf(region);
     for (int k = 0; k < 14; ++k) {
         const double y = anchor.y + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * (height + 3);
+        // The longest unbroken stretch at this height: the outside of the circles is broken by them.
         double from = -1, to = -1;
-        for (double x = 0; x + width <= frameSize.x; x += 1)
-            if (fitsIn(region, {x, y - height / 2, width, height})) {
-                from = from < 0 ? x : from;
-                to = x + width;
+        double start = -1;
+        for (double x = 0; x + width <= frameSize.x + 2; x += 2) {
+            const bool fits = x + width <= frameSize.x && fitsIn(region, {x, y - height / 2, width, height});
+            if (fits && start < 0)
+                start = x;
+            if (!fits && start >= 0) {
+                if (x - 2 + width - start > to - from)
+                    std::tie(from, to) = std::pair(start, x - 2 + width);
+                start = -1;
             }
+        }
         if (from >= 0)
-            rows.push_back({y, from, static_cast<int>((to - from + 10) / pitch)});
+            rows.push_back({y, from, static_cast<int>((to - from + listGap) / pitch)});
         int room = 0;
         for (const Row& row : rows)
             room += row.capacity;
@@ -137,12 +151,14 @@ void placeListed(Block& block, VennRegion region, std::vector<Block> items)
     int room = 0;
     for (const Row& row : rows)
         room += row.capacity;
+    if (room < left && !mustPlace)
+        return false;
     for (const Row& row : rows) {
         // The rows share the items out in proportion to their room, so that none stands alone at an edge.
         const int here = std::min(left, std::max(1, (row.capacity * left + room - 1) / std::max(room, 1)));
         room -= row.capacity;
-        const double span = here * pitch - 10;
-        const double rowWidth = row.capacity * pitch - 10;
+        const double span = here * pitch - listGap;
+        const double rowWidth = row.capacity * pitch - listGap;
         double x = row.from + (rowWidth - span) / 2;
         for (int i = 0; i < here && next < items.size(); ++i, ++next, x += pitch) {
             Block& item = items[next];
@@ -150,6 +166,7 @@ void placeListed(Block& block, VennRegion region, std::vector<Block> items)
         }
         left -= here;
     }
+    return true;
 }
 
 // Points of a grid through the anchor where a disc fits, nearest first.
@@ -221,12 +238,15 @@ Block layoutDiagram(const VennDiagram& venn, const Setting& setting)
         const Point at = anchorOf(static_cast<VennRegion>(region)) - Point{content.width, content.height} * 0.5;
         block.place(std::move(content), at);
     }
-    for (std::size_t region = 0; region < venn.listed.size(); ++region) {
-        std::vector<Block> items;
-        for (const Node& item : venn.listed[region])
-            items.push_back(item.layout(setting.sized(18)));
-        placeListed(block, static_cast<VennRegion>(region), std::move(items));
-    }
+    // A crowded region takes smaller numbers.
+    for (std::size_t region = 0; region < venn.listed.size(); ++region)
+        for (const int size : {18, 16}) {
+            std::vector<Block> items;
+            for (const Node& item : venn.listed[region])
+                items.push_back(item.layout(setting.sized(size)));
+            if (placeListed(block, static_cast<VennRegion>(region), std::move(items), size == 16))
+                break;
+        }
     return centredOnLine(std::move(block), setting);
 }
 
