@@ -328,6 +328,12 @@ Part& Part::figure(Node drawing)
     return *this;
 }
 
+Part& Part::boxIn(const Control& box)
+{
+    placed.push_back(box.input);
+    return *this;
+}
+
 Part& Part::hint(Node words)
 {
     hintNode = std::move(words);
@@ -348,7 +354,7 @@ Part& Part::markedAtTop()
 
 std::vector<std::shared_ptr<Input>> Part::inputs() const
 {
-    std::vector<std::shared_ptr<Input>> found;
+    std::vector<std::shared_ptr<Input>> found = placed;
     for (const Node* node : {&figureNode, &promptNode, &entryNode})
         node->collectInputs(found);
     std::erase_if(found, [](const auto& input) { return !input->judged; });

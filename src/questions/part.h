@@ -125,13 +125,16 @@ public:
     Part& page(int number);
 
     Part& figure(Node drawing);
+    // A box that stands in a figure that several parts share, such as a region of a Venn diagram or a branch of a
+    // tree. The figure is shown by the section; the part holds the box, which is marked before its own inputs.
+    Part& boxIn(const Control& placed);
     Part& hint(Node words);
     // The entry stands on the right of the prompt, not under it.
     Part& onOneLine();
     // For lettered parts beside a figure: the mark ends the first line, clear of any options under it.
     Part& markedAtTop();
 
-    // The inputs that are marked: those of the figure, the prompt, then the entry.
+    // The inputs that are marked: those placed in a shared figure, then those of the figure, the prompt and the entry.
     std::vector<std::shared_ptr<Input>> inputs() const;
     Entry entered() const;
     // What a cross tells the student, flattened: the shown answer, or else the options that it picks out.
@@ -144,6 +147,7 @@ public:
     Node entryNode;
     Node figureNode;
     Node hintNode;
+    std::vector<std::shared_ptr<Input>> placed;
     bool oneLine = false;
     bool markAtTop = false;
 
