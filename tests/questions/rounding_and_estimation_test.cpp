@@ -1,0 +1,102 @@
+#include "questions/worked_by_hand.h"
+
+#include <gtest/gtest.h>
+
+namespace mp::test {
+namespace {
+
+// 45.678912 to 2 d.p., then 45.678950 to 4 d.p.
+const std::vector toPlaces{2, 2, 45678912, 2, 4, 45678950};
+// 9.7 to 1 s.f., after a power of 0 that is drawn again; then 2.9987 to 3 s.f.
+const std::vector toFigures{0, 1, 1, 97000000, 1, 3, 29987000};
+
+} // namespace
+
+TEST(Rounding, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        {"dpsf",
+         toPlaces,
+         {"45.68", "45.679"},
+         {"Round 45.678912, to 2 d.p.", "45.67*8*912", "Since the digit after the degree of accuracy is a 8, round up",
+          "Degree of accuracy is 2 digits after the decimal point", "45.6789*5*0", "45.6790"}},
+        // 2.96 to 1 d.p., then 0.0412 to 3 d.p.
+        {"dpsf",
+         {1, 1, 29600000, 1, 3, 412000},
+         {"3", ".041"},
+         {"Round 2.9600000, to 1 d.p.", "3.0", "2.9 becomes 3.0", "2.9*6*00000", "0.041200000, to 3 d.p.",
+          "Since the digit after the degree of accuracy is a 2, round down", "0.041*2*00000"}},
+        // Below 0.05, to 1 d.p., rounds down to nothing.
+        {"dpsf",
+         {1, 1, 412000, 1, 3, 29600000},
+         {"0", "2.96"},
+         {"0.041200000, to 1 d.p.", "0.0*4*1200000", "0.0", "2.960"}},
+        {"dpsf2",
+         toFigures,
+         {"10", "3"},
+         {"Round 9.7000000, to 1 s.f.", "Degree of accuracy is 1 digit, counting from the first non-zero digit",
+          "9.*7*000000", "9 becomes 10", "3.00",
+          "Degree of accuracy is 3 digits, counting from the first non-zero digit"}},
+        // 0.0346 to 2 s.f., where the zeros in front hold the place and are not counted.
+        {"dpsf2",
+         {-1, 2, 34600000, -1, 4, 99996000},
+         {".035", "0.1"},
+         {"0.034600000, to 2 s.f.", "0.035", "0.034*6*00000", "Zeros before the first non-zero digit only hold",
+          "0.099996000, to 4 s.f.", "0.09999*6*000", "0.09999 becomes 0.1000"}},
+        {"dpsf3",
+         {45500, 135000, 950000, 4500000},
+         {"46", "140", "1000", "5000"},
+         {"Round 45.5, to the nearest integer", "45.*5*", "Since the first decimal place is a 5, round up",
+          "Since the units digit is a 5, round up", "13*5*", "Since the tens digit is a 5, round up", "9*5*0",
+          "Since the hundreds digit is a 5, round up", "4*5*00", "Round to the nearest 1000"}},
+        // A whole number to the nearest integer shows its first decimal place on the page; and the tops of the ranges.
+        {"dpsf3",
+         {100000, 124999, 1000000, 10000000},
+         {"100", "120", "1000", "10000"},
+         {"Round 100, to the nearest integer", "100.*0*", "Since the first decimal place is a 0, round down",
+          "124.999, to the nearest 10", "12*4*.999", "Since the units digit is a 4, round down"}},
+    });
+}
+
+TEST(Rounding, TheShownDigitsDecideAndAnyTrailingZerosWillDo)
+{
+    // 45.678950 lies just below the half as a double; the digits on show say it goes up.
+    EXPECT_EQ(marksFor("dpsf", toPlaces, {"45.680", "45.6790"}), "TT");
+    EXPECT_EQ(marksFor("dpsf", toPlaces, {"45.67", "45.6789"}), "XX");
+    EXPECT_EQ(marksFor("dpsf", {1, 1, 29600000, 1, 3, 412000}, {"3.00", "-0.041"}), "TX");
+    EXPECT_EQ(marksFor("dpsf", toPlaces, {"", ""}), "--");
+    for (const char* unreadable : {".", "-", "-.", "3.1.5"})
+        EXPECT_EQ(marksFor("dpsf", toPlaces, {unreadable, ""}), "X-") << unreadable;
+    EXPECT_EQ(marksFor("dpsf2", toFigures, {"10.0", "3.000"}), "TT");
+    EXPECT_EQ(marksFor("dpsf2", toFigures, {"9", "2.99"}), "XX");
+}
+
+TEST(Rounding, OutsideTheCatalogueWorkedByHand)
+{
+    expectHandWorked({
+        // 120 is already round, so all four are drawn again.
+        {"arithmetic3",
+         {120, 1250, 11111, 111111, 125, 9950, 99500, 999999},
+         {"130", "10000", "0100000", "1000000"},
+         {"Round 125 to the nearest 10.", "12*5*", "Since the highlighted digit is 5 or more, round up.",
+          "Round 999999 to the nearest 10000.", "99*9*999", "1000000"}},
+        {"arithmetic3",
+         {994, 1149, 12345, 123456},
+         {"990", "1100", "12000", "120000"},
+         {"99*4*", "Since the highlighted digit is smaller than 5, round down.", "The digits kept stay as they are"}},
+        {"arithmetic4",
+         {456, 3496, 12296, 450000},
+         {"46", "35.0", "12.30", "5000"},
+         {"Round 45.6 to the nearest whole number.", "45.*6*", "Round 34.96 to 1 decimal place.", "34.9*6*", "35.0",
+          "Round 12.296 to 2 decimal places.", "12.30", "Round 4500 to 1 significant figure.", "4*5*00"}},
+    });
+}
+
+TEST(Rounding, OutsideTheCatalogueTheDecimalsMustBeTyped)
+{
+    const std::vector numbers{456, 3496, 12296, 450000};
+    EXPECT_EQ(marksFor("arithmetic4", numbers, {"46.0", "35", "12.3", "05000"}), "XXXX");
+    EXPECT_EQ(marksFor("arithmetic4", numbers, {"46.", "", "12.30", "5000.0"}), "X-TX");
+}
+
+} // namespace mp::test
