@@ -99,4 +99,31 @@ TEST(Rounding, OutsideTheCatalogueTheDecimalsMustBeTyped)
     EXPECT_EQ(marksFor("arithmetic4", numbers, {"46.", "", "12.30", "5000.0"}), "X-TX");
 }
 
+TEST(Bounds, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        {"bounds1",
+         {4, 13},
+         {"4.5", "3.5", "13.50", "12.5"},
+         {"Two numbers, p = 4 and q = 13, have each been rounded to the nearest integer.", "Upper bound of p",
+          "Lower bound of q", "4 - (1 ÷ 2)", "Every number from 12.5 up to 13.5 rounds to 13", "3.5"}},
+        {"bounds2",
+         {4, 13},
+         {"18", "16", "-8.0", "-10", "60.8", "43.80", "0.4", ".3"},
+         {"Upper bound of p × q", "To 1 decimal place", "(4 + (1 ÷ 2)) + (13 + (1 ÷ 2))",
+          "(4 + (1 ÷ 2)) - (13 - (1 ÷ 2))", "4.5 x 13.5 = 60.75", "60.75 ≈ 60.8", "(4 - (1 ÷ 2)) x (13 - (1 ÷ 2))",
+          "43.75 ≈ 43.8", "4.5 ÷ 12.5 = 0.36", "3.5 ÷ 13.5 = 0.2592592593…", "3.5 - 13.5 = -10"}},
+        // The widest quotient, and the ends of the products.
+        {"bounds2", {9, 11}, {"21", "19", "-1", "-3", "109.3", "89.30", "0.9", "0.7"}, {"9.5 ÷ 10.5 = 0.9047619048…"}},
+        {"bounds2", {2, 11}, {"14", "12", "-8", "-10", "28.8", "15.8", "0.2", "0.1"}, {"28.75 ≈ 28.8"}},
+        {"bounds2", {9, 19}, {"29", "27", "-9", "-11", "185.3", "157.3", "0.5", "0.4"}, {"157.25 ≈ 157.3"}},
+    });
+}
+
+TEST(Bounds, TheProductAndQuotientAreMarkedToOneDecimalPlace)
+{
+    EXPECT_EQ(marksFor("bounds2", {4, 13}, {"18", "", "", "", "60.75", "43.75", "0.36", "0.26"}), "T---XXXX");
+    EXPECT_EQ(marksFor("bounds1", {4, 13}, {"4", "3", "", "12.5abc"}), "XX-T");
+}
+
 } // namespace mp::test
