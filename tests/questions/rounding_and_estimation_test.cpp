@@ -126,4 +126,54 @@ TEST(Bounds, TheProductAndQuotientAreMarkedToOneDecimalPlace)
     EXPECT_EQ(marksFor("bounds1", {4, 13}, {"4", "3", "", "12.5abc"}), "XX-T");
 }
 
+TEST(Calculator, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        // The angle 30, the pair 5 and 3, and the roots of 4 and 9 are drawn again.
+        {"calculator",
+         {6, 9, 4, 8, 8, 30, 87, 2, 5, 3, 2, 3, 4, 9, 2},
+         {"113.1", "0.63", "1", "3.77"},
+         {"Use a calculator to work these out. Give each answer to 2 decimal places.", "π x 6^2 =", "113.10",
+          "[π] [×] [6] [x^2] [=]", "113.09*7*3355…", "it is 5 or more, so the second decimal goes up", "0.62*5*",
+          "0.63", "sin 87° =", "1.00", "[sin] [8] [7] [=]", "0.99*8*6295348…", "3.77*1*236166…", "it is less than 5",
+          "2 (2)/(3) = 2 + 2 ÷ 3", "[(] [2] [+] [2] [÷] [3] [)] [×] [√] [2] [=]"}},
+        {"calculator",
+         {2, 5, 2, 8, 8, 22, 3, 2, 5, 7},
+         {"12.57", "0.38", "0.37", "9"},
+         {"12.56*6*37061…", "0.37*5*", "0.38", "[sin] [2] [2] [=]", "0.37*4*6065934…",
+          "it is less than 5, so the second decimal stays as it is", "9.00"}},
+    });
+}
+
+TEST(Calculator, TwoDecimalPlacesOfAnySpelling)
+{
+    const std::vector sums{6, 9, 4, 8, 8, 37, 2, 2, 3, 2};
+    EXPECT_EQ(marksFor("calculator", sums, {"113.10", "0.630", "0.6", "3.770"}), "TTTT");
+    EXPECT_EQ(marksFor("calculator", sums, {"113.09", "0.62", "0.60181", ""}), "XXX-");
+    EXPECT_EQ(marksFor("calculator", sums, {"113", "0.625", "1", "3"}), "XXXX");
+}
+
+TEST(RelatedCalculations, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        {"relatedcalculation",
+         {23, 67, -1, 2, 1},
+         {"15410", "2.3"},
+         {"If you know that 23 x 67 = 1541, what should the following equal?",
+          "2.3 x 6700 =", "15410 ÷ 6700 =", "↓ ÷ 10", "↓ × 100", "÷ 10 × 100 simplifies to give × 10",
+          "1541 × 10 = 15410", "↓ × 10", "Both sides need to balance so to correct ÷ 10", "23 ÷ 10 = 2.3"}},
+        // A power of 0 is drawn again.
+        {"relatedcalculation",
+         {21, 50, 0, -2, -2, -1},
+         {".105", "210"},
+         {"0.21 x 0.5 =", "÷ 100 ÷ 100 simplifies to give ÷ 10000", "1050 ÷ 10000 = 0.105", "21 × 10 = 210"}},
+        {"relatedcalculation", {21, 50, 1, 2, -1}, {"1050000", "0.0210"}, {"105 ÷ 5000 =", "21 ÷ 1000 = 0.021"}},
+        {"relatedcalculation",
+         {30, 60, 1, -1, 1},
+         {"1800", "3000"},
+         {"× 10 ÷ 10 simplifies to give × 1", "1800 × 1 = 1800", "30 × 100 = 3000"}},
+    });
+    EXPECT_EQ(marksFor("relatedcalculation", {23, 67, -1, 2, 1}, {"1541", ""}), "X-");
+}
+
 } // namespace mp::test

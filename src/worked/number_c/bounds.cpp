@@ -28,7 +28,7 @@ Page ofNumber(const char* letter, int value, Bound bound)
     return page("Bounds of a rounded number")
         .step(text("${}$ was rounded to the nearest integer, so before rounding it was within half a unit of {}.",
                    letter, value),
-              working(1, "{}", value))
+              maths("{} = {}", letter, working(1, "{}", value)))
         .step(text("Every number from {} up to {} rounds to {}. For the {} bound, {} a half.", value - 0.5, value + 0.5,
                    value, boundName(bound), bound == Bound::Upper ? "add" : "subtract"),
               maths("{}{}", value, halfText(bound)).named("working2"))
