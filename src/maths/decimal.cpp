@@ -1,6 +1,7 @@
 #include "maths/decimal.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mp {
 namespace {
@@ -30,6 +31,11 @@ Decimal::Decimal(std::int64_t units, int decimals) : units(units), decimals(deci
         this->units *= tenTo(-decimals);
         this->decimals = 0;
     }
+}
+
+Decimal Decimal::of(double value, int decimals)
+{
+    return {std::llround(value * static_cast<double>(tenTo(decimals))), decimals};
 }
 
 std::string Decimal::text() const

@@ -11,6 +11,8 @@ class Decimal
 {
 public:
     Decimal(std::int64_t units, int decimals);
+    // A double that holds a decimal of no more than that many decimals, such as a drawn number of tenths.
+    static Decimal of(double value, int decimals);
 
     // With exactly that many decimals, padded with zeros: 3.0, 0.50, 1500.
     std::string text() const;

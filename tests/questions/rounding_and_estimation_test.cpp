@@ -176,4 +176,71 @@ TEST(RelatedCalculations, AnswersWorkedByHand)
     EXPECT_EQ(marksFor("relatedcalculation", {23, 67, -1, 2, 1}, {"1541", ""}), "X-");
 }
 
+namespace {
+
+// The pair 43 and 38 rounds to one value, and 38 and 43 is the wrong way round: both are drawn again.
+const std::vector estimates{3487, 1652, 6500, 1111, 25, 38, 456, 32, 47, 4, 47, 38, 89, 43, 38, 38, 43, 75, 22, 6};
+
+} // namespace
+
+TEST(Estimation, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        {"estimation",
+         estimates,
+         {"6000", "1200", "153", "100", "222", "120abc"},
+         {"For example, 3487 + 1652 ≈ 3000 + 2000 = 5000.",
+          "6500 - 1111 ≈",
+          "7000",
+          "143-164",
+          "122-323",
+          "6500 ≈ 7000",
+          "≈ 7000 - 1000",
+          "But answers between 5800 and 6200 would also be allowed",
+          "25 ≈ 30",
+          "≈ 30 x 40",
+          "≈ 1200",
+          "But answers between 1100 and 1300",
+          "456 ≈ 460",
+          "≈ 460 ÷ 3",
+          "≈ 153.3333333…",
+          "But answers between 143 and 164",
+          "gives 500 ÷ 3 = 166.6666667…, so anything from 166 to 167 is allowed",
+          "≈ 50 ÷ 0.5",
+          "But answers between 95 and 105",
+          "gives 50 ÷ 0.4 = 125, so 125 is allowed as well",
+          "(47 x 38)/(8.9) ≈",
+          "≈ (50 x 40)/(9)",
+          "≈ 222.2222222…",
+          "But answers between 122 and 323",
+          "(75 - 22)/(0.6) ≈",
+          "≈ (80 - 20)/(0.5)",
+          "≈ 120",
+          "But answers between 110 and 130",
+          "gives (80 - 20)/(0.6) = 100, so 100 is allowed as well"}},
+        {"estimation",
+         {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5},
+         {"5000", "2000", "75", "200", "0", "160"},
+         {"1111 + 4999 ≈ 1000 + 5000 = 6000", "9999 ≈ 10000", "≈ 10000 - 5000", "-56-145",
+          "But answers between -56 and 145 would also be allowed", "gives 100 ÷ 2 = 50, so 50 is allowed as well"}},
+        // Halves go up: 2500, 9.5, 8.5 and 35.
+        {"estimation",
+         {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4},
+         {"5000", "2500", "46", "40", "1111", "20"},
+         {"2500 + 1111 ≈ 3000 + 1000 = 4000", "9.5 ≈ 10", "≈ 460 ÷ 10", "8.5 ≈ 9", "1011-1212", "≈ 1111.111111…",
+          "35 ≈ 40", "gives (40 - 30)/(0.4) = 25, so 25 is allowed as well"}},
+    });
+}
+
+TEST(Estimation, EveryNumberToOneFigureIsRightToo)
+{
+    EXPECT_EQ(marksFor("estimation", estimates, {"6000", "1200", "166", "125", "222", "100"}), "TTTTTT");
+    EXPECT_EQ(marksFor("estimation", estimates, {"5500", "1000", "167", "110", "423", "130"}), "TTTTTT");
+    EXPECT_EQ(marksFor("estimation", estimates, {"5499", "999", "165", "124", "424", "131"}), "XXXXXX");
+    const std::vector ratherLess{1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5};
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "50", "", "-156", ""}), "--T-T-");
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "49", "", "-157", "abc"}), "--X-XX");
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "", "", "", ""}), "------");
+}
+
 } // namespace mp::test
