@@ -81,15 +81,11 @@ void estimation::setupquestion()
     const auto askEstimate = [this](Node calculation, Estimate estimate, double band, double range) -> Part& {
         const double low = std::floor(estimate.usual), high = std::ceil(estimate.usual);
         const double lowest = std::floor(estimate.allToOneFigure), highest = std::ceil(estimate.allToOneFigure);
-        Part& part =
-            ask(maths("{} ≈", calculation), box(anyCharacter, 6))
-                .onOneLine()
-                .equals(std::round(estimate.usual))
-                .accepts([=](const Entry& entry) {
-                    const double typed = entry.number();
-                    return (typed >= low - band && typed <= high + band) || (typed >= lowest && typed <= highest);
-                })
-                .refuses({numberText(std::max(high + band, highest) + 1)});
+        Part& part = ask(maths("{} ≈", calculation), box(anyCharacter, 6))
+                         .onOneLine()
+                         .equalsInBand(low - band, high + band, Ends::Closed, std::round(estimate.usual))
+                         .alsoInBand(lowest, highest, Ends::Closed)
+                         .refuses({numberText(std::max(high + band, highest) + 1)});
         if (low != high)
             part.showsWords(text("{}-{}", low - range, high + range));
         return part;
