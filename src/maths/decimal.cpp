@@ -107,6 +107,12 @@ Decimal Decimal::cutAt(int place) const
     return {units / tenTo(drop), -place};
 }
 
+Decimal Decimal::nextUpAt(int place) const
+{
+    const Decimal down = cutAt(place);
+    return {down.units + tenTo(down.decimals + place), down.decimals};
+}
+
 Decimal Decimal::roundedToFigures(int figures) const
 {
     Decimal rounded = roundedAt(placeAfterFigures(figures) + 1);

@@ -34,6 +34,8 @@ public:
     Decimal roundedAt(int place) const;
     // With the digits after that place dropped.
     Decimal cutAt(int place) const;
+    // The next value up with nothing after that place: 45.7 for 45.68 at the place -1.
+    Decimal nextUpAt(int place) const;
     Decimal roundedToPlaces(int places) const { return roundedAt(-places); }
     // To that many significant figures, with the zeros that they count and no more: 10 for 9.7 to 1 figure.
     Decimal roundedToFigures(int figures) const;

@@ -36,15 +36,18 @@ Node markedValue(int number, const Rounding& rounding)
         .named("working" + std::to_string(number));
 }
 
-// What happens to the digits kept, and to those after them, which become zeros where they stand before the point.
-Node keeping(const Rounding& rounding)
+// The two values either side with nothing after the last digit kept, and which is nearer.
+Node between(const Rounding& rounding)
 {
-    const Decimal kept = rounding.value.cutAt(rounding.deciding + 1);
-    const char* after = rounding.deciding >= 0 ? "become zeros" : "are dropped";
-    if (!roundsUp(rounding))
-        return text("The digits kept stay as they are, and those after them {}: {}.", after, rounding.resultText);
-    return text("The last digit kept goes up by one, and those after it {}: {} becomes {}.", after, kept.text(),
-                rounding.resultText);
+    const int kept = rounding.deciding + 1;
+    const Decimal down = rounding.value.cutAt(kept);
+    const Decimal up = rounding.value.nextUpAt(kept);
+    const bool halfway = rounding.value.digitAt(rounding.deciding) == 5 &&
+                         rounding.value.cutAt(rounding.deciding).value() == rounding.value.value();
+    return text("{} lies between {} and {}. {}", rounding.value.text(), down.text(), up.text(),
+                halfway              ? text("It is exactly halfway, and a half rounds up.")
+                : roundsUp(rounding) ? text("It is nearer {}, so it rounds up.", up.text())
+                                     : text("It is nearer {}, so it rounds down.", down.text()));
 }
 
 // The steps from the value to the answer. The two sentences say, in the question's own terms, what the digit decides.
@@ -56,7 +59,7 @@ Page roundingSteps(std::string heading, const Rounding& rounding, Node accuracy,
         .step(text("The highlighted digit, the first one not kept, decides: 5 or more rounds up, less than 5 rounds "
                    "down."),
               std::move(verdict))
-        .step(keeping(rounding))
+        .step(between(rounding))
         .answer(maths("{}", rounding.resultText).named("working3"), std::move(label));
 }
 
