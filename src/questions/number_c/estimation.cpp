@@ -13,6 +13,11 @@ double estimation::toFigures(double value, int figures)
     return Decimal::of(value, 1).roundedToFigures(figures).value();
 }
 
+Node estimation::shownRange(double estimate, double range)
+{
+    return text("{}-{}", std::floor(estimate) - range, std::ceil(estimate) + range);
+}
+
 estimation::Estimate estimation::difference() const
 {
     const double estimate = toFigures(number3) - toFigures(number4);
@@ -87,7 +92,7 @@ void estimation::setupquestion()
                          .alsoInBand(lowest, highest, Ends::Closed)
                          .refuses({numberText(std::max(high + band, highest) + 1)});
         if (low != high)
-            part.showsWords(text("{}-{}", low - range, high + range));
+            part.showsWords(shownRange(estimate.usual, range));
         return part;
     };
     askEstimate(maths("{} - {}", number3, number4), difference(), 500, 0).page(103);

@@ -23,6 +23,9 @@ public:
         double usual;
         double allToOneFigure;
     };
+    // What a cross shows for an estimate that is not whole: the range from range below it to range above it.
+    static Node shownRange(double estimate, double range);
+
     Estimate difference() const;
     Estimate product() const;
     Estimate quotient() const;

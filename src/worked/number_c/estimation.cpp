@@ -42,6 +42,14 @@ struct Calculation {
     Piece why;
 };
 
+// The estimate, or the range that the question shows where it is not whole.
+Page endOn(Page& steps, double estimate, double range)
+{
+    if (std::floor(estimate) == estimate)
+        return steps.answer(maths("{}", estimate), "Estimate");
+    return steps.answer(estimation::shownRange(estimate, range), "Estimates allowed");
+}
+
 // Two numbers: round them, work out the estimate, and give the band that it allows.
 Page ofTwo(const Calculation& sum, const Estimate& estimate, double band)
 {
@@ -84,7 +92,7 @@ Page quotient(const estimation& q)
         estimate, 10);
     addAllToOneFigure(steps, estimate,
                       maths("{} ÷ {}", estimation::toFigures(q.number7), estimation::toFigures(q.number8)));
-    return steps.answer(maths("{}", estimate.usual), "Estimate");
+    return endOn(steps, estimate.usual, 10);
 }
 
 Page quotientByAHalf(const estimation& q)
@@ -117,11 +125,11 @@ Page productOverDivisor(const estimation& q)
 {
     const double a = estimation::toFigures(q.number11), b = estimation::toFigures(q.number12);
     const double c = estimation::toFigures(q.number13);
-    return ofFraction(maths("{} x {}", q.number11, q.number12), maths("{} x {}", a, b), q.number13, c,
-                      text("Round each number to 1 significant figure: {}, {} and {}.", rounding(q.number11),
-                           rounding(q.number12), rounding(q.number13)),
-                      q.productOverDivisor(), 100)
-        .answer(maths("{}", q.productOverDivisor().usual), "Estimate");
+    Page steps = ofFraction(maths("{} x {}", q.number11, q.number12), maths("{} x {}", a, b), q.number13, c,
+                            text("Round each number to 1 significant figure: {}, {} and {}.", rounding(q.number11),
+                                 rounding(q.number12), rounding(q.number13)),
+                            q.productOverDivisor(), 100);
+    return endOn(steps, q.productOverDivisor().usual, 100);
 }
 
 Page differenceByAHalf(const estimation& q)

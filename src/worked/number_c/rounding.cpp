@@ -93,7 +93,7 @@ Page toSignificantFigures(const Decimal& value, int figures)
                                digitVerdict("Since the digit after the degree of accuracy is a ", rounding),
                                "Answer, to " + counted(figures, "significant figure"));
     if (value.firstPlace() < 0)
-        steps.lines.insert(steps.lines.begin() + 1,
+        steps.lines.insert(steps.lines.begin() + 2,
                            {text("Zeros before the first non-zero digit only hold its place. They are not counted, "
                                  "and they stay in the answer.")});
     return steps;
