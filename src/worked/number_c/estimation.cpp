@@ -63,22 +63,23 @@ Page ofTwo(const Calculation& sum, const Estimate& estimate, double band)
     return steps;
 }
 
+// Both numbers to 1 significant figure; the estimate is always whole.
+Page bothToOneFigure(double first, double second, const char* operation, const Estimate& estimate, double band)
+{
+    return ofTwo({first, second, operation, estimation::toFigures(first), estimation::toFigures(second),
+                  text("Round each number to 1 significant figure: {} and {}.", rounding(first), rounding(second))},
+                 estimate, band)
+        .answer(maths("{}", estimate.usual), "Estimate");
+}
+
 Page difference(const estimation& q)
 {
-    return ofTwo({q.number3, q.number4, "-", estimation::toFigures(q.number3), estimation::toFigures(q.number4),
-                  text("Round each number to 1 significant figure: {} and {}.", rounding(q.number3),
-                       rounding(q.number4))},
-                 q.difference(), 200)
-        .answer(maths("{}", q.difference().usual), "Estimate");
+    return bothToOneFigure(q.number3, q.number4, "-", q.difference(), 200);
 }
 
 Page product(const estimation& q)
 {
-    return ofTwo({q.number5, q.number6, "x", estimation::toFigures(q.number5), estimation::toFigures(q.number6),
-                  text("Round each number to 1 significant figure: {} and {}.", rounding(q.number5),
-                       rounding(q.number6))},
-                 q.product(), 100)
-        .answer(maths("{}", q.product().usual), "Estimate");
+    return bothToOneFigure(q.number5, q.number6, "x", q.product(), 100);
 }
 
 Page quotient(const estimation& q)
