@@ -69,7 +69,7 @@ Page sine(const calculator& q)
     const int tens = q.number6 / 10;
     const int units = q.number6 % 10;
     return onCalculator("The angle is in degrees, so first make sure the calculator is set to degrees.",
-                        working(1, "sin({})", q.number6), {"sin", key(2, tens), key(3, units), "="},
+                        working(1, "sin({}°)", q.number6), {"sin", key(2, tens), key(3, units), "="},
                         text("Press the sine key, then the digits {} and {} of the angle, then equals.", tens, units),
                         q.sineValue(), 4);
 }
