@@ -141,15 +141,31 @@ Part& Part::equalsWithin(double value, double tolerance)
     return equalsInBand(value - tolerance, value + tolerance, Ends::Closed, value);
 }
 
+namespace {
+
+bool isInBand(const Entry& entry, double low, double high, Ends ends)
+{
+    // The ends compare without noise, so that a band of 0.1 either side of 2.3 takes 2.4.
+    const double typed = withoutNoise(entry.number());
+    const double bottom = withoutNoise(low);
+    const double top = withoutNoise(high);
+    return ends == Ends::Closed ? typed >= bottom && typed <= top : typed > bottom && typed < top;
+}
+
+} // namespace
+
 Part& Part::equalsInBand(double low, double high, Ends ends, double shownValue)
 {
-    return equals(shownValue).accepts([=](const Entry& entry) {
-        // The ends compare without noise, so that a band of 0.1 either side of 2.3 takes 2.4.
-        const double typed = withoutNoise(entry.number());
-        const double bottom = withoutNoise(low);
-        const double top = withoutNoise(high);
-        return ends == Ends::Closed ? typed >= bottom && typed <= top : typed > bottom && typed < top;
-    });
+    return equals(shownValue).accepts([=](const Entry& entry) { return isInBand(entry, low, high, ends); });
+}
+
+Part& Part::alsoInBand(double low, double high, Ends ends)
+{
+    EntryTest first = std::move(check);
+    check = [=, first = std::move(first)](const Entry& entry) {
+        return first(entry) || isInBand(entry, low, high, ends);
+    };
+    return *this;
 }
 
 Part& Part::equalsEitherSign(double value)
