@@ -27,7 +27,8 @@ TEST_F(Saving, TheTokenRollsOnAndSurvivesOneLostReply)
     const QString first = caller.reply["token"].toString();
     const QString second = save(caller, first);
     EXPECT_THAT(second, testing::Not(testing::AnyOf(first, "false")));
-    EXPECT_EQ(save(caller, first), second);
+    // The next question's save, sent before that reply came.
+    EXPECT_EQ(save(caller, first, R"([{"plc":"next"}])"), second);
     EXPECT_THAT(save(caller, second), testing::Not(testing::AnyOf(second, "false")));
     EXPECT_EQ(save(caller, first), "false");
 
@@ -37,6 +38,24 @@ TEST_F(Saving, TheTokenRollsOnAndSurvivesOneLostReply)
 
     const Caller staff = teacher();
     EXPECT_NE(save(staff, staff.reply["token"].toString()), "false");
+}
+
+TEST_F(Saving, ASaveSentAgainAfterALostReplyGetsTheSameReplyAndIsStoredOnce)
+{
+    const Caller caller = newStudent();
+    const QString first = caller.reply["token"].toString();
+    const QString second = save(caller, first);
+    EXPECT_EQ(save(caller, first), second);
+    EXPECT_EQ(save(caller, first), second);
+    // Another save with the token before is stored, and then it too only once.
+    EXPECT_EQ(save(caller, first, R"([{"plc":"next"}])"), second);
+    EXPECT_EQ(save(caller, first, R"([{"plc":"next"}])"), second);
+    // With the new token, the same results are a new save.
+    const QString third = save(caller, second);
+    EXPECT_THAT(third, testing::Not(testing::AnyOf(second, "false")));
+    EXPECT_EQ(save(caller, second), third);
+    EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 3);
+    EXPECT_EQ(store.db.value("SELECT count(*) FROM saves WHERE user_id = ?", {caller.id.toInt()}), 3);
 }
 
 TEST_F(Saving, ResultsComeBackWholeAndAreReadInEveryForm)
