@@ -1,5 +1,6 @@
 #include "server/server_test.h"
 #include "store/progress.h"
+#include "store/schema.h"
 #include "wire/json.h"
 #include "wire/secrets.h"
 
@@ -56,6 +57,19 @@ TEST_F(Saving, ASaveSentAgainAfterALostReplyGetsTheSameReplyAndIsStoredOnce)
     EXPECT_EQ(save(caller, second), third);
     EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 3);
     EXPECT_EQ(store.db.value("SELECT count(*) FROM saves WHERE user_id = ?", {caller.id.toInt()}), 3);
+}
+
+TEST_F(Saving, ADatabaseMadeBeforeSavesWereRememberedIsBroughtUpToDate)
+{
+    const Caller caller = newStudent();
+    store.db.run("ALTER TABLE sessions DROP COLUMN last_save");
+    store.db.run("PRAGMA user_version = 1");
+    createSchema(store.db);
+    const QString first = caller.reply["token"].toString();
+    const QString second = save(caller, first);
+    EXPECT_EQ(save(caller, first), second);
+    EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 1);
+    EXPECT_EQ(store.db.value("PRAGMA user_version"), 2);
 }
 
 TEST_F(Saving, ResultsComeBackWholeAndAreReadInEveryForm)
