@@ -11,19 +11,19 @@ namespace {
 // Far more than the head of any request that a client sends.
 constexpr qsizetype largestHead = 64 * 1024;
 
-// The declared length of a request's body, or 0 when its head declares none.
-qint64 declaredLength(const QByteArray& head)
+bool declaresMoreThan(const QByteArray& head, qsizetype largestBody)
 {
-    static const QRegularExpression field(R"(\r\ncontent-length[ \t]*:[ \t]*(\d{1,18})[ \t]*\r\n)",
+    static const QRegularExpression field(R"(\r\ncontent-length[ \t]*:[ \t]*(\d+)[ \t]*\r\n)",
                                           QRegularExpression::CaseInsensitiveOption);
-    return field.match(QString::fromLatin1(head)).captured(1).toLongLong();
+    const QString length = field.match(QString::fromLatin1(head)).captured(1);
+    return length.size() > 18 || length.toLongLong() > largestBody;
 }
 
 void refuseAsTooLarge(QTcpSocket* socket)
 {
     socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    // The listener reads from the socket after this, within the same signal, so it is closed only afterwards. Closing
-    // reads nothing more.
+    // The listener still reads from the socket within this same signal, so it is closed only once that is over. Once
+    // closed, it reads nothing more.
     QMetaObject::invokeMethod(
         socket, [socket] { socket->disconnectFromHost(); }, Qt::QueuedConnection);
 }
@@ -34,13 +34,14 @@ void guardSize(QTcpSocket* socket, qsizetype largestBody)
 {
     struct Arrival {
         QByteArray head;
+        qsizetype headLength = -1; // until it is whole
         qint64 received = 0;
         bool isRefused = false;
     };
     const auto arrival = std::make_shared<Arrival>();
-    // The listener reads each request inside a transaction, which keeps the whole request in the socket's buffer,
-    // so no more than the largest request is ever held.
-    socket->setReadBufferSize(largestBody + largestHead);
+    // The listener reads each request inside a transaction, which keeps the whole request in the socket's buffer.
+    // The buffer holds a little more than the largest request, so that one that runs past it is seen and cut off.
+    socket->setReadBufferSize(largestBody + 2 * largestHead);
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
         if (arrival->isRefused)
             return;
@@ -49,12 +50,13 @@ void guardSize(QTcpSocket* socket, qsizetype largestBody)
             *arrival = {};
         const QByteArray fresh = socket->peek(socket->bytesAvailable());
         arrival->received += fresh.size();
-        const bool wasHeadWhole = arrival->head.contains("\r\n\r\n");
-        if (!wasHeadWhole)
+        bool isTooLarge = arrival->received > largestBody + largestHead;
+        if (arrival->headLength < 0) {
             arrival->head += fresh.left(largestHead - arrival->head.size());
-        const bool isTooLarge =
-            arrival->received > largestBody + largestHead ||
-            (!wasHeadWhole && arrival->head.contains("\r\n\r\n") && declaredLength(arrival->head) > largestBody);
+            arrival->headLength = arrival->head.indexOf("\r\n\r\n");
+            isTooLarge |=
+                arrival->headLength >= 0 && declaresMoreThan(arrival->head.left(arrival->headLength + 2), largestBody);
+        }
         if (isTooLarge) {
             arrival->isRefused = true;
             refuseAsTooLarge(socket);

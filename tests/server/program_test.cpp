@@ -194,7 +194,11 @@ TEST_F(Program, StrayConnectionsNeitherHoldNorStopTheSecurePort)
         }
         return opened;
     };
+    // Those that close are let go at once, well before a handshake would be given up.
+    const auto openFiles = [this] { return QDir(QString("/proc/%1/fd").arg(process.processId())).count(); };
+    const auto before = openFiles();
     strays(100).clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openFiles() <= before; }, 2'000));
     EXPECT_EQ(signIn()["status"], "success");
 
     // Those that stay are dropped once they have had the time for a handshake.
@@ -234,6 +238,9 @@ TEST_F(Program, ABodyOverTheLimitIsRefusedBeforeItIsRead)
         EXPECT_THAT(reply.toStdString(), testing::AnyOf("", testing::StartsWith("HTTP/1.1 413 ")));
     }
     EXPECT_EQ(signIn()["status"], "success");
+    const QByteArray largest = "versionnumber=" + QByteArray(Service::largestBody - 14, '5');
+    QNetworkReply& answered = finished(network.post(scriptRequest("QuenENSloginnoticemessage.php"), largest));
+    EXPECT_EQ(answered.attribute(QNetworkRequest::HttpStatusCodeAttribute), 200);
 }
 
 TEST(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAsItIs)
