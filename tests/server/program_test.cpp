@@ -258,12 +258,16 @@ TEST(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAsIt
     QTemporaryDir made;
     EXPECT_EQ(run(made.path()).first, -1); // it was still serving when it was ended
 
+    const auto copyInto = [&](const QTemporaryDir& folder) {
+        for (const QString& file : QDir(made.path()).entryList({"*.key", "*.pem", "school.db*"}))
+            QFile::copy(made.filePath(file), folder.filePath(file));
+    };
+
     for (const char* damage : {"remove school.db", "empty school.db", "remove password.key", "empty password.key"}) {
         SCOPED_TRACE(damage);
         QTemporaryDir folder;
         const auto [action, name] = std::pair(QString(damage).section(' ', 0, 0), QString(damage).section(' ', 1));
-        for (const QString& file : QDir(made.path()).entryList({"*.key", "*.pem", "school.db*"}))
-            QFile::copy(made.filePath(file), folder.filePath(file));
+        copyInto(folder);
         action == "remove" ? QFile::remove(folder.filePath(name)) : QFile::resize(folder.filePath(name), 0);
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -274,6 +278,14 @@ TEST(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAsIt
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         EXPECT_EQ(QFileInfo(folder.filePath(name)).size(), 0);
     }
+
+    QTemporaryDir folder;
+    copyInto(folder);
+    QFile::remove(folder.filePath("school.db-wal"));
+    writePrivateFile(folder.filePath("school.db"), QByteArray("not SQLite").repeated(1000));
+    const auto [exitCode, said] = run(folder.path());
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr(folder.filePath("school.db").toStdString()));
 }
 
 // A school of many students, who all sign in and save at once, each on a connection of their own.
