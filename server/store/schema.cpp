@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace mp::server {
