@@ -326,7 +326,7 @@ protected:
         QString userid, session, token;
         QList<int> acknowledged; // the scores, which are the numbers of the saves
         QString lastResults;
-        int unanswered = 0;
+        int failed = 0; // refused, or with no reply
         bool isDone = false;
     };
 
@@ -337,7 +337,7 @@ protected:
 
     void saveNext(Client& client, QDeadlineTimer end)
     {
-        const int save = client.acknowledged.size() + client.unanswered;
+        const int save = client.acknowledged.size() + client.failed;
         if (end.hasExpired() || save == longestRun) {
             client.isDone = true;
             return;
@@ -350,7 +350,7 @@ protected:
             reply->deleteLater();
             const QString success = reply->error() == QNetworkReply::NoError ? replyOf(*reply) : "false";
             if (success == "false") {
-                ++client.unanswered;
+                ++client.failed;
             } else {
                 client.acknowledged.append(save);
                 client.lastResults = resultsOf(save);
@@ -393,7 +393,7 @@ TEST_F(Load, EverySaveThatWasAcknowledgedIsStoredOnceUnderItsOwnStudent)
     for (const Client& client : all) {
         SCOPED_TRACE(nameOf(client.number).toStdString());
         ASSERT_FALSE(client.acknowledged.isEmpty());
-        EXPECT_EQ(client.unanswered, 0);
+        EXPECT_EQ(client.failed, 0);
         saves += client.acknowledged.size();
 
         const QJsonValue again =
