@@ -4,11 +4,6 @@
 
 namespace mp {
 
-bool areAllDifferent(std::span<const int> values)
-{
-    return std::ranges::all_of(values, [values](int value) { return std::ranges::count(values, value) == 1; });
-}
-
 bool neighboursDiffer(std::span<const int> factors)
 {
     for (std::size_t i = 2; i < factors.size(); ++i)

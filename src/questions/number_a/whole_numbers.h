@@ -9,7 +9,6 @@ namespace mp {
 
 // What the generators of this family share: rules for drawn numbers, and a check.
 
-bool areAllDifferent(std::span<const int> values);
 // Whether each value differs from the one two places on: the same factor of the next product.
 bool neighboursDiffer(std::span<const int> factors);
 // The digits 3, 5, 2 make 352.

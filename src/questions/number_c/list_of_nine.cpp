@@ -1,6 +1,5 @@
 #include "questions/number_c/list_of_nine.h"
 
-#include "questions/number_a/whole_numbers.h"
 #include "sheet/stem.h"
 
 #include <algorithm>
