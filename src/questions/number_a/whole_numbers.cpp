@@ -20,9 +20,4 @@ int fromDigits(std::span<const int> figures)
     return number;
 }
 
-void expectDifference(Part& part, int a, int b)
-{
-    part.equals(std::abs(a - b)).accepts([=](const Entry& entry) { return entry.is(0, a - b) || entry.is(0, b - a); });
-}
-
 } // namespace mp
