@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/exact.h"
 #include "maths/fraction.h"
 #include "maths/geometry.h"
 #include "sheet/input.h"
@@ -61,6 +62,10 @@ public:
     // Typed to that many decimals. Neither a rougher nor a more exact value is right. Unless the value has no more
     // decimals than that, the places are demanded.
     Part& equalsRounded(double value, int decimals);
+    // The same for a value held exactly, whose exact half rounds away from zero; the entry is read exactly too.
+    Part& equalsRounded(Exact value, int decimals);
+    // A decimal of exactly that value, read exactly: 75.3 for 3 × 25.1. It is shown as its shortest decimal.
+    Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
@@ -109,6 +114,8 @@ public:
     Part& accepts(EntryTest check);
     // The screen must say this, for a unit, an order or a form; the sentence, when given, says it if nothing else does.
     Part& demands(std::string words, std::string sentence = {});
+    // The places of a rounding check, or the nearest whole number for none.
+    Part& demandsPlaces(int decimals);
     Part& shows(Node answer);
     // A shown answer that is not a thing to type, such as a range or a sentence; or, with no node, none at all.
     Part& showsWords(Node answer = {});
