@@ -101,8 +101,8 @@ public:
     Part& equalsCoordinates(Point point);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
-    // A probability typed in one box: a fraction of that value such as 6/16, or, where the question takes it, the
-    // exact decimal. It is shown as the fraction given.
+    // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
+    // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);
 
     // Follow-through: the part is right for the answer that follows from the student's own entries in those earlier
