@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace mp {
 
@@ -59,10 +60,25 @@ Part& Part::equalsRounded(double value, int decimals)
 {
     const std::string rounded = fixedText(value, decimals);
     matches({rounded}).shows(rounded).accepts([=](const Entry& entry) { return entry.is(0, leadingNumber(rounded)); });
-    if (sameValue(leadingNumber(rounded), value))
-        return *this;
-    const std::string places = fmt::format("{} decimal place{}", decimals, decimals == 1 ? "" : "s");
-    return demands(places, fmt::format("Give your answer to {}.", places));
+    return sameValue(leadingNumber(rounded), value) ? *this : demandsPlaces(decimals);
+}
+
+Part& Part::equalsRounded(Exact value, int decimals)
+{
+    const Exact rounded = value.rounded(decimals);
+    const std::string written = value.fixed(decimals);
+    matches({written}).shows(written).accepts(
+        [rounded](const Entry& entry) { return Exact::ofDecimal(entry.text()) == rounded; });
+    return rounded == value ? *this : demandsPlaces(decimals);
+}
+
+Part& Part::equalsExactly(Exact value)
+{
+    const std::string written = value.decimal();
+    if (written == "?")
+        throw std::invalid_argument("no decimal is exactly " + value.fixed(10));
+    return matches({written}).shows(written).accepts(
+        [value](const Entry& entry) { return Exact::ofDecimal(entry.text()) == value; });
 }
 
 Part& Part::equalsEach(std::vector<double> values)
@@ -292,6 +308,13 @@ Part& Part::accepts(EntryTest newCheck)
     check = std::move(newCheck);
     demand.reset();
     return *this;
+}
+
+Part& Part::demandsPlaces(int decimals)
+{
+    const std::string places =
+        decimals == 0 ? "nearest whole number" : fmt::format("{} decimal place{}", decimals, decimals == 1 ? "" : "s");
+    return demands(places, fmt::format("Give your answer to {}{}.", decimals == 0 ? "the " : "", places));
 }
 
 Part& Part::demands(std::string words, std::string sentence)

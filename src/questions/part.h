@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/exact.h"
 #include "maths/expression.h"
 #include "maths/fraction.h"
 #include "maths/geometry.h"
@@ -62,6 +63,10 @@ public:
     // Typed to that many decimals. Neither a rougher nor a more exact value is right. Unless the value has no more
     // decimals than that, the places are demanded.
     Part& equalsRounded(double value, int decimals);
+    // The same for a value held exactly, whose exact half rounds away from zero; the entry is read exactly too.
+    Part& equalsRounded(Exact value, int decimals);
+    // A decimal of exactly that value, read exactly: 75.3 for 3 × 25.1. It is shown as its shortest decimal.
+    Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
@@ -98,8 +103,8 @@ public:
     Part& equalsCoordinates(Point point);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
-    // A probability typed in one box: a fraction of that value such as 6/16, or, where the question takes it, the
-    // exact decimal. It is shown as the fraction given.
+    // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
+    // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);
 
     // Follow-through: the part is right for the answer that follows from the student's own entries in those earlier
@@ -115,6 +120,8 @@ public:
     Part& accepts(EntryTest check);
     // The screen must say this, for a unit, an order or a form; the sentence, when given, says it if nothing else does.
     Part& demands(std::string words, std::string sentence = {});
+    // The places of a rounding check, or the nearest whole number for none.
+    Part& demandsPlaces(int decimals);
     Part& shows(Node answer);
     // A shown answer that is not a thing to type, such as a range or a sentence; or, with no node, none at all.
     Part& showsWords(Node answer = {});

@@ -62,6 +62,7 @@ TEST(SweepChecks, EachCatchesItsFault)
         {"noise", [](Spoilt&, Part& part) { part.hint("0.30000000000000004"); }},
         {"demands 2 decimal places, but the screen does not ask for it",
          [](Spoilt&, Part& part) { part.hint("Round it.").equalsRounded(7.125, 2); }},
+        {"demands nearest whole number", [](Spoilt&, Part& part) { part.hint("Round it.").equalsRounded(6.5, 0); }},
         {"demands simplest form",
          [](Spoilt&, Part& part) {
              part.hint("Use boxes.").equalsSimplest(Fraction{2, 4});
