@@ -71,9 +71,8 @@ Figure CoordinateGrid::figure() const
     drawing.add({{}, size}, {}, [*this, crossing](Plotter& plotter) {
         const auto pixel = [&](double across, double up) { return plotter.pixel(at(Point{across, up})); };
         for (const auto& [step, pen] : {std::pair{&GridAxis::fineStep, finePen}, {&GridAxis::lineStep, linePen}}) {
-            if (!y.hidden)
-                for (const double value : multiplesOn(x, x.*step))
-                    plotter.rule(pixel(value, y.low), pixel(value, y.high), pen);
+            for (const double value : multiplesOn(x, x.*step))
+                plotter.rule(pixel(value, y.low), pixel(value, y.high), pen);
             if (!x.hidden)
                 for (const double value : multiplesOn(y, y.*step))
                     plotter.rule(pixel(x.low, value), pixel(x.high, value), pen);

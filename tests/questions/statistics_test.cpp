@@ -1,10 +1,12 @@
 #include "questions/registry.h"
+#include "questions/statistics/boxplot3.h"
 #include "questions/statistics/histogram2.h"
 #include "questions/worked_by_hand.h"
 #include "sheet/chart_reading.h"
 #include "sheet/coordinate_grid.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace mp::test {
 namespace {
@@ -51,6 +53,44 @@ TEST(Statistics, TheHistogramsBarsReadBackOffItsAxes)
         EXPECT_NEAR(bars[i].second.x, 50 * (i + 1), 0.01);
         EXPECT_NEAR(bars[i].second.y, q.bar[i] / 10.0, 0.001);
     }
+}
+
+// Draws: the scale's step, then five step counts drawn twice or more: the first draw is always made again, and a
+// box plot that would run past the scale's last mark, nine divisions on, too.
+TEST(Statistics, BoxPlotsWorkedByHand)
+{
+    expectHandWorked({
+        // The lowest value is on the first mark, 2.
+        {"boxplot3",
+         {2, 1, 2, 2, 2, 2, 0, 1, 1, 1, 1},
+         {"8", "4"},
+         {"Each division of the scale is worth 2.", "Highest = 10", "Lowest = 2", "Range = 10 - 2 = 8",
+          "Upper quartile = 8", "Lower quartile = 4", "Interquartile range = 8 - 4 = 4"}},
+        // Nine divisions are drawn again; eight reach the last mark, 63.
+        {"boxplot3",
+         {7, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 2, 2, 2},
+         {"49", "28"},
+         {"Highest = 63", "Lowest = 14", "Range = 63 - 14 = 49", "Interquartile range = 49 - 21 = 28"}},
+        {"boxplot3", {9, 0, 1, 1, 1, 1, 0, 2, 1, 2, 1}, {"54", "27.0"}, {"Range = 63 - 9 = 54", "54 - 27 = 27"}},
+    });
+    // A cut number is not the same value, but a unit after it is only trailing characters.
+    EXPECT_EQ(marksFor("boxplot3", {2, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}, {"8.9", "4 minutes"}), "XT");
+    EXPECT_EQ(marksFor("boxplot3", {2, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}, {"", "about 4"}), "-X");
+}
+
+TEST(Statistics, TheBoxPlotReadsBackOffItsScale)
+{
+    const auto question = drawn<boxplot3>("boxplot3", {7, 0, 1, 1, 1, 1, 1, 1, 2, 1, 2});
+    const auto& q = dynamic_cast<const boxplot3&>(*question);
+    const Block plot = q.boxplot().layout({metrics, 800});
+    const AxisReading scale = readAxis(plot, true);
+    std::set<long> read;
+    for (const Shape& shape : plot.shapes)
+        if (shape.within && shape.fill == Ink::None)
+            for (const Point point : shape.points)
+                read.insert(std::lround(scale.value(point.x) * 100));
+    const auto [lowest, lower, median, upper, highest] = q.summary();
+    EXPECT_THAT(read, testing::ElementsAre(100 * lowest, 100 * lower, 100 * median, 100 * upper, 100 * highest));
 }
 
 } // namespace mp::test
