@@ -1,6 +1,7 @@
 #include "questions/registry.h"
 #include "questions/statistics/boxplot3.h"
 #include "questions/statistics/histogram2.h"
+#include "questions/statistics/scatter3.h"
 #include "questions/worked_by_hand.h"
 #include "sheet/chart_reading.h"
 #include "sheet/coordinate_grid.h"
@@ -91,6 +92,48 @@ TEST(Statistics, TheBoxPlotReadsBackOffItsScale)
                 read.insert(std::lround(scale.value(point.x) * 100));
     const auto [lowest, lower, median, upper, highest] = q.summary();
     EXPECT_THAT(read, testing::ElementsAre(100 * lowest, 100 * lower, 100 * median, 100 * upper, 100 * highest));
+}
+
+// Draws: the trend (1 rising, 2 falling), its step, then the ten points' scatter. Point 6 is always the outlier.
+TEST(Statistics, ScatterOutliersWorkedByHand)
+{
+    const std::vector<int> rising{1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5};
+    const std::vector<int> falling{2, 10, -10, 0, 0, 0, 0, 10, 0, 0, 0, 0};
+    expectHandWorked({
+        // Point 6 stands at 10 + 2 x 6 = 22°C, 25 drinks above the rising trend.
+        {"scatter3", rising, {"6"}, {"Here they go up", "far above the line", "The outlier is the point at 22°C."}},
+        {"scatter3", falling, {"6"}, {"Here they go down", "far below the line"}},
+    });
+    // No choice is blank; any other point is crossed, and the cross rings the right point apart from the chosen one.
+    EXPECT_EQ(marksFor("scatter3", rising, {""}), "-");
+    EXPECT_EQ(marksFor("scatter3", rising, {"5"}), "X");
+    RandomSource random(1, rising);
+    const auto question = createQuestion("scatter3", random);
+    question->parts()[0].enter({"5"});
+    question->markitbuttonpress();
+    const auto& input = *question->inputs().at(0);
+    EXPECT_EQ(input.value, "5");
+    EXPECT_EQ(input.revealed, "6");
+    EXPECT_TRUE(input.locked);
+}
+
+// Rising: 110 - (160 - 12k + scatter) / 2 drinks, and 25 more at point 6. Falling: 110 - (10k + scatter) / 2, and
+// 25 fewer at point 6.
+TEST(Statistics, ThePointsToClickStandOnTheirValues)
+{
+    const auto question = drawn<scatter3>("scatter3", {1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5});
+    const auto& q = dynamic_cast<const scatter3&>(*question);
+    const Block chart = q.pointsToClick().layout({metrics, 800});
+    ASSERT_EQ(chart.controls.size(), 10);
+    const ChartReading reading = readChart(chart);
+    const double expected[] = {36, 40.5, 50, 49, 65, 87.5, 72, 77.5, 85, 87.5};
+    for (int number = 1; number <= 10; ++number) {
+        const Slot& slot = chart.controls[number - 1];
+        EXPECT_EQ(slot.name, "sdplot" + std::to_string(number));
+        EXPECT_GE(std::min(slot.area.width, slot.area.height), clickTarget);
+        EXPECT_NEAR(reading.value(slot.area.centre()).x, 10 + 2 * number, 0.01) << number;
+        EXPECT_NEAR(reading.value(slot.area.centre()).y, expected[number - 1], 0.01) << number;
+    }
 }
 
 } // namespace mp::test
