@@ -2,8 +2,6 @@
 
 #include "sheet/coordinate_grid.h"
 
-#include <algorithm>
-
 namespace mp {
 namespace {
 
@@ -55,10 +53,8 @@ void straightline1::setupquestion()
 
     const FixedLine& shown = line();
     sayBeside(Node(linegraph(false, 400)).named("linegraph"), text("The graph shows a straight line."));
-    const std::vector<std::string> accepted = shown.accepted;
     ask(text("What is the equation of the line?"), maths("y = {}", box(equationCharacters, 8)))
-        .matches({accepted.front()})
-        .accepts([accepted](const Entry& entry) { return std::ranges::find(accepted, entry.text()) != accepted.end(); })
+        .matchesAnyOf(shown.accepted)
         .page(397);
     ask(text("What is its gradient, as a decimal?"), box(numberCharacters, 4)).equals(shown.gradient).page(398);
     ask(text("What is its y-intercept?"), box(numberCharacters, 4)).equals(shown.intercept).page(399);
