@@ -156,6 +156,11 @@ std::optional<std::pair<double, double>> segmentInBox(Point a, Point b, Point lo
     return std::nullopt;
 }
 
+Rect scaledBy(const Rect& area, double scale)
+{
+    return {area.x * scale, area.y * scale, area.width * scale, area.height * scale};
+}
+
 Point along(Point a, Point b, double fraction)
 {
     return a + (b - a) * fraction;
@@ -222,19 +227,21 @@ Rect Chart::area() const
     return {low.x, -high.y, high.x - low.x, high.y - low.y};
 }
 
+void Chart::mark(const std::vector<Point>& values, Pen pen, bool closed, Ink fill)
+{
+    const std::vector<Point> points = grid.at(values);
+    drawing.add(points, {}, [=, box = area()](Plotter& plotter) {
+        std::vector<Point> pixels = points;
+        for (Point& pixel : pixels)
+            pixel = plotter.pixel(pixel);
+        plotter.plot(std::move(pixels), pen, scaledBy(box, plotter.scale), closed, fill);
+    });
+}
+
 Chart& Chart::plotted(const std::vector<std::vector<Point>>& pieces, Pen pen)
 {
-    for (const auto& piece : pieces) {
-        const std::vector<Point> points = grid.at(piece);
-        drawing.add(points, {}, [=, box = area()](Plotter& plotter) {
-            std::vector<Point> pixels = points;
-            for (Point& pixel : pixels)
-                pixel = plotter.pixel(pixel);
-            const Rect scaled{box.x * plotter.scale, box.y * plotter.scale, box.width * plotter.scale,
-                              box.height * plotter.scale};
-            plotter.plot(std::move(pixels), pen, scaled);
-        });
-    }
+    for (const auto& piece : pieces)
+        mark(piece, pen);
     return *this;
 }
 
@@ -309,17 +316,8 @@ Chart& Chart::shade(const std::vector<Point>& corners, Ink fill)
 {
     const std::vector<Point> inside =
         polygonInBox(corners, {grid.across().low, grid.up().low}, {grid.across().high, grid.up().high});
-    if (inside.size() < 3)
-        return *this;
-    const std::vector<Point> points = grid.at(inside);
-    drawing.add(points, {}, [=, box = area()](Plotter& plotter) {
-        std::vector<Point> pixels = points;
-        for (Point& pixel : pixels)
-            pixel = plotter.pixel(pixel);
-        const Rect scaled{box.x * plotter.scale, box.y * plotter.scale, box.width * plotter.scale,
-                          box.height * plotter.scale};
-        plotter.plot(std::move(pixels), noPen, scaled, true, fill);
-    });
+    if (inside.size() >= 3)
+        mark(inside, noPen, true, fill);
     return *this;
 }
 
@@ -387,9 +385,7 @@ Chart& Chart::point(Point at, PointStyle style, Ink ink)
     drawing.add({centre}, {}, [=, box = area()](Plotter& plotter) {
         const Point pixel = plotter.pixel(centre);
         // The centre must lie on the axes, so the area is grown by the size of the mark.
-        const Rect scaled =
-            Rect{box.x * plotter.scale, box.y * plotter.scale, box.width * plotter.scale, box.height * plotter.scale}
-                .grown(5);
+        const Rect scaled = scaledBy(box, plotter.scale).grown(5);
         if (style == PointStyle::Cross) {
             plotter.plot({pixel + Point{-4.5, -4.5}, pixel + Point{4.5, 4.5}}, {ink, 1.8}, scaled);
             plotter.plot({pixel + Point{-4.5, 4.5}, pixel + Point{4.5, -4.5}}, {ink, 1.8}, scaled);

@@ -104,6 +104,8 @@ public:
 private:
     // In figure pixels, the ruled area.
     Rect area() const;
+    // A mark given in values, which the sweep holds to the axes.
+    void mark(const std::vector<Point>& values, Pen pen, bool closed = false, Ink fill = Ink::None);
     Chart& plotted(const std::vector<std::vector<Point>>& pieces, Pen pen);
 
     CoordinateGrid grid;
