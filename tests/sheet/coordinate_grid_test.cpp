@@ -78,6 +78,31 @@ TEST(Chart, BarsOfUnequalWidthsReadBackOffTheirOwnAxes)
     }
 }
 
+TEST(Chart, ACategoryAxisNamesEachBarUnderItsMiddle)
+{
+    GridAxis colours{0, 3, 1, 0};
+    colours.categories = {text("Red"), text("Blue"), text("Green")};
+    Chart chart(CoordinateGrid(colours, {0, 10, 2, 1, 0, {}, text("Frequency")}, 240, 200));
+    chart.categoryBar(1, 4).categoryBar(2, 7).categoryBar(3, 10);
+    const Block block = Node(chart).layout({narrow, 600});
+    // The bars, in the order in which they were drawn.
+    std::vector<Rect> drawn;
+    for (const Shape& shape : block.shapes)
+        if (shape.closed && shape.fill == Ink::Tint) {
+            const auto [left, right] = std::ranges::minmax(shape.points, {}, &Point::x);
+            drawn.push_back({left.x, 0, right.x - left.x, 0});
+        }
+    const auto heights = test::barsOf(block);
+    ASSERT_EQ(drawn.size(), 3);
+    const char* names[] = {"Red", "Blue", "Green"};
+    const double expected[] = {4, 7, 10};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(placesOf(names[i], block).size(), 1) << names[i];
+        EXPECT_NEAR(placesOf(names[i], block)[0].x, drawn[i].centre().x, 0.5) << names[i];
+        EXPECT_NEAR(heights[i].second.y, expected[i], 0.001) << names[i];
+    }
+}
+
 TEST(Chart, CurvesStayOnTheirAxesAndBreakAtAsymptotes)
 {
     struct Case {
