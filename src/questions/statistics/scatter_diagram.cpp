@@ -38,7 +38,7 @@ Chart ScatterDiagram::diagram(bool withPoints) const
 {
     const char* drinks = scattertypeaf == 1 ? "Cold drinks sold" : "Hot drinks sold";
     Chart chart(CoordinateGrid({10, 32, 2, 2, 0, {}, text("Temperature (°C)")}, {0, 120, 20, 20, 0, {}, text(drinks)},
-                               330, 260));
+                               440, 320));
     if (withPoints)
         for (int number = 1; number <= 10; ++number)
             chart.point(value(number));
