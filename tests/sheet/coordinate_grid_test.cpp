@@ -156,6 +156,21 @@ TEST(Chart, ShadedRegionsAndGuideLinesAreCutToTheAxes)
     EXPECT_NEAR(reading.value(guide.points[2]).y, 8, 0.01);
 }
 
+TEST(Chart, ATangentHasTheGradientOfItsCurveWhereItTouches)
+{
+    const auto square = [](double x) { return x * x; };
+    const Chart chart = Chart(CoordinateGrid({-1, 4}, {-2, 10, 2}, 200, 240)).curve(square).tangent(square, 1.5);
+    const Block block = Node(chart).layout({narrow, 600});
+    const auto marks = plotted(block);
+    ASSERT_EQ(marks.size(), 2);
+    const test::ChartReading reading = test::readChart(block);
+    const Point from = reading.value(marks[1]->points.front());
+    const Point to = reading.value(marks[1]->points.back());
+    const double gradient = (to.y - from.y) / (to.x - from.x);
+    EXPECT_NEAR(gradient, 3, 0.01);
+    EXPECT_NEAR(from.y + gradient * (1.5 - from.x), 2.25, 0.01);
+}
+
 TEST(Chart, APointToClickStandsOnItsValueWithATargetLargeEnoughToHit)
 {
     const Choice points = Choice::points("point", 3);
