@@ -55,6 +55,13 @@ TEST(AlgebraB, TheDrawnLineIsJudgedByItsAcceptedTexts)
     EXPECT_EQ(marksFor("straightline1", {1, 2, 3}, {"+x+1", "", "", "", ""}), "X----");
     EXPECT_EQ(marksFor("straightline1", {5, 2, 3}, {"3-1x", "", "", "", ""}), "T----");
     EXPECT_EQ(marksFor("straightline1", {5, 2, 3}, {"+3-x", "", "", "", ""}), "X----");
+    // Spaces and the spelling of a number are not the form: .5x-1 and 0.50x - 1 are 0.5x-1, x + 1.0 is x+1.
+    for (const char* spelling : {".5x-1", "0.50x - 1", "-1 + 0.5x"})
+        EXPECT_EQ(marksFor("straightline1", {3, 2, 3}, {spelling, "", "", "", ""}), "T----") << spelling;
+    EXPECT_EQ(marksFor("straightline1", {1, 2, 3}, {"x + 1.0", "", "", "", ""}), "T----");
+    // A line of the same value written in another form is not among the accepted texts.
+    EXPECT_EQ(marksFor("straightline1", {3, 2, 3}, {"(x-2)/2", "", "", "", ""}), "X----");
+    EXPECT_EQ(marksFor("straightline1", {3, 2, 3}, {"0.5(x-2)", "", "", "", ""}), "X----");
     // A number of another value is never right because it was cut: -2.9 is not -2, nor 3.9 the intercept 3.
     EXPECT_EQ(marksFor("straightline1", {5, 2, 3}, {"", "-1.0", "3.9", "-2.9", "3"}), "-TXXT");
     // Lenient readings of what trails a number stay: 3^2 reads 3.

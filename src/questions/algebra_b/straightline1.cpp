@@ -54,7 +54,7 @@ void straightline1::setupquestion()
     const FixedLine& shown = line();
     sayBeside(Node(linegraph(false, 400)).named("linegraph"), text("The graph shows a straight line."));
     ask(text("What is the equation of the line?"), maths("y = {}", box(equationCharacters, 8)))
-        .matchesAnyOf(shown.accepted)
+        .equalsExpression(shown.accepted)
         .page(397);
     ask(text("What is its gradient, as a decimal?"), box(numberCharacters, 4)).equals(shown.gradient).page(398);
     ask(text("What is its y-intercept?"), box(numberCharacters, 4)).equals(shown.intercept).page(399);
