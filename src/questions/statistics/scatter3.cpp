@@ -15,7 +15,6 @@ Node scatter3::pointsToClick() const
 void scatter3::setupquestion()
 {
     drawDiagram();
-    anomally = Choice::points("anomally", 10).optionsNamed("sdplot");
     say(text("One of the points doesn't fit the pattern. Click on it.").named("sdtext2"));
     ask(pointsToClick()).isOption(anomaly).page(338);
 }

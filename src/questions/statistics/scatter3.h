@@ -8,7 +8,7 @@ namespace mp {
 class scatter3 : public ScatterDiagram
 {
 public:
-    Choice anomally = Choice::points("anomally", 10);
+    Choice anomally = Choice::points("anomally", 10).optionsNamed("sdplot");
 
     Node pointsToClick() const;
 
