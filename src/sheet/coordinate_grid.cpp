@@ -33,6 +33,89 @@ Node numberOn(const GridAxis& axis, double value)
     return Node(fixedText(value, point == std::string::npos ? 0 : static_cast<int>(step.size() - point - 1)));
 }
 
+constexpr int curveSamples = 400;
+
+// Where the segment from a to b enters and leaves the box, as fractions of its length; empty when it misses.
+std::optional<std::pair<double, double>> segmentInBox(Point a, Point b, Point low, Point high)
+{
+    double enter = 0;
+    double leave = 1;
+    const auto narrow = [&](double start, double step, double from, double to) {
+        if (step == 0)
+            return start >= from && start <= to;
+        const double first = (from - start) / step;
+        const double second = (to - start) / step;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        return enter <= leave;
+    };
+    if (narrow(a.x, b.x - a.x, low.x, high.x) && narrow(a.y, b.y - a.y, low.y, high.y))
+        return std::pair{enter, leave};
+    return std::nullopt;
+}
+
+Rect scaledBy(const Rect& area, double scale)
+{
+    return {area.x * scale, area.y * scale, area.width * scale, area.height * scale};
+}
+
+Point along(Point a, Point b, double fraction)
+{
+    return a + (b - a) * fraction;
+}
+
+// The pieces of a polyline that lie inside the rectangle from low to high, cut where they cross its edges.
+std::vector<std::vector<Point>> clippedToBox(const std::vector<Point>& points, Point low, Point high)
+{
+    std::vector<std::vector<Point>> pieces;
+    bool open = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point a = points[i - 1];
+        const Point b = points[i];
+        const auto inside = segmentInBox(a, b, low, high);
+        if (!inside || !std::isfinite(a.y) || !std::isfinite(b.y)) {
+            open = false;
+            continue;
+        }
+        const auto [enter, leave] = *inside;
+        if (!open || enter > 0)
+            pieces.push_back({along(a, b, enter)});
+        pieces.back().push_back(along(a, b, leave));
+        open = leave == 1;
+    }
+    return pieces;
+}
+
+// A polygon cut down to the rectangle.
+std::vector<Point> polygonInBox(const std::vector<Point>& corners, Point low, Point high)
+{
+    // Cuts the polygon by each edge of the box in turn.
+    std::vector<Point> shape = corners;
+    const auto cut = [&](auto isInside, auto crossingOf) {
+        std::vector<Point> kept;
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const Point from = shape[i];
+            const Point to = shape[(i + 1) % shape.size()];
+            if (isInside(from))
+                kept.push_back(from);
+            if (isInside(from) != isInside(to))
+                kept.push_back(crossingOf(from, to));
+        }
+        shape = std::move(kept);
+    };
+    for (const double edge : {low.x, high.x}) {
+        const bool isLow = edge == low.x;
+        cut([&](Point p) { return isLow ? p.x >= edge : p.x <= edge; },
+            [&](Point a, Point b) { return along(a, b, (edge - a.x) / (b.x - a.x)); });
+    }
+    for (const double edge : {low.y, high.y}) {
+        const bool isLow = edge == low.y;
+        cut([&](Point p) { return isLow ? p.y >= edge : p.y <= edge; },
+            [&](Point a, Point b) { return along(a, b, (edge - a.y) / (b.y - a.y)); });
+    }
+    return shape;
+}
+
 } // namespace
 
 CoordinateGrid::CoordinateGrid(GridAxis x, GridAxis y, double width, double height)
@@ -128,94 +211,6 @@ Figure squaredPaper(int columns, int rows, double pixelsPerSquare)
         for (double y = 0; y <= far.y; ++y)
             plotter.rule(plotter.pixel({0, y}), plotter.pixel({far.x, y}), linePen);
     });
-}
-
-} // namespace mp
-
-namespace mp {
-namespace {
-
-constexpr int curveSamples = 400;
-
-// Where the segment from a to b enters and leaves the box, as fractions of its length; empty when it misses.
-std::optional<std::pair<double, double>> segmentInBox(Point a, Point b, Point low, Point high)
-{
-    double enter = 0;
-    double leave = 1;
-    const auto narrow = [&](double start, double step, double from, double to) {
-        if (step == 0)
-            return start >= from && start <= to;
-        const double first = (from - start) / step;
-        const double second = (to - start) / step;
-        enter = std::max(enter, std::min(first, second));
-        leave = std::min(leave, std::max(first, second));
-        return enter <= leave;
-    };
-    if (narrow(a.x, b.x - a.x, low.x, high.x) && narrow(a.y, b.y - a.y, low.y, high.y))
-        return std::pair{enter, leave};
-    return std::nullopt;
-}
-
-Rect scaledBy(const Rect& area, double scale)
-{
-    return {area.x * scale, area.y * scale, area.width * scale, area.height * scale};
-}
-
-Point along(Point a, Point b, double fraction)
-{
-    return a + (b - a) * fraction;
-}
-
-} // namespace
-
-std::vector<std::vector<Point>> clippedToBox(const std::vector<Point>& points, Point low, Point high)
-{
-    std::vector<std::vector<Point>> pieces;
-    bool open = false;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const Point a = points[i - 1];
-        const Point b = points[i];
-        const auto inside = segmentInBox(a, b, low, high);
-        if (!inside || !std::isfinite(a.y) || !std::isfinite(b.y)) {
-            open = false;
-            continue;
-        }
-        const auto [enter, leave] = *inside;
-        if (!open || enter > 0)
-            pieces.push_back({along(a, b, enter)});
-        pieces.back().push_back(along(a, b, leave));
-        open = leave == 1;
-    }
-    return pieces;
-}
-
-std::vector<Point> polygonInBox(const std::vector<Point>& corners, Point low, Point high)
-{
-    // Cuts the polygon by each edge of the box in turn.
-    std::vector<Point> shape = corners;
-    const auto cut = [&](auto isInside, auto crossingOf) {
-        std::vector<Point> kept;
-        for (std::size_t i = 0; i < shape.size(); ++i) {
-            const Point from = shape[i];
-            const Point to = shape[(i + 1) % shape.size()];
-            if (isInside(from))
-                kept.push_back(from);
-            if (isInside(from) != isInside(to))
-                kept.push_back(crossingOf(from, to));
-        }
-        shape = std::move(kept);
-    };
-    for (const double edge : {low.x, high.x}) {
-        const bool isLow = edge == low.x;
-        cut([&](Point p) { return isLow ? p.x >= edge : p.x <= edge; },
-            [&](Point a, Point b) { return along(a, b, (edge - a.x) / (b.x - a.x)); });
-    }
-    for (const double edge : {low.y, high.y}) {
-        const bool isLow = edge == low.y;
-        cut([&](Point p) { return isLow ? p.y >= edge : p.y <= edge; },
-            [&](Point a, Point b) { return along(a, b, (edge - a.y) / (b.y - a.y)); });
-    }
-    return shape;
 }
 
 Chart::Chart(CoordinateGrid axes) : grid(std::move(axes)), drawing(grid.figure()) {}

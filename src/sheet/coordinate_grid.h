@@ -112,9 +112,4 @@ private:
     Figure drawing;
 };
 
-// The pieces of a polyline that lie inside the rectangle from low to high, cut where they cross its edges.
-std::vector<std::vector<Point>> clippedToBox(const std::vector<Point>& points, Point low, Point high);
-// A polygon cut down to the rectangle.
-std::vector<Point> polygonInBox(const std::vector<Point>& corners, Point low, Point high);
-
 } // namespace mp
