@@ -75,7 +75,7 @@ TEST(AlgebraB, EachDrawnLineReadsBackOffItsAxes)
         RandomSource random(1, {shown, 2, 3});
         const auto question = createQuestion("straightline1", random);
         const auto& q = dynamic_cast<const straightline1&>(*question);
-        const Block graph = q.linegraph(false, 400).layout({metrics, 800});
+        const Block graph = q.linegraph(400).layout({metrics, 800});
         const ChartReading reading = readChart(graph);
         const auto line =
             std::ranges::find_if(graph.shapes, [](const Shape& s) { return s.within && s.pen.ink == plotPen.ink; });

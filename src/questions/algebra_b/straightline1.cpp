@@ -25,7 +25,7 @@ const FixedLine& straightline1::line() const
     return fixedLines.at(U2fqu13d - 1);
 }
 
-Node straightline1::linegraph(bool withTriangle, double height) const
+Node straightline1::linegraph(double height, Marked marked) const
 {
     // The y-axis reaches -10, where line 4 crosses it, and every line meets the grid's crossings.
     // A smaller graph numbers every other line across, or its numbers would run together.
@@ -33,12 +33,12 @@ Node straightline1::linegraph(bool withTriangle, double height) const
     Chart graph(CoordinateGrid({-5, 5, across, 1}, {-10, 10, 2, 1}, 0.75 * height, height));
     const FixedLine& shown = line();
     graph.curve([&](double x) { return shown.gradient * x + shown.intercept; });
-    if (withTriangle) {
-        const double run = shown.to.x - shown.from.x;
+    if (marked.gradient) {
         const double rise = shown.to.y - shown.from.y;
-        graph.gradientTriangle(shown.from, shown.to, Node(run), Node(std::abs(rise)))
-            .point({0, shown.intercept}, PointStyle::Dot, Ink::Red);
+        graph.gradientTriangle(shown.from, shown.to, Node(shown.to.x - shown.from.x), Node(std::abs(rise)));
     }
+    if (marked.intercept)
+        graph.point({0, shown.intercept}, PointStyle::Dot, Ink::Red);
     return graph;
 }
 
@@ -52,7 +52,7 @@ void straightline1::setupquestion()
     } while (U2fqu13e == 0 || U2fqu13f == 0);
 
     const FixedLine& shown = line();
-    sayBeside(Node(linegraph(false, 400)).named("linegraph"), text("The graph shows a straight line."));
+    sayBeside(Node(linegraph(400)).named("linegraph"), text("The graph shows a straight line."));
     ask(text("What is the equation of the line?"), maths("y = {}", box(equationCharacters, 8)))
         .equalsExpression(shown.accepted)
         .page(397);

@@ -28,8 +28,13 @@ public:
     int U2fqu13f = 0; // half its right-hand side, which is its y-intercept
 
     const FixedLine& line() const;
-    // The graph of the fixed line, that many pixels tall; with its gradient triangle and intercept for a page.
-    Node linegraph(bool withTriangle, double height) const;
+    // What a page marks on the graph.
+    struct Marked {
+        bool gradient; // a triangle between two points on crossings of the grid
+        bool intercept;
+    };
+    // The graph of the fixed line, that many pixels tall.
+    Node linegraph(double height, Marked marked = {}) const;
 
 private:
     void setupquestion() override;

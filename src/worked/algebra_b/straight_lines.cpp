@@ -6,10 +6,10 @@
 namespace mp {
 namespace {
 
-Page drawnLine(const char* heading, const straightline1& q)
+Page drawnLine(const char* heading, const straightline1& q, straightline1::Marked marked)
 {
     return page(heading)
-        .show(centred(q.linegraph(true, 270)).named("linegraph"))
+        .show(centred(q.linegraph(270, marked)).named("linegraph"))
         .step(text("A straight line is $y = mx + c$: the gradient $m$ is the rise for each 1 across, and $c$ is the "
                    "y-intercept."),
               text("$y = mx + c$"));
@@ -33,7 +33,7 @@ Page& withGradient(Page& steps, const straightline1& q)
 
 Page lineEquation(const straightline1& q)
 {
-    Page steps = drawnLine("Reading the equation of a straight line", q);
+    Page steps = drawnLine("Reading the equation of a straight line", q, {true, true});
     withIntercept(steps, q);
     withGradient(steps, q);
     return steps.step(text("Put $m$ and $c$ into $y = mx + c$.")).answer(maths("y = {}", q.line().accepted.front()));
@@ -41,14 +41,14 @@ Page lineEquation(const straightline1& q)
 
 Page lineGradient(const straightline1& q)
 {
-    Page steps = drawnLine("Reading the gradient of a straight line", q);
+    Page steps = drawnLine("Reading the gradient of a straight line", q, {.gradient = true});
     withGradient(steps, q);
     return steps.answer(maths("Gradient = {}", q.line().gradient));
 }
 
 Page lineIntercept(const straightline1& q)
 {
-    Page steps = drawnLine("Reading the y-intercept of a straight line", q);
+    Page steps = drawnLine("Reading the y-intercept of a straight line", q, {.intercept = true});
     withIntercept(steps, q);
     return steps.answer(maths("y-intercept = {}", q.line().intercept));
 }
