@@ -73,6 +73,12 @@ void Plotter::draw(std::vector<Point> pixels, Pen pen, bool closed, Ink fill)
     block.shapes.push_back({std::move(pixels), pen, closed, fill, pen.ink != Ink::None && pen.ink != gridPen.ink});
 }
 
+void Plotter::plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed, Ink fill)
+{
+    draw(std::move(pixels), pen, closed, fill);
+    block.shapes.back().within = area;
+}
+
 void Plotter::rule(Point from, Point to, Pen pen)
 {
     block.addLine({from, to}, pen);
@@ -103,8 +109,8 @@ Block Plotter::finish()
     };
     for (const Label& label : labels) {
         Block content = label.node.layout(setting.sized(labelSize));
-        // A line of text is taller than its letters.
-        const double slack = content.controls.empty() ? 2.5 : 0;
+        // A line of text is taller than its letters; a control or a drawn sign is centred as it is.
+        const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
         const Point half{content.width / 2, content.height / 2 - slack};
         const auto areaAt = [&](double distance) {
             const Point corner = label.anchor + label.way * distance - half;

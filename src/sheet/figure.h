@@ -18,6 +18,8 @@ public:
 
     Point pixel(Point point) const { return {point.x * scale, -point.y * scale}; }
     void draw(std::vector<Point> pixels, Pen pen, bool closed = false, Ink fill = Ink::None);
+    // A mark plotted on axes, which must stay within their area (in pixels).
+    void plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed = false, Ink fill = Ink::None);
     // A line of squared paper, which text may cross whatever its pen.
     void rule(Point from, Point to, Pen pen);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.

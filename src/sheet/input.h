@@ -74,12 +74,18 @@ Control counter(std::string name, int first, int last, std::function<Node(int)> 
 
 enum class Choose { One, Several };
 
+// The least size of anything to click, in canvas pixels.
+inline constexpr double clickTarget = 24;
+
 // Options to choose from, named name1, name2 and so on. The value is "", "2", or for several "1,3".
 // As a node it is the options in a row; option() places them one by one.
 class Choice : public Control
 {
 public:
     Choice(std::string name, std::vector<Node> options, Choose choose = Choose::One);
+    // Points of a chart to click, each a target of clickTarget pixels square centred on its point. A chosen point is
+    // ringed; after marking, a wrong choice is boxed in red and the right point ringed twice in green.
+    static Choice points(std::string name, int count);
 
     // Names the options by another stem, counting from the number given.
     Choice optionsNamed(std::string stem, int first = 1, std::string suffix = {}) const;
@@ -88,6 +94,9 @@ public:
     const std::vector<Node>& options() const { return cards; }
 
 private:
+    using CardMaker = std::function<Node(const std::shared_ptr<Input>&, int)>;
+    Choice(std::string name, int count, const CardMaker& card);
+
     std::vector<Node> cards;
 };
 

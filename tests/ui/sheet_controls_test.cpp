@@ -152,4 +152,20 @@ TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
     user.screenshot("discs");
 }
 
+TEST_F(SheetControls, APlottedPointIsChosenByClickOrKeyUntilMarked)
+{
+    open("scatter3", {1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5});
+    user.click("sdplot3");
+    EXPECT_EQ(entered(1), "3");
+    // The last choice counts; Tab moves on to the next point and Space chooses it.
+    user.click("sdplot5");
+    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Space);
+    EXPECT_EQ(entered(1), "6");
+    const QPointF second = user.find("sdplot2")->sceneBoundingRect().center();
+    EXPECT_EQ(view->markitbuttonpress(), 1);
+    user.drag(second, second);
+    EXPECT_EQ(entered(1), "6");
+}
+
 } // namespace mp::ui
