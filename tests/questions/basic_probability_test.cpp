@@ -54,3 +54,23 @@ TEST(BasicProbability, FractionsAreJudgedByValueAndNothingIsCut)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+TEST(BasicProbability, TwoBallsWithoutReplacementWorkedByHand)
+{
+    expectHandWorked({
+        {"probability7",
+         {12, 4},
+         {"14|22", "120|132"},
+         {"The probability of selecting a red ball is (8)/(12).", "There are 12 balls in the bag.",
+          "P(red, given red) = (7)/(11)", "P(blue, blue) = (4)/(12) x (3)/(11) = (12)/(132)",
+          "1 - (12)/(132) = (120)/(132)", "(120)/(132) = (10)/(11)"}},
+        // The only red ball gone, none is left: 0 over any denominator, shown over 9.
+        {"probability7", {10, 9}, {"0|5", "1|5"}, {"(1)/(10)", "P(red, given red) = (0)/(9)", "(18)/(90) = (1)/(5)"}},
+    });
+    EXPECT_EQ(marksFor("probability7", {12, 4}, {"3.7|11", "10|"}), "XX");
+    EXPECT_EQ(marksFor("probability7", {12, 4}, {"7|0", ""}), "X-");
+}
+
+} // namespace mp::test
