@@ -119,7 +119,13 @@ private:
                 continue;
             std::vector<std::string> entry = numbersIn(part.shown.flat());
             if (entry.size() != part.model.size())
+                entry = numbersIn(part.shown.flat(), Powers::Kept);
+            if (entry.size() != part.model.size())
                 entry = {part.shown.flat()};
+            // A base and its raised index, typed as they stand, such as 12a^5.
+            if (part.model.size() == 2 && part.shown.flat() == fmt::format("{}^{}", part.model[0], part.model[1]) &&
+                markOf(i, part.model) == Mark::Tick)
+                continue;
             // An answer in digit boxes is shown as one number.
             if (entry.size() != part.model.size() &&
                 leadingNumber(entry.front()) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))

@@ -1,0 +1,45 @@
+#include "questions/worked_by_hand.h"
+
+#include <gtest/gtest.h>
+
+namespace mp::test {
+namespace {
+
+// 7^0, 42^1, 11^2 and 4^3.
+const std::vector fourPowers{7, 42, 11, 4};
+// 3^-3 x 3^5, 4^-3 ÷ 4^5, (2^2)^3, 7a^3 x 5a^-3, 24b^5 ÷ 4b^-2 and (4c^-3)^2.
+const std::vector sixLaws{3, -3, 5, 4, -3, 5, 2, 2, 3, 7, 5, 3, -3, 6, 4, 5, -2, 4, -3, 2};
+
+} // namespace
+
+TEST(Indices, PowersAndIndexLawsWorkedByHand)
+{
+    expectHandWorked({
+        {"indices1",
+         fourPowers,
+         {"1", "42", "121", "64"},
+         {"7^0 = 7^1 ÷ 7 = 7 ÷ 7 = 1", "42^1 = 42", "11^2 = 11 x 11", "11 x 11 = 121", "16 x 4 = 64"}},
+        {"indices2",
+         sixLaws,
+         {"3|2", "4|-8", "2|6", "35a|0", "6b|7", "16c|-6"},
+         {"Work out the new index: -3 + 5 = 2.", "Work out the new index: -3 - 5 = -8.",
+          "Work out the new index: 2 x 3 = 6.", "Work out the new index: 3 + (-3) = 0.", "24 ÷ 4 = 6",
+          "Work out the new index: 5 - (-2) = 7.", "Work out the new index: -3 + (-3) = -6, which is (-3) x 2"}},
+        // A zero index is drawn again on its own in parts 1 and 2, and with its partner in parts 4 to 6.
+        {"indices2",
+         {5, 0, 8, 2, 2, 0, 0, -1, 4, 3, 4, 2, 2, 9, 0, 1, 0, 2, 3, 3, 9, 8, -8, 4, 2, 0, -5, 7, 0, 6, 2},
+         {"5|10", "2|-5", "3|8", "18a|6", "9b|-12", "4c|12"},
+         {"2c^6 × 2c^6", "72b^-8 ÷ 8b^4"}},
+    });
+}
+
+TEST(Indices, EntriesCompareByValueAndAnEmptyBoxLeavesThePartBlank)
+{
+    // Trailing characters are passed over, but a number cut to a whole one is not its value.
+    EXPECT_EQ(marksFor("indices1", fourPowers, {" 1", "042", "121cm", "64.5"}), "TTTX");
+    EXPECT_EQ(marksFor("indices1", fourPowers, {"+1", "x42", "", "0x40"}), "TX-X");
+    EXPECT_EQ(marksFor("indices2", sixLaws, {"3|2.9", "4-|-8", "2|", "35.0a|0", "a6|7", "|-6"}), "XT-TX-");
+    EXPECT_EQ(marksFor("indices2", sixLaws, {"-|2", ".|-8", "2|06", "35|0", "6b|-7", "16cc|-6"}), "XXTXXX");
+}
+
+} // namespace mp::test
