@@ -10,6 +10,9 @@ const std::vector fourPowers{7, 42, 11, 4};
 // 3^-3 x 3^5, 4^-3 ÷ 4^5, (2^2)^3, 7a^3 x 5a^-3, 24b^5 ÷ 4b^-2 and (4c^-3)^2.
 const std::vector sixLaws{3, -3, 5, 4, -3, 5, 2, 2, 3, 7, 5, 3, -3, 6, 4, 5, -2, 4, -3, 2};
 
+// 64^(1/3), 64^(2/3) and 5^-3.
+const std::vector cubeOf4{3, 5, -3};
+
 } // namespace
 
 TEST(Indices, PowersAndIndexLawsWorkedByHand)
@@ -30,6 +33,14 @@ TEST(Indices, PowersAndIndexLawsWorkedByHand)
          {5, 0, 8, 2, 2, 0, 0, -1, 4, 3, 4, 2, 2, 9, 0, 1, 0, 2, 3, 3, 9, 8, -8, 4, 2, 0, -5, 7, 0, 6, 2},
          {"5|10", "2|-5", "3|8", "18a|6", "9b|-12", "4c|12"},
          {"2c^6 × 2c^6", "72b^-8 ÷ 8b^4"}},
+        {"indices3",
+         cubeOf4,
+         {"4", "16", "1|125"},
+         {"Since 4 x 4 x 4 = 64", "Work out the power: 5^3 = 5 x 5 x 5 = 125."}},
+        {"indices3",
+         {1, 12, -2},
+         {"2", "4", "1|144"},
+         {"Since 2 x 2 x 2 = 8", "2^2 = 2 x 2 = 4", "12^2 = 12 x 12 = 144"}},
     });
 }
 
@@ -40,6 +51,10 @@ TEST(Indices, EntriesCompareByValueAndAnEmptyBoxLeavesThePartBlank)
     EXPECT_EQ(marksFor("indices1", fourPowers, {"+1", "x42", "", "0x40"}), "TX-X");
     EXPECT_EQ(marksFor("indices2", sixLaws, {"3|2.9", "4-|-8", "2|", "35.0a|0", "a6|7", "|-6"}), "XT-TX-");
     EXPECT_EQ(marksFor("indices2", sixLaws, {"-|2", ".|-8", "2|06", "35|0", "6b|-7", "16cc|-6"}), "XXTXXX");
+    // Part 3 asks for 1 over a whole number, so an equal fraction or a decimal on top is wrong.
+    EXPECT_EQ(marksFor("indices3", cubeOf4, {"4.9", "16abc", "2|250"}), "XTX");
+    EXPECT_EQ(marksFor("indices3", cubeOf4, {"", "-16", "0.008|"}), "-X-");
+    EXPECT_EQ(marksFor("indices3", cubeOf4, {"-", ".", "1.0|125.0"}), "XXT");
 }
 
 } // namespace mp::test
