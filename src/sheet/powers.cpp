@@ -1,6 +1,7 @@
 #include "sheet/powers.h"
 
 #include "sheet/notation.h"
+#include "sheet/text.h"
 
 #include <algorithm>
 
@@ -29,6 +30,11 @@ Node rootOf(Node radicand, Node index)
 Node cubeRoot(Node radicand)
 {
     return rootOf(std::move(radicand), 3);
+}
+
+Node standardForm(Node mantissa, Node exponent)
+{
+    return maths("{} x 10^{}", std::move(mantissa), std::move(exponent));
 }
 
 Node fractionalIndex(int numerator, int denominator)

@@ -13,6 +13,11 @@ const std::vector sixLaws{3, -3, 5, 4, -3, 5, 2, 2, 3, 7, 5, 3, -3, 6, 4, 5, -2,
 // 64^(1/3), 64^(2/3) and 5^-3.
 const std::vector cubeOf4{3, 5, -3};
 
+// 470, 0.47, 4.7 x 10^2 and 1.1 x 10^-3, after an exponent of 0 that is drawn again.
+const std::vector fortySeven{47, 1, 47, 2, 47, 2, 11, 0, -3};
+// (2.3 x 10^5) + (1.5 x 10^4), (2.0 x 10^3) x (3.1 x 10^-2) and (6.0 x 10^1) ÷ (3 x 10^-1).
+const std::vector threeSums{23, 15, 5, 20, 31, 0, 2, 3, -2, 20, 3, 1, -1};
+
 } // namespace
 
 TEST(Indices, PowersAndIndexLawsWorkedByHand)
@@ -55,6 +60,42 @@ TEST(Indices, EntriesCompareByValueAndAnEmptyBoxLeavesThePartBlank)
     EXPECT_EQ(marksFor("indices3", cubeOf4, {"4.9", "16abc", "2|250"}), "XTX");
     EXPECT_EQ(marksFor("indices3", cubeOf4, {"", "-16", "0.008|"}), "-X-");
     EXPECT_EQ(marksFor("indices3", cubeOf4, {"-", ".", "1.0|125.0"}), "XXT");
+}
+
+TEST(StandardForm, ConversionsAndSumsWorkedByHand)
+{
+    expectHandWorked({
+        {"sform1",
+         fortySeven,
+         {"4.7|2", "4.7|-1", "470", "0.0011"},
+         {"470 = 4.7 x 100", "4.7 x 100 = 4.7 x 10^2", "0.47 = 4.7 ÷ 10", "4.7 x (1)/(10)", "1.1 ÷ 1000"}},
+        {"sform1",
+         {50, 1, 11, 4, 99, -1, 23, 3},
+         {"5|2", "1.1|-3", "0.99", "2300"},
+         {"500 = 5 x 100", "1000 is 10^3, so 1 over 1000 is 10^-3", "1.1 x (1)/(1000) = 1.1 x 10^-3", "9.9 ÷ 10",
+          "2.3 x 1000"}},
+        {"sform2",
+         threeSums,
+         {"2.45|5", "6.2|1", "2|2"},
+         {"(2.3 x 10^5) + (1.5 x 10^4)", "230000 + 15000 = 245000", "It moved 5 places", "(2.0 x 10^3) x (3.1 x 10^-2)",
+          "2.0 x 3.1 = 6.2", "10^3 x 10^-2 = 10^(3 + (-2)) = 10^1", "(6.0 x 10^1) ÷ (3 x 10^-1)", "6.0 ÷ 3 = 2",
+          "10^1 ÷ 10^-1 = 10^(1 - (-1)) = 10^2"}},
+        // A whole first number shows no decimal, and exponents may cancel.
+        {"sform2",
+         {20, 39, 8, 11, 11, 3, -3, 31, 2, -3, -3},
+         {"2.39|8", "1.21|-0", "3.1|0"},
+         {"(2 x 10^8) + (3.9 x 10^7)", "200000000 + 39000000 = 239000000", "(1.1 x 10^3) x (1.1 x 10^-3)",
+          "(6.2 x 10^-3) ÷ (2 x 10^-3)"}},
+    });
+}
+
+TEST(StandardForm, BothBoxesAreJudgedOnceEitherIsFilled)
+{
+    // The exponent compares by value, so one cut to a whole number is not the same.
+    EXPECT_EQ(marksFor("sform1", fortySeven, {"4.70|2.0", "47|-2", ".0011", "470.0"}), "TXXX");
+    EXPECT_EQ(marksFor("sform1", fortySeven, {"4.7|2.9", "4.7|", "", "0.00110"}), "XX-T");
+    EXPECT_EQ(marksFor("sform2", threeSums, {"2.45|5.0", "|1", "2.0|2"}), "TXT");
+    EXPECT_EQ(marksFor("sform2", threeSums, {"2.45|5.9", "", "20|1"}), "X-X");
 }
 
 } // namespace mp::test

@@ -117,9 +117,13 @@ private:
             const Part& part = sample->parts()[i];
             if (!part.shownIsValue)
                 continue;
-            std::vector<std::string> entry = numbersIn(part.shown.flat());
+            std::string flat = part.shown.flat();
+            // A mantissa and its exponent, in two boxes either side of "x 10".
+            if (const auto times = flat.find(" x 10^"); times != std::string::npos && part.model.size() == 2)
+                flat.replace(times, 6, " ^");
+            std::vector<std::string> entry = numbersIn(flat);
             if (entry.size() != part.model.size())
-                entry = numbersIn(part.shown.flat(), Powers::Kept);
+                entry = numbersIn(flat, Powers::Kept);
             if (entry.size() != part.model.size())
                 entry = {part.shown.flat()};
             // A base and its raised index, typed as they stand, such as 12a^5.
