@@ -94,6 +94,18 @@ TEST(Shapes, ACrossedChoiceIsCorrectedByItsWordsOrItsPictureNumber)
     }
 }
 
+TEST(Shapes, OnlyACurvedSolidIsToldThatItsCurvedSurfaceCounts)
+{
+    for (const auto& [solid, told] : {std::pair{1, false}, {2, true}, {3, false}}) {
+        RandomSource random(1, {solid});
+        const auto question = createQuestion("shapeprops4", random);
+        bool found = false;
+        for (const NamedText& shown : question->texts())
+            found = found || shown.text.find("curved surface") != std::string::npos;
+        EXPECT_EQ(found, told) << "solid " << solid;
+    }
+}
+
 TEST(Angles, AHexagonNeverHasAStraightCorner)
 {
     EXPECT_EQ(

@@ -27,11 +27,20 @@ void drawExteriorAngle(Figure& figure, Point before, Point corner, Point after, 
     figure.label(corner + polar(20, heading - 38), std::move(label), polar(1, heading - 24));
 }
 
+// Every diagram is drawn from its own angles: an angle at the circumference is half the arc that it stands on,
+// so the points on the rim follow from the given angles alone. Only an angle too narrow to hold its label is drawn
+// wider, and then the diagram says that it is not to scale.
+double drawn(int angle, const CircleDiagram& diagram)
+{
+    return std::clamp(angle, diagram.narrowest(), diagram.widest());
+}
+
 void drawSameSegment(Figure& figure, const CircleDiagram& diagram, bool worked)
 {
-    // The chords cross well away from the centre, so that neither is taken for a diameter.
-    const double drawn = std::clamp(diagram.given, 38, 46);
-    const Point a = rim(270 - drawn), b = rim(270 + drawn), p = rim(160), q = rim(16);
+    const double given = drawn(diagram.given, diagram);
+    // The chord stands on the bottom of the circle; both angles sit on the far arc, one on each side of it.
+    const double spread = 0.4 * (180 - given);
+    const Point a = rim(270 - given), b = rim(270 + given), p = rim(90 + spread), q = rim(90 - spread);
     figure.line({a, p, b, q, a}).angle(a, p, b, angleLabel(diagram.given, "angle1")).shadedAngle(a, q, b, "x");
     if (worked)
         figure.line({a, b}, hiddenPen);
@@ -39,20 +48,28 @@ void drawSameSegment(Figure& figure, const CircleDiagram& diagram, bool worked)
 
 void drawAngleAtCentre(Figure& figure, const CircleDiagram& diagram, bool worked)
 {
-    const double drawn = std::clamp(diagram.given, 62, 72);
-    const Point a = rim(20 + drawn), b = rim(20 - drawn), p = rim(8);
-    drawExteriorAngle(figure.line({p, a, centre, b, p}), a, p, b, angleLabel(diagram.given, "angle2"));
-    figure.shadedAngle(a, centre, b, "x").dot(centre).label(centre, text("O"), polar(1, 30));
-    if (worked)
-        figure.angle(a, p, b, "y");
+    // The given angle stands on the short arc at the bottom, which the centre sees at twice its size; x is the
+    // reflex angle at the centre, on the side of the given angle. The given angle keeps to the upper left, so that
+    // its label, which lies towards the bottom of the circle, stays clear of the label of x above the centre.
+    const double given = drawn(diagram.given, diagram);
+    const Point a = rim(270 - given), b = rim(270 + given), p = rim(150);
+    figure.line({a, p, b}).line({a, centre, b}).angle(a, p, b, angleLabel(diagram.given, "angle2"));
+    figure.shadedAngle(b, centre, a, "x").dot(centre).label(centre, text("O"), {0, -1});
+    if (worked) {
+        // A point on the short arc makes a cyclic quadrilateral with the given angle.
+        const Point q = rim(270);
+        figure.line({a, q, b}, hiddenPen).angle(b, q, a, "y");
+    }
 }
 
 void drawCyclicQuadrilateral(Figure& figure, const CircleDiagram& diagram, bool worked)
 {
-    // An angle at the circumference is half the arc that it stands on.
-    const double atA = std::clamp(diagram.given, 76, 82);
-    const double atB = std::clamp(diagram.spare, 64, 82);
-    const Point c = rim(42), d = rim(124), b = rim(124 - 2 * atA), a = rim(42 + 2 * atB);
+    // The angle at A stands on the arc BCD, and the angle at B on the arc CDA; the arc CD they share is kept short
+    // enough for both.
+    const double atA = drawn(diagram.given, diagram), atB = drawn(diagram.spare, diagram);
+    const double shared = std::min({atA, atB, 82.0});
+    const double c0 = 83 - shared / 2, d0 = 83 + shared / 2;
+    const Point c = rim(c0), d = rim(d0), b = rim(c0 - (2 * atA - shared)), a = rim(d0 + (2 * atB - shared));
     drawExteriorAngle(figure.line({c, d, a, b, c}), d, c, b, angleLabel(diagram.given, "angle3"));
     figure.angle(c, b, a, angleLabel(diagram.spare, "angle4")).shadedAngle(b, a, d, "x");
     if (worked)
@@ -61,7 +78,9 @@ void drawCyclicQuadrilateral(Figure& figure, const CircleDiagram& diagram, bool 
 
 void drawAlternateSegment(Figure& figure, const CircleDiagram& diagram, bool)
 {
-    const Point touch = rim(270), b = rim(270 + 2 * std::clamp(diagram.given, 62, 72)), p = rim(160);
+    // The chord cuts off an arc of twice the given angle; the angle in the other segment sits in the middle of it.
+    const double given = drawn(diagram.given, diagram);
+    const Point touch = rim(270), b = rim(270 + 2 * given), p = rim(90 + given);
     const Point along{1.15 * radius, 0};
     figure.line({touch - along, touch + along}).line({touch, b, p, touch});
     figure.angle(touch + along, touch, b, angleLabel(diagram.given, "angle5")).shadedAngle(touch, p, b, "x");
@@ -69,7 +88,7 @@ void drawAlternateSegment(Figure& figure, const CircleDiagram& diagram, bool)
 
 void drawSemicircle(Figure& figure, const CircleDiagram& diagram, bool worked)
 {
-    const Point a = rim(190), b = rim(10), p = rim(10 + 2 * std::clamp(diagram.given, 34, 56));
+    const Point a = rim(190), b = rim(10), p = rim(10 + 2 * drawn(diagram.given, diagram));
     figure.line({a, b, p, a}).angle(b, a, p, angleLabel(diagram.given, "angle6")).shadedAngle(p, b, a, "x");
     figure.dot(centre).label(centre, text("O"), {0, -1});
     if (worked)
@@ -94,6 +113,36 @@ constexpr Theorem theorems[] = {
 const char* theoremName(CircleTheorem theorem)
 {
     return theorems[static_cast<int>(theorem) - 1].name;
+}
+
+int CircleDiagram::narrowest() const
+{
+    switch (theorem) {
+    // From the centre, the chords of a narrow angle at the top would run through the reflex angle's label.
+    case CircleTheorem::AngleAtCentre: return 30;
+    // A narrow angle of the quadrilateral squeezes three of its corners into a sliver of the rim.
+    case CircleTheorem::CyclicQuadrilateral: return 55;
+    // The segment cut off by the chord of a narrower angle has no room for its label.
+    case CircleTheorem::AlternateSegment: return 62;
+    default: return 24;
+    }
+}
+
+int CircleDiagram::widest() const
+{
+    switch (theorem) {
+    // In a semicircle x is what the given angle leaves of 90°, and it needs room for its own label.
+    case CircleTheorem::Semicircle: return 90 - 24;
+    // A wide angle stands on a chord that is nearly a diameter, which leaves its two vertices no room.
+    case CircleTheorem::SameSegment: return 66;
+    default: return 85;
+    }
+}
+
+bool CircleDiagram::toScale() const
+{
+    const auto fits = [this](int angle) { return angle >= narrowest() && angle <= widest(); };
+    return fits(given) && (theorem != CircleTheorem::CyclicQuadrilateral || fits(spare));
 }
 
 int CircleDiagram::x() const

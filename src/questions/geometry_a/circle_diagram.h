@@ -16,6 +16,10 @@ struct CircleDiagram {
     int spare = 0; // a further angle of the cyclic quadrilateral, which is not needed
 
     int x() const;
+    // The given angles that are drawn at their own size, and whether every angle of the diagram is.
+    int narrowest() const;
+    int widest() const;
+    bool toScale() const;
     // A worked figure also marks the angle that leads to x.
     Node figure(bool worked = false) const;
 };

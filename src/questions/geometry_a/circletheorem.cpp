@@ -28,8 +28,8 @@ void circletheorem::setupquestion()
         const char* note = hasCentre                             ? "O is the centre."
                            : diagram.theorem == AlternateSegment ? "The bottom line is a tangent."
                                                                  : "";
-        sayBeside(column(
-            {notToScale(diagram.figure().named("circleclip" + number)), text(note).sized(16).inked(Ink::Muted)}, 4));
+        const Node figure = diagram.figure().named("circleclip" + number);
+        sayBeside(column({diagram.toScale() ? figure : notToScale(figure), text(note).sized(16).inked(Ink::Muted)}, 4));
         ask(text("Angle {}", angleEntry("x", box(digitsPointAndMinus, 3))))
             .markedAtTop()
             .equals(diagram.x())

@@ -12,10 +12,10 @@ void shapeprops4::setupquestion()
               text("Look at this 3D shape. Dashes show what is hidden from view."));
     ask(text("How many vertices does it have?"), box(digitsPointAndMinus, 3)).equals(facts.vertices).page(366);
     ask(text("How many edges does it have?"), box(digitsPointAndMinus, 3)).equals(facts.edges).page(367);
-    ask(text("How many faces does it have?"), box(digitsPointAndMinus, 3))
-        .hint(text("A curved surface counts as a face."))
-        .equals(facts.faces)
-        .page(368);
+    Part& faces = ask(text("How many faces does it have?"), box(digitsPointAndMinus, 3)).equals(facts.faces).page(368);
+    // Only the cylinder has a surface that a student might not count.
+    if (U3fqu2a == CountedSolid::Cylinder)
+        faces.hint(text("A curved surface counts as a face."));
 }
 
 REGISTER_QUESTION(shapeprops4);

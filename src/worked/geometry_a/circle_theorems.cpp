@@ -21,8 +21,10 @@ void explain(Page& steps, const CircleDiagram& diagram, const char* which, int& 
                    working(++line, "Therefore x = {}", x));
         break;
     case CircleTheorem::AngleAtCentre:
-        findY();
-        steps.step("The angle at the centre is twice the angle $y$ at the circumference.",
+        steps.step(opening("The angle $y$ on the short arc and the given angle make opposite angles of a cyclic "
+                           "quadrilateral, so they add up to 180°."),
+                   working(++line, "y = 180 - {} = {}", diagram.given, y));
+        steps.step("The reflex angle $x$ at the centre stands on the same arc as $y$, so it is twice $y$.",
                    working(++line, "Therefore x = 2 x {} = {}", y, x));
         break;
     case CircleTheorem::CyclicQuadrilateral:
@@ -44,9 +46,9 @@ void explain(Page& steps, const CircleDiagram& diagram, const char* which, int& 
 Page bothTheorems(const circletheorem& q)
 {
     const auto drawing = [](const CircleDiagram& diagram, const std::string& number) {
-        return column({text("*Diagram {}*  {}", number, text("Not to scale").sized(13).inked(Ink::Muted)).sized(16),
-                       diagram.figure(true).named("circleclip" + number)},
-                      2);
+        const Node note = diagram.toScale() ? Node() : text("Not to scale").sized(16).inked(Ink::Muted);
+        return column(
+            {text("*Diagram {}*  {}", number, note).sized(16), diagram.figure(true).named("circleclip" + number)}, 2);
     };
     const auto result = [](const CircleDiagram& diagram, const char* which) {
         return text("{}:  $x$ = {}°  ({})", which, diagram.x(), theoremName(diagram.theorem)).sized(18);

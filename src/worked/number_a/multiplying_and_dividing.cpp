@@ -14,7 +14,7 @@ Node figure(int number, int value)
 
 Page startingFrom(const char* heading, const Node& question)
 {
-    return page(heading).step("Start with the sum as it is written.", question.named("working1"));
+    return page(heading).step("Start with the calculation as it is written.", question.named("working1"));
 }
 
 Page withGrid(Page solution, int across, int down)

@@ -35,7 +35,7 @@ Node numberLine(int from, int to)
 
 Page startingFrom(const char* heading, int a, const char* sign, int b)
 {
-    return page(heading).step("Start with the sum as it is written.", working(1, "{} {} {}", a, sign, b));
+    return page(heading).step("Start with the calculation as it is written.", working(1, "{} {} {}", a, sign, b));
 }
 
 Page adding(const numberops3& q)

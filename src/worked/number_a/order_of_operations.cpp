@@ -15,7 +15,7 @@ Page productBeforeSum(const bidmas& q)
 {
     const int product = q.U2qu1u * q.U2qu1v;
     return orderOfOperations()
-        .step("Start with the sum as it is written.", working(1, "{} + {} x {}", q.U2qu1t, q.U2qu1u, q.U2qu1v))
+        .step("Start with the calculation as it is written.", working(1, "{} + {} x {}", q.U2qu1t, q.U2qu1u, q.U2qu1v))
         .step("Multiply before you add.", working(2, "{} + {}", q.U2qu1t, product))
         .step("Now add.", maths("{} + {} = {}", q.U2qu1t, product, q.U2qu1t + product))
         .answer(working(3, "{}", q.U2qu1t + product));
@@ -25,7 +25,8 @@ Page squareBeforeSum(const bidmas& q)
 {
     const int square = q.U2qu1u2 * q.U2qu1u2;
     return orderOfOperations()
-        .step("Start with the sum as it is written.", working(1, "{} + {}^2 - {}", q.U2qu1t2, q.U2qu1u2, q.U2qu1v2))
+        .step("Start with the calculation as it is written.",
+              working(1, "{} + {}^2 - {}", q.U2qu1t2, q.U2qu1u2, q.U2qu1v2))
         .step(text("Indices come first: {}^2 means {} x {}.", q.U2qu1u2, q.U2qu1u2, q.U2qu1u2),
               working(2, "{} + {} - {}", q.U2qu1t2, square, q.U2qu1v2))
         .step("Add and subtract from left to right.",
@@ -39,7 +40,7 @@ Page bracketFirst(const bidmas& q)
     const int square = bracket * bracket;
     const int value = q.U2qu1s / 2 + q.U2qu1t3 * square;
     return orderOfOperations()
-        .step("Start with the sum as it is written.",
+        .step("Start with the calculation as it is written.",
               working(1, "{} ÷ 2 + {} x ({} + {})^2", q.U2qu1s, q.U2qu1t3, q.U2qu1u3, q.U2qu1v3))
         .step("Work out the bracket first.", working(2, "{} ÷ 2 + {} x ({})^2", q.U2qu1s, q.U2qu1t3, bracket))
         .step(text("Indices come next: {}^2 means {} x {}.", bracket, bracket, bracket),
