@@ -18,6 +18,9 @@ const std::vector fortySeven{47, 1, 47, 2, 47, 2, 11, 0, -3};
 // (2.3 x 10^5) + (1.5 x 10^4), (2.0 x 10^3) x (3.1 x 10^-2) and (6.0 x 10^1) ÷ (3 x 10^-1).
 const std::vector threeSums{23, 15, 5, 20, 31, 0, 2, 3, -2, 20, 3, 1, -1};
 
+// The trees of 84 and 297.
+const std::vector eightyFour{1, 1, 1, 1, 2, 2, 2, 2};
+
 } // namespace
 
 TEST(Indices, PowersAndIndexLawsWorkedByHand)
@@ -96,6 +99,34 @@ TEST(StandardForm, BothBoxesAreJudgedOnceEitherIsFilled)
     EXPECT_EQ(marksFor("sform1", fortySeven, {"4.7|2.9", "4.7|", "", "0.00110"}), "XX-T");
     EXPECT_EQ(marksFor("sform2", threeSums, {"2.45|5.0", "|1", "2.0|2"}), "TXT");
     EXPECT_EQ(marksFor("sform2", threeSums, {"2.45|5.9", "", "20|1"}), "X-X");
+}
+
+TEST(PrimeFactors, FactorTreesWorkedByHand)
+{
+    expectHandWorked({
+        {"factormultiples2",
+         eightyFour,
+         {"2|42|3|14|2|7", "3|99|3|33|3|11"},
+         {"Reduce 84 down to a product of its prime factors, using the factor tree method below:",
+          "Therefore 84 can be written as a product of it's prime factors:", "84 = 2 x 3 x 2 x 7",
+          "notice that 3 x 14 = 42, the number it branches from", "297 = 3 x 99", "notice that 3 x 33 = 99"}},
+        // Two trees of 84 are drawn again.
+        {"factormultiples2",
+         {1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1},
+         {"3|66|3|22|2|11", "2|63|3|21|3|7"},
+         {"198 = 3 x 3 x 2 x 11", "126 = 2 x 3 x 3 x 7"}},
+    });
+}
+
+TEST(PrimeFactors, EveryBranchMustEndInAPrime)
+{
+    // The primes may come in any order, so long as each split multiplies out to the factor above it.
+    EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"7|12|2|6|2|3", "11|27|3|9|3|3"}), "TT");
+    EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"2.0|42|3|14|2|7.0", "3x|99|3|33|3|11"}), "TT");
+    // 1 and 84 multiply out, but neither 1 nor 84 is prime; nor is a negative, a decimal or a composite leaf.
+    EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"1|84|1|84|1|84", "-3|-99|3|33|3|11"}), "XX");
+    EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"2|42|6|7|7|1", "1.5|198|3|66|3|22"}), "XX");
+    EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"2|42|3|14|2|", "4|1|1|1|1|1"}), "-X");
 }
 
 } // namespace mp::test
