@@ -21,6 +21,9 @@ const std::vector threeSums{23, 15, 5, 20, 31, 0, 2, 3, -2, 20, 3, 1, -1};
 // The trees of 84 and 297.
 const std::vector eightyFour{1, 1, 1, 1, 2, 2, 2, 2};
 
+// The HCF and LCM of 90 and 12, then of 54, 6 and 8.
+const std::vector ninetyAndTwelve{1, 3, 2, 2, 1, 1, 2, 2, 1, 2, 2, 2, 1, 1, 2, 1};
+
 } // namespace
 
 TEST(Indices, PowersAndIndexLawsWorkedByHand)
@@ -127,6 +130,38 @@ TEST(PrimeFactors, EveryBranchMustEndInAPrime)
     EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"1|84|1|84|1|84", "-3|-99|3|33|3|11"}), "XX");
     EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"2|42|6|7|7|1", "1.5|198|3|66|3|22"}), "XX");
     EXPECT_EQ(marksFor("factormultiples2", eightyFour, {"2|42|3|14|2|", "4|1|1|1|1|1"}), "-X");
+}
+
+TEST(PrimeFactors, HcfAndLcmWorkedByHand)
+{
+    expectHandWorked({
+        {"factormultiples3",
+         ninetyAndTwelve,
+         {"6", "180", "2", "216"},
+         {"(LCM) of 90 and 12:", "(LCM) of 54, 6 and 8:", "90 = 2 x 3 x 3 x 5", "12 = 2 x 2 x 3", "2 x 3 = 6",
+          "6 x 2 x 3 x 5 = 180", "54 = 2 x 3 x 3 x 3", "8 = 2 x 2 x 2", "HCF = 2", "2 appears at most 3 times, in 8.",
+          "3 appears at most 3 times, in 54.", "2 x 2 x 2 x 3 x 3 x 3 = 216"}},
+        // Numbers that share no prime.
+        {"factormultiples3",
+         {2, 2, 2, 2, 2, 1, 2, 1, 2, 2, 2, 2, 2, 1, 2, 2},
+         {"1", "1296", "1", "2160"},
+         {"(LCM) of 81 and 16:", "(LCM) of 135, 9 and 16:",
+          "No prime appears in every list, so the only factor they share is 1.",
+          "1 x 2 x 2 x 2 x 2 x 3 x 3 x 3 x 3 = 1296", "5 appears at most once, in 135.",
+          "2 x 2 x 2 x 2 x 3 x 3 x 3 x 5 = 2160"}},
+        // Equal numbers, and a triple in which the first and last are the same.
+        {"factormultiples3",
+         {2, 3, 2, 3, 1, 1, 1, 1, 2, 3, 2, 3, 1, 1, 1, 1},
+         {"36", "36", "6", "36"},
+         {"(LCM) of 36 and 36:", "2 x 2 x 3 x 3 = 36", "The two lists are the same, so no prime is left over",
+          "(LCM) of 36, 6 and 36:", "2 appears at most 2 times, in 36."}},
+    });
+}
+
+TEST(PrimeFactors, HcfAndLcmReadEachBoxOnItsOwn)
+{
+    EXPECT_EQ(marksFor("factormultiples3", ninetyAndTwelve, {"6.0", "180.", "", "216x"}), "TT-T");
+    EXPECT_EQ(marksFor("factormultiples3", ninetyAndTwelve, {"-", ".", "2.5", "-216"}), "XXXX");
 }
 
 } // namespace mp::test
