@@ -164,4 +164,34 @@ TEST(PrimeFactors, HcfAndLcmReadEachBoxOnItsOwn)
     EXPECT_EQ(marksFor("factormultiples3", ninetyAndTwelve, {"-", ".", "2.5", "-216"}), "XXXX");
 }
 
+TEST(ProductRule, EachSelectionWorkedByHand)
+{
+    expectHandWorked({
+        {"productrule",
+         {4, 3, 5, 1, 2},
+         {"144", "2652"},
+         {"A customer picks, one after another: 3 different pre-washes and 2 different main washes.",
+          "2 different pre-washes left", "4 x 3 x 2 x 3 x 2", "Altogether there are 144 different combinations",
+          "She gives 1 to each of her 2 friends.", "51 cards are left having given 1 to a friend", "52 x 51"}},
+        {"productrule",
+         {6, 6, 3, 2, 5},
+         {"3600", "311875200"},
+         {"6 x 5 x 6 x 5 x 4", "48 cards are left having given 4 to friends", "52 x 51 x 50 x 49 x 48",
+          "Altogether there are 311875200 different combinations"}},
+        {"productrule",
+         {3, 6, 6, 3, 3},
+         {"900", "132600"},
+         {"2 different main washes and 2 different coats of polish.", "5 different coats of polish left",
+          "6 x 5 x 6 x 5"}},
+        {"productrule", {3, 3, 3, 4, 4}, {"108", "6497400"}, {"3 x 3 x 2 x 1 x 3 x 2", "52 x 51 x 50 x 49"}},
+    });
+}
+
+TEST(ProductRule, AnEntryCutToAWholeNumberIsNotTheCount)
+{
+    EXPECT_EQ(marksFor("productrule", {4, 3, 5, 1, 2}, {"144.5", "2652.0"}), "XT");
+    EXPECT_EQ(marksFor("productrule", {4, 3, 5, 1, 2}, {".144", ""}), "X-");
+    EXPECT_EQ(marksFor("productrule", {4, 3, 5, 1, 2}, {"", "-"}), "-X");
+}
+
 } // namespace mp::test
