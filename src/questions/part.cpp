@@ -1,11 +1,16 @@
 #include "questions/part.h"
 
+#include "maths/exact.h"
 #include "maths/number_text.h"
 #include "maths/reading.h"
 #include "maths/rounding.h"
+#include "sheet/arrange.h"
 #include "sheet/notation.h"
+#include "sheet/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace mp {
 
@@ -54,8 +59,11 @@ Part& Part::equals(double value)
 Part& Part::equalsRounded(double value, int decimals)
 {
     const std::string rounded = fixedText(value, decimals);
-    return matches({rounded}).shows(rounded).accepts(
-        [=](const Entry& entry) { return entry.is(0, leadingNumber(rounded)); });
+    matches({rounded}).shows(rounded).accepts([=](const Entry& entry) { return entry.is(0, leadingNumber(rounded)); });
+    if (sameValue(leadingNumber(rounded), value))
+        return *this;
+    const std::string places = fmt::format("{} decimal place{}", decimals, decimals == 1 ? "" : "s");
+    return demands(places, fmt::format("Give your answer to {}.", places));
 }
 
 Part& Part::equalsEach(std::vector<double> values)
@@ -75,21 +83,31 @@ Part& Part::equalsEach(std::vector<double> values)
 Part& Part::equalsSimplest(Fraction value)
 {
     const Fraction simplest = value.lowestTerms();
-    return equalsEach({1.0 * simplest.numerator, 1.0 * simplest.denominator}).shows(frac(simplest));
+    return equalsEach({1.0 * simplest.numerator, 1.0 * simplest.denominator})
+        .shows(frac(simplest))
+        .demands("simplest form", "Give your answer in its simplest form.");
 }
 
 Part& Part::equalsSimplest(MixedNumber value)
 {
     const auto [whole, part] = value.lowestTerms();
-    return equalsEach({1.0 * whole, 1.0 * part.numerator, 1.0 * part.denominator}).shows(mixed({whole, part}));
+    return equalsEach({1.0 * whole, 1.0 * part.numerator, 1.0 * part.denominator})
+        .shows(mixed({whole, part}))
+        .demands("simplest form", "Give your answer in its simplest form.");
 }
 
 Part& Part::equalsAnyFraction(Fraction value)
 {
-    // Division is correctly rounded, so equal fractions of whole numbers give the very same quotient.
+    const Exact right(value.numerator, value.denominator);
     return equalsEach({1.0 * value.numerator, 1.0 * value.denominator})
         .shows(frac(value))
-        .accepts([value](const Entry& entry) { return entry.integer(0) / entry.integer(1) == value.value(); });
+        .accepts([right](const Entry& entry) {
+            const double top = entry.integer(0);
+            const double bottom = entry.integer(1);
+            // A reading has at most twelve digits, so both fit the exact value's terms.
+            return !std::isnan(top) && !std::isnan(bottom) &&
+                   Exact(static_cast<std::int64_t>(top), static_cast<std::int64_t>(bottom)) == right;
+        });
 }
 
 Part& Part::matches(std::vector<std::string> values)
@@ -98,14 +116,164 @@ Part& Part::matches(std::vector<std::string> values)
     return shows(values.front()).accepts([values](const Entry& entry) { return entry.values == values; });
 }
 
+Part& Part::matchesAnyOf(std::vector<std::string> values)
+{
+    return matches({values.front()}).accepts([values](const Entry& entry) {
+        return std::ranges::count(values, entry.text()) > 0;
+    });
+}
+
 Part& Part::isOption(int number)
 {
     return matches({std::to_string(number)}).showsWords();
 }
 
+Part& Part::equalsWithin(double value, double tolerance)
+{
+    return equalsInBand(value - tolerance, value + tolerance, Ends::Closed, value);
+}
+
+Part& Part::equalsInBand(double low, double high, Ends ends, double shownValue)
+{
+    return equals(shownValue).accepts([=](const Entry& entry) {
+        // The ends compare without noise, so that a band of 0.1 either side of 2.3 takes 2.4.
+        const double typed = withoutNoise(entry.number());
+        const double bottom = withoutNoise(low);
+        const double top = withoutNoise(high);
+        return ends == Ends::Closed ? typed >= bottom && typed <= top : typed > bottom && typed < top;
+    });
+}
+
+Part& Part::equalsEitherSign(double value)
+{
+    return equals(value).accepts([value](const Entry& entry) { return entry.is(0, value) || entry.is(0, -value); });
+}
+
+Part& Part::equalsAnyOf(std::vector<double> values)
+{
+    return equals(values.front()).accepts([values](const Entry& entry) {
+        return std::ranges::any_of(values, [&](double value) { return entry.is(0, value); });
+    });
+}
+
+Part& Part::equalsInAnyOrder(std::vector<double> values)
+{
+    return equalsEach(values).accepts([values](const Entry& entry) {
+        std::vector<bool> used(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            std::size_t match = 0;
+            while (match < values.size() && (used[match] || !entry.is(i, values[match])))
+                ++match;
+            if (match == values.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
+Part& Part::equalsRatio(std::vector<int> terms)
+{
+    std::vector<double> values(terms.begin(), terms.end());
+    std::string written;
+    for (const int term : terms)
+        written += (written.empty() ? "" : " : ") + std::to_string(term);
+    return equalsEach(values).shows(written).accepts([terms](const Entry& entry) {
+        // Every term over its own is one and the same factor; a zero term must be zero in the entry.
+        Exact factor = Exact::invalid();
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            const Exact typed = Exact::ofDecimal(entry.text(i));
+            if (!typed.isValid())
+                return false;
+            if (terms[i] == 0) {
+                if (!(typed == Exact(0)))
+                    return false;
+                continue;
+            }
+            const Exact each = typed / Exact(terms[i]);
+            if (factor.isValid() && !(each == factor))
+                return false;
+            factor = each;
+        }
+        return factor.isValid() && Exact(0) < factor;
+    });
+}
+
+Part& Part::equalsCoordinates(Point point)
+{
+    return equalsEach({point.x, point.y}).shows(text("({}, {})", point.x, point.y));
+}
+
+Part& Part::equalsColumnVector(int top, int bottom)
+{
+    return equalsEach({1.0 * top, 1.0 * bottom})
+        .shows(bracketed(column({Node(numberText(top)), Node(numberText(bottom))}, 2, Align::Centre)));
+}
+
+Part& Part::equalsProbability(Fraction value, bool decimalToo)
+{
+    const Exact right(value.numerator, value.denominator);
+    const std::string model = fmt::format("{}/{}", value.numerator, value.denominator);
+    return matches({model}).shows(frac(value)).accepts([=](const Entry& entry) {
+        const std::string& typed = entry.text();
+        return (decimalToo || typed.find('/') != std::string::npos) && Exact::ofTyped(typed) == right;
+    });
+}
+
+Part& Part::followsThrough(std::vector<std::shared_ptr<Input>> earlier, FollowRule rule, Follows how)
+{
+    followedInputs = std::move(earlier);
+    followRule = std::move(rule);
+    follows = how;
+    return *this;
+}
+
+Part& Part::followsThrough(const Part& earlier, FollowRule rule, Follows how)
+{
+    return followsThrough(earlier.inputs(), std::move(rule), how);
+}
+
+void Part::followEarlierEntries()
+{
+    if (!followRule)
+        return;
+    if (!asSetUp)
+        asSetUp = std::make_shared<const Part>(*this);
+    check = asSetUp->check;
+    followedModel.clear();
+    shown = asSetUp->shown;
+    shownIsValue = asSetUp->shownIsValue;
+
+    std::vector<std::string> values;
+    for (const auto& input : followedInputs)
+        values.push_back(input->value);
+    Part own = *asSetUp;
+    const bool followed = followRule(own, Entry(values));
+    if (!followed) {
+        if (follows == Follows::OnlyTheStudentsOwn)
+            check = [](const Entry&) { return false; };
+        return;
+    }
+    check = follows == Follows::OnlyTheStudentsOwn
+                ? own.check
+                : [trueCheck = asSetUp->check, ownCheck = own.check](const Entry& entry) {
+                      return trueCheck(entry) || ownCheck(entry);
+                  };
+    followedModel = own.model;
+    shown = own.shown && asSetUp->shown ? own.shown.named(asSetUp->shown.name()) : own.shown;
+    shownIsValue = own.shownIsValue;
+}
+
 Part& Part::accepts(EntryTest newCheck)
 {
     check = std::move(newCheck);
+    demand.reset();
+    return *this;
+}
+
+Part& Part::demands(std::string words, std::string sentence)
+{
+    demand = Demand{std::move(words), std::move(sentence)};
     return *this;
 }
 
@@ -199,6 +367,11 @@ std::string Part::correction() const
         if (const std::string options = input->revealedOptions(); !options.empty())
             words += (words.empty() ? "" : ", ") + options;
     return words;
+}
+
+const std::vector<std::string>& Part::revealedModel() const
+{
+    return followedModel.empty() ? model : followedModel;
 }
 
 void Part::enter(const std::vector<std::string>& values) const

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "maths/fraction.h"
+#include "maths/geometry.h"
 #include "sheet/input.h"
+
+#include <optional>
 
 namespace mp {
 
@@ -22,6 +25,25 @@ public:
 
 using EntryTest = std::function<bool(const Entry&)>;
 
+class Part;
+
+// Works a part's answer out afresh from the student's entries in earlier inputs, by calling one of the setters of
+// Part on it, such as equals. Gives false when those entries give no answer.
+using FollowRule = std::function<bool(Part& part, const Entry& earlier)>;
+
+// Whether a part that follows earlier entries is also right for the true answer.
+enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn };
+
+// A form that a check insists on, such as a number of decimal places or the simplest form: the words that the screen
+// must show for it, and a sentence that says them, for a part that no text of its question yet asks in those words.
+struct Demand {
+    std::string words;
+    std::string sentence;
+};
+
+// Whether a band takes its own ends.
+enum class Ends { Open, Closed };
+
 // Blank rules.
 bool allEmpty(const Entry& entry);
 bool anyEmpty(const Entry& entry);
@@ -36,22 +58,57 @@ public:
 
     // Each of these sets the check, the model entry and the shown answer together.
     Part& equals(double value);
-    // Typed to that many decimals. Neither a rougher nor a more exact value is right.
+    // Typed to that many decimals. Neither a rougher nor a more exact value is right. Unless the value has no more
+    // decimals than that, the places are demanded.
     Part& equalsRounded(double value, int decimals);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
-    // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, so the prompt must ask for it.
+    // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
     Part& equalsSimplest(Fraction value);
     Part& equalsSimplest(MixedNumber value);
     // Any fraction of that value is right. It is shown as given.
     Part& equalsAnyFraction(Fraction value);
     // The inputs' values character for character: a sign of a cycle, or "1,3" for several options.
     Part& matches(std::vector<std::string> values);
+    // Any one of the texts. A cross shows the first.
+    Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.
     Part& isOption(int number);
 
-    // These adjust what one of the above has set.
+    // No further than the tolerance from the value, either side, the ends included. It is shown as given.
+    Part& equalsWithin(double value, double tolerance);
+    // Between low and high, with or without the ends. The model, which must lie inside, is what a cross shows.
+    Part& equalsInBand(double low, double high, Ends ends, double model);
+    // The value or its negative, as for a difference taken either way round. It is shown as given.
+    Part& equalsEitherSign(double value);
+    // Any one of the values. A cross shows the first.
+    Part& equalsAnyOf(std::vector<double> values);
+    // The values, one in each box, in any order; each must be used once. They are shown in the order given.
+    Part& equalsInAnyOrder(std::vector<double> values);
+    // A ratio with one term in each box, right when it is a multiple of the terms given, all of them whole or
+    // decimal. Shown as given: "4 : 6". The question says whether the simplest form is wanted; see equalsEach.
+    Part& equalsRatio(std::vector<int> terms);
+    // A point in two boxes, x then y, judged as a whole and shown as (x, y).
+    Part& equalsCoordinates(Point point);
+    // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
+    Part& equalsColumnVector(int top, int bottom);
+    // A probability typed in one box: a fraction of that value such as 6/16, or, where the question takes it, the
+    // exact decimal. It is shown as the fraction given.
+    Part& equalsProbability(Fraction value, bool decimalToo);
+
+    // Follow-through: the part is right for the answer that follows from the student's own entries in those earlier
+    // inputs, and a cross shows that answer. Where the entries give none, the true answer stands, unless only the
+    // student's own may be right.
+    Part& followsThrough(std::vector<std::shared_ptr<Input>> earlier, FollowRule rule,
+                         Follows follows = Follows::AlsoTheTrueAnswer);
+    Part& followsThrough(const Part& earlier, FollowRule rule, Follows follows = Follows::AlsoTheTrueAnswer);
+    // Called by marking: sets the check, the revealed model and the shown answer for the earlier entries as they stand.
+    void followEarlierEntries();
+
+    // These adjust what one of the above has set. A check of one's own demands nothing, unless it says so.
     Part& accepts(EntryTest check);
+    // The screen must say this, for a unit, an order or a form; the sentence, when given, says it if nothing else does.
+    Part& demands(std::string words, std::string sentence = {});
     Part& shows(Node answer);
     // A shown answer that is not a thing to type, such as a range or a sentence; or, with no node, none at all.
     Part& showsWords(Node answer = {});
@@ -76,6 +133,8 @@ public:
     // What a cross tells the student, flattened: the shown answer, or else the options that it picks out.
     std::string correction() const;
     void enter(const std::vector<std::string>& values) const;
+    // What a cross puts in the inputs: the model, or what follows from the earlier entries.
+    const std::vector<std::string>& revealedModel() const;
 
     Node promptNode;
     Node entryNode;
@@ -91,7 +150,15 @@ public:
     Node shown;
     bool shownIsValue = true;
     bool revealsOption = true;
+    std::optional<Demand> demand;
     int pageNumber = 0; // its worked solution, or 0
+
+    // Follow-through: the inputs read, the rule, and the part as set up, before any entries were followed.
+    std::vector<std::shared_ptr<Input>> followedInputs;
+    FollowRule followRule;
+    Follows follows = Follows::AlsoTheTrueAnswer;
+    std::shared_ptr<const Part> asSetUp;
+    std::vector<std::string> followedModel; // the model for the earlier entries, when they give one
 
     Mark mark = Mark::Blank;
 };

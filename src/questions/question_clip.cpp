@@ -1,9 +1,18 @@
 #include "questions/question_clip.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace mp {
 namespace {
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& letter : lower)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
 
 void nameByStem(Node& node, const std::string& stem, std::size_t number)
 {
@@ -20,6 +29,11 @@ void QuestionClip::setUp(std::string key, RandomSource& source)
     setupquestion();
     random = nullptr;
 
+    // Whatever a check demands, the screen asks for: a part that nothing asks it of asks it itself.
+    for (Part& part : allParts)
+        if (part.demand && !part.demand->sentence.empty() && !part.hintNode && !shows(part.demand->words))
+            part.hint(text(part.demand->sentence));
+
     std::size_t number = 0;
     for (Part& part : allParts) {
         nameByStem(part.promptNode ? part.promptNode : part.entryNode, names.prompt, ++number);
@@ -34,6 +48,7 @@ void QuestionClip::markitbuttonpress()
 
     totalscore = 0;
     for (Part& part : allParts) {
+        part.followEarlierEntries();
         const Entry entry = part.entered();
         part.mark = part.isBlank(entry) ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
         totalscore += part.mark == Mark::Blank ? blankOffset : part.mark == Mark::Tick;
@@ -42,7 +57,7 @@ void QuestionClip::markitbuttonpress()
         for (const auto& input : part.inputs()) {
             input->mark = part.mark;
             if (part.mark == Mark::Cross && part.revealsOption)
-                input->revealed = part.model.at(next++);
+                input->revealed = part.revealedModel().at(next++);
         }
     }
 }
@@ -76,6 +91,13 @@ std::vector<NamedText> QuestionClip::texts() const
         }
     }
     return found;
+}
+
+bool QuestionClip::shows(std::string_view words) const
+{
+    const std::string wanted = lowerCase(words);
+    return std::ranges::any_of(
+        texts(), [&](const NamedText& each) { return lowerCase(each.text).find(wanted) != std::string::npos; });
 }
 
 int QuestionClip::randomInRange(Range range)

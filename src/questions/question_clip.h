@@ -47,6 +47,8 @@ public:
     std::vector<std::shared_ptr<Input>> inputs() const;
     // Every text on show, in reading order.
     std::vector<NamedText> texts() const;
+    // Whether some text on show holds the words, whatever their case.
+    bool shows(std::string_view words) const;
 
     // After marking: one for each right part, and blankOffset for each blank one.
     int totalscore = 0;

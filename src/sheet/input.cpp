@@ -76,6 +76,8 @@ std::string Filter::apply(std::string_view typed) const
     std::string kept(typed);
     if (!admitted.empty())
         std::erase_if(kept, [this](char c) { return admitted.find(c) == std::string_view::npos; });
+    if (longest > 0 && kept.size() > longest)
+        kept.resize(longest);
     return kept;
 }
 
@@ -118,12 +120,15 @@ Control answerBox(std::string name, Filter filter, int characters)
             })};
 }
 
-Control cycle(std::string name, std::vector<std::string> states)
+namespace {
+
+Control cycleStartingAt(std::string name, std::vector<std::string> states, std::string first)
 {
-    const auto input = std::make_shared<Input>(Input{std::move(name), states.front()});
+    const auto input = std::make_shared<Input>(Input{std::move(name), std::move(first)});
+    // From a state that is not among them, the empty one, the next state is the first.
     input->another = [states](const std::string& state) {
         const auto index = std::ranges::find(states, state) - states.begin();
-        return states[(index + 1) % states.size()];
+        return index == std::ssize(states) ? states.front() : states[(index + 1) % states.size()];
     };
     return {input, Node::inLine("[ ]", {}, [input](const Setting& setting) {
                 const Ink ink = input->locked ? input->edge() : Ink::Accent;
@@ -138,6 +143,19 @@ Control cycle(std::string name, std::vector<std::string> states)
                     block.controls.push_back({.area = area, .name = input->name, .press = press});
                 return centredOnLine(std::move(block), setting);
             })};
+}
+
+} // namespace
+
+Control cycle(std::string name, std::vector<std::string> states)
+{
+    std::string first = states.front();
+    return cycleStartingAt(std::move(name), std::move(states), std::move(first));
+}
+
+Control cycleFromEmpty(std::string name, std::vector<std::string> states)
+{
+    return cycleStartingAt(std::move(name), std::move(states), {});
 }
 
 Choice::Choice(std::string name, std::vector<Node> options, Choose choose)

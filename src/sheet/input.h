@@ -7,7 +7,10 @@ namespace mp {
 // The characters that a box admits; any other is dropped when typed or pasted.
 struct Filter {
     std::string_view admitted; // empty admits all
+    std::size_t longest = 0;   // the most characters that the box keeps; 0 for no limit
     std::string apply(std::string_view typed) const;
+    // The same characters, with a limit on the length.
+    constexpr Filter atMost(std::size_t characters) const { return {admitted, characters}; }
 };
 
 inline constexpr Filter digits{"0123456789"};
@@ -61,6 +64,8 @@ Control answerBox(std::string name, Filter filter, int characters);
 
 // A button that moves on to its next state at each press. Its value is the state on show, at first the first.
 Control cycle(std::string name, std::vector<std::string> states);
+// The same, empty until its first press, after which it never shows empty again: a sign that must be chosen.
+Control cycleFromEmpty(std::string name, std::vector<std::string> states);
 
 enum class Choose { One, Several };
 

@@ -41,6 +41,8 @@ std::string faultsOf(const Spoilt::Spoil& spoil)
 TEST(SweepChecks, EachCatchesItsFault)
 {
     EXPECT_EQ(faultsOf([](Spoilt&, Part&) {}), "{}");
+    // A part that nothing asks for its places asks for them itself.
+    EXPECT_EQ(faultsOf([](Spoilt&, Part& part) { part.equalsRounded(7.125, 2); }), "{}");
 
     const auto accepting = [](EntryTest check) { return [=](Spoilt&, Part& part) { part.accepts(check); }; };
     const auto drawing = [](Node figure) { return [=](Spoilt&, Part& part) { part.figure(figure); }; };
@@ -58,6 +60,12 @@ TEST(SweepChecks, EachCatchesItsFault)
         {"ticked untouched", [](Spoilt&, Part& part) { part.blankWhen(neverBlank).accepts(anyEmpty); }},
         {"shown answer 8", [](Spoilt&, Part& part) { part.shows(8); }},
         {"noise", [](Spoilt&, Part& part) { part.hint("0.30000000000000004"); }},
+        {"demands 2 decimal places, but the screen does not ask for it",
+         [](Spoilt&, Part& part) { part.hint("Round it.").equalsRounded(7.125, 2); }},
+        {"demands simplest form",
+         [](Spoilt&, Part& part) {
+             part.hint("Use boxes.").equalsSimplest(Fraction{2, 4});
+         }},
         {"page 33 does not fill", [](Spoilt&, Part& part) { part.page(33); }},
         {"cut off", [](Spoilt&, Part& part) { part.equals(123456789012.0); }},
         {"the panel has", drawing(Figure(100, 900).line({{0, 0}, {0, 1}}))},

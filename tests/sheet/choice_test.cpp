@@ -24,3 +24,28 @@ TEST(Choice, ACrossTellsAMissedOptionFromARightOneThatWasChosen)
 }
 
 } // namespace mp
+
+namespace mp {
+
+TEST(Cycle, ASignToBeChosenStartsEmptyAndNeverReturnsToEmpty)
+{
+    const Control sign = cycleFromEmpty("sign", {"+", "-", "×", "÷"});
+    EXPECT_EQ(sign.value(), "");
+    std::vector<std::string> shown;
+    for (int press = 0; press < 5; ++press) {
+        sign.input->enter(sign.input->another(sign.value()));
+        shown.push_back(sign.value());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"+", "-", "×", "÷", "+"}));
+    sign.input->locked = true;
+    sign.input->enter(sign.input->another(sign.value()));
+    EXPECT_EQ(sign.value(), "+");
+}
+
+TEST(Filter, ABoxWithALimitKeepsOnlyItsFirstCharacters)
+{
+    EXPECT_EQ(digitsAndMinus.atMost(4).apply("-12a345"), "-123");
+    EXPECT_EQ(digitsAndMinus.apply("-12345"), "-12345");
+}
+
+} // namespace mp

@@ -69,6 +69,10 @@ private:
             expect(part.check && !part.model.empty() && part.model.size() == part.inputs().size(), i,
                    "it needs a check, and a model value for each input");
         }
+        for (std::size_t i = 0; i < sample->parts().size(); ++i)
+            if (const auto& demand = sample->parts()[i].demand)
+                expect(sample->shows(demand->words), i,
+                       "its check demands " + demand->words + ", but the screen does not ask for it");
         std::set<std::string> names;
         for (const auto& input : sample->inputs())
             if (!names.insert(input->name).second)

@@ -21,13 +21,19 @@ class arithmetic26 : public ListOfNine
             .hint(text("For example, 100 would be written 10*x*10."))
             .matches({timesItself(rootOf(std::stoi(squares.model.front())))})
             .showsWords()
-            .accepts([&squares](const Entry& entry) {
-                const Entry own = squares.entered();
-                for (int side = 1; side <= 9; ++side)
-                    if (entry.text() == timesItself(side))
-                        return own.is(0, side * side) || own.is(1, side * side);
-                return false;
-            });
+            .followsThrough(
+                squares,
+                [](Part& part, const Entry& own) {
+                    std::vector<std::string> products;
+                    for (int side = 1; side <= 9; ++side)
+                        if (own.is(0, side * side) || own.is(1, side * side))
+                            products.push_back(timesItself(side));
+                    if (products.empty())
+                        return false;
+                    part.matchesAnyOf(products).showsWords();
+                    return true;
+                },
+                Follows::OnlyTheStudentsOwn);
     }
 };
 

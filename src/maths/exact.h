@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mp {
+
+// A rational number held exactly, for the checks where a decimal must compare without rounding: 3 × 25.1 is 75.3,
+// and 35/100 × 1290 is the half 451.5. A term that would pass eighteen digits, a zero denominator or a malformed
+// reading leaves it invalid, and an invalid value equals nothing, so no entry can overflow it.
+class Exact
+{
+public:
+    Exact() = default;
+    Exact(std::int64_t whole) : top(whole) {}
+    // In lowest terms, with any minus sign on top.
+    Exact(std::int64_t numerator, std::int64_t denominator);
+    static Exact invalid();
+
+    // The whole text as a decimal: "-12.50", ".5", "3", spaces round it allowed. At most fifteen significant digits.
+    static Exact ofDecimal(std::string_view text);
+    // A decimal, or a fraction of two whole numbers: "3/8", "-1/4".
+    static Exact ofTyped(std::string_view text);
+
+    bool isValid() const { return bottom != 0; }
+    std::int64_t numerator() const { return top; }
+    std::int64_t denominator() const { return bottom; }
+    double value() const;
+
+    // To that many decimals, an exact half going away from zero.
+    Exact rounded(int decimals) const;
+    // Exactly that many decimals, as rounded() gives them; an invalid value gives "?".
+    std::string fixed(int decimals) const;
+
+    friend Exact operator+(Exact a, Exact b);
+    friend Exact operator-(Exact a, Exact b);
+    friend Exact operator*(Exact a, Exact b);
+    friend Exact operator/(Exact a, Exact b);
+    friend bool operator==(Exact a, Exact b) { return a.isValid() && a.top == b.top && a.bottom == b.bottom; }
+    // Both must be valid; an invalid value is less than nothing and greater than nothing.
+    friend bool operator<(Exact a, Exact b);
+
+private:
+    std::int64_t top = 0;
+    std::int64_t bottom = 1; // 0 marks an invalid value
+};
+
+} // namespace mp

@@ -1,0 +1,108 @@
+#include "questions/part.h"
+#include "sheet/arrange.h"
+#include "sheet/text.h"
+
+#include <gtest/gtest.h>
+
+namespace mp {
+namespace {
+
+using SetCheck = std::function<void(Part&)>;
+
+struct CheckCase {
+    const char* name;
+    SetCheck set;
+    std::string shown;                           // what a cross shows, flattened
+    std::vector<std::vector<std::string>> right; // each must be ticked; the first is the model entry
+    std::vector<std::vector<std::string>> wrong; // each must be crossed
+};
+
+Part partWith(std::size_t boxes, const SetCheck& set)
+{
+    std::vector<Node> line;
+    for (std::size_t i = 0; i < boxes; ++i)
+        line.push_back(answerBox("box" + std::to_string(i + 1), anyCharacter, 6));
+    Part part(text("Answer."), row(line));
+    set(part);
+    return part;
+}
+
+const std::string thirtyNines(30, '9');
+
+} // namespace
+
+TEST(PartChecks, TickWhatIsRightAndNothingElse)
+{
+    // clang-format off
+    const CheckCase cases[] = {
+        {"a closed band takes its ends, not noise past them",
+         [](Part& p) { p.equalsWithin(2.3, 0.1); }, "2.3",
+         {{"2.3"}, {"2.2"}, {"2.4"}, {"2.35"}, {"2.40"}},
+         {{"2.41"}, {"2.19"}, {"-2.3"}, {""}, {"-"}, {thirtyNines}}},
+        {"an open band leaves its ends out",
+         [](Part& p) { p.equalsInBand(175, 195, Ends::Open, 185); }, "185",
+         {{"185"}, {"175.5"}, {"194.9"}},
+         {{"175"}, {"195"}, {"200"}, {"x"}}},
+        {"either sign",
+         [](Part& p) { p.equalsEitherSign(7); }, "7",
+         {{"7"}, {"-7"}, {"7.0"}},
+         {{"7.7"}, {"6"}, {"0"}, {""}}},
+        {"any of a set",
+         [](Part& p) { p.equalsAnyOf({12, 18, 24}); }, "12",
+         {{"12"}, {"18"}, {"24.0"}},
+         {{"12.5"}, {"13"}, {"6"}}},
+        {"a pair in any order",
+         [](Part& p) { p.equalsInAnyOrder({-3, 5}); }, "-3, 5",
+         {{"-3", "5"}, {"5", "-3"}},
+         {{"5", "5"}, {"-3", "-3"}, {"3", "5"}, {"5", ""}}},
+        {"a list in any order uses each value once",
+         [](Part& p) { p.equalsInAnyOrder({2, 2, 3}); }, "2, 2, 3",
+         {{"2", "2", "3"}, {"3", "2", "2"}, {"2", "3", "2"}},
+         {{"2", "3", "3"}, {"3", "3", "2"}}},
+        {"an equal ratio, exactly",
+         [](Part& p) { p.equalsRatio({4, 6}); }, "4 : 6",
+         {{"4", "6"}, {"2", "3"}, {"10", "15"}, {"1", "1.5"}},
+         {{"3", "2"}, {"2", "3.0000000000001"}, {"0", "0"}, {"-2", "-3"}, {"2", ""}, {thirtyNines, thirtyNines}}},
+        {"a ratio with a zero term",
+         [](Part& p) { p.equalsRatio({0, 4, 12}); }, "0 : 4 : 12",
+         {{"0", "4", "12"}, {"0", "1", "3"}},
+         {{"1", "1", "3"}, {"0", "0", "0"}}},
+        {"a fraction by value, exactly",
+         [](Part& p) { p.equalsAnyFraction({6, 16}); }, "(6)/(16)",
+         {{"6", "16"}, {"3", "8"}, {"300", "800"}},
+         {{"3", "7"}, {"37500000", "100000001"}, {"3", "0"}, {"0", "0"}, {"3.5", "8"}}},
+        {"a coordinate pair as a whole",
+         [](Part& p) { p.equalsCoordinates({-2, 4.5}); }, "(-2, 4.5)",
+         {{"-2", "4.5"}, {"-2.0", "4.50"}},
+         {{"4.5", "-2"}, {"-2", "4"}, {"2", "4.5"}}},
+        {"a column vector as a whole",
+         [](Part& p) { p.equalsColumnVector(3, -1); }, "(3 -1)",
+         {{"3", "-1"}},
+         {{"-1", "3"}, {"3", "1"}}},
+        {"a probability as a fraction or a decimal",
+         [](Part& p) { p.equalsProbability({6, 16}, true); }, "(6)/(16)",
+         {{"6/16"}, {"3/8"}, {"0.375"}, {".375"}, {" 3/8 "}},
+         {{"0.38"}, {"3/0"}, {"0/0"}, {"3/8/1"}, {"1.5/4"}, {"/8"}, {"3/"}, {thirtyNines + "/1"}}},
+        {"a probability as a fraction only",
+         [](Part& p) { p.equalsProbability({1, 4}, false); }, "(1)/(4)",
+         {{"1/4"}, {"2/8"}},
+         {{"0.25"}, {"1/3"}}},
+        {"any of a set of texts",
+         [](Part& p) { p.matchesAnyOf({"F=PA", "F=AP"}); }, "F=PA",
+         {{"F=PA"}, {"F=AP"}},
+         {{"F=P"}, {"f=pa"}}},
+    };
+    // clang-format on
+    for (const CheckCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Part part = partWith(each.right.front().size(), each.set);
+        EXPECT_EQ(part.model, each.right.front());
+        EXPECT_EQ(part.shown.flat(), each.shown);
+        for (const auto& entry : each.right)
+            EXPECT_TRUE(part.check(entry)) << testing::PrintToString(entry);
+        for (const auto& entry : each.wrong)
+            EXPECT_FALSE(part.check(entry)) << testing::PrintToString(entry);
+    }
+}
+
+} // namespace mp
