@@ -70,6 +70,7 @@ Part& factormultiples2::askTree(int tree, std::array<int, 4> primes, Filter filt
     return ask(prompt.named(tree == 1 ? "U2fqu3cqu" : "U2fqu3cqub"), entry)
         .matches(model)
         .accepts(isPrimeFactorTree(number))
+        .demands("prime")
         .showsWords(primeTree("U2fqu3ans", suffix, primes))
         .blankWhen(anyEmpty);
 }

@@ -87,6 +87,7 @@ Part& indices2::askPower(const Node& given, const std::string& base, int index, 
             return sameValue(typed, coefficient) && entry.is(1, index);
         })
         .shows(maths("{}^{}", shownAnswer(first, base), shownAnswer(first + 1, index)))
+        .demands(letter ? "one term" : "one power")
         .blankWhen(anyEmpty);
 }
 

@@ -33,6 +33,7 @@ void indices3::setupquestion()
     ask(maths("{} = {}", power(field(18, U2qu3d), field(19, U2qu3e)), fractionBoxes(digitsPointAndMinus, 4)))
         .equalsEach({1, 1.0 * denominator})
         .shows(frac(shownAnswer(5, 1), shownAnswer(6, denominator)))
+        .demands("1 on top")
         .blankWhen(anyEmpty)
         .page(191);
 }

@@ -46,6 +46,7 @@ void productrule::setupquestion()
              dynamic(4, text(selection().sentence))),
         box(digitsPointAndMinus, 9))
         .equals(static_cast<double>(washes()))
+        .demands("order")
         .page(272);
 
     say(text("Sam has a pack of 52 different playing cards."));

@@ -40,6 +40,7 @@ void sform1::setupquestion()
         const Control mantissaBox = box(digitsPointAndMinus, 4);
         return ask(maths("{} = {}", field(fieldNumber, number), standardForm(mantissaBox, box(digitsPointAndMinus, 2))))
             .equalsEach({mantissa, 1.0 * exponent})
+            .demands("standard form")
             .shows(standardForm(shownAnswer(first, mantissa), shownAnswer(first + 1, exponent)));
     };
     const auto asOrdinary = [this](int fieldNumber, double mantissa, int exponent) -> Part& {

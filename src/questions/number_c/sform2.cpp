@@ -47,6 +47,7 @@ void sform2::setupquestion()
         const Control mantissaBox = box(digitsPointAndMinus, 4);
         return ask(maths("{} = {}", given, standardForm(mantissaBox, box(digitsPointAndMinus, 2))))
             .equalsEach({mantissa, 1.0 * exponent})
+            .demands("standard form")
             .shows(standardForm(shownAnswer(first, mantissa), shownAnswer(first + 1, exponent)));
     };
     // Each number stands in brackets, so that the sum reads as the two numbers it is made of.
