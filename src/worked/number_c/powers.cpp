@@ -106,37 +106,41 @@ Page raisingAPower(const indices2& q)
     return onANumber(Law::Raise, q.U2fqu4dg, q.U2fqu4dh, q.U2fqu4di, q.U2fqu4dh * q.U2fqu4di);
 }
 
+// Two terms in one letter, multiplied or divided: the numbers and the powers of the letter each on their own.
+Page onTerms(Law law, const std::string& letter, int first, int firstIndex, int second, int secondIndex)
+{
+    const bool multiplies = law == Law::Multiply;
+    const LawWording& wording = lawWording[static_cast<int>(law)];
+    const int coefficient = multiplies ? first * second : first / second;
+    const int index = multiplies ? firstIndex + secondIndex : firstIndex - secondIndex;
+    const std::string power = letter + "^{}";
+    const std::string sign = multiplies ? " x " : " ÷ ";
+    const std::string indices = std::string("{} ") + wording.sign + " {}";
+    return page(multiplies ? "Multiplying terms with indices" : "Dividing terms with indices")
+        .show(highlighted(maths(wording.rule)))
+        .step("Start with the question as it is written.",
+              maths("{}" + power + sign + "{}" + power, w(1, first), w(2, firstIndex), w(3, second), w(4, secondIndex)))
+        .step(multiplies ? text("Multiplying can be done in any order, so put the numbers together and the powers of "
+                                "{} together.",
+                                letter)
+                         : text("Divide the numbers, and divide the powers of {}, each on their own.", letter),
+              maths(multiplies ? "{} x {} × " + power + " × " + power : "({} ÷ {}) × (" + power + " ÷ " + power + ")",
+                    w(5, first), w(6, second), w(7, firstIndex), w(8, secondIndex)))
+        .step(text("${}{}{} = {}$. The powers of {} have the same base, so {} their indices.", first, sign, second,
+                   coefficient, letter, multiplies ? "add" : "subtract"),
+              maths("{}" + power, w(9, coefficient), maths(indices, firstIndex, afterSign(secondIndex))))
+        .step(text("Work out the new index: " + indices + " = {}.", firstIndex, afterSign(secondIndex), index))
+        .answer(maths("{}" + power, w(11, coefficient), w(12, index)));
+}
+
 Page multiplyingTerms(const indices2& q)
 {
-    const int coefficient = q.hard1 * q.hard3;
-    const int index = q.hard2 + q.hard4;
-    return page("Multiplying terms with indices")
-        .show(highlighted(maths("$a^m × a^n = a^(m + n)$")))
-        .step("Start with the question as it is written.",
-              maths("{}a^{} x {}a^{}", w(1, q.hard1), w(2, q.hard2), w(3, q.hard3), w(4, q.hard4)))
-        .step("Multiplying can be done in any order, so put the numbers together and the powers of a together.",
-              maths("{} x {} × a^{} × a^{}", w(5, q.hard1), w(6, q.hard3), w(7, q.hard2), w(8, q.hard4)))
-        .step("Multiply the numbers. The powers of a have the same base, so add their indices.",
-              maths("{}a^{}", w(9, coefficient), maths("{} + {}", q.hard2, afterSign(q.hard4))))
-        .step(text("Work out the new index: {} + {} = {}.", q.hard2, afterSign(q.hard4), index))
-        .answer(maths("{}a^{}", w(11, coefficient), w(12, index)));
+    return onTerms(Law::Multiply, "a", q.hard1, q.hard2, q.hard3, q.hard4);
 }
 
 Page dividingTerms(const indices2& q)
 {
-    const int dividend = q.hard1b * q.hard3b;
-    const int index = q.hard2b - q.hard4b;
-    return page("Dividing terms with indices")
-        .show(highlighted(maths("$a^m ÷ a^n = a^(m - n)$")))
-        .step("Start with the question as it is written.",
-              maths("{}b^{} ÷ {}b^{}", w(1, dividend), w(2, q.hard2b), w(3, q.hard3b), w(4, q.hard4b)))
-        .step("Divide the numbers, and divide the powers of b, each on their own.",
-              maths("({} ÷ {}) × (b^{} ÷ b^{})", w(5, dividend), w(6, q.hard3b), w(7, q.hard2b), w(8, q.hard4b)))
-        .step(text("${} ÷ {} = {}$. The powers of b have the same base, so subtract their indices.", dividend, q.hard3b,
-                   q.hard1b),
-              maths("{}b^{}", w(9, q.hard1b), maths("{} - {}", q.hard2b, afterSign(q.hard4b))))
-        .step(text("Work out the new index: {} - {} = {}.", q.hard2b, afterSign(q.hard4b), index))
-        .answer(maths("{}b^{}", w(11, q.hard1b), w(12, index)));
+    return onTerms(Law::Divide, "b", q.hard1b * q.hard3b, q.hard2b, q.hard3b, q.hard4b);
 }
 
 Page squaringATerm(const indices2& q)

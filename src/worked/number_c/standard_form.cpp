@@ -111,42 +111,60 @@ Page addingInStandardForm(const sform2& q)
         .answer(standardForm(w(6, q.sumMantissa()), w(7, q.U2qu3t)));
 }
 
+// The wording of a product or a quotient, which work alike: the numbers and the powers of 10 each on their own.
+struct Operation {
+    const char* heading;
+    const char* name;
+    const char* sign;
+    const char* apart;
+    const char* verb;
+    const char* law;
+    const char* indexSign;
+};
+
+constexpr Operation times{"Multiplying numbers in standard form",
+                          "product",
+                          "x",
+                          "Multiplying can be done in any order: multiply the numbers, and multiply the powers of 10.",
+                          "Multiply the numbers.",
+                          "Powers of the same base multiply by adding their indices.",
+                          "+"};
+constexpr Operation over{"Dividing numbers in standard form",
+                         "division",
+                         "÷",
+                         "Divide the numbers, and divide the powers of 10, each on their own.",
+                         "Divide the numbers.",
+                         "Powers of the same base divide by subtracting the second index from the first.",
+                         "-"};
+
+Page operating(const Operation& operation, const std::string& first, const std::string& second, int firstExponent,
+               int secondExponent, double mantissa, int exponent)
+{
+    const std::string between = std::string("{} ") + operation.sign + " {}";
+    return standardFormPage(operation.heading)
+        .step(text("Start with the {} as it is written.", operation.name),
+              w(1, maths(between, term(first, firstExponent), term(second, secondExponent))))
+        .step(operation.apart, w(4, maths("(" + between + ") x (" + between + ")", first, second,
+                                          power(10, w(5, firstExponent)), power(10, w(6, secondExponent)))))
+        .step(operation.verb, maths(between + " = {}", first, second, w(7, mantissa)))
+        .step(operation.law, maths(between + " = {} = {}", power(10, firstExponent), power(10, secondExponent),
+                                   power(10, maths(std::string("{} ") + operation.indexSign + " {}", firstExponent,
+                                                   afterSign(secondExponent))),
+                                   power(10, w(8, exponent))))
+        .step(text("{} is at least 1 and less than 10, so the answer is already in standard form.", mantissa))
+        .answer(standardForm(w(9, mantissa), w(10, exponent)));
+}
+
 Page multiplyingInStandardForm(const sform2& q)
 {
-    const std::string first = fixedText(q.U2qu3u / 10.0, 1);
-    const std::string second = fixedText(q.U2qu3v / 10.0, 1);
-    const int exponent = q.U2qu3w + q.U2qu3x;
-    return standardFormPage("Multiplying numbers in standard form")
-        .step("Start with the product as it is written.",
-              w(1, maths("{} x {}", term(first, q.U2qu3w), term(second, q.U2qu3x))))
-        .step("Multiplying can be done in any order: multiply the numbers, and multiply the powers of 10.",
-              w(4, maths("({} x {}) x ({} x {})", first, second, power(10, w(5, q.U2qu3w)), power(10, w(6, q.U2qu3x)))))
-        .step("Multiply the numbers.", maths("{} x {} = {}", first, second, w(7, q.productMantissa())))
-        .step("Powers of the same base multiply by adding their indices.",
-              maths("{} x {} = {} = {}", power(10, q.U2qu3w), power(10, q.U2qu3x),
-                    power(10, maths("{} + {}", q.U2qu3w, afterSign(q.U2qu3x))), power(10, w(8, exponent))))
-        .step(
-            text("{} is at least 1 and less than 10, so the answer is already in standard form.", q.productMantissa()))
-        .answer(standardForm(w(9, q.productMantissa()), w(10, exponent)));
+    return operating(times, fixedText(q.U2qu3u / 10.0, 1), fixedText(q.U2qu3v / 10.0, 1), q.U2qu3w, q.U2qu3x,
+                     q.productMantissa(), q.U2qu3w + q.U2qu3x);
 }
 
 Page dividingInStandardForm(const sform2& q)
 {
-    const std::string first = fixedText(q.U2qu3yy / 10.0, 1);
-    const int exponent = q.U2qu3aa - q.U2qu3bb;
-    return standardFormPage("Dividing numbers in standard form")
-        .step("Start with the division as it is written.",
-              w(1, maths("{} ÷ {}", term(first, q.U2qu3aa), term(numberText(q.U2qu3z), q.U2qu3bb))))
-        .step("Divide the numbers, and divide the powers of 10, each on their own.",
-              w(4, maths("({} ÷ {}) x ({} ÷ {})", first, q.U2qu3z, power(10, w(5, q.U2qu3aa)),
-                         power(10, w(6, q.U2qu3bb)))))
-        .step("Divide the numbers.", maths("{} ÷ {} = {}", first, q.U2qu3z, w(7, q.quotientMantissa())))
-        .step("Powers of the same base divide by subtracting the second index from the first.",
-              maths("{} ÷ {} = {} = {}", power(10, q.U2qu3aa), power(10, q.U2qu3bb),
-                    power(10, maths("{} - {}", q.U2qu3aa, afterSign(q.U2qu3bb))), power(10, w(8, exponent))))
-        .step(
-            text("{} is at least 1 and less than 10, so the answer is already in standard form.", q.quotientMantissa()))
-        .answer(standardForm(w(9, q.quotientMantissa()), w(10, exponent)));
+    return operating(over, fixedText(q.U2qu3yy / 10.0, 1), numberText(q.U2qu3z), q.U2qu3aa, q.U2qu3bb,
+                     q.quotientMantissa(), q.U2qu3aa - q.U2qu3bb);
 }
 
 } // namespace
