@@ -20,19 +20,31 @@ std::string productOf(const std::vector<int>& primes)
     return product;
 }
 
-Node factorised(int number)
+// The number as a product of its primes, with those that it shares with the others picked out.
+Node factorised(int number, std::vector<int> shared)
 {
-    return maths("{} = {}", number, productOf(primeFactors(number)));
+    Node product;
+    for (const int prime : primeFactors(number)) {
+        const auto match = std::ranges::find(shared, prime);
+        Node factor = prime;
+        if (match != shared.end()) {
+            factor = highlighted(factor);
+            shared.erase(match);
+        }
+        product = product ? maths("{} x {}", product, factor) : factor;
+    }
+    return maths("{} = {}", number, product);
 }
 
-Page listingPrimes(const char* heading, const std::vector<int>& numbers)
+Page listingPrimes(const char* heading, const std::vector<int>& numbers, const std::vector<int>& shared = {})
 {
     std::vector<Node> lines;
     for (std::size_t i = 0; i < numbers.size(); ++i)
-        lines.push_back(w(static_cast<int>(i) + 1, factorised(numbers[i])));
+        lines.push_back(w(static_cast<int>(i) + 1, factorised(numbers[i], shared)));
     return page(heading).step(
-        "Write each number as a product of its prime factors, dividing by the smallest prime that goes into it until "
-        "1 is left.",
+        text("Write each number as a product of its prime factors, dividing by the smallest prime that goes into it "
+             "until 1 is left.{}",
+             shared.empty() ? "" : " The primes that every list shares are picked out."),
         column(lines, 10));
 }
 
@@ -41,7 +53,7 @@ Page highestCommonFactor(const std::vector<int>& numbers, int hcf)
 {
     const std::vector<int> shared = primeFactors(hcf);
     const int line = static_cast<int>(numbers.size()) + 1;
-    Page result = listingPrimes("Highest common factor from prime factors", numbers);
+    Page result = listingPrimes("Highest common factor from prime factors", numbers, shared);
     if (shared.empty())
         result.step(w(line, text("No prime appears in every list, so the only factor they share is 1.")));
     else
