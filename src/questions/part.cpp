@@ -116,6 +116,15 @@ Part& Part::matches(std::vector<std::string> values)
     return shows(values.front()).accepts([values](const Entry& entry) { return entry.values == values; });
 }
 
+Part& Part::equalsExpression(std::vector<std::string> forms, ExpressionReading reading)
+{
+    auto accepted = std::make_shared<const AcceptedForms>(forms, reading);
+    model = {forms.front()};
+    return shows(maths(Expression::read(forms.front())->spaced())).accepts([accepted](const Entry& entry) {
+        return accepted->accepts(entry.text());
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {

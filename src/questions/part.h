@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/expression.h"
 #include "maths/fraction.h"
 #include "maths/geometry.h"
 #include "sheet/input.h"
@@ -70,6 +71,9 @@ public:
     Part& equalsAnyFraction(Fraction value);
     // The inputs' values character for character: a sign of a cycle, or "1,3" for several options.
     Part& matches(std::vector<std::string> values);
+    // Typed algebra of one of these forms, up to spelling (see AcceptedForms). The first form is the model entry, and
+    // is shown typeset: italic letters, raised powers and spaced signs. Say with demands() which form is asked for.
+    Part& equalsExpression(std::vector<std::string> forms, ExpressionReading reading = {});
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.

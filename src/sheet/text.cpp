@@ -270,4 +270,10 @@ Block layoutRun(std::string characters, const Setting& setting)
     return block;
 }
 
+Node typed(std::string characters)
+{
+    return Node::inLine(characters, {},
+                        [characters](const Setting& setting) { return layoutRun(characters, setting.emboldened()); });
+}
+
 } // namespace mp

@@ -50,4 +50,7 @@ Node maths(std::string_view format, const Pieces&... pieces)
 // Characters exactly as given, in the setting's font.
 Block layoutRun(std::string characters, const Setting& setting);
 
+// What a student types, character for character and with no markup read, such as the ^ of a power: a piece of text().
+Node typed(std::string characters);
+
 } // namespace mp

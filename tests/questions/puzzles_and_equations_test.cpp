@@ -74,3 +74,85 @@ TEST(Puzzles, AnyPairThatBalancesScoresAndACrossShowsBothSides)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+TEST(Equations, LinearEquationsWorkedByHand)
+{
+    expectHandWorked({
+        {"equations1",
+         {4, -3, -2, 3, 5, -2, 3, 2, -4, 2, 3, 2},
+         {"4", "3", "2", "8"},
+         {"x - 3 = 1", "Add 3 to both sides, to leave x on its own.", "x - 3 + 3 = 1 + 3", "-1 = 5 - 2x",
+          "Add 2x to both sides", "-1 + 2x = 5 - 2x + 2x", "Add 1 to both sides and simplify", "2x = 6",
+          "-2(3x - 4) = -4", "-6x + 8 = -4", "Subtract 8 from both sides", "-6x = -12", "Divide both sides by -6",
+          "x + 12 = 10 x 2", "x + 12 - 12 = 20 - 12", "x = 8"}},
+        // Each loop draws again: both of part 1 for a zero, part 2 for a zero left side, the factor 1, and r = 0.
+        {"equations1",
+         {0, 5, -5, 7, 1, -5, 5, 3, 2, 4, 1, 3, 2, -1, -3, 0, 1, 2, -3, 1, 4},
+         {"-5", "2", "-1", "-48"},
+         {"x + 7 - 7 = 2 - 7", "10 = 3x + 4", "10 - 4 = 3x + 4 - 4", "6 = 3x", "3(2x - 3) = -15", "6x - 9 = -15",
+          "Add 9 to both sides", "6x - 9 + 9 = -15 + 9", "x + 16 = -8 x 4", "x + 16 = -32", "x = -48"}},
+        {"equations1",
+         {4, -3, -1, -2, 1, -2, 3, 2, -4, 2, 3, 2},
+         {"4", "-2", "2", "8"},
+         {"3 = 1 - 1x", "Subtract 3 from both sides and simplify", "1x = -2", "Divide both sides by 1"}},
+        // The left term moves when its coefficient is the smaller, the right term otherwise.
+        {"equations2",
+         {1, 4, 1, 3, 2, -3, 2, 1, 2},
+         {"4", "2"},
+         {"1x + 1 = 3x + -7", "Subtract 1x from both sides", "1 + 1x - 1x = -7 + 3x - 1x", "1 = -7 + 2x",
+          "Add 7 to both sides and simplify", "8 = 2x", "x = 4", "2(1 - 3y) = -18 + 4y", "2 - 6y = -18 + 4y",
+          "Add 6y to both sides", "2 = -18 + 10y", "20 = 10y", "y = 2"}},
+        {"equations2",
+         {3, -2, 2, -1, 3, 2, 1, 4, -2},
+         {"-2", "1"},
+         {"2 + 3x = -6 - 1x", "Add 1x to both sides", "2 + 3x + 1x = -6 - 1x + 1x", "2 + 4x = -6",
+          "Subtract 2 from both sides and simplify", "4x = -8", "3(4 + 2y) = 24 - 6y", "12 + 6y = 24 - 6y",
+          "12 + 6y + 6y = 24 - 6y + 6y", "12 + 12y = 24", "12y = 12", "Divide both sides by 12", "y = 1"}},
+    });
+}
+
+TEST(Equations, AnEntryIsReadAsTheNumberItBeginsWith)
+{
+    // 7.0, 7. and 7-2 read 7; .5 and a lone or doubled minus sign are wrong, not blank.
+    const std::vector<int> draws{4, -3, -2, 3, 5, -2, 3, 2, -4, 2, 3, 2};
+    EXPECT_EQ(marksFor("equations1", draws, {"4.0", "3.", "2-2", ".5"}), "TTTX");
+    EXPECT_EQ(marksFor("equations1", draws, {"-", "--3", "", "8.5"}), "XX-X");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+TEST(Equations, SquareRootsAndFractionsWorkedByHand)
+{
+    expectHandWorked({
+        {"equations4",
+         {7},
+         {"-7|7"},
+         {"There are 2 answers for x since 7 x 7 = 49 and -7 x -7 = 49.", "x = 7 or x = -7"}},
+        {"equations5",
+         {6, 8, 5, 3, 5, 8},
+         {"8", "30", "4.5"},
+         {"48 = 6x", "Divide both sides by 6", "x = 8", "Multiply both sides by 15", "8y = 240",
+          "Divide both sides by 8", "y = 30", "18 = 4z", "z = 4.5"}},
+        // Each pair is drawn again while its two numbers are equal.
+        {"equations5",
+         {4, 4, 3, 9, 2, 2, 2, 3, 3, 3, 2, 3},
+         {"9", "12", "1.75"},
+         {"27 = 3x", "Multiply both sides by 6", "5y = 60", "y = 12", "7 = 4z", "z = 1.75"}},
+    });
+}
+
+TEST(Equations, BothRootsAreWantedAndAWholeAnswerIsNotCut)
+{
+    EXPECT_EQ(marksFor("equations4", {7}, {"7.0|-7"}), "T");
+    EXPECT_EQ(marksFor("equations4", {7}, {"7|7"}), "X");
+    EXPECT_EQ(marksFor("equations4", {7}, {"7|"}), "-");
+    // 8.9 is not 8, though 8- reads as 8.
+    EXPECT_EQ(marksFor("equations5", {6, 8, 5, 3, 5, 8}, {"8.9", "30-", "4.50"}), "XTT");
+    EXPECT_EQ(marksFor("equations5", {4, 4, 3, 9, 2, 2, 2, 3, 3, 3, 2, 3}, {"-", "", "1.8"}), "X-X");
+}
+
+} // namespace mp::test

@@ -1,0 +1,20 @@
+#include "worked/algebra_a/equation_steps.h"
+
+#include <cstdlib>
+
+namespace mp {
+
+std::string removing(int value, const std::string& letter)
+{
+    // A term with a letter is set as algebra, so that its letter is italic.
+    const std::string number = std::to_string(std::abs(value));
+    const std::string amount = letter.empty() ? number : "$" + number + letter + "$";
+    return value < 0 ? "Add " + amount + " to both sides" : "Subtract " + amount + " from both sides";
+}
+
+std::string dividing(int by)
+{
+    return "Divide both sides by " + std::to_string(by);
+}
+
+} // namespace mp
