@@ -1,7 +1,7 @@
 #include "questions/number_c/indices2.h"
 
+#include "maths/expression.h"
 #include "maths/rounding.h"
-#include "maths/term_reading.h"
 #include "sheet/stem.h"
 
 namespace mp {
@@ -79,12 +79,14 @@ Part& indices2::askPower(const Node& given, const std::string& base, int index, 
     const int first = 2 * static_cast<int>(parts().size()) + 13;
     const Control baseBox = box(letter ? termFilters[letter - 'a'] : digitsPointAndMinus, letter ? 4 : 2);
     const Node answer = power(baseBox, box(digitsPointAndMinus, 3));
-    const double coefficient = letter ? termCoefficient(base, letter) : std::stod(base);
+    // A term compares as typed algebra, so 12.0a is 12a but a12 and 12 are not.
+    const std::optional<AcceptedForms> term =
+        letter ? std::optional(AcceptedForms({base})) : std::optional<AcceptedForms>();
     return ask(maths("{} = {}", given, answer))
         .matches({base, numberText(index)})
         .accepts([=](const Entry& entry) {
-            const double typed = letter ? termCoefficient(entry.text(0), letter) : entry.number(0);
-            return sameValue(typed, coefficient) && entry.is(1, index);
+            const bool baseIsRight = term ? term->accepts(entry.text(0)) : entry.is(0, std::stod(base));
+            return baseIsRight && entry.is(1, index);
         })
         .shows(maths("{}^{}", shownAnswer(first, base), shownAnswer(first + 1, index)))
         .demands(letter ? "one term" : "one power")
