@@ -138,7 +138,9 @@ private:
             if (entry.size() != part.model.size() &&
                 leadingNumber(entry.front()) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))
                 continue;
-            expect(entry.size() == part.model.size() && markOf(i, entry) == Mark::Tick, i,
+            // An algebraic answer such as -x+3 holds numbers, but is typed as a whole.
+            const bool typedWhole = part.model.size() == 1 && markOf(i, {part.shown.flat()}) == Mark::Tick;
+            expect(typedWhole || (entry.size() == part.model.size() && markOf(i, entry) == Mark::Tick), i,
                    "the shown answer " + part.shown.flat() + " is not accepted");
         }
     }
