@@ -2,6 +2,7 @@
 
 #include "maths/expression.h"
 #include "maths/rounding.h"
+#include "maths/sampling.h"
 #include "sheet/stem.h"
 
 namespace mp {
@@ -16,19 +17,15 @@ constexpr Filter termFilters[]{{"a0123456789.-"}, {"b0123456789.-"}, {"c01234567
 
 void indices2::setupquestion()
 {
-    const auto nonZeroIndex = [this] {
-        int index;
-        do
-            index = randomInRange({-8, 8});
-        while (index == 0);
-        return index;
-    };
+    constexpr Range index{-8, 8};
+    const auto nonZeroIndex = [&] { return drawUntil(randomSource(), index, [](int drawn) { return drawn != 0; }); };
     // Two indices drawn again together while either is 0.
-    const auto nonZeroPair = [this](int& first, int& second) {
-        do {
-            first = randomInRange({-8, 8});
-            second = randomInRange({-8, 8});
-        } while (first == 0 || second == 0);
+    const auto nonZeroPair = [&](int& first, int& second) {
+        constexpr Range both[]{index, index};
+        const std::vector<int> drawn =
+            drawEachUntil(randomSource(), both, [](std::span<const int> pair) { return pair[0] != 0 && pair[1] != 0; });
+        first = drawn[0];
+        second = drawn[1];
     };
 
     U2fqu4da = randomInRange({2, 5});

@@ -1,5 +1,6 @@
 #include "questions/number_c/sform1.h"
 
+#include "maths/sampling.h"
 #include "sheet/powers.h"
 #include "sheet/stem.h"
 
@@ -18,11 +19,7 @@ constexpr Stem shownAnswer{"U2fqu4ans"};
 void sform1::setupquestion()
 {
     const auto nonZeroExponent = [this] {
-        int exponent;
-        do
-            exponent = randomInRange({-3, 3});
-        while (exponent == 0);
-        return exponent;
+        return drawUntil(randomSource(), {-3, 3}, [](int exponent) { return exponent != 0; });
     };
     U2fqu4f = randomInRange({11, 99});
     U2fqu4g = randomInRange({1, 3});

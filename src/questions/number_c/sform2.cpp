@@ -1,6 +1,7 @@
 #include "questions/number_c/sform2.h"
 
 #include "maths/rounding.h"
+#include "maths/sampling.h"
 #include "sheet/powers.h"
 #include "sheet/stem.h"
 
@@ -26,10 +27,11 @@ void sform2::setupquestion()
 {
     // Two exponents drawn again together while either is 0.
     const auto nonZeroPair = [this](int& first, int& second) {
-        do {
-            first = randomInRange({-3, 3});
-            second = randomInRange({-3, 3});
-        } while (first == 0 || second == 0);
+        constexpr Range both[]{{-3, 3}, {-3, 3}};
+        const std::vector<int> drawn =
+            drawEachUntil(randomSource(), both, [](std::span<const int> pair) { return pair[0] != 0 && pair[1] != 0; });
+        first = drawn[0];
+        second = drawn[1];
     };
     U2qu3r = randomInRange({11, 39}) / 10.0;
     U2qu3s = randomInRange({11, 39}) / 10.0;
