@@ -19,14 +19,6 @@ void indices2::setupquestion()
 {
     constexpr Range index{-8, 8};
     const auto nonZeroIndex = [&] { return drawUntil(randomSource(), index, [](int drawn) { return drawn != 0; }); };
-    // Two indices drawn again together while either is 0.
-    const auto nonZeroPair = [&](int& first, int& second) {
-        constexpr Range both[]{index, index};
-        const std::vector<int> drawn =
-            drawEachUntil(randomSource(), both, [](std::span<const int> pair) { return pair[0] != 0 && pair[1] != 0; });
-        first = drawn[0];
-        second = drawn[1];
-    };
 
     U2fqu4da = randomInRange({2, 5});
     U2fqu4db = nonZeroIndex();
@@ -39,12 +31,12 @@ void indices2::setupquestion()
     U2fqu4di = randomInRange({2, 8});
     hard1 = randomInRange({2, 12});
     hard3 = randomInRange({2, 12});
-    nonZeroPair(hard2, hard4);
+    std::tie(hard2, hard4) = nonZeroPair(randomSource(), index);
     hard1b = randomInRange({2, 9});
     hard3b = randomInRange({2, 9});
-    nonZeroPair(hard2b, hard4b);
+    std::tie(hard2b, hard4b) = nonZeroPair(randomSource(), index);
     hard1c = randomInRange({2, 9});
-    nonZeroPair(hard2c, hard3c);
+    std::tie(hard2c, hard3c) = nonZeroPair(randomSource(), index);
     hard3c = 2;
 
     say(text("Write each as one power of the same base."));

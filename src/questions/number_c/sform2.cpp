@@ -25,23 +25,16 @@ double sform2::productMantissa() const
 
 void sform2::setupquestion()
 {
-    // Two exponents drawn again together while either is 0.
-    const auto nonZeroPair = [this](int& first, int& second) {
-        constexpr Range both[]{{-3, 3}, {-3, 3}};
-        const std::vector<int> drawn =
-            drawEachUntil(randomSource(), both, [](std::span<const int> pair) { return pair[0] != 0 && pair[1] != 0; });
-        first = drawn[0];
-        second = drawn[1];
-    };
+    constexpr Range exponent{-3, 3};
     U2qu3r = randomInRange({11, 39}) / 10.0;
     U2qu3s = randomInRange({11, 39}) / 10.0;
     U2qu3t = randomInRange({4, 8});
     U2qu3u = randomInRange({11, 31});
     U2qu3v = randomInRange({11, 31});
-    nonZeroPair(U2qu3w, U2qu3x);
+    std::tie(U2qu3w, U2qu3x) = nonZeroPair(randomSource(), exponent);
     U2qu3y = randomInRange({11, 31});
     U2qu3z = randomInRange({2, 3});
-    nonZeroPair(U2qu3aa, U2qu3bb);
+    std::tie(U2qu3aa, U2qu3bb) = nonZeroPair(randomSource(), exponent);
     U2qu3yy = U2qu3y * U2qu3z;
 
     const auto askStandardForm = [this](const Node& given, double mantissa, int exponent) -> Part& {
