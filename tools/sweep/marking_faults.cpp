@@ -121,9 +121,19 @@ private:
             const Part& part = sample->parts()[i];
             if (!part.shownIsValue)
                 continue;
-            std::vector<std::string> entry = numbersIn(part.shown.flat());
+            std::string flat = part.shown.flat();
+            // A mantissa and its exponent, in two boxes either side of "x 10".
+            if (const auto times = flat.find(" x 10^"); times != std::string::npos && part.model.size() == 2)
+                flat.replace(times, 6, " ^");
+            std::vector<std::string> entry = numbersIn(flat);
+            if (entry.size() != part.model.size())
+                entry = numbersIn(flat, Powers::Kept);
             if (entry.size() != part.model.size())
                 entry = {part.shown.flat()};
+            // A base and its raised index, typed as they stand, such as 12a^5.
+            if (part.model.size() == 2 && part.shown.flat() == fmt::format("{}^{}", part.model[0], part.model[1]) &&
+                markOf(i, part.model) == Mark::Tick)
+                continue;
             // An answer in digit boxes is shown as one number.
             if (entry.size() != part.model.size() &&
                 leadingNumber(entry.front()) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))
