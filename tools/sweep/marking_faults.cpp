@@ -121,15 +121,21 @@ private:
             const Part& part = sample->parts()[i];
             if (!part.shownIsValue)
                 continue;
-            std::vector<std::string> entry = numbersIn(part.shown.flat());
-            if (entry.size() != part.model.size())
-                entry = {part.shown.flat()};
+            const std::string flat = part.shown.flat();
+            // An answer is typed as its numbers, one in each box, or as the whole text in one box: a + 7.
+            std::vector<std::vector<std::string>> entries{numbersIn(flat), {flat}};
+            // A fraction over two boxes is entered as its numerator and its denominator.
+            const std::size_t bar = flat.find(")/(");
+            if (bar != std::string::npos && flat.starts_with('(') && flat.ends_with(')'))
+                entries.push_back({flat.substr(1, bar - 1), flat.substr(bar + 3, flat.size() - bar - 4)});
             // An answer in digit boxes is shown as one number.
-            if (entry.size() != part.model.size() &&
-                leadingNumber(entry.front()) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))
+            if (entries[0].size() != part.model.size() &&
+                leadingNumber(flat) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))
                 continue;
-            expect(entry.size() == part.model.size() && markOf(i, entry) == Mark::Tick, i,
-                   "the shown answer " + part.shown.flat() + " is not accepted");
+            const bool accepted = std::ranges::any_of(entries, [&](const std::vector<std::string>& entry) {
+                return entry.size() == part.model.size() && markOf(i, entry) == Mark::Tick;
+            });
+            expect(accepted, i, "the shown answer " + flat + " is not accepted");
         }
     }
 

@@ -1,0 +1,49 @@
+#include "questions/worked_by_hand.h"
+
+#include <gtest/gtest.h>
+
+namespace mp::test {
+
+// A 3, B 4; C 2, D 5; E 4, F 5; G 3, H 4; I 2, J 3, K 3, L 4.
+const std::vector<int> simplifying{3, 4, 2, 5, 4, 5, 3, 4, 2, 3, 3, 4};
+// A 3, B 5, C 4, D 7; E 3, F 5; H 12, I 5; K 4, L 8; then M 2, N 3, O 2, P 5, drawn again since M = O, and
+// M 2, N 2, O 4, P 5.
+const std::vector<int> operating{3, 5, 4, 7, 3, 5, 12, 5, 4, 8, 2, 3, 2, 5, 2, 2, 4, 5};
+
+TEST(AlgebraicFractions, WorkedByHand)
+{
+    expectHandWorked({
+        {"algebraicfractions1",
+         simplifying,
+         {"4+1a", "b+5", "1+5d", "4+e", "4+3f"},
+         {"3 is a factor of both terms of the numerator, so take it out: 3 x 4 = 12.", "3(a + 4)", "2c(b + 5)",
+          // The square of the numerator's first term, which stands on the page too.
+          "20d^2 + 4d", "4d(5d + 1)", "5d + 1", "Find two numbers that add to 7 and multiply to 12: they are 3 and 4.",
+          "(e + 3)(e + 4)", "Cancel the common factor (e + 3) from the top and the bottom.", "6f^2 + 17f + 12",
+          "(2f + 3)(3f + 4)", "Check by expanding: 2f × 3f = 6f^2, 2f × 4 + 3 × 3f = 17f and 3 x 4 = 12.", "3f + 4"}},
+        {"algebraicfractions2",
+         operating,
+         {"12+7a|c", "-5x+3y|yx", "60hf|ig", "b|8da", "2+x"},
+         {"(7a + 12)/(c)", "Collect like terms: 3a + 4a = 7a and 5 + 7 = 12.", "(3y)/(xy) - (5x)/(xy)", "3y - 5x",
+          "Multiply the numerators together and the denominators together: 12 x 5 = 60.", "(60fh)/(gi)",
+          "(4c)/(a) × (b)/(32cd)", "(4bc)/(32acd)",
+          "Cancel the common factor 4c from the top and the bottom: 32c ÷ 4c = 8.", "(b)/(8ad)", "x^2 + 4x + 4",
+          "(x + 2)(x + 5)",
+          "Two numbers that add to 4 and multiply to 4 are 2 and 2; two that add to 9 and multiply to 20 are 4 and 5.",
+          "(x + 2)(x + 2)(x + 4)(x + 5)", "(x + 4)(x + 2)(x + 5)", "x + 2"}},
+    });
+}
+
+TEST(AlgebraicFractions, OnlyTheListedFormsOfTheSimplestFormAreRight)
+{
+    // A coefficient 1 may be written in parts 1 and 2 only; a spelt-out number is not the simplest form.
+    EXPECT_EQ(marksFor("algebraicfractions1", simplifying, {"1a+4", "1b+5", "1d+5", "1e+4", "3f+04"}), "TTXXX");
+    EXPECT_EQ(marksFor("algebraicfractions1", simplifying, {"a+4+0", "5+b", "5d+1", "e+4", ""}), "XTTT-");
+    // Numerators over denominators: the sum's terms and the product's letters in either order.
+    EXPECT_EQ(marksFor("algebraicfractions2", operating, {"7a+12|c", "3y+-5x|xy", "60fh|gi", "1b|8ad", "x+2"}),
+              "TXTXT");
+    // One empty box of two makes the part blank, whatever the other holds.
+    EXPECT_EQ(marksFor("algebraicfractions2", operating, {"7a+12|", "|xy", "60fh|2gi", "b|8ad", "x+3"}), "--XTX");
+}
+
+} // namespace mp::test
