@@ -47,3 +47,56 @@ TEST(AlgebraicFractions, OnlyTheListedFormsOfTheSimplestFormAreRight)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+TEST(ChangingTheSubject, WorkedByHand)
+{
+    expectHandWorked({
+        // n is drawn again for 0 and 1, the pair o, p for p = -1 and the pair r, s for s = 0; s may be 1.
+        {"changesubject1",
+         {0, 1, -4, 3, -1, 3, -2, 4, 0, 4, 1},
+         {"4+y", "(y+6)/3", "4(-1+y)"},
+         {"x - 4 = y", "Add 4 to both sides, to leave x on its own.", "x - 4 + 4 = y + 4", "x = y + 4", "y = 3(x - 2)",
+          "y = 3x - 6", "Add 6 to both sides", "y + 6 = 3x - 6 + 6", "y + 6 = 3x", "Divide both sides by 3",
+          "(y + 6) / 3 = x", "y = x / 4 + 1", "Subtract 1 from both sides", "y - 1 = x / 4 + 1 - 1", "y - 1 = x / 4",
+          "Multiply both sides by 4", "4(y - 1) = x"}},
+        {"changesubject1",
+         {5, 3, 4, 4, -3},
+         {"-5+y", "y/3-4", "4y+12"},
+         {"x + 5 = y", "Subtract 5 from both sides", "x + 5 - 5 = y - 5", "x = y - 5", "y = 3x + 12",
+          "Subtract 12 from both sides", "y - 12 = 3x + 12 - 12", "(y - 12) / 3 = x", "y = x / 4 - 3",
+          "Add 3 to both sides", "y + 3 = x / 4 - 3 + 3", "4(y + 3) = x"}},
+        {"changesubject2",
+         {4, 5, 3, 7, 7, 3, 5},
+         {"-5+y|04", "(35d-b)|4-15c"},
+         {"7x + 5 = 3x + y", "Subtract 5 from both sides", "7x = 3x + y - 5", "Subtract 3x from both sides",
+          "4x = y - 5", "Divide both sides by 4", "b + 4a = 5(3ac + 7d)", "b + 4a = 15ac + 35d",
+          "(b - 35d)/(15c - 4)"}},
+        // a - b is 1, and must be typed.
+        {"changesubject2",
+         {3, 4, 5, 6, 5, 4, 7},
+         {"y-7|1", "b-24d|20c-3"},
+         {"5x + 7 = 4x + y", "1x = y - 7", "Divide both sides by 1", "b + 3a = 4(5ac + 6d)", "b + 3a = 20ac + 24d",
+          "Subtract 24d from both sides", "b + 3a - 24d = 20ac", "Subtract 3a from both sides", "b - 24d = 20ac - 3a",
+          "b - 24d = a(20c - 3)", "Divide both sides by (20c - 3)", "a = (b - 24d)/(20c - 3)"}},
+    });
+}
+
+TEST(ChangingTheSubject, OnlyTheListedFormsAreRight)
+{
+    // Numbers compare by value, but another order or form is wrong.
+    EXPECT_EQ(marksFor("changesubject1", {5, 3, 4, 4, -3}, {"y-5.0", "(-12+y)/3", "-12+4y"}), "TXX");
+    EXPECT_EQ(marksFor("changesubject1", {5, 3, 4, 4, -3}, {"", "y/3+-4", "4(y+3)"}), "-XT");
+    const std::vector<int> sample{4, 5, 3, 7, 7, 3, 5};
+    EXPECT_EQ(marksFor("changesubject2", sample, {"y-5|4", "b-35d|15c-4"}), "TT");
+    // An entry must be its key, with or without one pair of brackets round it: merely holding the key is not enough.
+    EXPECT_EQ(marksFor("changesubject2", sample, {"5-y|4", "135d-b|4-15c"}), "XX");
+    EXPECT_EQ(marksFor("changesubject2", sample, {"y-5|3", "b-35d|15c-45"}), "XX");
+    // The two pairs cannot be mixed, and the signs cannot be turned one by one.
+    EXPECT_EQ(marksFor("changesubject2", sample, {"y-5|", "b-35d|4-15c"}), "-X");
+    EXPECT_EQ(marksFor("changesubject2", sample, {"|4", "-b+35d|-15c+4"}), "-X");
+    EXPECT_EQ(marksFor("changesubject2", sample, {"y-5|4", "b-35d|"}), "T-");
+}
+
+} // namespace mp::test
