@@ -100,3 +100,67 @@ TEST(ChangingTheSubject, OnlyTheListedFormsAreRight)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+TEST(Proof, WorkedByHand)
+{
+    expectHandWorked({
+        {"algebraicproof",
+         {1},
+         {"3(n+1)", "1"},
+         {"Prove that the sum of three consecutive integers is divisible by 3. Use n as the unknown.",
+          "Write the integers as n, n + 1 and n + 2, add them, and factorise.", "n + (n + 1) + (n + 2)", "3n + 3",
+          "3(n + 1)", "Reason: The factor is multiplied by 3 so the number is divisible by 3."}},
+        {"algebraicproof",
+         {2},
+         {"8(n+4)", "2"},
+         {"n^2 + 12n + 36 - (n^2 + 4n + 4)", "8n + 32", "8(n + 4)",
+          "Reason: The factor is multiplied by 8 so the number is a multiple of 8."}},
+        {"algebraicproof",
+         {3},
+         {"2(2n)", "3"},
+         {"Write the odd numbers as 2n - 1 and 2n + 1, add them, and write the sum as 2(...).", "(2n - 1) + (2n + 1)",
+          "4n", "2(2n)"}},
+        {"algebraicproof",
+         {4},
+         {"2(2n^2+2n)", "1"},
+         {"Prove the product of two consecutive even numbers is always even.", "2n(2n + 2)", "4n^2 + 4n",
+          "2(2n^2 + 2n)", "Reason: The factor is multiplied by 2 so the number is even."}},
+        {"algebraicproof",
+         {5},
+         {"8n^3+12n^2-2n-3", "1"},
+         {"(2n - 1)(2n + 1)(2n + 3)", "(4n^2 - 1)(2n + 3)", "8n^3 + 12n^2 - 2n - 3", "Reason: Even - odd = odd"}},
+        {"algebraicproof",
+         {6},
+         {"4n^2-1", "3"},
+         {"Prove that the product of two consecutive odd numbers is always odd.", "(2n - 1)(2n + 1)", "4n^2 - 1",
+          "Reason: Even - odd = odd"}},
+        {"eefi",
+         {2},
+         {"2"},
+         {"Which of the following is an identity?",
+          "4(x + 2) ≡ 4x + 8 is therefore an identity since for any value of x, the 2 expressions are the same."}},
+        {"eefi",
+         {4},
+         {"4"},
+         {"Which of the following is a formula?",
+          "y = 4x + 8 is therefore an formula since it gives instructions on how to find y given x."}},
+    });
+}
+
+TEST(Proof, OneTextIsRightAndTheReasonIsMarkedApart)
+{
+    EXPECT_EQ(marksFor("algebraicproof", {1}, {"3(1+n)", "2"}), "XX");
+    EXPECT_EQ(marksFor("algebraicproof", {1}, {"3n+3", ""}), "X-");
+    EXPECT_EQ(marksFor("algebraicproof", {1}, {"n+n+1+n+2", "1"}), "XT");
+    EXPECT_EQ(marksFor("algebraicproof", {1}, {"", "1"}), "-T");
+    // The whole product of the two even numbers is 2(2n^2+2n); the text that lost its n is wrong.
+    EXPECT_EQ(marksFor("algebraicproof", {4}, {"2(2n^2+2)", "1"}), "XT");
+    EXPECT_EQ(marksFor("algebraicproof", {5}, {"(2n-1)(2n+1)(2n+3)", "3"}), "XX");
+    EXPECT_EQ(marksFor("eefi", {1}, {"1"}), "T");
+    EXPECT_EQ(marksFor("eefi", {2}, {"1"}), "X");
+    EXPECT_EQ(marksFor("eefi", {3}, {""}), "-");
+}
+
+} // namespace mp::test
