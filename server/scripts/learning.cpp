@@ -14,12 +14,17 @@ QString saveResults(Request& request)
     const bool isCurrent = token == rollingToken(userid, session.seed);
     // A client that missed the last reply still holds the token before, and is told the same seed again.
     require(isCurrent || token == rollingToken(userid, session.previousSeed));
+    // It sends that save again, as it does after any failure, and gets the reply that the first one got. Each save
+    // with the current token renews the seed, so only one with the token before can be a repeat.
+    if (!isCurrent && isLastSave(session, request.variables))
+        return session.seed;
 
     const PlcEntry* skill = skillByQuestion(request.text("questiontosave").toStdString());
     const QJsonArray results = request.list("jsonfeed");
     require(skill && !results.isEmpty());
     request.db.run("UPDATE users SET results = ? WHERE id = ?", {json::write(results), session.userId});
     recordSave(request.db, session.userId, *skill, request.number("scorefromquestion", 0, 99), request.now);
+    noteSave(request.db, session, request.variables);
     return isCurrent ? renewSeed(request.db, session) : session.seed;
 }
 

@@ -1,6 +1,7 @@
 #include "service/listeners.h"
 
 #include "service/certificate.h"
+#include "service/connections.h"
 
 #include <QFile>
 #include <QHttpServerRequest>
@@ -61,22 +62,22 @@ void stream(QFile* file, qint64 end, QTcpSocket* socket)
 
 quint16 Listener::start(quint16 port)
 {
-    const quint16 bound = listen(QHostAddress::LocalHost, port);
-    if (bound == 0)
+    auto* connections = new Connections(security, Service::largestBody, this);
+    if (!connections->listen(QHostAddress::LocalHost, port))
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
-    return bound;
+    bind(connections);
+    return connections->serverPort();
 }
 
 bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     answer(request, makeResponder(request, socket));
     return true;
 }
 
 ScriptListener::ScriptListener(Store& store) : service(store)
 {
-    sslSetup(serverIdentity(store));
+    security = serverIdentity(store);
 }
 
 void ScriptListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)

@@ -3,6 +3,7 @@
 #include "service/service.h"
 
 #include <QAbstractHttpServer>
+#include <QSslConfiguration>
 
 namespace mp::server {
 
@@ -14,6 +15,9 @@ public:
     quint16 start(quint16 port);
 
 protected:
+    // Without one, plain HTTP.
+    std::optional<QSslConfiguration> security;
+
     virtual void answer(const QHttpServerRequest& request, QHttpServerResponder responder) = 0;
 
 private:

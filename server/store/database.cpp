@@ -12,9 +12,14 @@ Database::Database(const QString& path)
     connection.setDatabaseName(path);
     if (!connection.open())
         throw std::runtime_error("cannot open " + path.toStdString());
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = FULL");
-    run("PRAGMA foreign_keys = ON");
+    try {
+        run("PRAGMA journal_mode = WAL");
+        run("PRAGMA synchronous = FULL");
+        run("PRAGMA foreign_keys = ON");
+    } catch (const std::runtime_error& error) {
+        // Such as a file that is not a database.
+        throw std::runtime_error(path.toStdString() + ": " + error.what());
+    }
 }
 
 Database::~Database()

@@ -1,5 +1,9 @@
 #include "store/schema.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 namespace mp::server {
 namespace {
 
@@ -87,16 +91,28 @@ constexpr const char* tables[] = {
         PRIMARY KEY (template_id, user_id)))",
 };
 
+// Each brings a database of the version before it up to date: the first makes version 2 of version 1.
+constexpr const char* upgrades[] = {
+    // A digest of the last save stored in a session, so that the same save sent again is not stored twice.
+    R"(ALTER TABLE sessions ADD COLUMN last_save BLOB)",
+};
+
+constexpr int currentVersion = 1 + int(std::size(upgrades));
+
 } // namespace
 
 void createSchema(Database& db)
 {
     Transaction transaction(db);
-    if (db.value("PRAGMA user_version").toInt() != 0)
+    const int version = db.value("PRAGMA user_version").toInt();
+    if (version >= currentVersion)
         return;
-    for (const char* table : tables)
-        db.run(table);
-    db.run("PRAGMA user_version = 1");
+    if (version == 0)
+        for (const char* table : tables)
+            db.run(table);
+    for (int made = std::max(version, 1); made < currentVersion; ++made)
+        db.run(upgrades[made - 1]);
+    db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
     transaction.commit();
 }
 

@@ -4,7 +4,7 @@
 
 namespace mp::server {
 
-// Makes the tables in a new database.
+// Makes the tables in a new database, and brings one made by an earlier version up to date.
 void createSchema(Database& db);
 
 } // namespace mp::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/database.h"
+#include "wire/form.h"
 
 #include <QDateTime>
 #include <optional>
@@ -13,11 +14,15 @@ struct SignIn {
     int userId = 0;
     QString seed;         // of the token that the next save carries
     QString previousSeed; // still held by a client that missed the last reply
+    QByteArray lastSave;  // a digest of the variables of the last save stored, or empty
 };
 
 SignIn startSession(Database& db, int userId, const QDateTime& now);
 std::optional<SignIn> liveSession(Database& db, const QString& id, const QDateTime& now);
 // Gives the new seed.
 QString renewSeed(Database& db, const SignIn& session);
+// Notes the variables of a save that has been stored, so that the same save sent again is known by `isLastSave`.
+void noteSave(Database& db, const SignIn& session, const Form& save);
+bool isLastSave(const SignIn& session, const Form& save);
 
 } // namespace mp::server

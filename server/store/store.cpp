@@ -4,6 +4,7 @@
 #include "store/schema.h"
 #include "wire/secrets.h"
 
+#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
@@ -20,6 +21,26 @@ QString keptScramblerKey(const QString& path)
     return key;
 }
 
+// A folder that holds any of a school's secrets has a school, and then neither its database nor its password key can
+// be made anew: a new database would start an empty school in its place, and a new key would lock out every student.
+QString intactFolder(const QString& dataFolder)
+{
+    const QDir folder(dataFolder);
+    const auto holds = [&](const char* name) { return QFileInfo(folder.filePath(name)).size() > 0; };
+    if (!holds("school.db") && !holds("password.key") && !holds("scrambler.key") && !holds("certificate.key"))
+        return dataFolder;
+    for (const auto& [name, what] : {std::pair{"school.db", "database"}, std::pair{"password.key", "password key"}})
+        if (!holds(name)) {
+            const QString path = folder.filePath(name);
+            throw std::runtime_error(QString("%1 is %2, but the folder holds a school's secrets, so its %3 cannot be "
+                                             "made anew. Put the folder back from its backup, or give a new folder "
+                                             "to start a new school.")
+                                         .arg(path, QFile::exists(path) ? "empty" : "missing", what)
+                                         .toStdString());
+        }
+    return dataFolder;
+}
+
 // SQLite would make the file readable by all; it gives its journal the permissions that it finds.
 QString privateDatabase(const QString& path)
 {
@@ -31,7 +52,7 @@ QString privateDatabase(const QString& path)
 } // namespace
 
 Store::Store(const QString& dataFolder)
-    : folder(privateFolder(dataFolder)), vault(path("password.key")),
+    : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key")),
       scramblerKey(keptScramblerKey(path("scrambler.key"))), db(privateDatabase(path("school.db")))
 {
     createSchema(db);

@@ -5,7 +5,8 @@
 
 namespace mp::server {
 
-// The data folder. Whatever it lacks is made.
+// The data folder. Whatever a new folder lacks is made; one that holds a school must still hold its database and its
+// password key, or nothing is made and std::runtime_error says which file is missing.
 class Store
 {
 public:

@@ -145,6 +145,15 @@ std::string Exact::fixed(int decimals) const
     return (negative ? "-" : "") + digits;
 }
 
+std::string Exact::decimal() const
+{
+    Wide power = 1;
+    for (int decimals = 0; decimals <= 15; ++decimals, power *= 10)
+        if (isValid() && power % bottom == 0)
+            return fixed(decimals);
+    return "?";
+}
+
 Exact operator+(Exact a, Exact b)
 {
     if (!a.isValid() || !b.isValid())

@@ -32,6 +32,8 @@ public:
     Exact rounded(int decimals) const;
     // Exactly that many decimals, as rounded() gives them; an invalid value gives "?".
     std::string fixed(int decimals) const;
+    // The shortest decimal of the value, such as 75.3; "?" when it has none, as a third has not.
+    std::string decimal() const;
 
     friend Exact operator+(Exact a, Exact b);
     friend Exact operator-(Exact a, Exact b);

@@ -4,7 +4,6 @@
 #include "maths/number_text.h"
 #include "maths/reading.h"
 #include "maths/rounding.h"
-#include "sheet/arrange.h"
 #include "sheet/notation.h"
 #include "sheet/text.h"
 
@@ -61,10 +60,25 @@ Part& Part::equalsRounded(double value, int decimals)
 {
     const std::string rounded = fixedText(value, decimals);
     matches({rounded}).shows(rounded).accepts([=](const Entry& entry) { return entry.is(0, leadingNumber(rounded)); });
-    if (sameValue(leadingNumber(rounded), value))
-        return *this;
-    const std::string places = fmt::format("{} decimal place{}", decimals, decimals == 1 ? "" : "s");
-    return demands(places, fmt::format("Give your answer to {}.", places));
+    return sameValue(leadingNumber(rounded), value) ? *this : demandsPlaces(decimals);
+}
+
+Part& Part::equalsRounded(Exact value, int decimals)
+{
+    const Exact rounded = value.rounded(decimals);
+    const std::string written = value.fixed(decimals);
+    matches({written}).shows(written).accepts(
+        [rounded](const Entry& entry) { return Exact::ofDecimal(entry.text()) == rounded; });
+    return rounded == value ? *this : demandsPlaces(decimals);
+}
+
+Part& Part::equalsExactly(Exact value)
+{
+    const std::string written = value.decimal();
+    if (written == "?")
+        throw std::invalid_argument("no decimal is exactly " + value.fixed(10));
+    return matches({written}).shows(written).accepts(
+        [value](const Entry& entry) { return Exact::ofDecimal(entry.text()) == value; });
 }
 
 Part& Part::equalsEach(std::vector<double> values)
@@ -178,15 +192,31 @@ Part& Part::equalsWithin(double value, double tolerance)
     return equalsInBand(value - tolerance, value + tolerance, Ends::Closed, value);
 }
 
+namespace {
+
+bool isInBand(const Entry& entry, double low, double high, Ends ends)
+{
+    // The ends compare without noise, so that a band of 0.1 either side of 2.3 takes 2.4.
+    const double typed = withoutNoise(entry.number());
+    const double bottom = withoutNoise(low);
+    const double top = withoutNoise(high);
+    return ends == Ends::Closed ? typed >= bottom && typed <= top : typed > bottom && typed < top;
+}
+
+} // namespace
+
 Part& Part::equalsInBand(double low, double high, Ends ends, double shownValue)
 {
-    return equals(shownValue).accepts([=](const Entry& entry) {
-        // The ends compare without noise, so that a band of 0.1 either side of 2.3 takes 2.4.
-        const double typed = withoutNoise(entry.number());
-        const double bottom = withoutNoise(low);
-        const double top = withoutNoise(high);
-        return ends == Ends::Closed ? typed >= bottom && typed <= top : typed > bottom && typed < top;
-    });
+    return equals(shownValue).accepts([=](const Entry& entry) { return isInBand(entry, low, high, ends); });
+}
+
+Part& Part::alsoInBand(double low, double high, Ends ends)
+{
+    EntryTest first = std::move(check);
+    check = [=, first = std::move(first)](const Entry& entry) {
+        return first(entry) || isInBand(entry, low, high, ends);
+    };
+    return *this;
 }
 
 Part& Part::equalsEitherSign(double value)
@@ -251,8 +281,7 @@ Part& Part::equalsCoordinates(Point point)
 
 Part& Part::equalsColumnVector(int top, int bottom)
 {
-    return equalsEach({1.0 * top, 1.0 * bottom})
-        .shows(bracketed(column({Node(numberText(top)), Node(numberText(bottom))}, 2, Align::Centre)));
+    return equalsEach({1.0 * top, 1.0 * bottom}).shows(columnVector(numberText(top), numberText(bottom)));
 }
 
 Part& Part::equalsProbability(Fraction value, bool decimalToo)
@@ -316,6 +345,13 @@ Part& Part::accepts(EntryTest newCheck)
     return *this;
 }
 
+Part& Part::demandsPlaces(int decimals)
+{
+    const std::string places =
+        decimals == 0 ? "nearest whole number" : fmt::format("{} decimal place{}", decimals, decimals == 1 ? "" : "s");
+    return demands(places, fmt::format("Give your answer to {}{}.", decimals == 0 ? "the " : "", places));
+}
+
 Part& Part::demands(std::string words, std::string sentence)
 {
     demand = Demand{std::move(words), std::move(sentence)};
@@ -366,6 +402,12 @@ Part& Part::figure(Node drawing)
     return *this;
 }
 
+Part& Part::boxIn(const Control& box)
+{
+    placed.push_back(box.input);
+    return *this;
+}
+
 Part& Part::hint(Node words)
 {
     hintNode = std::move(words);
@@ -386,7 +428,7 @@ Part& Part::markedAtTop()
 
 std::vector<std::shared_ptr<Input>> Part::inputs() const
 {
-    std::vector<std::shared_ptr<Input>> found;
+    std::vector<std::shared_ptr<Input>> found = placed;
     for (const Node* node : {&figureNode, &promptNode, &entryNode})
         node->collectInputs(found);
     std::erase_if(found, [](const auto& input) { return !input->judged; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/exact.h"
 #include "maths/expression.h"
 #include "maths/fraction.h"
 #include "maths/geometry.h"
@@ -71,6 +72,10 @@ public:
     // Typed to that many decimals. Neither a rougher nor a more exact value is right. Unless the value has no more
     // decimals than that, the places are demanded.
     Part& equalsRounded(double value, int decimals);
+    // The same for a value held exactly, whose exact half rounds away from zero; the entry is read exactly too.
+    Part& equalsRounded(Exact value, int decimals);
+    // A decimal of exactly that value, read exactly: 75.3 for 3 × 25.1. It is shown as its shortest decimal.
+    Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
@@ -98,6 +103,8 @@ public:
     Part& equalsWithin(double value, double tolerance);
     // Between low and high, with or without the ends. The model, which must lie inside, is what a cross shows.
     Part& equalsInBand(double low, double high, Ends ends, double model);
+    // Right in a second band too, besides what the check above takes, as for a second way to estimate.
+    Part& alsoInBand(double low, double high, Ends ends);
     // The value or its negative, as for a difference taken either way round. It is shown as given.
     Part& equalsEitherSign(double value);
     // Any one of the values. A cross shows the first.
@@ -111,8 +118,8 @@ public:
     Part& equalsCoordinates(Point point);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
-    // A probability typed in one box: a fraction of that value such as 6/16, or, where the question takes it, the
-    // exact decimal. It is shown as the fraction given.
+    // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
+    // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);
 
     // Follow-through: the part is right for the answer that follows from the student's own entries in those earlier
@@ -128,6 +135,8 @@ public:
     Part& accepts(EntryTest check);
     // The screen must say this, for a unit, an order or a form; the sentence, when given, says it if nothing else does.
     Part& demands(std::string words, std::string sentence = {});
+    // The places of a rounding check, or the nearest whole number for none.
+    Part& demandsPlaces(int decimals);
     Part& shows(Node answer);
     // A shown answer that is not a thing to type, such as a range or a sentence; or, with no node, none at all.
     Part& showsWords(Node answer = {});
@@ -140,13 +149,16 @@ public:
     Part& page(int number);
 
     Part& figure(Node drawing);
+    // A box that stands in a figure that several parts share, such as a region of a Venn diagram or a branch of a
+    // tree. The figure is shown by the section; the part holds the box, which is marked before its own inputs.
+    Part& boxIn(const Control& placed);
     Part& hint(Node words);
     // The entry stands on the right of the prompt, not under it.
     Part& onOneLine();
     // For lettered parts beside a figure: the mark ends the first line, clear of any options under it.
     Part& markedAtTop();
 
-    // The inputs that are marked: those of the figure, the prompt, then the entry.
+    // The inputs that are marked: those placed in a shared figure, then those of the figure, the prompt and the entry.
     std::vector<std::shared_ptr<Input>> inputs() const;
     Entry entered() const;
     // What a cross tells the student, flattened: the shown answer, or else the options that it picks out.
@@ -159,6 +171,7 @@ public:
     Node entryNode;
     Node figureNode;
     Node hintNode;
+    std::vector<std::shared_ptr<Input>> placed;
     bool oneLine = false;
     bool markAtTop = false;
 

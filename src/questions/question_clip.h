@@ -2,6 +2,7 @@
 
 #include "maths/number_text.h"
 #include "maths/random_source.h"
+#include "maths/sampling.h"
 #include "questions/part.h"
 #include "sheet/arrange.h"
 #include "sheet/notation.h"
@@ -57,6 +58,8 @@ protected:
     virtual void setupquestion() = 0;
 
     int randomInRange(Range range);
+    // For the samplers of maths/sampling.h, which draw through randomInRange.
+    RandomSource& randomSource() { return *random; }
 
     // A prompt with one box on its right.
     Part& ask(Node prompt, Filter filter);

@@ -73,9 +73,14 @@ void Block::append(Block other, double gap)
 
 void Block::shift(Point by)
 {
-    for (Shape& shape : shapes)
+    for (Shape& shape : shapes) {
         for (Point& point : shape.points)
             point = point + by;
+        if (shape.within) {
+            shape.within->x += by.x;
+            shape.within->y += by.y;
+        }
+    }
     for (Run& run : runs)
         run.at = run.at + by;
     for (Slot& control : controls) {

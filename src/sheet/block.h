@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,8 @@ struct Shape {
     bool closed = false;
     Ink fill = Ink::None;
     bool obstacle = false; // a line of a figure, which no text may cross
+    // For a mark plotted on axes: the area of the axes, which it must not leave.
+    std::optional<Rect> within;
 
     bool crosses(const Rect& area) const;
 };

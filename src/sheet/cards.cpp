@@ -77,22 +77,30 @@ struct Board {
     void press(std::size_t card) { put(card, zoneOf(card) ? std::nullopt : zoneHolding(noCard)); }
 };
 
+// A card on a tinted ground, outlined in the colour of its mark once locked.
+Slot cardSlot(Rect area, double radius, const Node& face, const Input& input, Card moves, std::function<void()> press,
+              const Setting& setting)
+{
+    Block block{area.width, area.height};
+    block.addRoundedRect({0, 0, area.width, area.height}, radius, input.locked ? Ink::Paper : Ink::Tint,
+                         {input.locked ? input.edge() : Ink::Accent, 1.2});
+    Block words = face.layout(setting);
+    const Point at = (Point{area.width, area.height} - Point{words.width, words.height}) * 0.5;
+    block.place(std::move(words), at);
+    moves.face = std::move(block);
+    moves.radius = radius;
+    Slot slot{.area = area, .name = face.name(), .card = std::make_shared<Card>(std::move(moves))};
+    if (!input.locked)
+        slot.press = std::move(press);
+    return slot;
+}
+
 Slot cardSlot(const std::shared_ptr<Board>& board, std::size_t card, const Node& face, const Setting& setting)
 {
-    const bool locked = board->isLocked();
-    Block block{cardSize.x, cardSize.y};
-    block.addRoundedRect(cardAt({}), 7, locked ? Ink::Paper : Ink::Tint,
-                         {locked ? board->zones.front()->edge() : Ink::Accent, 1.2});
-    Block words = face.layout(setting);
-    const Point at = (cardSize - Point{words.width, words.height}) * 0.5;
-    block.place(std::move(words), at);
-
-    Slot slot{.area = cardAt(board->position(card)), .name = face.name()};
-    slot.card = std::make_shared<Card>(
-        Card{std::move(block), [=](Point by) { board->drag(card, by); }, [=] { board->drop(card); }});
-    if (!locked)
-        slot.press = [=] { board->press(card); };
-    return slot;
+    return cardSlot(
+        cardAt(board->position(card)), 7, face, *board->zones.front(),
+        {{}, [=](Point by) { board->drag(card, by); }, [=] { board->drop(card); }}, [=] { board->press(card); },
+        setting);
 }
 
 // On the middle of a zone's row, starting or ending at x.
@@ -101,6 +109,66 @@ void placeInRow(Block& block, Block line, std::size_t row, double x, Align align
     const Point at{align == Align::End ? x - line.width : x, zonePitch * row + (zonePitch - line.height) / 2};
     block.place(std::move(line), at);
 }
+
+// Where the discs lie: each is loose where it was dropped, on a spot of the area that it was sent to, or at home.
+struct DiscBoard {
+    std::vector<DropArea> areas;
+    std::vector<std::shared_ptr<Input>> discs;
+    std::vector<Point> homes;
+    std::vector<std::optional<Point>> loose; // centres
+
+    bool isLocked() const { return discs.front()->locked; }
+
+    const DropArea* areaNamed(const std::string& name) const
+    {
+        const auto found = std::ranges::find(areas, name, &DropArea::name);
+        return found == areas.end() ? nullptr : &*found;
+    }
+
+    // The discs that were sent to an area take its first free spots, in the order of the discs.
+    std::vector<Point> centres() const
+    {
+        std::vector<std::optional<Point>> placed = loose;
+        const auto isFree = [&](Point spot) {
+            return std::ranges::none_of(placed, [&](const std::optional<Point>& other) {
+                return other && length(*other - spot) < 2 * discRadius - 2;
+            });
+        };
+        for (std::size_t disc = 0; disc < discs.size(); ++disc) {
+            const DropArea* area = areaNamed(discs[disc]->value);
+            if (placed[disc] || !area || area->spots.empty())
+                continue;
+            const auto free = std::ranges::find_if(area->spots, isFree);
+            placed[disc] = free != area->spots.end() ? *free : area->spots[disc % area->spots.size()];
+        }
+        std::vector<Point> all;
+        for (std::size_t disc = 0; disc < discs.size(); ++disc)
+            all.push_back(placed[disc].value_or(homes[disc]));
+        return all;
+    }
+
+    void drag(std::size_t disc, Point by)
+    {
+        if (!isLocked())
+            loose[disc] = centres()[disc] + by;
+    }
+
+    void drop(std::size_t disc)
+    {
+        if (isLocked() || !loose[disc])
+            return;
+        const auto holding =
+            std::ranges::find_if(areas, [&](const DropArea& area) { return area.holds(*loose[disc]); });
+        discs[disc]->enter(holding == areas.end() ? "" : holding->name);
+    }
+
+    void press(std::size_t disc)
+    {
+        const auto now = std::ranges::find(areas, discs[disc]->value, &DropArea::name);
+        discs[disc]->enter(now == areas.end() ? areas.front().name : now + 1 == areas.end() ? "" : (now + 1)->name);
+        loose[disc].reset();
+    }
+};
 
 } // namespace
 
@@ -139,6 +207,38 @@ Node besideZones(std::vector<Node> lines)
         Block block{0, zonePitch * lines.size()};
         for (std::size_t i = 0; i < lines.size(); ++i)
             placeInRow(block, lines[i].layout(setting), i, 0, Align::Start);
+        return block;
+    });
+}
+
+Node discsOver(Node drawing, std::vector<DropArea> areas, const std::string& discName, std::vector<Node> faces,
+               std::vector<Point> homes)
+{
+    const auto board = std::make_shared<DiscBoard>(DiscBoard{std::move(areas), {}, std::move(homes)});
+    board->loose.resize(faces.size());
+    std::vector<Node> children{drawing};
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::string name = discName + std::to_string(i + 1);
+        faces[i] = faces[i].named("number" + name);
+        const auto disc = std::make_shared<Input>(Input{name});
+        disc->judged = false;
+        board->discs.push_back(disc);
+        children.push_back(faces[i]);
+        children.push_back(Node::group({}, {}).holding(disc).named(name));
+    }
+
+    return Node::group(std::move(children), [=](const Setting& setting) {
+        Block block = drawing.layout(setting);
+        const std::vector<Point> centres = board->centres();
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const Rect area = Rect{centres[i].x, centres[i].y}.grown(discRadius);
+            Slot slot = cardSlot(
+                area, discRadius, faces[i].sized(16), *board->discs[i],
+                {{}, [=](Point by) { board->drag(i, by); }, [=] { board->drop(i); }}, [=] { board->press(i); },
+                setting);
+            slot.name = board->discs[i]->name;
+            block.controls.push_back(std::move(slot));
+        }
         return block;
     });
 }

@@ -1,6 +1,10 @@
 #include "sheet/coordinate_grid.h"
 
+#include "maths/number_text.h"
+
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace mp {
 namespace {
@@ -19,6 +23,97 @@ std::vector<double> multiplesOn(const GridAxis& axis, double step)
         for (double count = std::ceil(axis.low / step - slack); count <= axis.high / step + slack; ++count)
             values.push_back(count * step);
     return values;
+}
+
+// A scale of tenths reads 0.9, 1.0, 1.1: every number has the places of the step.
+Node numberOn(const GridAxis& axis, double value)
+{
+    const std::string step = numberText(axis.numberStep);
+    const auto point = step.find('.');
+    return Node(fixedText(value, point == std::string::npos ? 0 : static_cast<int>(step.size() - point - 1)));
+}
+
+constexpr int curveSamples = 400;
+
+// Where the segment from a to b enters and leaves the box, as fractions of its length; empty when it misses.
+std::optional<std::pair<double, double>> segmentInBox(Point a, Point b, Point low, Point high)
+{
+    double enter = 0;
+    double leave = 1;
+    const auto narrow = [&](double start, double step, double from, double to) {
+        if (step == 0)
+            return start >= from && start <= to;
+        const double first = (from - start) / step;
+        const double second = (to - start) / step;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        return enter <= leave;
+    };
+    if (narrow(a.x, b.x - a.x, low.x, high.x) && narrow(a.y, b.y - a.y, low.y, high.y))
+        return std::pair{enter, leave};
+    return std::nullopt;
+}
+
+Rect scaledBy(const Rect& area, double scale)
+{
+    return {area.x * scale, area.y * scale, area.width * scale, area.height * scale};
+}
+
+Point along(Point a, Point b, double fraction)
+{
+    return a + (b - a) * fraction;
+}
+
+// The pieces of a polyline that lie inside the rectangle from low to high, cut where they cross its edges.
+std::vector<std::vector<Point>> clippedToBox(const std::vector<Point>& points, Point low, Point high)
+{
+    std::vector<std::vector<Point>> pieces;
+    bool open = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point a = points[i - 1];
+        const Point b = points[i];
+        const auto inside = segmentInBox(a, b, low, high);
+        if (!inside || !std::isfinite(a.y) || !std::isfinite(b.y)) {
+            open = false;
+            continue;
+        }
+        const auto [enter, leave] = *inside;
+        if (!open || enter > 0)
+            pieces.push_back({along(a, b, enter)});
+        pieces.back().push_back(along(a, b, leave));
+        open = leave == 1;
+    }
+    return pieces;
+}
+
+// A polygon cut down to the rectangle.
+std::vector<Point> polygonInBox(const std::vector<Point>& corners, Point low, Point high)
+{
+    // Cuts the polygon by each edge of the box in turn.
+    std::vector<Point> shape = corners;
+    const auto cut = [&](auto isInside, auto crossingOf) {
+        std::vector<Point> kept;
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const Point from = shape[i];
+            const Point to = shape[(i + 1) % shape.size()];
+            if (isInside(from))
+                kept.push_back(from);
+            if (isInside(from) != isInside(to))
+                kept.push_back(crossingOf(from, to));
+        }
+        shape = std::move(kept);
+    };
+    for (const double edge : {low.x, high.x}) {
+        const bool isLow = edge == low.x;
+        cut([&](Point p) { return isLow ? p.x >= edge : p.x <= edge; },
+            [&](Point a, Point b) { return along(a, b, (edge - a.x) / (b.x - a.x)); });
+    }
+    for (const double edge : {low.y, high.y}) {
+        const bool isLow = edge == low.y;
+        cut([&](Point p) { return isLow ? p.y >= edge : p.y <= edge; },
+            [&](Point a, Point b) { return along(a, b, (edge - a.y) / (b.y - a.y)); });
+    }
+    return shape;
 }
 
 } // namespace
@@ -45,10 +140,15 @@ std::vector<Point> CoordinateGrid::at(std::vector<Point> coordinates) const
     return coordinates;
 }
 
+Point CoordinateGrid::crossing() const
+{
+    return {std::clamp(0.0, x.low, x.high), std::clamp(0.0, y.low, y.high)};
+}
+
 Figure CoordinateGrid::figure() const
 {
     Figure drawing(size.x + overhang, size.y + overhang);
-    const Point crossing{std::clamp(0.0, x.low, x.high), std::clamp(0.0, y.low, y.high)};
+    const Point crossing = this->crossing();
 
     // One step draws every line and number, so that setting a question up stays cheap.
     drawing.add({{}, size}, {}, [*this, crossing](Plotter& plotter) {
@@ -56,31 +156,48 @@ Figure CoordinateGrid::figure() const
         for (const auto& [step, pen] : {std::pair{&GridAxis::fineStep, finePen}, {&GridAxis::lineStep, linePen}}) {
             for (const double value : multiplesOn(x, x.*step))
                 plotter.rule(pixel(value, y.low), pixel(value, y.high), pen);
-            for (const double value : multiplesOn(y, y.*step))
-                plotter.rule(pixel(x.low, value), pixel(x.high, value), pen);
+            if (!x.hidden)
+                for (const double value : multiplesOn(y, y.*step))
+                    plotter.rule(pixel(x.low, value), pixel(x.high, value), pen);
         }
 
-        const auto number = [&](double value, Point anchor, Point way) {
+        const auto number = [&](Node value, Point anchor, Point way) {
             plotter.draw({anchor + way * tickLength, anchor - way * tickLength}, markPen);
-            plotter.pin(Node(value).sized(numberSize), anchor, way);
+            plotter.pin(value.sized(numberSize), anchor, way);
         };
         // Where the axes cross, one 0 serves both.
-        const bool sharedZero = crossing == Point{};
+        const bool sharedZero = crossing == Point{} && !x.hidden && !y.hidden && x.categories.empty();
         if (sharedZero)
             plotter.pin(Node(0).sized(numberSize), pixel(0, 0), unit({-1, 1}));
-        for (const double value : multiplesOn(x, x.numberStep))
-            if (value != 0 || !sharedZero)
-                number(value, pixel(value, crossing.y), {0, 1});
-        for (const double value : multiplesOn(y, y.numberStep))
-            if (value != 0 || !sharedZero)
-                number(value, pixel(crossing.x, value), {-1, 0});
+        if (!x.hidden && x.categories.empty())
+            for (const double value : multiplesOn(x, x.numberStep))
+                if (value != 0 || !sharedZero)
+                    number(numberOn(x, value), pixel(value, crossing.y), {0, 1});
+        for (std::size_t index = 0; index < x.categories.size(); ++index)
+            plotter.pin(x.categories[index].sized(numberSize), pixel(index + 0.5, crossing.y), {0, 1});
+        if (!y.hidden)
+            for (const double value : multiplesOn(y, y.numberStep))
+                if (value != 0 || !sharedZero)
+                    number(numberOn(y, value), pixel(crossing.x, value), {-1, 0});
     });
 
     const Point origin = at(crossing);
-    const Point xEnd{size.x + overhang, origin.y};
-    const Point yEnd{origin.x, size.y + overhang};
-    drawing.arrow({0, origin.y}, xEnd).label(xEnd, x.name ? x.name : "x", {1, 0});
-    drawing.arrow({origin.x, 0}, yEnd).label(yEnd, y.name ? y.name : "y", {0, 1});
+    if (!x.hidden) {
+        if (x.title)
+            drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen).label({size.x / 2, 0}, x.title, {0, -1});
+        else {
+            const Point xEnd{size.x + overhang, origin.y};
+            drawing.arrow({0, origin.y}, xEnd).label(xEnd, x.name ? x.name : "x", {1, 0});
+        }
+    }
+    if (!y.hidden) {
+        if (y.title)
+            drawing.line({{origin.x, 0}, {origin.x, size.y}}, markPen).label({origin.x, size.y}, y.title, {0, 1});
+        else {
+            const Point yEnd{origin.x, size.y + overhang};
+            drawing.arrow({origin.x, 0}, yEnd).label(yEnd, y.name ? y.name : "y", {0, 1});
+        }
+    }
     return drawing;
 }
 
@@ -94,6 +211,195 @@ Figure squaredPaper(int columns, int rows, double pixelsPerSquare)
         for (double y = 0; y <= far.y; ++y)
             plotter.rule(plotter.pixel({0, y}), plotter.pixel({far.x, y}), linePen);
     });
+}
+
+Chart::Chart(CoordinateGrid axes) : grid(std::move(axes)), drawing(grid.figure()) {}
+
+Rect Chart::area() const
+{
+    const Point low = grid.at(Point{grid.across().low, grid.up().low});
+    const Point high = grid.at(Point{grid.across().high, grid.up().high});
+    return {low.x, -high.y, high.x - low.x, high.y - low.y};
+}
+
+void Chart::mark(const std::vector<Point>& values, Pen pen, bool closed, Ink fill)
+{
+    const std::vector<Point> points = grid.at(values);
+    drawing.add(points, {}, [=, box = area()](Plotter& plotter) {
+        std::vector<Point> pixels = points;
+        for (Point& pixel : pixels)
+            pixel = plotter.pixel(pixel);
+        plotter.plot(std::move(pixels), pen, scaledBy(box, plotter.scale), closed, fill);
+    });
+}
+
+Chart& Chart::plotted(const std::vector<std::vector<Point>>& pieces, Pen pen)
+{
+    for (const auto& piece : pieces)
+        mark(piece, pen);
+    return *this;
+}
+
+Chart& Chart::curve(const std::function<double(double)>& function, Pen pen)
+{
+    return curve(function, grid.across().low, grid.across().high, pen);
+}
+
+Chart& Chart::curve(const std::function<double(double)>& function, double from, double to, Pen pen)
+{
+    const GridAxis& y = grid.up();
+    std::vector<Point> samples;
+    for (int i = 0; i <= curveSamples; ++i) {
+        const double x = from + (to - from) * i / curveSamples;
+        samples.push_back({x, function(x)});
+    }
+    // A step that goes from beyond one edge to beyond the other is a jump, not a steep stretch of the curve.
+    const double reach = y.high - y.low;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const double before = samples[i - 1].y;
+        const double after = samples[i].y;
+        if ((before > y.high + reach && after < y.low - reach) || (before < y.low - reach && after > y.high + reach))
+            samples[i - 1].y = std::nan("");
+    }
+    return plotted(clippedToBox(samples, {grid.across().low, y.low}, {grid.across().high, y.high}), pen);
+}
+
+Chart& Chart::polyline(const std::vector<Point>& points, Pen pen)
+{
+    return plotted(clippedToBox(points, {grid.across().low, grid.up().low}, {grid.across().high, grid.up().high}), pen);
+}
+
+Chart& Chart::tangent(const std::function<double(double)>& function, double x, Pen pen)
+{
+    const double step = (grid.across().high - grid.across().low) * 1e-5;
+    const double slope = (function(x + step) - function(x - step)) / (2 * step);
+    const double y = function(x);
+    return curve([=](double at) { return y + slope * (at - x); }, pen);
+}
+
+Chart& Chart::gradientTriangle(Point from, Point to, Node run, Node rise)
+{
+    const Point corner{to.x, from.y};
+    polyline({from, corner, to}, {Ink::Red, 1.6, true});
+    // Each length is pinned to its own side of the triangle, on the outside.
+    const Point runAt = grid.at(midpoint(from, corner));
+    const Point riseAt = grid.at(midpoint(corner, to));
+    const Point runWay{0, from.y < to.y ? 1.0 : -1.0};
+    const Point riseWay{to.x > from.x ? 1.0 : -1.0, 0};
+    drawing.add({runAt, riseAt}, {}, [=](Plotter& plotter) {
+        if (run)
+            plotter.pin(run.inked(Ink::Red), plotter.pixel(runAt), runWay);
+        if (rise)
+            plotter.pin(rise.inked(Ink::Red), plotter.pixel(riseAt), riseWay);
+    });
+    return *this;
+}
+
+Chart& Chart::readUp(Point point)
+{
+    const Point crossing = grid.crossing();
+    return polyline({{point.x, crossing.y}, point, {crossing.x, point.y}}, guidePen);
+}
+
+Chart& Chart::readAcross(Point point)
+{
+    const Point crossing = grid.crossing();
+    return polyline({{crossing.x, point.y}, point, {point.x, crossing.y}}, guidePen);
+}
+
+Chart& Chart::shade(const std::vector<Point>& corners, Ink fill)
+{
+    const std::vector<Point> inside =
+        polygonInBox(corners, {grid.across().low, grid.up().low}, {grid.across().high, grid.up().high});
+    if (inside.size() >= 3)
+        mark(inside, noPen, true, fill);
+    return *this;
+}
+
+Chart& Chart::shadeUnder(const std::function<double(double)>& function, double from, double to, Ink fill)
+{
+    const double base = grid.crossing().y;
+    std::vector<Point> corners{{from, base}};
+    for (int i = 0; i <= curveSamples; ++i) {
+        const double x = from + (to - from) * i / curveSamples;
+        corners.push_back({x, function(x)});
+    }
+    corners.push_back({to, base});
+    return shade(corners, fill);
+}
+
+Chart& Chart::strips(const std::function<double(double)>& function, const std::vector<double>& edges)
+{
+    const double base = grid.crossing().y;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const double left = edges[i - 1];
+        const double right = edges[i];
+        const std::vector<Point> corners{{left, base}, {left, function(left)}, {right, function(right)}, {right, base}};
+        shade(corners, Ink::Shade);
+        polyline({corners[0], corners[1], corners[2], corners[3]}, {Ink::Accent, 1.4});
+    }
+    return *this;
+}
+
+Chart& Chart::bar(double from, double to, double height, Ink fill)
+{
+    const double base = grid.crossing().y;
+    const std::vector<Point> corners{{from, base}, {from, height}, {to, height}, {to, base}};
+    shade(corners, fill);
+    return polyline({corners[0], corners[1], corners[2], corners[3]}, {Ink::Accent, 1.6});
+}
+
+Chart& Chart::categoryBar(int category, double height, Ink fill)
+{
+    return bar(category - 0.8, category - 0.2, height, fill);
+}
+
+Chart& Chart::boxPlot(const std::array<double, 5>& summary, double y, double halfHeight)
+{
+    const auto& [lowest, lower, median, upper, highest] = summary;
+    const Pen pen{Ink::Text, 2};
+    shade({{lower, y - halfHeight}, {lower, y + halfHeight}, {upper, y + halfHeight}, {upper, y - halfHeight}},
+          Ink::Tint);
+    polyline({{lower, y - halfHeight},
+              {lower, y + halfHeight},
+              {upper, y + halfHeight},
+              {upper, y - halfHeight},
+              {lower, y - halfHeight}},
+             pen);
+    polyline({{median, y - halfHeight}, {median, y + halfHeight}}, pen);
+    polyline({{lowest, y}, {lower, y}}, pen);
+    polyline({{upper, y}, {highest, y}}, pen);
+    for (const double end : {lowest, highest})
+        polyline({{end, y - halfHeight * 0.6}, {end, y + halfHeight * 0.6}}, pen);
+    return *this;
+}
+
+Chart& Chart::point(Point at, PointStyle style, Ink ink)
+{
+    const Point centre = grid.at(at);
+    drawing.add({centre}, {}, [=, box = area()](Plotter& plotter) {
+        const Point pixel = plotter.pixel(centre);
+        // The centre must lie on the axes, so the area is grown by the size of the mark.
+        const Rect scaled = scaledBy(box, plotter.scale).grown(5);
+        if (style == PointStyle::Cross) {
+            plotter.plot({pixel + Point{-4.5, -4.5}, pixel + Point{4.5, 4.5}}, {ink, 1.8}, scaled);
+            plotter.plot({pixel + Point{-4.5, 4.5}, pixel + Point{4.5, -4.5}}, {ink, 1.8}, scaled);
+        } else
+            plotter.plot(arcPoints(pixel, 4, 0, 360), {ink, 1}, scaled, true, ink);
+    });
+    return *this;
+}
+
+Chart& Chart::option(const Node& choiceOption, Point at)
+{
+    drawing.label(grid.at(at), choiceOption);
+    return *this;
+}
+
+Chart& Chart::label(Point at, Node words, Point way)
+{
+    drawing.label(grid.at(at), std::move(words), way);
+    return *this;
 }
 
 } // namespace mp

@@ -73,6 +73,12 @@ void Plotter::draw(std::vector<Point> pixels, Pen pen, bool closed, Ink fill)
     block.shapes.push_back({std::move(pixels), pen, closed, fill, pen.ink != Ink::None && pen.ink != gridPen.ink});
 }
 
+void Plotter::plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed, Ink fill)
+{
+    draw(std::move(pixels), pen, closed, fill);
+    block.shapes.back().within = area;
+}
+
 void Plotter::rule(Point from, Point to, Pen pen)
 {
     block.addLine({from, to}, pen);
@@ -103,8 +109,8 @@ Block Plotter::finish()
     };
     for (const Label& label : labels) {
         Block content = label.node.layout(setting.sized(labelSize));
-        // A line of text is taller than its letters.
-        const double slack = content.controls.empty() ? 2.5 : 0;
+        // A line of text is taller than its letters; a control or a drawn sign is centred as it is.
+        const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
         const Point half{content.width / 2, content.height / 2 - slack};
         const auto areaAt = [&](double distance) {
             const Point corner = label.anchor + label.way * distance - half;
@@ -191,6 +197,20 @@ Figure& Figure::arrow(Point from, Point to, Pen pen)
     return line({from, to}, pen).add({}, {}, [=](Plotter& plotter) {
         drawArrowhead(plotter, plotter.pixel(to), unit(flipped(to - from)), pen);
     });
+}
+
+Figure& Figure::vectorArrow(Point from, Point to, Node label)
+{
+    constexpr Pen heavy{Ink::Accent, 2.6};
+    add({from, to}, {}, [=](Plotter& plotter) {
+        const Point tip = plotter.pixel(to);
+        const Point heading = unit(tip - plotter.pixel(from));
+        const Point back = tip - heading * 13;
+        const Point wing = perpendicular(heading) * 6;
+        plotter.draw({plotter.pixel(from), back}, heavy);
+        plotter.draw({back + wing, tip, back - wing}, {Ink::Accent, 1}, true, Ink::Accent);
+    });
+    return label ? side(to, from, std::move(label)) : *this;
 }
 
 Figure& Figure::angle(Point arm1, Point vertex, Point arm2, Node label, Ink ink)

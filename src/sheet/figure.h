@@ -18,6 +18,8 @@ public:
 
     Point pixel(Point point) const { return {point.x * scale, -point.y * scale}; }
     void draw(std::vector<Point> pixels, Pen pen, bool closed = false, Ink fill = Ink::None);
+    // A mark plotted on axes, which must stay within their area (in pixels).
+    void plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed = false, Ink fill = Ink::None);
     // A line of squared paper, which text may cross whatever its pen.
     void rule(Point from, Point to, Pen pen);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
@@ -54,6 +56,8 @@ public:
     Figure& sector(Point centre, double radius, double from, double to, Ink fill = Ink::Tint, Pen pen = outlinePen);
     Figure& dot(Point at, Ink ink = Ink::Text);
     Figure& arrow(Point from, Point to, Pen pen = markPen);
+    // A vector or a translation: a heavy line with a filled head, the label on its left.
+    Figure& vectorArrow(Point from, Point to, Node label = {});
 
     // The angle at the vertex between the two arms: the smaller one, or the reflex one.
     Figure& angle(Point arm1, Point vertex, Point arm2, Node label = {}, Ink ink = Ink::Accent);

@@ -69,6 +69,39 @@ Node optionCard(const std::shared_ptr<Input>& input, const Node& label, int numb
     return Node::group({label}, layout).holding(input);
 }
 
+// A plotted point that is an option: its cross, and round it the ring of its state.
+Node pointCard(const std::shared_ptr<Input>& input, int number)
+{
+    return Node::
+        group({},
+              [=](const Setting& setting) {
+                  constexpr double size = clickTarget + 4;
+                  Block block{size, size};
+                  const Point centre{size / 2, size / 2};
+                  const bool chosen = input->value == std::to_string(number);
+                  const bool revealed = input->revealed == std::to_string(number);
+                  const Point mark[] = {{-4.5, -4.5}, {4.5, 4.5}, {-4.5, 4.5}, {4.5, -4.5}};
+                  const Ink ink = chosen && input->mark == Mark::Cross ? Ink::Red : chosen ? input->edge() : Ink::Text;
+                  block.addLine({centre + mark[0], centre + mark[1]}, {ink == Ink::Outline ? Ink::Accent : ink, 1.8});
+                  block.addLine({centre + mark[2], centre + mark[3]}, {ink == Ink::Outline ? Ink::Accent : ink, 1.8});
+                  if (revealed) {
+                      block.addDisc(centre, 11, Ink::None, {Ink::Green, 2});
+                      block.addDisc(centre, 7.5, Ink::None, {Ink::Green, 1.5});
+                  } else if (chosen && input->mark == Mark::Cross)
+                      block.addRoundedRect(Rect{centre.x - 9.5, centre.y - 9.5, 19, 19}, 1, Ink::None, {Ink::Red, 2});
+                  else if (chosen)
+                      block.addDisc(centre, 10, Ink::None, {input->mark == Mark::Tick ? Ink::Green : Ink::Accent, 2.2});
+                  const auto press = [=] { input->enter(std::to_string(number)); };
+                  if (!input->locked)
+                      block.controls.push_back({.area = {2, 2, clickTarget, clickTarget},
+                                                .name = input->optionName(number),
+                                                .press = press});
+                  block.baseline = size / 2 + setting.axis();
+                  return block;
+              })
+            .holding(input);
+}
+
 } // namespace
 
 std::string Filter::apply(std::string_view typed) const
@@ -158,6 +191,36 @@ Control cycleFromEmpty(std::string name, std::vector<std::string> states)
     return cycleStartingAt(std::move(name), std::move(states), {});
 }
 
+Control counter(std::string name, int first, int last, std::function<Node(int)> picture)
+{
+    const auto input = std::make_shared<Input>(Input{std::move(name), std::to_string(first)});
+    input->another = [=](const std::string& count) {
+        const int now = std::atoi(count.c_str());
+        return std::to_string(now >= last || now < first ? first : now + 1);
+    };
+    if (!picture)
+        picture = [](int count) { return Node(count); };
+    return {input, Node::inLine("[+]", {}, [=](const Setting& setting) {
+                Block shown = picture(std::atoi(input->value.c_str())).layout(setting.within(1e6));
+                const Ink ink = input->locked ? input->edge() : Ink::Accent;
+                const double size = controlHeight(setting);
+                Block block{0, std::max(shown.height, size)};
+                const Point shownAt{0, (block.height - shown.height) / 2};
+                block.place(std::move(shown), shownAt);
+                const Rect button{block.width + 10, (block.height - size) / 2, size, size};
+                block.addRoundedRect(button, size / 2, input->locked ? Ink::Paper : Ink::Tint, {ink, 1.2});
+                const Point centre = button.centre();
+                const Pen plus{ink, 2.2};
+                block.addLine({centre - Point{7, 0}, centre + Point{7, 0}}, plus);
+                block.addLine({centre - Point{0, 7}, centre + Point{0, 7}}, plus);
+                block.width = button.right() + 2;
+                const auto press = [input] { input->enter(input->another(input->value)); };
+                if (!input->locked)
+                    block.controls.push_back({.area = button, .name = input->name, .press = press});
+                return centredOnLine(std::move(block), setting);
+            })};
+}
+
 Choice::Choice(std::string name, std::vector<Node> options, Choose choose)
     : Control(std::make_shared<Input>(Input{std::move(name)}), {})
 {
@@ -171,6 +234,23 @@ Choice::Choice(std::string name, std::vector<Node> options, Choose choose)
     Node::operator=(row(cards, 8));
     optionsNamed(input->name);
     input->optionLabels = std::move(options);
+}
+
+Choice::Choice(std::string name, int count, const CardMaker& card)
+    : Control(std::make_shared<Input>(Input{std::move(name)}), {})
+{
+    input->another = [=](const std::string& chosen) { return std::to_string(std::atoi(chosen.c_str()) % count + 1); };
+    optionsNamed(input->name);
+    for (int number = 1; number <= count; ++number) {
+        cards.push_back(card(input, number));
+        input->optionLabels.push_back(Node(number));
+    }
+    Node::operator=(row(cards, 8));
+}
+
+Choice Choice::points(std::string name, int count)
+{
+    return Choice(std::move(name), count, pointCard);
 }
 
 Choice Choice::optionsNamed(std::string stem, int first, std::string suffix) const

@@ -67,7 +67,15 @@ Control cycle(std::string name, std::vector<std::string> states);
 // The same, empty until its first press, after which it never shows empty again: a sign that must be chosen.
 Control cycleFromEmpty(std::string name, std::vector<std::string> states);
 
+// A button that counts up by one at each press, from the first count to the last and then round to the first again.
+// Its value is the count on show, at first the first. The picture shows the count beside the button; by default it is
+// the number itself.
+Control counter(std::string name, int first, int last, std::function<Node(int)> picture = {});
+
 enum class Choose { One, Several };
+
+// The least size of anything to click, in canvas pixels.
+inline constexpr double clickTarget = 24;
 
 // Options to choose from, named name1, name2 and so on. The value is "", "2", or for several "1,3".
 // As a node it is the options in a row; option() places them one by one.
@@ -75,6 +83,9 @@ class Choice : public Control
 {
 public:
     Choice(std::string name, std::vector<Node> options, Choose choose = Choose::One);
+    // Points of a chart to click, each a target of clickTarget pixels square centred on its point. A chosen point is
+    // ringed; after marking, a wrong choice is boxed in red and the right point ringed twice in green.
+    static Choice points(std::string name, int count);
 
     // Names the options by another stem, counting from the number given.
     Choice optionsNamed(std::string stem, int first = 1, std::string suffix = {}) const;
@@ -83,6 +94,9 @@ public:
     const std::vector<Node>& options() const { return cards; }
 
 private:
+    using CardMaker = std::function<Node(const std::shared_ptr<Input>&, int)>;
+    Choice(std::string name, int count, const CardMaker& card);
+
     std::vector<Node> cards;
 };
 

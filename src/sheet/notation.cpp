@@ -115,6 +115,24 @@ Node bracketed(Node content)
     });
 }
 
+Node columnVector(Node top, Node bottom)
+{
+    const Node column = Node::inLine(top.flat() + "; " + bottom.flat(), {top, bottom}, [=](const Setting& setting) {
+        Block upper = top.layout(setting.within(unlimited));
+        Block lower = bottom.layout(setting.within(unlimited));
+        const double gap = upper.controls.empty() && lower.controls.empty() ? 2 : 5;
+        const double width = std::max(upper.width, lower.width) + 8;
+        const double middle = upper.height + gap / 2;
+        Block block{width, upper.height + gap + lower.height, middle + setting.axis()};
+        const Point upperAt{(width - upper.width) / 2, 0};
+        const Point lowerAt{(width - lower.width) / 2, middle + gap / 2};
+        block.place(std::move(upper), upperAt);
+        block.place(std::move(lower), lowerAt);
+        return block;
+    });
+    return bracketed(column);
+}
+
 Node power(Node base, Node exponent)
 {
     return Node::inLine(base.flat() + raised(exponent).flat(), {base, exponent}, [=](const Setting& setting) {

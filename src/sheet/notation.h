@@ -14,6 +14,8 @@ Node mixed(MixedNumber number);
 Node root(Node radicand);
 // Brackets as tall as what they hold.
 Node bracketed(Node content);
+// A column vector: its two components one above the other, in tall brackets.
+Node columnVector(Node top, Node bottom);
 // For a tall base. In ordinary text, write ^2.
 Node power(Node base, Node exponent);
 Node raised(Node exponent);

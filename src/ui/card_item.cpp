@@ -33,9 +33,9 @@ void CardItem::draw(QPainter& painter)
 {
     drawBlock(painter, card->face);
     if (isHovered() || isHeld())
-        drawRounded(painter, rect(), theme::controlRadius, Qt::transparent, Ink::Accent, 2);
+        drawRounded(painter, rect(), card->radius, Qt::transparent, Ink::Accent, 2);
     if (showsFocus())
-        drawFocusRing(painter, rect(), theme::controlRadius);
+        drawFocusRing(painter, rect(), card->radius);
 }
 
 void CardItem::mousePressEvent(QGraphicsSceneMouseEvent* event)

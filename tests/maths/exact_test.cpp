@@ -52,6 +52,11 @@ TEST(Exact, RoundsAnExactHalfAwayFromZero)
     };
     for (const auto& [value, decimals, written] : cases)
         EXPECT_EQ(value.fixed(decimals), written);
+
+    EXPECT_EQ(Exact(753, 10).decimal(), "75.3");
+    EXPECT_EQ(Exact(-3, 8).decimal(), "-0.375");
+    EXPECT_EQ(Exact(12).decimal(), "12");
+    EXPECT_EQ(Exact(1, 3).decimal(), "?");
 }
 
 } // namespace mp

@@ -1,4 +1,4 @@
-#include "sheet/figure.h"
+#include "sheet/coordinate_grid.h"
 #include "sweep/sweep.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +62,7 @@ TEST(SweepChecks, EachCatchesItsFault)
         {"noise", [](Spoilt&, Part& part) { part.hint("0.30000000000000004"); }},
         {"demands 2 decimal places, but the screen does not ask for it",
          [](Spoilt&, Part& part) { part.hint("Round it.").equalsRounded(7.125, 2); }},
+        {"demands nearest whole number", [](Spoilt&, Part& part) { part.hint("Round it.").equalsRounded(6.5, 0); }},
         {"demands simplest form",
          [](Spoilt&, Part& part) {
              part.hint("Use boxes.").equalsSimplest(Fraction{2, 4});
@@ -71,6 +72,18 @@ TEST(SweepChecks, EachCatchesItsFault)
         {"the panel has", drawing(Figure(100, 900).line({{0, 0}, {0, 1}}))},
         {"overlaps", drawing(Figure(100, 100).label({}, "A").label({}, "B"))},
         {"a line crosses", drawing(Figure(100, 100).line({{-1, 0}, {1, 0}}).label({}, "A"))},
+        {"a plotted mark leaves its axes",
+         drawing(Figure(100, 100).add({{0, 0}, {1, 1}}, {},
+                                      [](Plotter& plotter) {
+                                          plotter.plot({{0, 0}, {50, 0}}, plotPen, {0, -10, 40, 10});
+                                      }))},
+        {"is only 12 by 12 to click",
+         drawing(Node::group({},
+                             [](const Setting&) {
+                                 Block block{20, 20};
+                                 block.controls.push_back({.area = {4, 4, 12, 12}, .name = "dot", .press = [] {}});
+                                 return block;
+                             }))},
     };
     for (const auto& [fault, spoil] : cases)
         EXPECT_THAT(faultsOf(spoil), testing::HasSubstr(fault));

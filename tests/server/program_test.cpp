@@ -1,16 +1,21 @@
 #include "server/server_test.h"
+#include "store/database.h"
 #include "store/private_files.h"
 #include "wire/json.h"
 #include "wire/secrets.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTest>
+#include <iostream>
 
 namespace mp::server {
 namespace {
@@ -19,7 +24,7 @@ namespace {
 class Program : public testing::Test
 {
 protected:
-    Program() { start(); }
+    explicit Program(QStringList options = {}) : options(std::move(options)) { start(); }
     ~Program() override
     {
         process.closeWriteChannel();
@@ -31,7 +36,7 @@ protected:
     void start()
     {
         process.start(QCoreApplication::applicationDirPath() + "/maths-practice-server",
-                      {"--data", folder.path(), "--exit-with-stdin"});
+                      QStringList{"--data", folder.path(), "--exit-with-stdin"} + options);
         QString printed;
         while (!printed.endsWith("\n\n") && process.waitForReadyRead())
             printed += process.readAll();
@@ -45,24 +50,38 @@ protected:
         return *reply;
     }
 
-    QString post(const QString& script, const Form& variables)
+    QNetworkRequest scriptRequest(const QString& script) const
     {
         QSslConfiguration trust;
         trust.setCaCertificates(QSslCertificate::fromPath(settings["certificate"]));
         QNetworkRequest request(settings["server"] + "/Torv2/" + script);
         request.setSslConfiguration(trust);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        return Form::decode(finished(network.post(request, variables.encode())).readAll()).variables.value(0).second;
+        return request;
+    }
+
+    static QString replyOf(QNetworkReply& reply) { return Form::decode(reply.readAll()).variables.value(0).second; }
+
+    QString post(const QString& script, const Form& variables)
+    {
+        return replyOf(finished(network.post(scriptRequest(script), variables.encode())));
+    }
+
+    Form signInVariables(const QString& user, const QString& password, const QString& school = "DEMO") const
+    {
+        return {{"schoolname", school},
+                {"userid", user},
+                {"passwordid", PasswordScrambler(settings["key"]).scramble(password)}};
     }
 
     QJsonValue signIn()
     {
-        const QString password = PasswordScrambler(settings["key"]).scramble("COMET93");
-        return json::parse(
-                   post("QuenSloginsecure2.php", {{"schoolname", "DEMO"}, {"userid", "DEV"}, {"passwordid", password}}))
-            .value_or(QJsonValue());
+        return json::parse(post("QuenSloginsecure2.php", signInVariables("DEV", "COMET93"))).value_or(QJsonValue());
     }
 
+    quint16 scriptPort() const { return QUrl(settings["server"]).port(); }
+
+    const QStringList options;
     QTemporaryDir folder;
     QProcess process;
     QMap<QString, QString> settings;
@@ -158,6 +177,238 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
         EXPECT_EQ(reply.rawHeader("Content-Range"), contentRange);
         EXPECT_TRUE(reply.readAll() == content);
     }
+}
+
+TEST_F(Program, StrayConnectionsNeitherHoldNorStopTheSecurePort)
+{
+    // Connections that say nothing, not even the start of a handshake.
+    const auto strays = [this](int count) {
+        std::vector<std::unique_ptr<QTcpSocket>> opened;
+        for (int n = 0; n < count; ++n) {
+            opened.push_back(std::make_unique<QTcpSocket>());
+            opened.back()->connectToHost(QHostAddress::LocalHost, scriptPort());
+            if (!opened.back()->waitForConnected(5'000)) {
+                ADD_FAILURE() << "the port took only " << n << " connections";
+                break;
+            }
+        }
+        return opened;
+    };
+    // Those that close are let go at once, well before a handshake would be given up.
+    const auto openFiles = [this] { return QDir(QString("/proc/%1/fd").arg(process.processId())).count(); };
+    const auto before = openFiles();
+    strays(100).clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openFiles() <= before; }, 2'000));
+    EXPECT_EQ(signIn()["status"], "success");
+
+    // Those that stay are dropped once they have had the time for a handshake.
+    const auto staying = strays(100);
+    EXPECT_EQ(signIn()["status"], "success");
+    const auto isDropped = [](const auto& stray) { return stray->state() == QAbstractSocket::UnconnectedState; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::all_of(staying, isDropped); }, 10'000));
+}
+
+TEST_F(Program, ABodyOverTheLimitIsRefusedBeforeItIsRead)
+{
+    const QByteArray head = "POST /Torv2/QuenENSloginnoticemessage.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\n";
+    const QByteArray piece = QByteArray(64 * 1024, 'a');
+    const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
+        // Its length is declared, and none of it is sent.
+        {"declared", head + "Content-Length: 20971520\r\n\r\n", ""},
+        // Its length is not declared, and it runs on past the limit.
+        {"chunked", head + "Transfer-Encoding: chunked\r\n\r\n",
+         ("10000\r\n" + piece + "\r\n").repeated(32) + "0\r\n\r\n"},
+    };
+    for (const auto& [name, request, body] : cases) {
+        SCOPED_TRACE(name);
+        QSslSocket socket;
+        socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket.connectToHostEncrypted("127.0.0.1", scriptPort());
+        ASSERT_TRUE(socket.waitForEncrypted(5'000));
+        socket.write(request + body);
+        QByteArray reply;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                reply += socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            10'000));
+        // The refusal may be lost when the connection is cut under a body still on its way, but no answer is given.
+        EXPECT_THAT(reply.toStdString(), testing::AnyOf("", testing::StartsWith("HTTP/1.1 413 ")));
+    }
+    EXPECT_EQ(signIn()["status"], "success");
+    const QByteArray largest = "versionnumber=" + QByteArray(Service::largestBody - 14, '5');
+    QNetworkReply& answered = finished(network.post(scriptRequest("QuenENSloginnoticemessage.php"), largest));
+    EXPECT_EQ(answered.attribute(QNetworkRequest::HttpStatusCodeAttribute), 200);
+}
+
+TEST(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAsItIs)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/maths-practice-server";
+    const auto run = [&](const QString& folder) {
+        QProcess process;
+        process.start(program, {"--data", folder});
+        process.waitForReadyRead(30'000);
+        process.kill();
+        process.waitForFinished();
+        return std::pair(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                         QString(process.readAllStandardError()));
+    };
+    QTemporaryDir made;
+    EXPECT_EQ(run(made.path()).first, -1); // it was still serving when it was ended
+
+    const auto copyInto = [&](const QTemporaryDir& folder) {
+        for (const QString& file : QDir(made.path()).entryList({"*.key", "*.pem", "school.db*"}))
+            QFile::copy(made.filePath(file), folder.filePath(file));
+    };
+
+    for (const char* damage : {"remove school.db", "empty school.db", "remove password.key", "empty password.key"}) {
+        SCOPED_TRACE(damage);
+        QTemporaryDir folder;
+        const auto [action, name] = std::pair(QString(damage).section(' ', 0, 0), QString(damage).section(' ', 1));
+        copyInto(folder);
+        action == "remove" ? QFile::remove(folder.filePath(name)) : QFile::resize(folder.filePath(name), 0);
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        const auto [exitCode, said] = run(folder.path());
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr(folder.filePath(name).toStdString()));
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr("backup"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(QFileInfo(folder.filePath(name)).size(), 0);
+    }
+
+    QTemporaryDir folder;
+    copyInto(folder);
+    QFile::remove(folder.filePath("school.db-wal"));
+    writePrivateFile(folder.filePath("school.db"), QByteArray("not SQLite").repeated(1000));
+    const auto [exitCode, said] = run(folder.path());
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr(folder.filePath("school.db").toStdString()));
+}
+
+// A school of many students, who all sign in and save at once, each on a connection of their own.
+class Load : public Program
+{
+protected:
+    static constexpr int clients = 50;
+    static constexpr int longestRun = 99; // saves by one student: each carries its number as its score
+
+    Load() : Program({"--school", schoolFile()}) {}
+
+    static QString schoolFile()
+    {
+        static QTemporaryDir folder;
+        QJsonArray students;
+        for (int n = 0; n < clients; ++n)
+            students.append(QJsonObject{{"id", nameOf(n)},
+                                        {"password", "PASS" + QString::number(n)},
+                                        {"year", 10},
+                                        {"class", "10L"},
+                                        {"tier", "I"}});
+        writePrivateFile(folder.filePath("school.json"), json::write(QJsonObject{{"id", "LOAD"},
+                                                                                 {"name", "Load School"},
+                                                                                 {"membershipType", 4},
+                                                                                 {"region", 0},
+                                                                                 {"adminPassword", "ADMIN1"},
+                                                                                 {"students", students}})
+                                                             .toUtf8());
+        return folder.filePath("school.json");
+    }
+
+    static QString nameOf(int n) { return "S" + QString::number(n); }
+
+    // One student's run: signs in, then saves until the time is up.
+    struct Client {
+        int number = 0;
+        QNetworkAccessManager network;
+        QString userid, session, token;
+        QList<int> acknowledged; // the scores, which are the numbers of the saves
+        QString lastResults;
+        int failed = 0; // refused, or with no reply
+        bool isDone = false;
+    };
+
+    static QString resultsOf(int save)
+    {
+        return QString(R"([{"data":[{"score":%1,"task":"bidmas"}],"plc":"save %1"}])").arg(save);
+    }
+
+    void saveNext(Client& client, QDeadlineTimer end)
+    {
+        const int save = client.acknowledged.size() + client.failed;
+        if (end.hasExpired() || save == longestRun) {
+            client.isDone = true;
+            return;
+        }
+        const Form variables{{"schoolid", client.session},  {"userid", client.userid},
+                             {"questiontosave", "bidmas"},  {"scorefromquestion", QString::number(save)},
+                             {"jsonfeed", resultsOf(save)}, {"token123", client.token}};
+        QNetworkReply* reply = client.network.post(scriptRequest("QuenSsavesecure3.php"), variables.encode());
+        QObject::connect(reply, &QNetworkReply::finished, reply, [=, this, &client] {
+            reply->deleteLater();
+            const QString success = reply->error() == QNetworkReply::NoError ? replyOf(*reply) : "false";
+            if (success == "false") {
+                ++client.failed;
+            } else {
+                client.acknowledged.append(save);
+                client.lastResults = resultsOf(save);
+                client.token = rollingToken(client.userid, success);
+            }
+            saveNext(client, end);
+        });
+    }
+
+    void begin(Client& client, QDeadlineTimer end)
+    {
+        const Form variables = signInVariables(nameOf(client.number), "PASS" + QString::number(client.number), "LOAD");
+        QNetworkReply* reply = client.network.post(scriptRequest("QuenSloginsecure2.php"), variables.encode());
+        QObject::connect(reply, &QNetworkReply::finished, reply, [=, this, &client] {
+            reply->deleteLater();
+            const QJsonValue session = json::parse(replyOf(*reply)).value_or(QJsonValue());
+            client.userid = session["idvalue"].toString();
+            client.session = session["sessionid"].toString();
+            client.token = rollingToken(client.userid, session["token"].toString());
+            if (session["status"] == "success")
+                saveNext(client, end);
+            else
+                client.isDone = true;
+        });
+    }
+};
+
+TEST_F(Load, EverySaveThatWasAcknowledgedIsStoredOnceUnderItsOwnStudent)
+{
+    std::array<Client, clients> all;
+    const QDeadlineTimer end(3'000);
+    for (int n = 0; n < clients; ++n) {
+        all[n].number = n;
+        begin(all[n], end);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::all_of(all, &Client::isDone); }, 60'000));
+
+    int saves = 0;
+    Database stored(folder.filePath("school.db"));
+    for (const Client& client : all) {
+        SCOPED_TRACE(nameOf(client.number).toStdString());
+        ASSERT_FALSE(client.acknowledged.isEmpty());
+        EXPECT_EQ(client.failed, 0);
+        saves += client.acknowledged.size();
+
+        const QJsonValue again =
+            json::parse(post("QuenSloginsecure2.php",
+                             signInVariables(nameOf(client.number), "PASS" + QString::number(client.number), "LOAD")))
+                .value_or(QJsonValue());
+        EXPECT_EQ(again["plcsumattempt"].toInt(), client.acknowledged.size());
+        EXPECT_EQ(again["datajson1"], client.lastResults);
+        QList<int> scores;
+        for (const QSqlRecord& row :
+             stored.rows("SELECT score FROM saves WHERE user_id = ? ORDER BY score", {client.userid.toInt()}))
+            scores.append(row.value(0).toInt());
+        EXPECT_EQ(scores, client.acknowledged);
+    }
+    std::cout << "[          ] " << saves << " saves by " << clients << " students in 3 seconds\n";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "server/server_test.h"
 #include "store/progress.h"
+#include "store/schema.h"
 #include "wire/json.h"
 #include "wire/secrets.h"
 
@@ -27,7 +28,8 @@ TEST_F(Saving, TheTokenRollsOnAndSurvivesOneLostReply)
     const QString first = caller.reply["token"].toString();
     const QString second = save(caller, first);
     EXPECT_THAT(second, testing::Not(testing::AnyOf(first, "false")));
-    EXPECT_EQ(save(caller, first), second);
+    // The next question's save, sent before that reply came.
+    EXPECT_EQ(save(caller, first, R"([{"plc":"next"}])"), second);
     EXPECT_THAT(save(caller, second), testing::Not(testing::AnyOf(second, "false")));
     EXPECT_EQ(save(caller, first), "false");
 
@@ -37,6 +39,37 @@ TEST_F(Saving, TheTokenRollsOnAndSurvivesOneLostReply)
 
     const Caller staff = teacher();
     EXPECT_NE(save(staff, staff.reply["token"].toString()), "false");
+}
+
+TEST_F(Saving, ASaveSentAgainAfterALostReplyGetsTheSameReplyAndIsStoredOnce)
+{
+    const Caller caller = newStudent();
+    const QString first = caller.reply["token"].toString();
+    const QString second = save(caller, first);
+    EXPECT_EQ(save(caller, first), second);
+    EXPECT_EQ(save(caller, first), second);
+    // Another save with the token before is stored, and then it too only once.
+    EXPECT_EQ(save(caller, first, R"([{"plc":"next"}])"), second);
+    EXPECT_EQ(save(caller, first, R"([{"plc":"next"}])"), second);
+    // With the new token, the same results are a new save.
+    const QString third = save(caller, second);
+    EXPECT_THAT(third, testing::Not(testing::AnyOf(second, "false")));
+    EXPECT_EQ(save(caller, second), third);
+    EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 3);
+    EXPECT_EQ(store.db.value("SELECT count(*) FROM saves WHERE user_id = ?", {caller.id.toInt()}), 3);
+}
+
+TEST_F(Saving, ADatabaseMadeBeforeSavesWereRememberedIsBroughtUpToDate)
+{
+    const Caller caller = newStudent();
+    store.db.run("ALTER TABLE sessions DROP COLUMN last_save");
+    store.db.run("PRAGMA user_version = 1");
+    createSchema(store.db);
+    const QString first = caller.reply["token"].toString();
+    const QString second = save(caller, first);
+    EXPECT_EQ(save(caller, first), second);
+    EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 1);
+    EXPECT_EQ(store.db.value("PRAGMA user_version"), 2);
 }
 
 TEST_F(Saving, ResultsComeBackWholeAndAreReadInEveryForm)

@@ -53,6 +53,28 @@ TEST_F(StaffScripts, AStudentMovesUpEachSeptemberAndKeepsTheirCohortAfterLeaving
     EXPECT_EQ(signIn("UNA", "OAK1").reply["status"], "success");
 }
 
+TEST_F(StaffScripts, AStudentMovedToDeletedIsRefusedAtTheirNextCall)
+{
+    const Caller dev = signIn("DEV", "COMET93");
+    ASSERT_NE(post(dev, "QuenSscoreboard.php"), "false");
+    const QJsonObject details = record("DEV");
+    const Form moved{{"idvalue", idOf("DEV")},
+                     {"userid", "DEV"},
+                     {"yeargroup", json::text(details["yeargroup"])},
+                     {"classname", "DELETED"},
+                     {"tier", "F"},
+                     {"email", ""},
+                     {"adminnumber", "4104"},
+                     {"passwordid", "COMET93"},
+                     {"currentscore", ""},
+                     {"totalscore", ""}};
+    ASSERT_EQ(post(staff, "QuenSeditsearchsave.php", moved), "true");
+    const QString before = everything();
+    EXPECT_EQ(post(dev, "QuenSscoreboard.php"), "false");
+    EXPECT_EQ(post(dev, "QuenSvidpowerpointcount.php", {{"vidcount", "60"}, {"therapypp", "1"}}), "false");
+    EXPECT_TRUE(everything() == before);
+}
+
 TEST_F(StaffScripts, EachAdminJobClearsItsOwnDataAndOnlyInTheCallersSchool)
 {
     const int amira = idOf("AMIRA").toInt();

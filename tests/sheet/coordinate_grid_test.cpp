@@ -1,4 +1,7 @@
+#include "sheet/chart_reading.h"
 #include "sheet/coordinate_grid.h"
+#include "sheet/input.h"
+#include "sheet/text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -17,6 +20,23 @@ std::vector<Point> placesOf(const std::string& text, const Block& block)
         if (run.text == text)
             places.push_back(run.inkBounds().centre());
     return places;
+}
+
+std::vector<const Shape*> plotted(const Block& block)
+{
+    std::vector<const Shape*> marks;
+    for (const Shape& shape : block.shapes)
+        if (shape.within)
+            marks.push_back(&shape);
+    return marks;
+}
+
+bool staysWithin(const Shape& mark)
+{
+    return std::ranges::all_of(mark.points, [&](Point point) {
+        const Rect area = mark.within->grown(0.01);
+        return point.x >= area.x && point.x <= area.right() && point.y >= area.y && point.y <= area.bottom();
+    });
 }
 
 } // namespace
@@ -39,6 +59,134 @@ TEST(CoordinateGrid, ANumberUnderALineChangesSidesOrIsLeftOut)
     EXPECT_LT(placesOf("3", block).at(0).y, placesOf("4", block).at(0).y - 10);
     EXPECT_TRUE(placesOf("5", block).empty());
     EXPECT_EQ(placesOf("0", block).size(), 1);
+}
+
+TEST(Chart, BarsOfUnequalWidthsReadBackOffTheirOwnAxes)
+{
+    Chart chart(CoordinateGrid({0, 100, 20, 10, 0, {}, text("Length (cm)")},
+                               {0, 3, 0.5, 0.5, 0.1, {}, text("Frequency density")}, 300, 200));
+    chart.bar(0, 10, 2.2).bar(10, 40, 0.7).bar(40, 100, 3.6);
+    const auto bars = test::barsOf(Node(chart).layout({narrow, 600}));
+    ASSERT_EQ(bars.size(), 3);
+    // The last bar is cut at the top of the scale, 3.
+    const std::vector<std::array<double, 3>> expected{{0, 10, 2.2}, {10, 40, 0.7}, {40, 100, 3}};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_NEAR(bars[i].first.x, expected[i][0], 0.01);
+        EXPECT_NEAR(bars[i].second.x, expected[i][1], 0.01);
+        EXPECT_NEAR(bars[i].first.y, 0, 0.001);
+        EXPECT_NEAR(bars[i].second.y, expected[i][2], 0.001);
+    }
+}
+
+TEST(Chart, ACategoryAxisNamesEachBarUnderItsMiddle)
+{
+    GridAxis colours{0, 3, 1, 0};
+    colours.categories = {text("Red"), text("Blue"), text("Green")};
+    Chart chart(CoordinateGrid(colours, {0, 10, 2, 1, 0, {}, text("Frequency")}, 240, 200));
+    chart.categoryBar(1, 4).categoryBar(2, 7).categoryBar(3, 10);
+    const Block block = Node(chart).layout({narrow, 600});
+    // The bars, in the order in which they were drawn.
+    std::vector<Rect> drawn;
+    for (const Shape& shape : block.shapes)
+        if (shape.closed && shape.fill == Ink::Tint) {
+            const auto [left, right] = std::ranges::minmax(shape.points, {}, &Point::x);
+            drawn.push_back({left.x, 0, right.x - left.x, 0});
+        }
+    const auto heights = test::barsOf(block);
+    ASSERT_EQ(drawn.size(), 3);
+    const char* names[] = {"Red", "Blue", "Green"};
+    const double expected[] = {4, 7, 10};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(placesOf(names[i], block).size(), 1) << names[i];
+        EXPECT_NEAR(placesOf(names[i], block)[0].x, drawn[i].centre().x, 0.5) << names[i];
+        EXPECT_NEAR(heights[i].second.y, expected[i], 0.001) << names[i];
+    }
+}
+
+TEST(Chart, CurvesStayOnTheirAxesAndBreakAtAsymptotes)
+{
+    struct Case {
+        const char* name;
+        std::function<double(double)> function;
+        GridAxis x;
+        GridAxis y;
+        std::size_t pieces;
+    };
+    const std::vector<Case> cases{
+        {"parabola", [](double x) { return x * x - 3; }, {-5, 5}, {-4, 10, 2}, 1},
+        {"line off both ends", [](double x) { return 3 * x - 10; }, {-5, 5}, {-10, 10, 2}, 1},
+        {"reciprocal", [](double x) { return 1 / x; }, {-4, 4}, {-4, 4}, 2},
+        {"tan", [](double x) { return std::tan(x * std::numbers::pi / 180); }, {0, 360, 90, 90}, {-4, 4}, 3},
+        {"exponential", [](double x) { return std::exp2(x); }, {-3, 5}, {0, 10, 2}, 1},
+    };
+    for (const Case& each : cases) {
+        const Chart chart = Chart(CoordinateGrid(each.x, each.y, 240, 240)).curve(each.function);
+        const Block block = Node(chart).layout({narrow, 600});
+        const auto marks = plotted(block);
+        EXPECT_EQ(marks.size(), each.pieces) << each.name;
+        const test::ChartReading reading = test::readChart(block);
+        for (const Shape* mark : marks) {
+            EXPECT_TRUE(staysWithin(*mark)) << each.name;
+            // No piece jumps: each step between samples is short.
+            for (std::size_t i = 1; i < mark->points.size(); ++i)
+                EXPECT_LT(length(mark->points[i] - mark->points[i - 1]), 60) << each.name;
+            for (const Point pixel : mark->points) {
+                const Point value = reading.value(pixel);
+                EXPECT_NEAR(value.y, each.function(value.x), 0.05 * (each.y.high - each.y.low)) << each.name;
+            }
+        }
+    }
+}
+
+TEST(Chart, ShadedRegionsAndGuideLinesAreCutToTheAxes)
+{
+    Chart chart(CoordinateGrid({0, 10}, {0, 10}, 200, 200));
+    chart.shade({{-5, -5}, {15, -5}, {5, 20}}).readUp({4, 8}).shadeUnder([](double x) { return 12 - x; }, 0, 10);
+    const Block block = Node(chart).layout({narrow, 600});
+    ASSERT_EQ(plotted(block).size(), 3);
+    for (const Shape* mark : plotted(block))
+        EXPECT_TRUE(staysWithin(*mark));
+    // The reading line runs from x = 4 on the x-axis up to the point and across to y = 8.
+    const test::ChartReading reading = test::readChart(block);
+    const Shape& guide = *plotted(block)[1];
+    ASSERT_EQ(guide.points.size(), 3);
+    EXPECT_NEAR(reading.value(guide.points[0]).x, 4, 0.01);
+    EXPECT_NEAR(reading.value(guide.points[0]).y, 0, 0.01);
+    EXPECT_NEAR(reading.value(guide.points[2]).x, 0, 0.01);
+    EXPECT_NEAR(reading.value(guide.points[2]).y, 8, 0.01);
+}
+
+TEST(Chart, ATangentHasTheGradientOfItsCurveWhereItTouches)
+{
+    const auto square = [](double x) { return x * x; };
+    const Chart chart = Chart(CoordinateGrid({-1, 4}, {-2, 10, 2}, 200, 240)).curve(square).tangent(square, 1.5);
+    const Block block = Node(chart).layout({narrow, 600});
+    const auto marks = plotted(block);
+    ASSERT_EQ(marks.size(), 2);
+    const test::ChartReading reading = test::readChart(block);
+    const Point from = reading.value(marks[1]->points.front());
+    const Point to = reading.value(marks[1]->points.back());
+    const double gradient = (to.y - from.y) / (to.x - from.x);
+    EXPECT_NEAR(gradient, 3, 0.01);
+    EXPECT_NEAR(from.y + gradient * (1.5 - from.x), 2.25, 0.01);
+}
+
+TEST(Chart, APointToClickStandsOnItsValueWithATargetLargeEnoughToHit)
+{
+    const Choice points = Choice::points("point", 3);
+    Chart chart(CoordinateGrid({0, 10, 2}, {0, 50, 10}, 200, 150));
+    chart.option(points.option(1), {2, 10}).option(points.option(2), {6.5, 33}).option(points.option(3), {10, 50});
+    const Block block = Node(chart).layout({narrow, 600});
+    ASSERT_EQ(block.controls.size(), 3);
+    const test::ChartReading reading = test::readChart(block);
+    const std::vector<Point> expected{{2, 10}, {6.5, 33}, {10, 50}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Slot& slot = block.controls[i];
+        EXPECT_EQ(slot.name, "point" + std::to_string(i + 1));
+        EXPECT_GE(std::min(slot.area.width, slot.area.height), clickTarget);
+        EXPECT_NEAR(reading.value(slot.area.centre()).x, expected[i].x, 0.01);
+        EXPECT_NEAR(reading.value(slot.area.centre()).y, expected[i].y, 0.01);
+    }
 }
 
 } // namespace mp

@@ -26,6 +26,16 @@ protected:
     }
 
     QPointF card(int number) const { return user.find(QString("decimal%1").arg(number))->sceneBoundingRect().center(); }
+    QPointF disc(int number) const { return user.find(QString("circle%1").arg(number))->sceneBoundingRect().center(); }
+
+    // The region that a disc lies in.
+    std::string region(int disc) const
+    {
+        for (const auto& input : view->question().inputs())
+            if (input->name == "circle" + std::to_string(disc))
+                return input->value;
+        return "no such disc";
+    }
 
     void keys(std::initializer_list<Qt::Key> sequence)
     {
@@ -104,6 +114,58 @@ TEST_F(SheetControls, TabRunsThroughDigitBoxesAndWorkingIsNotMarked)
     for (const char digit : std::string("282") + "9999999" + "1484" + "396")
         keys({static_cast<Qt::Key>(digit), Qt::Key_Tab});
     EXPECT_EQ(view->markitbuttonpress(), 2 + blankOffset);
+}
+
+// The discs are 6, 9, 15, 4, 8, 10, 5, 7 and 11.
+TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
+{
+    open("probability5", {6, 9, 15, 4, 8, 10, 5, 7, 11});
+    const QPointF home = disc(1);
+    // The overlap lies left of the homes and below the first row, midway between the circles' centres.
+    const QPointF overlap = home + QPointF(-209, 95);
+    user.drag(home, overlap);
+    EXPECT_EQ(region(1), "both");
+    EXPECT_LT(QLineF(disc(1), overlap).length(), 0.5);
+    user.drag(overlap, overlap + QPointF(-76, 0));
+    EXPECT_EQ(region(1), "left");
+
+    // Dropped beyond the window, a disc stays on the sheet, where it can be picked up again.
+    user.drag(disc(1), {-200, 900});
+    EXPECT_EQ(region(1), "");
+    EXPECT_TRUE(view->sheet->rect().contains(view->sheet->mapFromScene(disc(1))));
+    user.drag(disc(1), overlap);
+    EXPECT_EQ(region(1), "both");
+
+    // From the keyboard a disc goes on from region to region, and home after the last.
+    const QPointF lastHome = disc(9);
+    user.click("input1");
+    user.press(Qt::Key_Tab, Qt::ShiftModifier);
+    for (const char* next : {"left", "both", "right", "neither", ""}) {
+        user.press(Qt::Key_Space);
+        EXPECT_EQ(region(9), next);
+    }
+    EXPECT_LT(QLineF(disc(9), lastHome).length(), 0.5);
+
+    view->markitbuttonpress();
+    user.drag(disc(1), home);
+    EXPECT_LT(QLineF(disc(1), overlap).length(), 0.5);
+    user.screenshot("discs");
+}
+
+TEST_F(SheetControls, APlottedPointIsChosenByClickOrKeyUntilMarked)
+{
+    open("scatter3", {1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5});
+    user.click("sdplot3");
+    EXPECT_EQ(entered(1), "3");
+    // The last choice counts; Tab moves on to the next point and Space chooses it.
+    user.click("sdplot5");
+    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Space);
+    EXPECT_EQ(entered(1), "6");
+    const QPointF second = user.find("sdplot2")->sceneBoundingRect().center();
+    EXPECT_EQ(view->markitbuttonpress(), 1);
+    user.drag(second, second);
+    EXPECT_EQ(entered(1), "6");
 }
 
 } // namespace mp::ui

@@ -145,6 +145,28 @@ TEST_F(QuestionRunTest, AFailedSaveKeepsTheAnswersTheScoreAndTheToken)
     EXPECT_EQ(session.therapyquestionlogincount, 1);
 }
 
+TEST_F(QuestionRunTest, ASaveWhoseReplyWasLostIsSentAgainAndStoredOnce)
+{
+    begin({bidmas});
+    answer("rwr");
+    inject(save, Fault::lostReply());
+    user.click("markit");
+    EXPECT_TRUE(flashes());
+    EXPECT_EQ(user.text("markit"), "Save again");
+    choose("markit");
+    EXPECT_EQ(session.therapyquestionlogincount, 1);
+    EXPECT_EQ(offered(), "resetquestion nextqu");
+    const std::vector<Form> sent = requests(save);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].encode(), sent[1].encode());
+
+    choose("bidmas.backtomenu");
+    signOut();
+    ASSERT_FALSE(session.isSignedIn());
+    signIn("DEV"); // which counts the questions that the server holds
+    EXPECT_EQ(session.therapyquestionlogincount, 1);
+}
+
 TEST_F(QuestionRunTest, LeavingAfterFullMarksStopsTheRunFromMovingOn)
 {
     begin({bidmas});

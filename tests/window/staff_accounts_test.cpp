@@ -189,6 +189,23 @@ TEST_F(Accounts, AResetActsOnlyOnTheRecordThatWasSent)
     EXPECT_TRUE(signsIn("BEN", passwordBox()->text()));
 }
 
+TEST_F(Accounts, ACallStillOutAtSignOutIsNotAnsweredIntoTheNextSession)
+{
+    edit("BEN");
+    inject(reset, {.status = 500, .timing = Fault::Late});
+    choose("resetpassword");
+    signOut();
+    signIn("TEACHER");
+    edit("BEN");
+    EXPECT_EQ(app.server.pending(), 1);
+    releaseLateReply();
+    finish();
+    EXPECT_EQ(requests(reset).size(), 1u);
+    EXPECT_EQ(app.server.pending(), 0);
+    EXPECT_NE(passwordBox()->text(), "Failed to create a new password");
+    EXPECT_FALSE(user.sees("connectionerror"));
+}
+
 TEST_F(Accounts, AfterAFailedResetTheStoredPasswordReturnsWithTheButton)
 {
     edit("BEN");

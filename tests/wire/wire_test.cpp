@@ -51,6 +51,10 @@ TEST(PasswordScrambler, UnscramblesOnlyWhatItCouldHaveMade)
     EXPECT_EQ(scrambler.unscramble(scrambler.scramble("az09@~#!*%=-/")), "az09@~#!*%=-/");
     EXPECT_EQ(scrambler.unscramble("not Base64!"), std::nullopt);
     EXPECT_EQ(scrambler.unscramble("AA=="), std::nullopt);
+    // 183 less the last key digit, 57, is "~"; 184 less 57 is 127, one above it.
+    EXPECT_EQ(scrambler.unscramble("tw=="), "~");
+    EXPECT_EQ(scrambler.unscramble("uA=="), std::nullopt);
+    EXPECT_EQ(scrambler.unscramble("enN1uA=="), std::nullopt); // "ABC", and then 184 less the third key digit, 48
 }
 
 TEST(RollingToken, IsTheDigestOfTheUserIdAndTheSeed)

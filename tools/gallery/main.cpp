@@ -1,4 +1,5 @@
 #include "gallery/easel.h"
+#include "gallery/kit_samples.h"
 #include "questions/registry.h"
 #include "sweep/entries.h"
 #include "sweep/sweep.h"
@@ -20,6 +21,7 @@ constexpr const char* usage = R"(Looks at questions and worked solutions without
                    [--answer right|wrong] [--mark] [--page N] [--wait MILLISECONDS] [--png FILE]
   gallery sheets DIR [--seed N] [KEY...]
   gallery sweep [--count N] [KEY...]
+  gallery kit FILE [--press NAME]...
 )";
 
 // A command line: its plain words, and its options in the order given.
@@ -195,8 +197,22 @@ int sweep(const Arguments& arguments)
     return faulty == 0 ? 0 : 1;
 }
 
+// The kit's figures that no generator shows yet.
+int kit(const Arguments& arguments)
+{
+    if (arguments.words.size() != 1)
+        throw std::invalid_argument("kit takes a file to write");
+    Easel easel(kitSamples());
+    for (const auto& [option, name] : arguments.options)
+        easel.press(name.toStdString());
+    easel.save(arguments.words.first());
+    return 0;
+}
+
 int run(const QString& command, const QStringList& rest)
 {
+    if (command == "kit")
+        return kit({rest, {"--press"}});
     if (command == "show")
         return show(
             {rest, {"--seed", "--draws", "--type", "--press", "--answer", "--mark", "--page", "--wait", "--png"}});

@@ -28,6 +28,16 @@ void checkBlock(const Block& block, double height, const std::string& where, std
         if (slot.box)
             taken.push_back({slot.area.grown(-0.5), "box " + slot.name});
 
+    for (const Shape& shape : block.shapes)
+        if (shape.within && std::ranges::any_of(shape.points, [&](Point point) {
+                return !shape.within->grown(1).contains(Rect{point.x, point.y});
+            }))
+            faults.push_back(fmt::format("{}: a plotted mark leaves its axes", where));
+    for (const Slot& slot : block.controls)
+        if (slot.press && std::min(slot.area.width, slot.area.height) < clickTarget)
+            faults.push_back(fmt::format("{}: {} is only {:.0f} by {:.0f} to click", where, slot.name, slot.area.width,
+                                         slot.area.height));
+
     const Rect panel = Rect{0, 0, std::max(sheetWidth, block.width), std::max(height, block.height)}.grown(2);
     for (auto each = taken.begin(); each != taken.end(); ++each) {
         if (!panel.contains(each->area))

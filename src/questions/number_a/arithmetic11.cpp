@@ -1,4 +1,6 @@
-#include "questions/number_a/whole_numbers.h"
+#include "questions/question_clip.h"
+
+#include <algorithm>
 
 namespace mp {
 
@@ -8,10 +10,7 @@ class arithmetic11 : public NumeracyQuestion
     void setupquestion() override
     {
         std::array<int, 8> numeracyaddition;
-        do
-            for (int& number : numeracyaddition)
-                number = randomInRange({11, 99});
-        while (!areAllDifferent(numeracyaddition));
+        std::ranges::copy(distinctDraws(randomSource(), 8, {11, 99}), numeracyaddition.begin());
         const auto [a1, a2, a3, a4, a5, a6, a7, a8] = numeracyaddition;
 
         ask(text("What is {} + {}?", a1, a2), digits).equals(a1 + a2);

@@ -17,7 +17,8 @@ class arithmetic12 : public NumeracyQuestion
         ask(text("What is {} - {}?", s1, s2), digitsAndMinus).equals(s1 - s2);
         ask(text("What is {} take away {}?", s3, s4), digitsAndMinus).equals(s3 - s4);
         ask(text("What is {} minus {}?", s5, s6), digitsAndMinus).equals(s5 - s6);
-        expectDifference(ask(text("What is the difference between {} and {}?", s7, s8), digitsAndMinus), s7, s8);
+        ask(text("What is the difference between {} and {}?", s7, s8), digitsAndMinus)
+            .equalsEitherSign(std::abs(s7 - s8));
     }
 };
 

@@ -20,9 +20,11 @@ class arithmetic9 : public NumeracyQuestion
         };
         degrees(text("Temperature is {}C. It drops {}C. What temperature is it now?", t1, t2)).equals(t1 - t2);
         degrees(text("Temperature is {}C. It rises {}C. What temperature is it now?", t3, t4)).equals(t3 + t4);
-        expectDifference(degrees(text("Temperature is {}C. It drops to -{}C. What is the difference?", t5, t6)), t5,
-                         -t6);
-        expectDifference(degrees(text("Temperature is {}C. It rises to {}C. What is the difference?", t7, t8)), t7, t8);
+        // A difference is shown as positive, and is right in either sign.
+        degrees(text("Temperature is {}C. It drops to -{}C. What is the difference?", t5, t6))
+            .equalsEitherSign(std::abs(t5 + t6));
+        degrees(text("Temperature is {}C. It rises to {}C. What is the difference?", t7, t8))
+            .equalsEitherSign(std::abs(t7 - t8));
     }
 };
 

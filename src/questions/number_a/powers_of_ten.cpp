@@ -1,5 +1,4 @@
 #include "questions/number_a/powers_of_ten.h"
-#include "questions/number_a/whole_numbers.h"
 
 #include <utility>
 
@@ -9,12 +8,9 @@ void PowersOfTen::askEight(Operation operation, Filter filter, std::array<int, 8
 {
     std::array<int, 8> numeracydecrounding;
     const auto drawForParts = [&](std::initializer_list<int> partNumbers, Range range) {
-        std::vector<int> drawn;
-        do {
-            drawn.clear();
-            for (const int part : partNumbers)
-                numeracydecrounding[part - 1] = drawn.emplace_back(randomInRange(range));
-        } while (!areAllDifferent(drawn));
+        const std::vector<int> drawn = distinctDraws(randomSource(), static_cast<int>(partNumbers.size()), range);
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            numeracydecrounding[std::data(partNumbers)[i] - 1] = drawn[i];
     };
     drawForParts({1, 5, 6}, {2, 9});
     drawForParts({2, 3, 7}, {11, 99});

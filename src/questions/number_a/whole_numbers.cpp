@@ -4,11 +4,6 @@
 
 namespace mp {
 
-bool areAllDifferent(std::span<const int> values)
-{
-    return std::ranges::all_of(values, [values](int value) { return std::ranges::count(values, value) == 1; });
-}
-
 bool neighboursDiffer(std::span<const int> factors)
 {
     for (std::size_t i = 2; i < factors.size(); ++i)
@@ -23,11 +18,6 @@ int fromDigits(std::span<const int> figures)
     for (const int figure : figures)
         number = 10 * number + figure;
     return number;
-}
-
-void expectDifference(Part& part, int a, int b)
-{
-    part.equals(std::abs(a - b)).accepts([=](const Entry& entry) { return entry.is(0, a - b) || entry.is(0, b - a); });
 }
 
 } // namespace mp

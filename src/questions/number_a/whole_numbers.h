@@ -7,15 +7,11 @@
 
 namespace mp {
 
-// What the generators of this family share: rules for drawn numbers, and a check.
+// What the generators of this family share: rules for drawn numbers.
 
-bool areAllDifferent(std::span<const int> values);
 // Whether each value differs from the one two places on: the same factor of the next product.
 bool neighboursDiffer(std::span<const int> factors);
 // The digits 3, 5, 2 make 352.
 int fromDigits(std::span<const int> figures);
-
-// A difference is shown as positive, and is right in either sign.
-void expectDifference(Part& part, int a, int b);
 
 } // namespace mp

@@ -1,6 +1,5 @@
 #include "questions/number_c/list_of_nine.h"
 
-#include "questions/number_a/whole_numbers.h"
 #include "sheet/stem.h"
 
 #include <algorithm>
@@ -41,9 +40,8 @@ void ListOfNine::askRelated(const char* noun, Relation relates, Range listRange,
         std::ranges::copy_if(order, std::back_inserter(right), test);
         ask(prompt, box(digits, 3))
             .onOneLine()
-            .equals(right.front())
-            .refuses({"1"})
-            .accepts([right](const Entry& entry) { return std::ranges::count(right, smallNumber(entry, 0)) > 0; });
+            .equalsAnyOf(std::vector<double>(right.begin(), right.end()))
+            .refuses({"1"});
     };
     showList();
     constexpr const char* single = "Identify a {} of {} from the numbers listed above.";

@@ -1,0 +1,108 @@
+#include "questions/number_c/estimation.h"
+
+#include "maths/decimal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mp {
+
+double estimation::toFigures(double value, int figures)
+{
+    // Every number is whole or in tenths.
+    return Decimal::of(value, 1).roundedToFigures(figures).value();
+}
+
+Node estimation::shownRange(double estimate, double range)
+{
+    return text("{}-{}", std::floor(estimate) - range, std::ceil(estimate) + range);
+}
+
+estimation::Estimate estimation::difference() const
+{
+    const double estimate = toFigures(number3) - toFigures(number4);
+    return {estimate, estimate};
+}
+
+estimation::Estimate estimation::product() const
+{
+    const double estimate = toFigures(number5) * toFigures(number6);
+    return {estimate, estimate};
+}
+
+estimation::Estimate estimation::quotient() const
+{
+    return {toFigures(number7, 2) / toFigures(number8), toFigures(number7) / toFigures(number8)};
+}
+
+estimation::Estimate estimation::quotientByAHalf() const
+{
+    return {toFigures(number9) / 0.5, toFigures(number9) / number10};
+}
+
+estimation::Estimate estimation::productOverDivisor() const
+{
+    const double estimate = toFigures(number11) * toFigures(number12) / toFigures(number13);
+    return {estimate, estimate};
+}
+
+estimation::Estimate estimation::differenceByAHalf() const
+{
+    const double difference = toFigures(number14) - toFigures(number15);
+    return {difference / 0.5, difference / number16};
+}
+
+void estimation::setupquestion()
+{
+    const auto draw = [this](Range range) { return 1.0 * randomInRange(range); };
+    const auto drawTenths = [this](Range range) { return randomInRange(range) / 10.0; };
+    number1 = draw({1111, 4999});
+    number2 = draw({1111, 4999});
+    number3 = draw({5555, 9999});
+    number4 = draw({1111, 4999});
+    number5 = draw({22, 99});
+    number6 = draw({22, 99});
+    number7 = draw({111, 999});
+    number8 = drawTenths({22, 99});
+    number9 = draw({22, 99});
+    number10 = drawTenths({4, 6});
+    number11 = draw({22, 99});
+    number12 = draw({22, 99});
+    number13 = drawTenths({77, 99});
+    // The rounded difference is never zero or negative.
+    do {
+        number14 = draw({22, 99});
+        number15 = draw({22, 99});
+    } while (number14 < number15 || toFigures(number14) == toFigures(number15));
+    number16 = drawTenths({4, 6});
+
+    names = {"", "input", "ans", 2};
+    say(text("Estimate the answer to each calculation. Round each number to 1 significant figure first.\n"
+             "For example, {} + {} ≈ {} + {} = {}.",
+             number1, number2, toFigures(number1), toFigures(number2), toFigures(number1) + toFigures(number2)));
+
+    // Any answer within the band around the estimate is right, and so is the estimate with every number rounded to
+    // 1 significant figure. A cross shows the estimate itself, or a range where it does not come out whole.
+    const auto askEstimate = [this](Node calculation, Estimate estimate, double band, double range) -> Part& {
+        const double low = std::floor(estimate.usual), high = std::ceil(estimate.usual);
+        const double lowest = std::floor(estimate.allToOneFigure), highest = std::ceil(estimate.allToOneFigure);
+        Part& part = ask(maths("{} ≈", calculation), box(anyCharacter, 6))
+                         .onOneLine()
+                         .equalsInBand(low - band, high + band, Ends::Closed, std::round(estimate.usual))
+                         .alsoInBand(lowest, highest, Ends::Closed)
+                         .refuses({numberText(std::max(high + band, highest) + 1)});
+        if (low != high)
+            part.showsWords(shownRange(estimate.usual, range));
+        return part;
+    };
+    askEstimate(maths("{} - {}", number3, number4), difference(), 500, 0).page(103);
+    askEstimate(maths("{} x {}", number5, number6), product(), 200, 0).page(104);
+    askEstimate(maths("{} ÷ {}", number7, number8), quotient(), 10, 10).page(105);
+    askEstimate(maths("{} ÷ {}", number9, number10), quotientByAHalf(), 10, 0).page(106);
+    askEstimate(frac(maths("{} x {}", number11, number12), number13), productOverDivisor(), 200, 100).page(107);
+    askEstimate(frac(maths("{} - {}", number14, number15), number16), differenceByAHalf(), 10, 0).page(108);
+}
+
+REGISTER_QUESTION(estimation);
+
+} // namespace mp

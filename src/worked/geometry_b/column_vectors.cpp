@@ -1,0 +1,80 @@
+#include "questions/geometry_b/vector2.h"
+#include "sheet/stem.h"
+#include "worked/page.h"
+
+namespace mp {
+namespace {
+
+const Stem line{"working"};
+
+// A column of two lines of working, numbered on from the one given.
+Node columnOfLines(int first, Piece top, Piece bottom)
+{
+    return columnVector(line(first, maths("{}", top)), line(first + 1, maths("{}", bottom)));
+}
+
+// A number times a vector, f x or -g y.
+Page multiple(const vector2& q, int times, const char* letter, int top, int bottom)
+{
+    const std::string vector = std::string("*") + letter + "*";
+    return page("Multiplying a vector by a number")
+        .show(q.givenVectors())
+        .step(text("Put in the column vector for $*{}*$.", letter),
+              maths("{} = {}{}", line(1, maths("{}" + vector, times)), line(2, times), columnOfLines(3, top, bottom)))
+        .step(text("Multiply each component by {}: the top and the bottom alike.", times),
+              maths("= {}", columnOfLines(5, maths("{} x {}", times, top), maths("{} x {}", times, bottom))))
+        .answer(maths("{} = {}", maths("{}" + vector, times), columnOfLines(7, times * top, times * bottom)));
+}
+
+Page multipleOfX(const vector2& q)
+{
+    return multiple(q, q.U3qu9f, "x", q.U3qu9b, q.U3qu9c);
+}
+
+Page negativeMultipleOfY(const vector2& q)
+{
+    return multiple(q, -q.U3qu9g, "y", q.U3qu9d, q.U3qu9e);
+}
+
+// h x + i y, or with a sense of -1, j x - k y.
+Page combination(const vector2& q, int ofX, int ofY, int sense)
+{
+    const std::string between = sense > 0 ? " + " : " - ";
+    const Node asked = maths("{}*x*" + between + "{}*y*", ofX, ofY);
+    return page(sense > 0 ? "Adding vectors" : "Subtracting vectors")
+        .show(q.givenVectors())
+        .step("Put in the column vectors for $*x*$ and $*y*$.",
+              maths("{} = {}{}" + between + "{}{}", line(1, asked), line(2, ofX), columnOfLines(3, q.U3qu9b, q.U3qu9c),
+                    line(5, ofY), columnOfLines(6, q.U3qu9d, q.U3qu9e)))
+        .step("Multiply each vector by its number.",
+              maths("= {}" + between + "{}",
+                    columnOfLines(8, maths("{} x {}", ofX, q.U3qu9b), maths("{} x {}", ofX, q.U3qu9c)),
+                    columnOfLines(10, maths("{} x {}", ofY, q.U3qu9d), maths("{} x {}", ofY, q.U3qu9e))))
+        .step(sense > 0 ? "Add the top components, then the bottom ones."
+                        : "Subtract the top components, then "
+                          "the bottom ones.",
+              maths("= {}", columnOfLines(12, maths("{}" + between + "{}", ofX * q.U3qu9b, ofY * q.U3qu9d),
+                                          maths("{}" + between + "{}", ofX * q.U3qu9c, ofY * q.U3qu9e))))
+        .answer(
+            maths("{} = {}", asked,
+                  columnOfLines(14, ofX * q.U3qu9b + sense * ofY * q.U3qu9d, ofX * q.U3qu9c + sense * ofY * q.U3qu9e)));
+}
+
+Page sum(const vector2& q)
+{
+    return combination(q, q.U3qu9h, q.U3qu9i, 1);
+}
+
+Page difference(const vector2& q)
+{
+    return combination(q, q.U3qu9j, q.U3qu9k, -1);
+}
+
+} // namespace
+
+REGISTER_PAGE(445, multipleOfX);
+REGISTER_PAGE(446, negativeMultipleOfY);
+REGISTER_PAGE(447, sum);
+REGISTER_PAGE(448, difference);
+
+} // namespace mp

@@ -1,0 +1,108 @@
+#include "questions/algebra_a/inequality1.h"
+#include "questions/worked_by_hand.h"
+
+#include <gmock/gmock.h>
+
+namespace mp::test {
+namespace {
+
+struct NarrowText : Metrics {
+    double width(std::string_view text, const Font&) const override { return 4.0 * text.size(); }
+} const narrow;
+
+// What a drawn number line shows, read back off its shapes and numbers: each dot as its number, "●" or "○" after
+// it, and an arrow as "→" or "←".
+std::string readLine(const Node& line)
+{
+    const Block block = line.layout({narrow, 800});
+    const auto numberAt = [&](double x) {
+        for (const Run& run : block.runs)
+            if (std::abs(run.inkBounds().centre().x - x) < 2) {
+                std::string text = run.text;
+                if (text.starts_with("−"))
+                    text = "-" + text.substr(std::string_view("−").size());
+                return text;
+            }
+        return std::string("?");
+    };
+    std::vector<std::pair<double, std::string>> marks;
+    for (const Shape& shape : block.shapes) {
+        if (!shape.closed || shape.pen.ink != Ink::Accent)
+            continue;
+        const auto [left, right] = std::ranges::minmax(shape.points, {}, &Point::x);
+        if (shape.points.size() == 3) {
+            const bool tipOnRight = std::ranges::count(shape.points, right.x, &Point::x) == 1;
+            marks.emplace_back(left.x, tipOnRight ? "→" : "←");
+        } else {
+            const double centre = (left.x + right.x) / 2;
+            marks.emplace_back(centre, numberAt(centre) + (shape.fill == Ink::Accent ? "●" : "○"));
+        }
+    }
+    std::ranges::sort(marks);
+    std::string read;
+    for (const auto& [x, mark] : marks)
+        read += (read.empty() ? "" : " ") + mark;
+    return read;
+}
+
+} // namespace
+
+TEST(Inequalities, EachNumberLineShowsTheInequalityOfItsOption)
+{
+    // Worked out from the four sentences of each page: hollow means "not equal", an arrow "and on past the end".
+    const std::pair<int, const char*> expected[] = {
+        {1, "-2○ →"},  {1, "0● →"},   {1, "← 3●"},  {1, "← 0○"},  // x > -2, x ≥ 0, x ≤ 3, x < 0
+        {2, "-2○ 3○"}, {2, "-4○ 1●"}, {2, "0● 5●"}, {2, "0○ 5○"}, // -2 < x < 3, -4 < x ≤ 1, 0 ≤ x ≤ 5, 0 < x < 5
+    };
+    for (int picture = 1; const auto& [which, reading] : expected) {
+        EXPECT_EQ(readLine(inequality1::figure(which, (picture - 1) % 4 + 1)), reading) << which << " " << picture;
+        ++picture;
+    }
+}
+
+TEST(Inequalities, InequalityLinesWorkedByHand)
+{
+    expectHandWorked({
+        {"inequality1",
+         {1, 1},
+         {"1", "1"},
+         {"x > -2", "-2 < x < 3", "A hollow dot means x cannot equal -2.",
+          "The arrow points to the right, so x must be greater than -2.", "x > -2 means x is greater than -2.",
+          "The inequality x > -2 is therefore the correct answer.", "A hollow dot at -2 means x cannot equal -2.",
+          "A hollow dot at 3 means x cannot equal 3.", "x can be any number between -2 and 3.",
+          "Therefore -2 < x < 3 is the correct answer."}},
+        {"inequality1",
+         {2, 2},
+         {"2", "2"},
+         {"The full dot means x can equal 0.",
+          "The arrow points to the right, so x must be greater than or equal to 0.",
+          "x ≥ 0 means x is greater than or equal to 0.", "The inequality x ≥ 0 is therefore the correct answer.",
+          "A hollow dot at -4 means x cannot equal -4.", "A full dot at 1 means x can equal 1.",
+          "x can be any number between -4 and 1 including 1.", "Therefore -4 < x ≤ 1 is the correct answer."}},
+        {"inequality1",
+         {3, 3},
+         {"3", "3"},
+         {"The full dot means x can equal 3.", "The arrow points to the left, so x must be less than or equal to 3.",
+          "x ≤ 3 means x is less than or equal to 3.", "The inequality x ≤ 3 is therefore the correct answer.",
+          "A full dot at 0 means x can equal 0.", "A full dot at 5 means x can equal 5.",
+          "x can be any number between 0 and 5 inclusive.", "Therefore 0 ≤ x ≤ 5 is the correct answer."}},
+        {"inequality1",
+         {4, 4},
+         {"4", "4"},
+         {"A hollow dot means x cannot equal 0.", "The arrow points to the left, so x must be less than 0.",
+          "x < 0 means x is less than 0.", "The inequality x < 0 is therefore the correct answer.",
+          "A hollow dot at 0 means x cannot equal 0.", "A hollow dot at 5 means x cannot equal 5.",
+          "x can be any number between 0 and 5.", "Therefore 0 < x < 5 is the correct answer."}},
+        // The two lines are drawn apart and may differ.
+        {"inequality1", {4, 1}, {"4", "1"}, {"x < 0", "Therefore -2 < x < 3 is the correct answer."}},
+    });
+}
+
+TEST(Inequalities, AnUnchosenLineIsBlankAndAWrongOneIsCrossed)
+{
+    EXPECT_EQ(marksFor("inequality1", {2, 3}, {"", "3"}), "-T");
+    EXPECT_EQ(marksFor("inequality1", {2, 3}, {"1", "4"}), "XX");
+    EXPECT_EQ(marksFor("inequality1", {2, 3}, {"", ""}), "--");
+}
+
+} // namespace mp::test

@@ -1,0 +1,91 @@
+#include "questions/registry.h"
+#include "questions/worked_by_hand.h"
+
+#include <gmock/gmock.h>
+
+namespace mp::test {
+
+// 5 with a dog only, 6 with both, 7 with a cat only and 8 with neither: 26 asked, 11 dogs, 13 cats.
+TEST(Probability, VennDiagramsWorkedByHand)
+{
+    expectHandWorked({
+        {"probability4",
+         {5, 6, 7, 8},
+         {"6", "7", "8"},
+         {"26 students are asked if they have a cat or a dog.", "11 have a dog.", "13 have a cat.",
+          "5 have a dog, but not a cat.", "11 dogs - 5 = 6", "13 cats - 6 = 7", "26 in total - 5 - 6 - 7 = 8"}},
+        {"probability4", {12, 5, 12, 9}, {"5", "12", "9"}, {"38 students", "17 dogs - 12 = 5", "17 cats - 5 = 12"}},
+        // Multiples of 3: 6, 9, 15. Even: 6, 4, 8, 10. Both: 6. Even or a multiple of 3: 3 + 4 - 1 = 6.
+        {"probability5",
+         {6, 9, 15, 4, 8, 10, 5, 7, 11},
+         {"3|9", "6|9", "6|9", "1|9"},
+         {"6, 9, 15, 4, 8, 10, 5, 7, 11", "There are 3 multiples of 3 in this list.",
+          "There are 6 numbers that are not multiples of 3 in this list.",
+          "There are 6 numbers that are either even or multiples of 3 or both in this list.", "4 + 3 - 1 = 6",
+          "There are 1 numbers that are even and multiples of 3 in this list.", "P(a multiple of 3) = (3)/(9)"}},
+        // With no multiple of 6 the nine are drawn again. Then all nine are multiples of 3, and 6, 12, 18 are even.
+        {"probability5",
+         {3, 5, 7, 9, 11, 13, 15, 17, 19, 6, 9, 12, 15, 18, 21, 27, 33, 99},
+         {"9|9", "0|4", "1|1", "1|3"},
+         {"There are 0 numbers that are not multiples of 3", "3 + 9 - 3 = 9", "P(not a multiple of 3) = (0)/(9)"}},
+    });
+}
+
+TEST(Probability, VennAnswersAreJudgedByValue)
+{
+    EXPECT_EQ(marksFor("probability4", {5, 6, 7, 8}, {"006", "07", "9"}), "TTX");
+    EXPECT_EQ(marksFor("probability4", {5, 6, 7, 8}, {"", "", ""}), "---");
+    const std::vector<int> three{6, 9, 15, 4, 8, 10, 5, 7, 11};
+    EXPECT_EQ(marksFor("probability5", three, {"1|3", "2|3", "12|18", "2|18"}), "TTTT");
+    // One box alone, or a denominator of 0, is wrong rather than blank.
+    EXPECT_EQ(marksFor("probability5", three, {"3|", "|", "0|0", "1|0"}), "X-XX");
+}
+
+TEST(Probability, WhereTheDiscsLieIsNeverMarked)
+{
+    RandomSource random(1, {6, 9, 15, 4, 8, 10, 5, 7, 11});
+    const auto question = createQuestion("probability5", random);
+    for (const auto& input : question->inputs())
+        if (input->name.starts_with("circle"))
+            input->enter("both");
+    for (const Part& part : question->parts())
+        part.enter(part.model);
+    question->markitbuttonpress();
+    EXPECT_EQ(question->totalscore, 4);
+}
+
+// P(head) 0.3: P(tail) 0.7, one of each 2 x 0.21 = 0.42, at least one head 1 - 0.49 = 0.51.
+TEST(Probability, CoinTreesWorkedByHand)
+{
+    expectHandWorked({
+        {"probability6",
+         {3},
+         {"0.7", "0.42", "0.51"},
+         {"The probability that it lands on a head is 0.3 each time.", "1 - 0.3 = 0.7", "0.3 x 0.7", "0.7 x 0.3",
+          "0.21", "0.21 + 0.21 = 0.42", "P(at least 1 head) = 1 - (0.7 x 0.7)", "P(at least 1 head) = 1 - (0.49)",
+          "P(at least 1 head) = 0.51"}},
+        {"probability6", {5}, {".5", "0.50", "0.75"}, {"0.50", "0.25 + 0.25 = 0.5", "1 - (0.25)"}},
+        {"probability6", {1}, {"0.9", "0.18", "0.19"}, {"0.1 x 0.9", "0.09 + 0.09 = 0.18", "1 - (0.81)"}},
+        {"probability6", {8}, {"0.2", "0.32", "0.96"}, {"1 - 0.8 = 0.2", "0.16 + 0.16 = 0.32", "1 - (0.04)"}},
+    });
+}
+
+TEST(Probability, ACoinAnswerIsReadAsADecimal)
+{
+    EXPECT_EQ(marksFor("probability6", {3}, {".7", "0.420", "0.51 "}), "TTT");
+    EXPECT_EQ(marksFor("probability6", {3}, {"0.70", "0.4", "51"}), "TXX");
+    EXPECT_EQ(marksFor("probability6", {3}, {"7/10", "", "half"}), "X-X");
+}
+
+// No field shows P(tail), nor anything worked from it, before the student has answered.
+TEST(Probability, TheCoinTreeHidesTheTailUntilMarked)
+{
+    RandomSource random(1, {3});
+    const auto question = createQuestion("probability6", random);
+    for (const NamedText& each : question->texts())
+        EXPECT_THAT(each.text, testing::Not(testing::AnyOf(testing::HasSubstr("0.7"), testing::HasSubstr("0.42"),
+                                                           testing::HasSubstr("0.51"))))
+            << each.name;
+}
+
+} // namespace mp::test

@@ -1,0 +1,139 @@
+#include "questions/registry.h"
+#include "questions/statistics/boxplot3.h"
+#include "questions/statistics/histogram2.h"
+#include "questions/statistics/scatter3.h"
+#include "questions/worked_by_hand.h"
+#include "sheet/chart_reading.h"
+#include "sheet/coordinate_grid.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace mp::test {
+namespace {
+
+struct TenPixelsACharacter : Metrics {
+    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
+} const metrics;
+
+template <class Question>
+std::unique_ptr<QuestionClip> drawn(const char* key, std::vector<int> draws)
+{
+    RandomSource random(1, std::move(draws));
+    auto question = createQuestion(key, random);
+    EXPECT_NE(dynamic_cast<Question*>(question.get()), nullptr);
+    return question;
+}
+
+} // namespace
+
+// Draws: the four bar heights, in steps of 0.1 of frequency density.
+TEST(Statistics, HistogramsWorkedByHand)
+{
+    expectHandWorked({
+        // Each bar holds its density times 50: 0.3 x 50 = 15, and a full bar 1 x 50 = 50.
+        {"histogram2",
+         {3, 10, 1, 6},
+         {"100"},
+         {"0.3 x 50 + 1 x 50 + 0.1 x 50 + 0.6 x 50", "15 + 50 + 5 + 30 = 100", "Total frequency = 100"}},
+        {"histogram2", {1, 1, 1, 1}, {"20"}, {"5 + 5 + 5 + 5 = 20"}},
+        {"histogram2", {10, 10, 10, 10}, {"200"}, {"50 + 50 + 50 + 50 = 200"}},
+    });
+    EXPECT_EQ(marksFor("histogram2", {3, 10, 1, 6}, {"99"}), "X");
+    EXPECT_EQ(marksFor("histogram2", {3, 10, 1, 6}, {""}), "-");
+}
+
+TEST(Statistics, TheHistogramsBarsReadBackOffItsAxes)
+{
+    const auto question = drawn<histogram2>("histogram2", {3, 10, 1, 6});
+    const auto& q = dynamic_cast<const histogram2&>(*question);
+    const auto bars = barsOf(q.histogram().layout({metrics, 800}));
+    ASSERT_EQ(bars.size(), 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(bars[i].first.x, 50 * i, 0.01);
+        EXPECT_NEAR(bars[i].second.x, 50 * (i + 1), 0.01);
+        EXPECT_NEAR(bars[i].second.y, q.bar[i] / 10.0, 0.001);
+    }
+}
+
+// Draws: the scale's step, then five step counts drawn twice or more: the first draw is always made again, and a
+// box plot that would run past the scale's last mark, nine divisions on, too.
+TEST(Statistics, BoxPlotsWorkedByHand)
+{
+    expectHandWorked({
+        // The lowest value is on the first mark, 2.
+        {"boxplot3",
+         {2, 1, 2, 2, 2, 2, 0, 1, 1, 1, 1},
+         {"8", "4"},
+         {"Each division of the scale is worth 2.", "Highest = 10", "Lowest = 2", "Range = 10 - 2 = 8",
+          "Upper quartile = 8", "Lower quartile = 4", "Interquartile range = 8 - 4 = 4"}},
+        // Nine divisions are drawn again; eight reach the last mark, 63.
+        {"boxplot3",
+         {7, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 2, 2, 2},
+         {"49", "28"},
+         {"Highest = 63", "Lowest = 14", "Range = 63 - 14 = 49", "Interquartile range = 49 - 21 = 28"}},
+        {"boxplot3", {9, 0, 1, 1, 1, 1, 0, 2, 1, 2, 1}, {"54", "27.0"}, {"Range = 63 - 9 = 54", "54 - 27 = 27"}},
+    });
+    // A cut number is not the same value, but a unit after it is only trailing characters.
+    EXPECT_EQ(marksFor("boxplot3", {2, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}, {"8.9", "4 minutes"}), "XT");
+    EXPECT_EQ(marksFor("boxplot3", {2, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}, {"", "about 4"}), "-X");
+}
+
+TEST(Statistics, TheBoxPlotReadsBackOffItsScale)
+{
+    const auto question = drawn<boxplot3>("boxplot3", {7, 0, 1, 1, 1, 1, 1, 1, 2, 1, 2});
+    const auto& q = dynamic_cast<const boxplot3&>(*question);
+    const Block plot = q.boxplot().layout({metrics, 800});
+    const AxisReading scale = readAxis(plot, true);
+    std::set<long> read;
+    for (const Shape& shape : plot.shapes)
+        if (shape.within && shape.fill == Ink::None)
+            for (const Point point : shape.points)
+                read.insert(std::lround(scale.value(point.x) * 100));
+    const auto [lowest, lower, median, upper, highest] = q.summary();
+    EXPECT_THAT(read, testing::ElementsAre(100 * lowest, 100 * lower, 100 * median, 100 * upper, 100 * highest));
+}
+
+// Draws: the trend (1 rising, 2 falling), its step, then the ten points' scatter. Point 6 is always the outlier.
+TEST(Statistics, ScatterOutliersWorkedByHand)
+{
+    const std::vector<int> rising{1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5};
+    const std::vector<int> falling{2, 10, -10, 0, 0, 0, 0, 10, 0, 0, 0, 0};
+    expectHandWorked({
+        // Point 6 stands at 10 + 2 x 6 = 22°C, 25 drinks above the rising trend.
+        {"scatter3", rising, {"6"}, {"Here they go up", "far above the line", "The outlier is the point at 22°C."}},
+        {"scatter3", falling, {"6"}, {"Here they go down", "far below the line"}},
+    });
+    // No choice is blank; any other point is crossed, and the cross rings the right point apart from the chosen one.
+    EXPECT_EQ(marksFor("scatter3", rising, {""}), "-");
+    EXPECT_EQ(marksFor("scatter3", rising, {"5"}), "X");
+    RandomSource random(1, rising);
+    const auto question = createQuestion("scatter3", random);
+    question->parts()[0].enter({"5"});
+    question->markitbuttonpress();
+    const auto& input = *question->inputs().at(0);
+    EXPECT_EQ(input.value, "5");
+    EXPECT_EQ(input.revealed, "6");
+    EXPECT_TRUE(input.locked);
+}
+
+// Rising: 110 - (160 - 12k + scatter) / 2 drinks, and 25 more at point 6. Falling: 110 - (10k + scatter) / 2, and
+// 25 fewer at point 6.
+TEST(Statistics, ThePointsToClickStandOnTheirValues)
+{
+    const auto question = drawn<scatter3>("scatter3", {1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5});
+    const auto& q = dynamic_cast<const scatter3&>(*question);
+    const Block chart = q.pointsToClick().layout({metrics, 800});
+    ASSERT_EQ(chart.controls.size(), 10);
+    const ChartReading reading = readChart(chart);
+    const double expected[] = {36, 40.5, 50, 49, 65, 87.5, 72, 77.5, 85, 87.5};
+    for (int number = 1; number <= 10; ++number) {
+        const Slot& slot = chart.controls[number - 1];
+        EXPECT_EQ(slot.name, "sdplot" + std::to_string(number));
+        EXPECT_GE(std::min(slot.area.width, slot.area.height), clickTarget);
+        EXPECT_NEAR(reading.value(slot.area.centre()).x, 10 + 2 * number, 0.01) << number;
+        EXPECT_NEAR(reading.value(slot.area.centre()).y, expected[number - 1], 0.01) << number;
+    }
+}
+
+} // namespace mp::test

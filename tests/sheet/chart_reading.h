@@ -1,0 +1,105 @@
+#pragma once
+
+#include "sheet/figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace mp::test {
+
+// One axis read as a student reads it: from two of its numbered ticks.
+struct AxisReading {
+    double from = 0;
+    double fromValue = 0;
+    double to = 1;
+    double toValue = 1;
+
+    double value(double pixel) const { return fromValue + (pixel - from) * (toValue - fromValue) / (to - from); }
+};
+
+// A drawn chart's two axes, found from its ticks and the numbers beside them; not from the code that drew it.
+struct ChartReading {
+    AxisReading across;
+    AxisReading up;
+
+    Point value(Point pixel) const { return {across.value(pixel.x), up.value(pixel.y)}; }
+};
+
+inline std::optional<double> numberIn(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text.compare(i, 3, "\u2212") == 0) {
+            plain += '-';
+            i += 2;
+        } else
+            plain += text[i];
+    char* end = nullptr;
+    const double value = std::strtod(plain.c_str(), &end);
+    if (plain.empty() || end != plain.c_str() + plain.size())
+        return std::nullopt;
+    return value;
+}
+
+// The numbered ticks of one direction: vertical ticks number the horizontal axis, and the other way about.
+inline AxisReading readAxis(const Block& block, bool horizontalAxis)
+{
+    std::vector<std::pair<double, double>> ticks; // where, and the number
+    for (const Shape& shape : block.shapes) {
+        if (shape.points.size() != 2 || shape.closed || shape.pen.width != markPen.width)
+            continue;
+        const Point step = shape.points[1] - shape.points[0];
+        const bool vertical = std::abs(step.x) < 1e-6 && std::abs(std::abs(step.y) - 6) < 1e-6;
+        const bool horizontal = std::abs(step.y) < 1e-6 && std::abs(std::abs(step.x) - 6) < 1e-6;
+        if (horizontalAxis ? !vertical : !horizontal)
+            continue;
+        const Point tick = midpoint(shape.points[0], shape.points[1]);
+        // A number's sign and digits may be separate runs, so the label is every run that stands beside the tick.
+        std::vector<const Run*> label;
+        for (const Run& run : block.runs) {
+            const Rect ink = run.inkBounds();
+            const bool beside =
+                horizontalAxis
+                    ? ink.y > tick.y && ink.y < tick.y + 20 && std::abs(ink.centre().x - tick.x) < 20
+                    : std::abs(ink.centre().y - tick.y) < 4 && ink.right() < tick.x && ink.right() > tick.x - 40;
+            if (beside)
+                label.push_back(&run);
+        }
+        std::ranges::sort(label, {}, [](const Run* run) { return run->at.x; });
+        std::string words;
+        for (const Run* run : label)
+            words += run->text;
+        const bool centred =
+            label.empty() || !horizontalAxis ||
+            std::abs((label.front()->at.x + label.back()->at.x + label.back()->width) / 2 - tick.x) < 1;
+        if (const auto number = numberIn(words); number && centred)
+            ticks.push_back({horizontalAxis ? tick.x : tick.y, *number});
+    }
+    if (ticks.size() < 2)
+        return {};
+    const auto [low, high] = std::ranges::minmax(ticks);
+    return {low.first, low.second, high.first, high.second};
+}
+
+inline ChartReading readChart(const Block& block)
+{
+    return {readAxis(block, true), readAxis(block, false)};
+}
+
+// The corners of the filled bars, each as its lower left and upper right values.
+inline std::vector<std::pair<Point, Point>> barsOf(const Block& block, Ink fill = Ink::Tint)
+{
+    const ChartReading chart = readChart(block);
+    std::vector<std::pair<Point, Point>> bars;
+    for (const Shape& shape : block.shapes)
+        if (shape.closed && shape.fill == fill && shape.points.size() == 4) {
+            const auto [left, right] = std::ranges::minmax(shape.points, {}, &Point::x);
+            const auto [top, bottom] = std::ranges::minmax(shape.points, {}, &Point::y);
+            bars.push_back({chart.value({left.x, bottom.y}), chart.value({right.x, top.y})});
+        }
+    return bars;
+}
+
+} // namespace mp::test

@@ -1,0 +1,118 @@
+#include "sheet/input.h"
+#include "sheet/notation.h"
+#include "sheet/text.h"
+#include "sheet/tree_diagram.h"
+#include "sheet/venn_diagram.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace mp {
+namespace {
+
+struct NarrowText : Metrics {
+    double width(std::string_view text, const Font& font) const override { return 0.55 * font.size * text.size(); }
+} const narrow;
+
+// What a diagram shows that a line must not cross, nor anything else overlap: its words and its boxes.
+std::vector<Rect> contentOf(const Block& block)
+{
+    std::vector<Rect> areas;
+    for (const Run& run : block.runs)
+        areas.push_back(run.inkBounds().grown(-0.5));
+    for (const Slot& slot : block.controls)
+        areas.push_back(slot.area.grown(-0.5));
+    return areas;
+}
+
+void expectNothingTouches(const Block& block)
+{
+    const std::vector<Rect> areas = contentOf(block);
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        for (std::size_t b = a + 1; b < areas.size(); ++b)
+            EXPECT_FALSE(areas[a].overlaps(areas[b])) << a << " and " << b;
+        for (const Shape& shape : block.shapes)
+            EXPECT_FALSE(shape.obstacle && shape.crosses(areas[a]))
+                << "a line crosses " << a << " at " << areas[a].x << ", " << areas[a].y;
+    }
+}
+
+Point centreOf(const Block& block, const std::string& name)
+{
+    const auto found = std::ranges::find(block.controls, name, &Slot::name);
+    return found == block.controls.end() ? Point{-1, -1} : found->area.centre();
+}
+
+} // namespace
+
+// Draws from a bag, with a stacked fraction on each branch: of two boxes, or shown on a page of three draws.
+std::vector<Branch> draws(int depth, bool boxed, int& boxes)
+{
+    std::vector<Branch> pair;
+    for (const char* colour : {"Red", "Blue"}) {
+        Node fraction = frac(3, 7);
+        if (boxed) {
+            const Control top = answerBox("box" + std::to_string(++boxes), digits, 2);
+            fraction = frac(top, answerBox("box" + std::to_string(++boxes), digits, 2));
+        }
+        pair.push_back({fraction, text(colour), depth > 1 ? draws(depth - 1, boxed, boxes) : std::vector<Branch>{}});
+    }
+    return pair;
+}
+
+TEST(Diagrams, TreesOfStackedFractionsKeepEveryBoxClearAndFitAPage)
+{
+    int boxes = 0;
+    const Block boxed = treeDiagram({}, draws(2, true, boxes)).layout({narrow, 720});
+    EXPECT_EQ(boxed.controls.size(), 12u);
+    expectNothingTouches(boxed);
+    // The first branch rises, so what it carries stands above the second's.
+    EXPECT_LT(centreOf(boxed, "box1").y, centreOf(boxed, "box7").y);
+    // Room is left on a page for the steps under it.
+    EXPECT_LT(boxed.height, 480);
+
+    const Block shown = treeDiagram({}, draws(3, false, boxes)).layout({narrow, 720});
+    expectNothingTouches(shown);
+    EXPECT_LT(shown.height, 560);
+}
+
+TEST(Diagrams, AFrequencyTreeHasBoxesForItsNodesAndWordsOnItsBranches)
+{
+    const Node tree = treeDiagram(answerBox("total", digits, 3), {{text("pass"), answerBox("passed", digits, 3)},
+                                                                  {text("fail"), answerBox("failed", digits, 3)}});
+    const Block block = tree.layout({narrow, 720});
+    expectNothingTouches(block);
+    EXPECT_LT(centreOf(block, "total").x, centreOf(block, "passed").x);
+    EXPECT_LT(centreOf(block, "passed").y, centreOf(block, "failed").y);
+}
+
+// Each box is centred in its own region: left of, inside and right of the overlap, and under the circles.
+TEST(Diagrams, AVennDiagramPutsABoxInEachRegion)
+{
+    VennDiagram venn{text("Even numbers"), text("Multiples of 3")};
+    for (std::size_t region = 0; region < 4; ++region)
+        venn.regions[region] = answerBox(vennRegionNames[region], digits, 2);
+    const Block block = Node(venn).layout({narrow, 720});
+    expectNothingTouches(block);
+    const Point left = centreOf(block, "left"), both = centreOf(block, "both"), right = centreOf(block, "right");
+    EXPECT_LT(left.x, both.x);
+    EXPECT_LT(both.x, right.x);
+    EXPECT_DOUBLE_EQ(left.y, both.y);
+    EXPECT_GT(centreOf(block, "neither").y, both.y + 60);
+}
+
+// Sorted numbers follow the shape of a crescent, however many there are.
+TEST(Diagrams, NumbersListedInARegionStayInsideIt)
+{
+    for (const std::size_t count : {1u, 5u, 9u}) {
+        VennDiagram venn{text("A"), text("B")};
+        for (std::size_t i = 0; i < count; ++i)
+            for (auto& listed : venn.listed)
+                listed.emplace_back(static_cast<int>(10 + i));
+        const Block block = Node(venn).layout({narrow, 720});
+        EXPECT_EQ(block.runs.size(), 2 + 4 * count);
+        expectNothingTouches(block);
+    }
+}
+
+} // namespace mp
