@@ -31,66 +31,96 @@ Node answer(const std::string& result)
 
 const char* const simplestForm = "Answer, in its simplest form";
 
+// How one fraction of the question simplifies: the numerator factorised, and the factor that then cancels.
+struct Cancelling {
+    const char* heading;
+    Node whyFactorised;
+    AlgebraicFraction factorised;
+    std::string commonFactor; // algebra markup
+    std::string result;
+    Node check; // a line that expands the factors again, or none
+};
+
+Page byCancelling(const AlgebraicFraction& question, const Cancelling& steps)
+{
+    Page page(steps.heading);
+    page.step("Start with the fraction as it is written.", fraction(1, question))
+        .step(steps.whyFactorised, fraction(2, steps.factorised));
+    if (steps.check)
+        page.step(steps.check);
+    return page.step(text("Cancel the common factor ${}$ from the top and the bottom.", steps.commonFactor))
+        .answer(answer(steps.result), simplestForm);
+}
+
+const char* const takingOutAFactor = "Simplifying an algebraic fraction by taking out a common factor";
+const char* const factorisingAQuadratic = "Simplifying an algebraic fraction by factorising a quadratic";
+
 Page commonNumber(const algebraicfractions1& q)
 {
     const int a = q.U2qu12a, b = q.U2qu12b;
-    return page("Simplifying an algebraic fraction by taking out a common factor")
-        .step("Start with the fraction as it is written.", fraction(1, q.fraction(1)))
-        .step(text("{} is a factor of both terms of the numerator, so take it out: {} x {} = {}.", a, a, b, a * b),
-              fraction(2, fmt::format("{}(a + {})", a, b), std::to_string(a)))
-        .step(text("Cancel the common factor {} from the top and the bottom.", a))
-        .answer(answer(fmt::format("a + {}", b)), simplestForm);
+    return byCancelling(
+        q.fraction(1),
+        {takingOutAFactor,
+         text("{} is a factor of both terms of the numerator, so take it out: {} x {} = {}.", a, a, b, a * b),
+         {fmt::format("{}(a + {})", a, b), std::to_string(a)},
+         std::to_string(a),
+         fmt::format("a + {}", b)});
 }
 
 Page commonTerm(const algebraicfractions1& q)
 {
     const int c = q.U2qu12c, d = q.U2qu12d;
-    return page("Simplifying an algebraic fraction by taking out a common factor")
-        .step("Start with the fraction as it is written.", fraction(1, q.fraction(2)))
-        .step(text("${}c$ is a factor of both terms of the numerator, so take it out.", c),
-              fraction(2, fmt::format("{}c(b + {})", c, d), fmt::format("{}c", c)))
-        .step(text("Cancel the common factor ${}c$ from the top and the bottom.", c))
-        .answer(answer(fmt::format("b + {}", d)), simplestForm);
+    const std::string factor = fmt::format("{}c", c);
+    return byCancelling(q.fraction(2),
+                        {takingOutAFactor,
+                         text("${}$ is a factor of both terms of the numerator, so take it out.", factor),
+                         {fmt::format("{}(b + {})", factor, d), factor},
+                         factor,
+                         fmt::format("b + {}", d)});
 }
 
 Page commonSquare(const algebraicfractions1& q)
 {
     const int e = q.U2qu12e, f = q.U2qu12f;
-    return page("Simplifying an algebraic fraction by taking out a common factor")
-        .step("Start with the fraction as it is written.", fraction(1, q.fraction(3)))
-        .step(text("${}d$ is a factor of both terms of the numerator, so take it out. What is left of the second "
-                   "term is ${}d ÷ {}d = 1$.",
-                   e, e, e),
-              fraction(2, fmt::format("{}d({}d + 1)", e, f), fmt::format("{}d", e)))
-        .step(text("Cancel the common factor ${}d$ from the top and the bottom.", e))
-        .answer(answer(fmt::format("{}d + 1", f)), simplestForm);
+    const std::string factor = fmt::format("{}d", e);
+    return byCancelling(q.fraction(3),
+                        {takingOutAFactor,
+                         text("${}$ is a factor of both terms of the numerator, so take it out. What is left of the "
+                              "second term is ${} ÷ {} = 1$.",
+                              factor, factor, factor),
+                         {fmt::format("{}({}d + 1)", factor, f), factor},
+                         factor,
+                         fmt::format("{}d + 1", f)});
 }
 
 Page quadratic(const algebraicfractions1& q)
 {
     const int g = q.U2qu12g, h = q.U2qu12h;
-    return page("Simplifying an algebraic fraction by factorising a quadratic")
-        .step("Start with the fraction as it is written.", fraction(1, q.fraction(4)))
-        .step(text("Factorise the numerator. Find two numbers that add to {} and multiply to {}: they are {} and {}.",
-                   g + h, g * h, g, h),
-              fraction(2, fmt::format("(e + {})(e + {})", g, h), fmt::format("e + {}", g)))
-        .step(text("Cancel the common factor $(e + {})$ from the top and the bottom.", g))
-        .answer(answer(fmt::format("e + {}", h)), simplestForm);
+    return byCancelling(
+        q.fraction(4),
+        {factorisingAQuadratic,
+         text("Factorise the numerator. Find two numbers that add to {} and multiply to {}: they are {} and {}.", g + h,
+              g * h, g, h),
+         {fmt::format("(e + {})(e + {})", g, h), fmt::format("e + {}", g)},
+         fmt::format("(e + {})", g),
+         fmt::format("e + {}", h)});
 }
 
 Page quadraticWithCoefficient(const algebraicfractions1& q)
 {
     const int i = q.U2qu12i, j = q.U2qu12j, k = q.U2qu12k, l = q.U2qu12l;
-    return page("Simplifying an algebraic fraction by factorising a quadratic")
-        .step("Start with the fraction as it is written.", fraction(1, q.fraction(5)))
-        .step(text("The denominator should be a factor of the numerator, so factorise the numerator with "
-                   "$({}f + {})$ as one of its brackets.",
-                   i, j),
-              fraction(2, fmt::format("({}f + {})({}f + {})", i, j, k, l), fmt::format("{}f + {}", i, j)))
-        .step(text("Check by expanding: ${}f × {}f = {}f^2$, ${}f × {} + {} × {}f = {}f$ and {} x {} = {}.", i, k,
-                   i * k, i, l, j, k, i * l + j * k, j, l, j * l))
-        .step(text("Cancel the common factor $({}f + {})$ from the top and the bottom.", i, j))
-        .answer(answer(fmt::format("{}f + {}", k, l)), simplestForm);
+    const std::string denominator = fmt::format("{}f + {}", i, j);
+    return byCancelling(
+        q.fraction(5),
+        {factorisingAQuadratic,
+         text("The denominator should be a factor of the numerator, so factorise the numerator with $({})$ as one of "
+              "its brackets.",
+              denominator),
+         {fmt::format("({})({}f + {})", denominator, k, l), denominator},
+         "(" + denominator + ")",
+         fmt::format("{}f + {}", k, l),
+         text("Check by expanding: ${}f × {}f = {}f^2$, ${}f × {} + {} × {}f = {}f$ and {} x {} = {}.", i, k, i * k, i,
+              l, j, k, i * l + j * k, j, l, j * l)});
 }
 
 // The question's two fractions with the sign between them, as the page's first two.
