@@ -140,6 +140,23 @@ Part& Part::equalsExpression(std::vector<std::string> forms, ExpressionReading r
     });
 }
 
+Part& Part::equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    model.clear();
+    std::string list;
+    for (const auto& forms : formsOfEachBox) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(forms, reading));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(forms.front());
+    }
+    return shows(maths(list)).accepts([accepted](const Entry& entry) {
+        for (std::size_t box = 0; box < accepted.size(); ++box)
+            if (!accepted[box]->accepts(entry.text(box)))
+                return false;
+        return true;
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {

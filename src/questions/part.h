@@ -79,6 +79,9 @@ public:
     // Typed algebra of one of these forms, up to spelling (see AcceptedForms). The first form is the model entry, and
     // is shown typeset: italic letters, raised powers and spaced signs. Say with demands() which form is asked for.
     Part& equalsExpression(std::vector<std::string> forms, ExpressionReading reading = {});
+    // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
+    // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
+    Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.

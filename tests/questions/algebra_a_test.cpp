@@ -4,6 +4,43 @@
 
 namespace mp::test {
 
+TEST(AlgebraA, SimplifyingWorkedByHand)
+{
+    // Draws: the entries of the five parts. Part 4 takes the term, then its power in the raised box.
+    expectHandWorked({
+        {"simplify1",
+         {1, 1, 1, 1, 1},
+         {"6x", "5x", "5x+2y", "6y|2", "7y"},
+         {"x + x + x + x + x + x", "There are 6 x's added together", "2x + 3x", "2 + 3 = 5", "2x + 3x = 5x", "5x + 2y",
+          "2y × 3y", "(2 × 3) × (y × y)", "14y ÷ 2", "(14 ÷ 2) × (y)"}},
+        // The second order of the two terms is right too; the cross shows the first.
+        {"simplify1",
+         {2, 2, 2, 2, 2},
+         {"5x", "3y", "2x+6y", "2y|2", "5y"},
+         {"There are 5 x's added together", "5 - 2 = 3", "-2x + 4x = 2x", "6y + 2x", "(2) × (y × y)", "15y^2 ÷ 3y",
+          "(15 ÷ 3) × (y^2 ÷ y^1)", "take away the powers"}},
+        {"simplify1",
+         {3, 3, 3, 3, 3},
+         {"3y", "3x", "2x+3y", "14y|2", "8y"},
+         {"There are 3 y's added together", "6 - 3 = 3", "4x - 2x = 2x", "3y + 2x", "(7 × 2) × (y × y)",
+          "(16 ÷ 2) × (y^2 ÷ y^1)"}},
+        {"simplify1",
+         {4, 4, 4, 4, 1},
+         {"2x", "4x", "6x+4y", "24y|3", "7y"},
+         {"There are 4 x's added together but you need to subtract 2 x's", "7 - 3 = 4", "7y - 3y + 6x", "4y + 6x",
+          "2y × 3y × 4y", "(2 × 3 × 4) × (y × y × y)"}},
+        {"simplify1",
+         {5, 5, 5, 5, 2},
+         {"3x", "7y", "-4x+5y", "12y|3", "5y"},
+         {"There are 4 x's added together but you need to subtract 1 x", "8 - 3 + 2 = 7", "3y + 2y - 4x", "5y - 4x",
+          "4y × 3y × y", "(4 × 3 × 1) × (y × y × y)"}},
+        {"simplify1",
+         {6, 6, 1, 1, 3},
+         {"2y", "7x", "2y+5x", "6y|2", "8y"},
+         {"y - y + y + y", "There is 1 y but you subtract 1y then add 2 more y's", "2x + x + 4x", "2 + 1 + 4 = 7"}},
+    });
+}
+
 TEST(AlgebraA, ExpandingWorkedByHand)
 {
     // Draws: the entry of part 1, the entry of part 2, and the draw that with part 2's entry picks part 3.
@@ -54,6 +91,12 @@ TEST(AlgebraA, FactorisingWorkedByHand)
 
 TEST(AlgebraA, TypedExpressionsAreJudgedAsAWhole)
 {
+    // Only the simplest form, as the bank writes it, is right: no other spelling of a number, no extra term or sign.
+    const std::vector<int> firstEntries{1, 1, 1, 1, 1};
+    EXPECT_EQ(marksFor("simplify1", firstEntries, {"x6", "5.0x", "+5x+2y", "6y|", "7y^1"}), "XXXXX");
+    EXPECT_EQ(marksFor("simplify1", firstEntries, {"06x", "5x+0", "5x+2y+0", "y6|2", ""}), "XXXX-");
+    EXPECT_EQ(marksFor("simplify1", firstEntries, {"6x", "5x", "2y+5x+0y", "|2", "7y"}), "TTX-T");
+    EXPECT_EQ(marksFor("simplify1", {1, 1, 5, 1, 1}, {"", "", "5y+-4x", "6y|02", ""}), "--XX-");
     // 3y + 12 and 3y^2 + 12y: an entry that only holds the factorised form, or equals it in value, is wrong.
     EXPECT_EQ(marksFor("simplify4", {3, 4, 3, 4}, {"13(y+4)", "3(y^2+4y)"}), "XX");
     EXPECT_EQ(marksFor("simplify4", {3, 4, 3, 4}, {"3(y+4)+1", "y(3y+12)"}), "XX");

@@ -107,6 +107,10 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          [](Part& p) { p.matchesAnyOf({"F=PA", "F=AP"}); }, "F=PA",
          {{"F=PA"}, {"F=AP"}},
          {{"F=P"}, {"f=pa"}}},
+        {"typed algebra in each box, each box with its own forms",
+         [](Part& p) { p.equalsExpressions({{"6y"}, {"2"}}, {.numbersByValue = false}); }, "6y, 2",
+         {{"6y", "2"}},
+         {{"6y", ""}, {"y6", "2"}, {"6y", "02"}, {"2", "6y"}, {"6y^2", "2"}, {"", "2"}}},
     };
     // clang-format on
     for (const CheckCase& each : cases) {
