@@ -73,6 +73,56 @@ TEST(AlgebraA, ExpandingWorkedByHand)
     });
 }
 
+TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
+{
+    // Draws: a, b, c, d of (x + a)(x + b) and (x + c)(x + d); the answers are a + b and a × b.
+    expectHandWorked({
+        {"simplify3",
+         {3, 4, 2, -5},
+         {"7|12", "-3|-10"},
+         {"x(x + 4) = x^2 + 4x", "3(x + 4) = 3x + 12", "x^2 + 7x + 12", "x(x - 5) = x^2 - 5x", "2(x - 5) = 2x - 10",
+          "x^2 - 3x - 10"}},
+        // a = -b is drawn again; so are both pairs.
+        {"simplify3",
+         {3, -3, 1, 1, -3, -5, -2, 5},
+         {"-8|15", "3|-10"},
+         {"-3(x - 5) = -3x + 15", "x^2 - 8x + 15", "-2(x + 5) = -2x - 10", "x^2 + 3x - 10"}},
+        {"simplify3",
+         {1, 2, -1, -1},
+         {"3|2", "-2|1"},
+         {"1(x + 2) = 1x + 2", "x^2 + 3x + 2", "-1(x - 1) = -1x + 1", "x^2 - 2x + 1"}},
+    });
+    // Draws: c, d, e, f of (cx + e)(dx + f), then g, h, i, j, k, l of (gx + j)(hx + k)(ix + l).
+    expectHandWorked({
+        // The terms in x cancel: the answer line still writes 0x, as the three boxes hold it.
+        {"simplify7",
+         {2, 3, -2, 3, 2, 3, 2, 1, 2, 3},
+         {"6|0|-6", "12|32|25|6"},
+         {"2x(3x + 3) = 6x^2 + 6x", "-2(3x + 3) = -6x - 6", "cancel", "6x^2 + 0x - 6", "(6x^2 + 4x + 3x + 2)(2x + 3)",
+          "(6x^2 + 7x + 2)(2x + 3)", "12x^3 + 18x^2 + 14x^2 + 21x + 4x + 6", "12x^3 + 32x^2 + 25x + 6"}},
+        // c × d of 15 is drawn again.
+        {"simplify7",
+         {5, 3, 1, 1, 5, 2, 1, -4, 3, 3, 3, 3, 3, 3},
+         {"10|-18|-4", "27|81|81|27"},
+         {"5x(2x - 4) = 10x^2 - 20x", "1(2x - 4) = 2x - 4", "10x^2 - 18x - 4", "(9x^2 + 18x + 9)(3x + 3)",
+          "27x^3 + 27x^2 + 54x^2 + 54x + 27x + 27", "27x^3 + 81x^2 + 81x + 27"}},
+        {"simplify7",
+         {2, 2, -3, 5, 2, 2, 2, 1, 1, 1},
+         {"4|4|-15", "8|12|6|1"},
+         {"2x(2x + 5) = 4x^2 + 10x", "-3(2x + 5) = -6x - 15", "4x^2 + 4x - 15", "(4x^2 + 2x + 2x + 1)(2x + 1)",
+          "8x^3 + 12x^2 + 6x + 1"}},
+    });
+}
+
+TEST(AlgebraA, ExpandedCoefficientsAreReadAsNumbers)
+{
+    // A trailing caret and a leading zero read as the number; a lone minus is wrong, and an empty box is blank.
+    EXPECT_EQ(marksFor("simplify3", {3, 4, 2, -5}, {"7^2|012", "-3|"}), "T-");
+    EXPECT_EQ(marksFor("simplify3", {3, 4, 2, -5}, {"-|12", "3|-10"}), "XX");
+    EXPECT_EQ(marksFor("simplify7", {2, 3, -2, 3, 2, 3, 2, 1, 2, 3}, {"6||-6", "12|32|25|-6"}), "-X");
+    EXPECT_EQ(marksFor("simplify7", {2, 3, -2, 3, 2, 3, 2, 1, 2, 3}, {"6|-0|-6", "12|32|52|6"}), "TX");
+}
+
 TEST(AlgebraA, FactorisingWorkedByHand)
 {
     // Draws: i and j of iy + ij, then k and l of ky^2 + kly.
