@@ -140,6 +140,16 @@ Part& Part::equalsExpression(std::vector<std::string> forms, ExpressionReading r
     });
 }
 
+Part& Part::multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model)
+{
+    equalsEach({1.0 * model[0], 1.0 * model[1], 1.0 * model[2], 1.0 * model[3]});
+    return accepts([quadratic](const Entry& entry) {
+        // Whole numbers only, read exactly: a huge entry makes a huge product, never one of these small coefficients.
+        const double p = entry.integer(0), q = entry.integer(1), r = entry.integer(2), s = entry.integer(3);
+        return p * r == quadratic[0] && p * s + q * r == quadratic[1] && q * s == quadratic[2];
+    });
+}
+
 Part& Part::equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading)
 {
     std::vector<std::shared_ptr<const AcceptedForms>> accepted;

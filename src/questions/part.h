@@ -6,6 +6,7 @@
 #include "maths/geometry.h"
 #include "sheet/input.h"
 
+#include <array>
 #include <optional>
 
 namespace mp {
@@ -79,6 +80,10 @@ public:
     // Typed algebra of one of these forms, up to spelling (see AcceptedForms). The first form is the model entry, and
     // is shown typeset: italic letters, raised powers and spaced signs. Say with demands() which form is asked for.
     Part& equalsExpression(std::vector<std::string> forms, ExpressionReading reading = {});
+    // The numbers p, q, r and s of (px + q)(rx + s), one in each box and whole: right for any brackets that multiply
+    // out to ax² + bx + c, so the two in the other order, or with every sign changed, are right too. A cross shows the
+    // model's numbers.
+    Part& multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model);
     // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
     // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
     Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});

@@ -139,6 +139,53 @@ TEST(AlgebraA, FactorisingWorkedByHand)
     });
 }
 
+TEST(AlgebraA, FactorisingQuadraticsWorkedByHand)
+{
+    // Draws: a, b of (x + a)(x + b), c, d of (x + c)(x - d), and e, f of (x - e)(x - f).
+    expectHandWorked({
+        {"simplify5",
+         {3, 4, 2, 5, 2, 5},
+         {"4|3", "2|-5", "-2|-5"},
+         {"x^2 + 7x + 12", "Since 3 + 4 = 7 and 3 × 4 = 12", "(x + 3)(x + 4)", "x^2 - 3x - 10",
+          "Since 2 + -5 = -3 and 2 × -5 = -10", "(x + 2)(x - 5)", "x^2 - 7x + 10",
+          "Since -2 + -5 = -7 and -2 × -5 = 10", "(x - 2)(x - 5)"}},
+        // c equal to d is drawn again, with all six.
+        {"simplify5",
+         {2, 2, 4, 4, 6, 6, 6, 6, 5, 2, 3, 3},
+         {"6|6", "-2|5", "-3|-3"},
+         {"x^2 + 12x + 36", "x^2 + 3x - 10", "Since 5 + -2 = 3 and 5 × -2 = -10", "(x + 5)(x - 2)", "x^2 - 6x + 9",
+          "(x - 3)(x - 3)"}},
+    });
+    // Draws: a of x^2 - a^2, then b, c, d, e of (bx + c)(dx + e).
+    expectHandWorked({
+        {"simplify6",
+         {7, 2, 1, 5, 3},
+         {"7|-7", "2|1|5|3"},
+         {"x^2 - 49", "x^2 + 0x - 49", "Since 7 + -7 = 0 and 7 × -7 = -49", "(x + 7)(x - 7)",
+          "10x^2 + 11x + 3, here a = 10, b = 11 and c = 3. ac = 30",
+          "We need to find 2 factors of 30 that sum to the value of b.", "The 2 factors are: 6 and 5",
+          "10x^2 + 6x + 5x + 3", "2x(5x + 3) + 1(5x + 3)", "(2x + 1)(5x + 3)"}},
+        // b × d under 10, d and e both even, then both multiples of 3, are each drawn again. A common factor left
+        // inside a bracket still multiplies out to the quadratic.
+        {"simplify6",
+         {1, 2, 1, 2, 1, 2, 2, 4, 2, 4, 2, 3, 3, 2, 2, 5, 1},
+         {"-1|1", "1|1|10|2"},
+         {"x^2 - 1", "Since 1 + -1 = 0 and 1 × -1 = -1", "10x^2 + 12x + 2", "The 2 factors are: 2 and 10",
+          "10x^2 + 2x + 10x + 2", "2x(5x + 1) + 2(5x + 1)", "(2x + 2)(5x + 1)"}},
+    });
+}
+
+TEST(AlgebraA, FactorisedNumbersAreJudgedAsBrackets)
+{
+    // Either order of the two brackets, or of the four numbers as two brackets, or every sign changed, is right.
+    EXPECT_EQ(marksFor("simplify5", {3, 4, 2, 5, 2, 5}, {"3-|4", "-5|2", "-2|"}), "TT-");
+    EXPECT_EQ(marksFor("simplify5", {3, 4, 2, 5, 2, 5}, {"-|4", "-2|5", "2|5"}), "XXX");
+    EXPECT_EQ(marksFor("simplify6", {7, 2, 1, 5, 3}, {"-7|7", "5|3|2|1"}), "TT");
+    EXPECT_EQ(marksFor("simplify6", {7, 2, 1, 5, 3}, {"7|7", "-2|-1|-5|-3"}), "XT");
+    EXPECT_EQ(marksFor("simplify6", {1, 2, 1, 5, 3}, {"1|1", "2|3|5|1"}), "XX");
+    EXPECT_EQ(marksFor("simplify6", {1, 2, 1, 5, 3}, {"1|", "2|1|5|"}), "--");
+}
+
 TEST(AlgebraA, TypedExpressionsAreJudgedAsAWhole)
 {
     // Only the simplest form, as the bank writes it, is right: no other spelling of a number, no extra term or sign.
