@@ -271,6 +271,29 @@ Part& Part::equalsCoordinates(Point point)
     return equalsEach({point.x, point.y}).shows(text("({}, {})", point.x, point.y));
 }
 
+Part& Part::equalsPointsInAnyOrder(std::vector<Point> points)
+{
+    std::vector<double> values;
+    std::string written;
+    for (const Point& point : points) {
+        values.insert(values.end(), {point.x, point.y});
+        written += fmt::format("{}({}, {})", written.empty() ? "" : " and\n", numberText(point.x), numberText(point.y));
+    }
+    return equalsEach(values).shows(text(written)).accepts([points](const Entry& entry) {
+        std::vector<bool> used(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t match = 0;
+            while (match < points.size() &&
+                   (used[match] || !entry.is(2 * i, points[match].x) || !entry.is(2 * i + 1, points[match].y)))
+                ++match;
+            if (match == points.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
 Part& Part::equalsColumnVector(int top, int bottom)
 {
     return equalsEach({1.0 * top, 1.0 * bottom}).shows(columnVector(numberText(top), numberText(bottom)));

@@ -109,6 +109,9 @@ public:
     Part& equalsRatio(std::vector<int> terms);
     // A point in two boxes, x then y, judged as a whole and shown as (x, y).
     Part& equalsCoordinates(Point point);
+    // Points in pairs of boxes, x then y of each, the points in any order; each must be used once and stays whole,
+    // so an x of one point with the y of another is wrong. They are shown in the order given.
+    Part& equalsPointsInAnyOrder(std::vector<Point> points);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
