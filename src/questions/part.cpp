@@ -175,6 +175,33 @@ Part& Part::equalsFractionOfExpressions(std::vector<FractionForms> alternatives,
         });
 }
 
+Part& Part::multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model)
+{
+    equalsEach({1.0 * model[0], 1.0 * model[1], 1.0 * model[2], 1.0 * model[3]});
+    return accepts([quadratic](const Entry& entry) {
+        // Whole numbers only, read exactly: a huge entry makes a huge product, never one of these small coefficients.
+        const double p = entry.integer(0), q = entry.integer(1), r = entry.integer(2), s = entry.integer(3);
+        return p * r == quadratic[0] && p * s + q * r == quadratic[1] && q * s == quadratic[2];
+    });
+}
+
+Part& Part::equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    model.clear();
+    std::string list;
+    for (const auto& forms : formsOfEachBox) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(forms, reading));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(forms.front());
+    }
+    return shows(maths(list)).accepts([accepted](const Entry& entry) {
+        for (std::size_t box = 0; box < accepted.size(); ++box)
+            if (!accepted[box]->accepts(entry.text(box)))
+                return false;
+        return true;
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {
@@ -277,6 +304,29 @@ Part& Part::equalsRatio(std::vector<int> terms)
 Part& Part::equalsCoordinates(Point point)
 {
     return equalsEach({point.x, point.y}).shows(text("({}, {})", point.x, point.y));
+}
+
+Part& Part::equalsPointsInAnyOrder(std::vector<Point> points)
+{
+    std::vector<double> values;
+    std::string written;
+    for (const Point& point : points) {
+        values.insert(values.end(), {point.x, point.y});
+        written += fmt::format("{}({}, {})", written.empty() ? "" : " and\n", numberText(point.x), numberText(point.y));
+    }
+    return equalsEach(values).shows(text(written)).accepts([points](const Entry& entry) {
+        std::vector<bool> used(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t match = 0;
+            while (match < points.size() &&
+                   (used[match] || !entry.is(2 * i, points[match].x) || !entry.is(2 * i + 1, points[match].y)))
+                ++match;
+            if (match == points.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
 }
 
 Part& Part::equalsColumnVector(int top, int bottom)

@@ -6,6 +6,7 @@
 #include "maths/geometry.h"
 #include "sheet/input.h"
 
+#include <array>
 #include <optional>
 
 namespace mp {
@@ -94,6 +95,13 @@ public:
     // A fraction of typed algebra in two boxes: right when both boxes hold forms of one of the alternatives, so the
     // numerator of one cannot stand over the denominator of another. The first forms are the model, set as a fraction.
     Part& equalsFractionOfExpressions(std::vector<FractionForms> alternatives, ExpressionReading reading = {});
+    // The numbers p, q, r and s of (px + q)(rx + s), one in each box and whole: right for any brackets that multiply
+    // out to ax² + bx + c, so the two in the other order, or with every sign changed, are right too. A cross shows the
+    // model's numbers.
+    Part& multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model);
+    // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
+    // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
+    Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.
@@ -116,6 +124,9 @@ public:
     Part& equalsRatio(std::vector<int> terms);
     // A point in two boxes, x then y, judged as a whole and shown as (x, y).
     Part& equalsCoordinates(Point point);
+    // Points in pairs of boxes, x then y of each, the points in any order; each must be used once and stays whole,
+    // so an x of one point with the y of another is wrong. They are shown in the order given.
+    Part& equalsPointsInAnyOrder(std::vector<Point> points);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,

@@ -116,6 +116,19 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          [](Part& p) { p.matchesAnyOf({"F=PA", "F=AP"}); }, "F=PA",
          {{"F=PA"}, {"F=AP"}},
          {{"F=P"}, {"f=pa"}}},
+        {"points in any order, each kept whole",
+         [](Part& p) { p.equalsPointsInAnyOrder({{0, -5}, {4, 3}}); }, "(0, -5) and\n(4, 3)",
+         {{"0", "-5", "4", "3"}, {"4", "3", "0", "-5"}, {"0.0", "-5", "4.", "3"}},
+         {{"-5", "0", "3", "4"}, {"0", "3", "4", "-5"}, {"0", "-5", "0", "-5"}, {"0", "-5", "4", ""}}},
+        {"brackets that multiply out to the quadratic, in any arrangement",
+         [](Part& p) { p.multipliesOutTo({10, 11, 3}, {2, 1, 5, 3}); }, "2, 1, 5, 3",
+         {{"2", "1", "5", "3"}, {"5", "3", "2", "1"}, {"-2", "-1", "-5", "-3"}, {"02", "1", "5", "3.0"}},
+         {{"2", "3", "5", "1"}, {"2", "1", "5", ""}, {"2.5", "1", "4", "3"}, {"-", "1", "5", "3"},
+          {thirtyNines, "1", "5", "3"}}},
+        {"typed algebra in each box, each box with its own forms",
+         [](Part& p) { p.equalsExpressions({{"6y"}, {"2"}}, {.numbersByValue = false}); }, "6y, 2",
+         {{"6y", "2"}},
+         {{"6y", ""}, {"y6", "2"}, {"6y", "02"}, {"2", "6y"}, {"6y^2", "2"}, {"", "2"}}},
     };
     // clang-format on
     for (const CheckCase& each : cases) {
