@@ -88,4 +88,34 @@ TEST(AlgebraB, EachDrawnLineReadsBackOffItsAxes)
     }
 }
 
+// Draws: gradient and intercept of the first, second and third lines, then the given x and the x whose y is given.
+TEST(AlgebraB, TablesOfValuesWorkedByHand)
+{
+    expectHandWorked({
+        // y = 3x + 5: -3 + 5, 0 + 5, 3 + 5, 6 + 5. y = -4x + 7: 4 + 7, 7, -4 + 7, -8 + 7.
+        // On y = 2x + 9: at x = 6, 12 + 9 = 21; y = 2 × 4 + 9 = 17 gives 2x = 8, x = 4.
+        {"straightline2",
+         {3, 5, -4, 7, 2, 9, 6, 4},
+         {"2|5|8|11", "11|7|3|-1", "21", "4"},
+         {"y = 3x + 5", "× 3", "+ 5", "y = 2, 5, 8, 11", "y = -4x + 7", "× -4", "y = 11, 7, 3, -1",
+          "Substitute x = 6 into y = 2x + 9", "y = 2(6) + 9", "y = 12 + 9", "y = 21",
+          "Substitute y = 17 into y = 2x + 9", "17 = 2x + 9", "Subtract 9 from both sides", "8 = 2x",
+          "Divide both sides by 2", "x = 4"}},
+        // y at x = -1 on the first line can be negative; y on the second at x = 2 is its lowest, -17.
+        {"straightline2",
+         {9, 1, -9, 1, 9, 9, 9, 1},
+         {"-8|1|10|19", "10|1|-8|-17", "90", "1.0"},
+         {"y = -8, 1, 10, 19", "y = 10, 1, -8, -17", "y = 81 + 9", "18 = 9x + 9", "9 = 9x", "x = 1"}},
+    });
+}
+
+TEST(AlgebraB, ATableIsBlankUntilEveryBoxIsFilled)
+{
+    const std::vector<int> draws{3, 5, -4, 7, 2, 9, 6, 4};
+    // Three right values and an empty box leave the part blank; one wrong value of four filled is a cross.
+    EXPECT_EQ(marksFor("straightline2", draws, {"2|5|8|", "11|7|3|0", "", ""}), "-X--");
+    // A value cut to a whole number is not the value: 21.9 is not 21, while 4.0 is 4.
+    EXPECT_EQ(marksFor("straightline2", draws, {"", "", "21.9", "4.0"}), "--XT");
+}
+
 } // namespace mp::test
