@@ -118,4 +118,67 @@ TEST(AlgebraB, ATableIsBlankUntilEveryBoxIsFilled)
     EXPECT_EQ(marksFor("straightline2", draws, {"", "", "21.9", "4.0"}), "--XT");
 }
 
+// Draws: half the gradient and half the intercept of the line through the points (the intercept again while 0), then
+// the given line's gradient and intercept, the point's x and the answer's intercept (again while the two are equal).
+TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
+{
+    expectHandWorked({
+        // Points (0, -6), (2, -2): (-2 - -6) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
+        // Through (-2, 3 × -2 + 7) = (-2, 1) with gradient 3: 1 = -6 + c, c = 7.
+        {"straightline4",
+         {1, -3, 3, 5, -2, 7},
+         {"2", "-.5", "7+3x"},
+         {"(0, -6)", "(2, -2)", "-2 - -6", "Parallel lines to the given coordinates would have a gradient of 2",
+          "-1 ÷ 2 = -0.5", "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c",
+          "Subtract -6 from both sides", "c = 7",
+          "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
+        // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
+        // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
+        {"straightline4",
+         {2, 0, 2, 4, 4, 0, 4, 9, 9, 0, 5},
+         {"4", "-0.25", "9x + 5.0"},
+         {"12 - 4", "-1 ÷ 4 = -0.25", "Gradient = -0.25", "5 = 9(0) + c", "5 = 0 + c", "c = 5", "y = 9x + 5"}},
+    });
+}
+
+TEST(AlgebraB, GradientsAreJudgedByTheirWholeValue)
+{
+    const std::vector<int> draws{1, -3, 3, 5, -2, 7};
+    // 2.5 is not the gradient 2, and the perpendicular gradient keeps its sign.
+    EXPECT_EQ(marksFor("straightline4", draws, {"2.5", "0.5", "3x+7"}), "XXT");
+    // A redundant sign or a sum in another shape is another form; a number's spelling is not.
+    EXPECT_EQ(marksFor("straightline4", draws, {"", "-0.50", "+7+3x"}), "-TX");
+    EXPECT_EQ(marksFor("straightline4", draws, {"", "", "3x+7+0"}), "--X");
+}
+
+// Draws: gradient, intercept and the two x of the first line, then the same for the second; all again together
+// until none is 0, the gradients differ, the x of a pair differ and the second gradient is not 1 or -1.
+TEST(AlgebraB, LinesThroughTwoPointsWorkedByHand)
+{
+    expectHandWorked({
+        // (1, 5) and (4, 11): 6 ÷ 3 = 2, 5 = 2 + c. (-2, 10) and (1, 1): -9 ÷ 3 = -3, 10 = 6 + c.
+        {"straightline6",
+         {2, 3, 1, 4, -3, 4, -2, 1},
+         {"3+2x", "4-3x"},
+         {"(1, 5) and (4, 11)", "11 - 5", "4 - 1", "We now know y = 2x + c", "5 = 2(1) + c", "5 = 2 + c", "c = 3",
+          "y = 2x + 3", "(-2, 10) and (1, 1)", "1 - 10", "1 - -2", "y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c",
+          "c = 4", "y = -3x + 4"}},
+        // A second gradient of 1 is drawn again. (-5, -36) and (5, 54): 90 ÷ 10 = 9. (5, -49) and (-5, 41): a
+        // negative intercept is taken away at the end.
+        {"straightline6",
+         {2, 3, 1, 4, 1, 4, -2, 1, 9, 9, -5, 5, -9, -4, 5, -5},
+         {"9x+9", "-4-9x"},
+         {"54 - -36", "5 - -5", "y = 9x + 9", "41 - -49", "-5 - 5", "-49 = -9(5) + c", "-49 = -45 + c", "c = -4",
+          "y = -9x - 4"}},
+    });
+}
+
+TEST(AlgebraB, ALineThroughTwoPointsIsJudgedByItsTwoOrders)
+{
+    const std::vector<int> draws{2, 3, 1, 4, -3, 4, -2, 1};
+    EXPECT_EQ(marksFor("straightline6", draws, {"2x+3", "-3x+4"}), "TT");
+    EXPECT_EQ(marksFor("straightline6", draws, {"2x+3.0", "4+-3x"}), "TX");
+    EXPECT_EQ(marksFor("straightline6", draws, {"3x+2", "+4-3x"}), "XX");
+}
+
 } // namespace mp::test
