@@ -181,4 +181,33 @@ TEST(AlgebraB, ALineThroughTwoPointsIsJudgedByItsTwoOrders)
     EXPECT_EQ(marksFor("straightline6", draws, {"3x+2", "+4-3x"}), "XX");
 }
 
+// Draws: the letter asked in each quadrant, in the order first, fourth (x positive), third, second (x negative).
+TEST(AlgebraB, CoordinatesAndMidpointsWorkedByHand)
+{
+    expectHandWorked({
+        {"straightline7",
+         {1, 2, 4, 1},
+         {"2|8", "2|-3", "-4|-3", "-8|3"},
+         {"A = (", "G = (", "O = (", "Q = (", "A is (2, 8), G is (2, -3), O is (-4, -3), Q is (-8, 3)"}},
+        // The last letter of each quadrant: the second quadrant has four.
+        {"straightline7", {5, 5, 5, 4}, {"8|8", "9|-6", "-3|-7", "-3|2"}, {"E = (", "J = (", "P = (", "T = ("}},
+        // y = 4x - 2: A (2, 6) and B (4, 14), so the midpoint is ((2 + 4) ÷ 2, (6 + 14) ÷ 2).
+        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A(2, 6)", "B(4, 14)", "(3, 10)"}},
+        // A half intercept of 0 is drawn again; y = 2x - 6 gives the midpoint (3, 0).
+        {"straightline3", {1, 0, -3}, {"3|0"}, {"A(2, -2)", "B(4, 2)", "(3, 0)"}},
+    });
+}
+
+TEST(AlgebraB, APointIsRightOnlyWhenBothCoordinatesAre)
+{
+    const std::vector<int> a{1, 2, 4, 1}; // A (2, 8)
+    // One matching coordinate is not the point; either box empty leaves it blank.
+    EXPECT_EQ(marksFor("straightline7", a, {"2|5", "7|8", "2|", "|-3"}), "XX--");
+    EXPECT_EQ(marksFor("straightline7", a, {"7|5", "2|-3", "-4|-3", "-8|3"}), "XTTT");
+    // Coordinates cut to whole numbers are not the midpoint (3, 10).
+    EXPECT_EQ(marksFor("straightline3", {2, -1}, {"3.5|10.9"}), "X");
+    EXPECT_EQ(marksFor("straightline3", {2, -1}, {"3|"}), "-");
+    EXPECT_EQ(marksFor("straightline3", {2, -1}, {"2|10"}), "X");
+}
+
 } // namespace mp::test
