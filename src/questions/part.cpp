@@ -140,6 +140,31 @@ Part& Part::equalsExpression(std::vector<std::string> forms, ExpressionReading r
     });
 }
 
+Part& Part::equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    std::string shownForms;
+    model.clear();
+    for (const auto& set : forms) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(set, reading));
+        model.push_back(set.front());
+        shownForms += (shownForms.empty() ? "" : ", ") + Expression::read(set.front())->spaced();
+    }
+    // A list of expressions is not typed as one, so it is shown as words.
+    return showsWords(maths(shownForms)).accepts([accepted](const Entry& entry) {
+        std::vector<bool> used(accepted.size());
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
+            std::size_t match = 0;
+            while (match < accepted.size() && (used[match] || !accepted[match]->accepts(entry.text(i))))
+                ++match;
+            if (match == accepted.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {

@@ -79,6 +79,11 @@ public:
     // Typed algebra of one of these forms, up to spelling (see AcceptedForms). The first form is the model entry, and
     // is shown typeset: italic letters, raised powers and spaced signs. Say with demands() which form is asked for.
     Part& equalsExpression(std::vector<std::string> forms, ExpressionReading reading = {});
+    // Typed algebra, one expression in each box in any order: each box holds one of the sets of forms, and each set is
+    // used once, as for two tangents. A box is judged alone, so the forms of one set are never mixed with another's.
+    // A cross shows the first form of each set.
+    Part& equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms,
+                                      ExpressionReading reading = {});
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.

@@ -210,4 +210,51 @@ TEST(AlgebraB, APointIsRightOnlyWhenBothCoordinatesAre)
     EXPECT_EQ(marksFor("straightline3", {2, -1}, {"2|10"}), "X");
 }
 
+// Draws: the first radius; the second radius and the tested point, again while the point lies on the circle; then A.
+TEST(AlgebraB, CirclesWorkedByHand)
+{
+    expectHandWorked({
+        // (3, 4) is 5 from the centre, so with radius 5 it is drawn again. (3, 3) is √18 ≈ 4.2 from it, inside 6.
+        // A (3, 4): r² = 9 + 16 = 25.
+        {"circle1",
+         {7, 5, 3, 4, 6, 3, 3, 3, 4},
+         {"0|0", "7", "1", "25"},
+         {"49", "36", "Is the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
+          "Centre = (0, 0)", "r = 7", "r = 6", "9 + 9", "4.2",
+          "Since the radius is more than the line, it lies inside the circle.",
+          "Begin to find the length of the line between (0, 0) and (3, 4).", "9 + 16"}},
+        // (6, 6) is √72 ≈ 8.5 from the centre, outside 8. A (9, 9): 81 + 81 = 162.
+        {"circle1",
+         {2, 8, 6, 6, 9, 9},
+         {"00|0", "2", "2", "162"},
+         {"8.5", "Since the line is more than the radius, it lies outside the circle.", "81 + 81", "162"}},
+        // x² + y² = 18 meets y = -x at x = ±3; the tangents through (3, -3) and (-3, 3) have c = -6 and 6.
+        {"straightline5",
+         {3, 4},
+         {"x+6|x-6", "16"},
+         {"18", "x = ±3", "When x = 3, y = -3 and x = -3, y = 3",
+          "At the point (3, -3) on the tangent, -3 = 3 + c, so c = -6",
+          "At the point (-3, 3) on the tangent, 3 = -3 + c, so c = 6",
+          "So, y = x + 6 and y = x - 6 are the equations of the tangents.",
+          "The line y = 4 is a tangent to the circle.",
+          "We can see from the tangents on the graph that the radius is 4."}},
+    });
+}
+
+TEST(AlgebraB, CirclePartsKeepTheirOwnBlankRules)
+{
+    const std::vector<int> inside{7, 6, 3, 3, 3, 4};
+    // The choice of part 3 is never blank: untouched, it is a cross.
+    EXPECT_EQ(marksFor("circle1", inside, {"", "", "", ""}), "--X-");
+    EXPECT_EQ(marksFor("circle1", inside, {"0|", "49", "2", "5"}), "-XXX");
+    // Each tangent box is judged alone, in either order, and may be typed either way round.
+    const std::vector<int> k6{3, 4};
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6|-6+x", "16"}), "TT");
+    EXPECT_EQ(marksFor("straightline5", k6, {"-6+x|6+x", "4"}), "TX");
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6|", "016"}), "-T");
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6.0|x-6", ""}), "T-");
+    EXPECT_EQ(marksFor("straightline5", k6, {"1x+6|x-6", ""}), "X-");
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6|x+6", ""}), "X-");
+}
+
 } // namespace mp::test
