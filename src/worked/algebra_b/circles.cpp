@@ -63,7 +63,8 @@ Page insideOrOutside(const circle1& q)
               maths("{}", root(working(4, "{}^2 + {}^2", p, s))))
         .step("Square each side, then add.",
               maths("{} = {}", root(working(5, "{} + {}", p * p, s * s)), root(working(6, "{}", p * p + s * s))))
-        .step("Square root, to 1 decimal place.", maths("≈ {}", working(7, "{}", distance)))
+        .step("Square root, to 1 decimal place. This is the length of the line.",
+              maths("{} ≈ {}", root(maths("{}", p * p + s * s)), working(7, "{}", distance)))
         .step(text(inside ? "Since the radius is more than the line, it lies inside the circle."
                           : "Since the line is more than the radius, it lies outside the circle.")
                   .named("working8"))
@@ -131,10 +132,10 @@ Page circleFromTangent(const straightline5& q)
     Chart chart = squareAxes(extent, 230);
     circleOn(chart, {0, 0}, b);
     chart.curve([b](double) { return 1.0 * b; }, {Ink::Red, 1.8})
-        .polyline({{0, 0}, {0, 1.0 * b}}, guidePen)
+        .polyline({{0, 0}, {0, 1.0 * b}}, {Ink::Red, 3})
         .point({0, 1.0 * b}, PointStyle::Dot, Ink::Red)
-        .label({0.4, b / 2.0}, working(1, "{}", b), {1, 0})
-        .label({-b / 2.0, 1.0 * b}, maths("y = {}", b), {0, -1});
+        .label({0, b / 2.0}, working(1, "r = {}", b), {1, 0})
+        .label({b / 2.0, 1.0 * b}, maths("y = {}", b), {0, 1});
     return page("The equation of a circle from a tangent")
         .show(centred(chart))
         .step(
