@@ -165,6 +165,20 @@ Part& Part::equalsExpressionsInAnyOrder(const std::vector<std::vector<std::strin
     });
 }
 
+Part& Part::equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples)
+{
+    return equalsEach(coefficients).accepts([=](const Entry& entry) {
+        std::vector<double> typed;
+        for (std::size_t i = 0; i < coefficients.size(); ++i)
+            typed.push_back(entry.number(i));
+        return std::ranges::all_of(samples, [&](double x) {
+            const double right = curve(coefficients, x);
+            // Written so that a number that is not one (nothing typed, an overflow) is never close.
+            return std::abs(curve(typed, x) - right) <= 1e-9 * std::max(1.0, std::abs(right));
+        });
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {

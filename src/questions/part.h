@@ -84,6 +84,11 @@ public:
     // A cross shows the first form of each set.
     Part& equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms,
                                       ExpressionReading reading = {});
+    // The coefficients of a family of curves, one in each box: right when the typed ones draw the same curve as those
+    // given, at every x of the samples, whatever their spelling (a cos(bx + c) + d is the same with c + 360, with -a
+    // and c + 180, or with -b and -c). Shown as given. The samples must tell apart the curves that are not the same.
+    using CurveFamily = std::function<double(const std::vector<double>& coefficients, double x)>;
+    Part& equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples);
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.

@@ -257,4 +257,28 @@ TEST(AlgebraB, CirclePartsKeepTheirOwnBlankRules)
     EXPECT_EQ(marksFor("straightline5", k6, {"x+6|x+6", ""}), "X-");
 }
 
+// Draws: the arrangement of the three graphs.
+TEST(AlgebraB, GraphTransformationsWorkedByHand)
+{
+    expectHandWorked({
+        // Only the third arrangement shows the reflection in the y-axis, in the last graph.
+        {"graphtransformations1",
+         {3},
+         {"2", "1", "4"},
+         {"Transformation 2: y = f(x - 3)", "(1, -4) moves to (4, -4)", "Transformation 1: y = f(x) + 3",
+          "(1, -4) moves to (1, -1)", "Transformation 4: y = f(-x)", "(1, -4) moves to (-1, -4)"}},
+        {"graphtransformations1",
+         {6},
+         {"3", "2.0", "1"},
+         {"Transformation 3: y = -f(x)", "(1, -4) moves to (1, 4)", "So y = -f(x) is a reflection in the x-axis."}},
+    });
+}
+
+TEST(AlgebraB, ATransformationNumberIsJudgedByItsValue)
+{
+    // The first arrangement wants 1, 2 and 3: 2.9 is not 2, and a lone minus is typed, so it is not blank.
+    EXPECT_EQ(marksFor("graphtransformations1", {1}, {"1.9", "2.9", "-"}), "XXX");
+    EXPECT_EQ(marksFor("graphtransformations1", {1}, {"1", "", "3"}), "T-T");
+}
+
 } // namespace mp::test
