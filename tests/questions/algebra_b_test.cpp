@@ -281,4 +281,35 @@ TEST(AlgebraB, ATransformationNumberIsJudgedByItsValue)
     EXPECT_EQ(marksFor("graphtransformations1", {1}, {"1", "", "3"}), "T-T");
 }
 
+// Draws: the arrangement of the two curves, then b, c, d and e of the curve y = b cos(cx + 10d) + e of part 3.
+TEST(AlgebraB, CosineTransformationsWorkedByHand)
+{
+    expectHandWorked({
+        // cos(x - 90), typed as cos(x + 270); cos(x - 90) - 2, typed as -cos(x + 90) - 2. The lowest point
+        // (180, -1) of cos x goes where 2x - 30 = 180, x = 105, and down to -1 - 2 = -3.
+        {"graphtransformations2",
+         {4, 1, 2, -3, -2},
+         {"1|1|270|0", "-1|1|90|-2", "105|-3"},
+         {"Where would point m lie on 1cos(2x + -30) + -2.", "1, 1, -90, 0", "1, 1, -90, -2", "(105, -3)"}},
+        // 2 cos x, and -cos x typed as cos(x + 180). x + 90 = 180 at x = 90, and 2 cos(180) + 3 = 1.
+        {"graphtransformations2",
+         {1, 2, 1, 9, 3},
+         {"2|1|0|0", "1|1|180|0", "90|1"},
+         {"Where would point m lie on 2cos(1x + 90) + 3.", "2, 1, 0, 0", "-1, 1, 0, 0", "(90, 1)"}},
+        // cos(0.5x) with its half written without the zero, and cos x + 2; (180, -1) stays.
+        {"graphtransformations2", {3, 1, 1, 0, 0}, {"1|.5|0|0", "1|1|0|2", "180|-1"}, {"1, 0.5, 0, 0"}},
+    });
+}
+
+TEST(AlgebraB, ACosineCurveIsRightInAnyOfItsForms)
+{
+    // The second arrangement shows -cos x first, then cos(x - 90).
+    const std::vector<int> draws{2, 1, 1, 0, 0};
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"1|1|-180|0", "1|-1|90|0", ""}), "TT-");
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|-1|360|0", "1|1|-450|0", "180|"}), "TTX");
+    // Another curve, or a box left empty once any is filled, is wrong.
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|180|0", "1|1|90|0", "|-1"}), "XXX");
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|0|", "|||", "180|-1"}), "X-T");
+}
+
 } // namespace mp::test
