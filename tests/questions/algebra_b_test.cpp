@@ -312,4 +312,31 @@ TEST(AlgebraB, ACosineCurveIsRightInAnyOfItsForms)
     EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|0|", "|||", "180|-1"}), "X-T");
 }
 
+// Draws: the pictures of the two sketches and the function asked for (sin, cos, tan), again until exactly one sketch
+// is of that function; for the exponential, the two pictures (again until exactly one is the exponential), then the
+// base.
+TEST(AlgebraB, RecognisingGraphsWorkedByHand)
+{
+    expectHandWorked({
+        {"triggraphs", {1, 1, 2, 2, 3, 2}, {"1"}, {"Select the sketch of y = cos x."}},
+        {"triggraphs", {3, 3, 3, 1, 3, 3}, {"2"}, {"Select the sketch of y = tan x."}},
+        {"exponentialgraphs",
+         {2, 3, 4, 1, 7},
+         {"2", "0|1"},
+         {"If the equation of the exponential graph above was y = 7^x,", "where would it cross the y-axis?"}},
+        {"exponentialgraphs", {1, 1, 1, 2, 9}, {"1", "0.0|1"}, {"y = 9^x,"}},
+    });
+}
+
+TEST(AlgebraB, AnExponentialCrossesTheYAxisAtOne)
+{
+    const std::vector<int> draws{1, 4, 5};
+    // Nothing chosen is blank; the other sketch is a cross.
+    EXPECT_EQ(marksFor("exponentialgraphs", draws, {"", ""}), "--");
+    EXPECT_EQ(marksFor("exponentialgraphs", draws, {"2", "0|"}), "XX");
+    // 0.5 is not 0: a decimal is not cut to a whole number.
+    EXPECT_EQ(marksFor("exponentialgraphs", draws, {"1", "0.5|1"}), "TX");
+    EXPECT_EQ(marksFor("triggraphs", {1, 2, 2}, {"1"}), "X");
+}
+
 } // namespace mp::test
