@@ -202,6 +202,45 @@ Part& Part::equalsExpressions(std::vector<std::vector<std::string>> formsOfEachB
     });
 }
 
+Part& Part::equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    std::string shownForms;
+    model.clear();
+    for (const auto& set : forms) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(set, reading));
+        model.push_back(set.front());
+        shownForms += (shownForms.empty() ? "" : ", ") + Expression::read(set.front())->spaced();
+    }
+    // A list of expressions is not typed as one, so it is shown as words.
+    return showsWords(maths(shownForms)).accepts([accepted](const Entry& entry) {
+        std::vector<bool> used(accepted.size());
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
+            std::size_t match = 0;
+            while (match < accepted.size() && (used[match] || !accepted[match]->accepts(entry.text(i))))
+                ++match;
+            if (match == accepted.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
+Part& Part::equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples)
+{
+    return equalsEach(coefficients).accepts([=](const Entry& entry) {
+        std::vector<double> typed;
+        for (std::size_t i = 0; i < coefficients.size(); ++i)
+            typed.push_back(entry.number(i));
+        return std::ranges::all_of(samples, [&](double x) {
+            const double right = curve(coefficients, x);
+            // Written so that a number that is not one (nothing typed, an overflow) is never close.
+            return std::abs(curve(typed, x) - right) <= 1e-9 * std::max(1.0, std::abs(right));
+        });
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {

@@ -102,6 +102,16 @@ public:
     // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
     // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
     Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});
+    // Typed algebra, one expression in each box in any order: each box holds one of the sets of forms, and each set is
+    // used once, as for two tangents. A box is judged alone, so the forms of one set are never mixed with another's.
+    // A cross shows the first form of each set.
+    Part& equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms,
+                                      ExpressionReading reading = {});
+    // The coefficients of a family of curves, one in each box: right when the typed ones draw the same curve as those
+    // given, at every x of the samples, whatever their spelling (a cos(bx + c) + d is the same with c + 360, with -a
+    // and c + 180, or with -b and -c). Shown as given. The samples must tell apart the curves that are not the same.
+    using CurveFamily = std::function<double(const std::vector<double>& coefficients, double x)>;
+    Part& equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples);
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.

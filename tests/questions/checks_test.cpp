@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace mp {
 namespace {
 
@@ -64,6 +67,20 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          "(b - 4d)/(3c - 2)",
          {{"b-4d", "3c-2"}, {"4d-b", "2-3c"}},
          {{"b-4d", "2-3c"}, {"4d-b", "3c-2"}, {"b-4d", ""}, {"b-4d", "3c-2+"}}},
+        {"two expressions in any order, each box judged alone",
+         [](Part& p) { p.equalsExpressionsInAnyOrder({{"x+6", "6+x"}, {"x-6", "-6+x"}}); }, "x + 6, x - 6",
+         {{"x+6", "x-6"}, {"x-6", "x+6"}, {"6+x", "-6+x"}, {"x+6", "-6+x"}, {"-6+x", "x + 6.0"}},
+         {{"x+6", "x+6"}, {"x+6", ""}, {"x+6", "x-6+0"}, {"+x+6", "x-6"}, {"1x+6", "x-6"}, {"x+6", "6-x"}}},
+        {"the same curve, whatever its coefficients",
+         [](Part& p) {
+             p.equalsSameCurve([](const std::vector<double>& k, double x) {
+                 return k[0] * std::cos((k[1] * x + k[2]) * std::numbers::pi / 180) + k[3];
+             }, {1, 1, -90, 0}, {0, 30, 45, 60, 90, 135, 180, 225, 270, 315, 360});
+         }, "1, 1, -90, 0",
+         {{"1", "1", "-90", "0"}, {"1", "1", "270", "0"}, {"-1", "1", "90", "0"}, {"1", "-1", "90", "0"},
+          {"1.0", "1", "-450", ".0"}},
+         {{"1", "1", "90", "0"}, {"1", "1", "-90", ""}, {"", "", "", ""}, {"1", "2", "-90", "0"},
+          {thirtyNines, "1", "-90", "0"}, {"1", "1", "-90", "0.5"}}},
         {"a pair in any order",
          [](Part& p) { p.equalsInAnyOrder({-3, 5}); }, "-3, 5",
          {{"-3", "5"}, {"5", "-3"}},
