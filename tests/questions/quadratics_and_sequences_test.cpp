@@ -1,0 +1,64 @@
+#include "questions/worked_by_hand.h"
+
+#include <gtest/gtest.h>
+
+namespace mp::test {
+
+// Draws: a and b, c, then d and f, then e and g, each pair drawn again until it fits.
+TEST(Quadratics, FactorisingWorkedByHand)
+{
+    expectHandWorked({
+        // (x + 3)(x - 5): one number of each sign; (2x + 1)(3x - 2) has solutions -0.5 and 0.666...
+        {"factorisation1",
+         {3, -5, 8, 2, 3, 1, -2},
+         {"-5|3", "-3|5", "8|-8", "-8|8", "3|-2|2|1", "0.666|-0.50"},
+         {"x^2 - 2x - 15 = 0",
+          "x^2 - 64 = 0",
+          "6x^2 - 1x - 2 = 0",
+          "Since 3 + -5 = -2 and 3 x -5 = -15",
+          "(x + 3)(x - 5) = 0",
+          "x - 5 = 0",
+          "Add 5 to both sides",
+          "Subtract 3 from both sides",
+          "x = 5",
+          "-4 x 3 = -12 and -4 + 3 = -1",
+          "(6x - 4)(6x + 3) = 0",
+          "2(3x - 2) x 3(2x + 1) = 0",
+          "(3x - 2)(2x + 1) = 0",
+          "3x - 2 = 0",
+          "Add 2 to both sides",
+          "Divide both sides by 3",
+          "x = 0.67",
+          "x = -0.50",
+          "(3x - 2)(2x + 1)",
+          "0.67, -0.50"}},
+        // Both numbers negative, after a pair that sums to 0 is drawn again; brackets (3x - 3)(2x + 1) after e + g = 0.
+        {"factorisation1",
+         {4, -4, -2, -3, 3, 3, 2, 1, -1, -3, 1},
+         {"-3|-2", "2|3", "3|-3", "3|-3", "6|3|-3|3", "1|-0.5"},
+         {"x^2 - 5x + 6 = 0", "x^2 - 9 = 0", "6x^2 - 3x - 3 = 0", "(x - 2)(x - 3) = 0", "Subtract -2 from both sides",
+          "x^2 + 0x - 9 = 0", "Since 3 + -3 = 0 and 3 x -3 = -9", "(x - 3)(x + 3) = 0", "Add 3 to both sides", "x = -3",
+          "3 x -6 = -18 and 3 + -6 = -3", "(6x + 3)(6x - 6) = 0", "3(2x + 1) x 2(3x - 3) = 0", "x = 1.00"}},
+    });
+}
+
+TEST(Quadratics, FactorisingJudgesEachPartAsAWhole)
+{
+    // 6x^2 - x - 2 = (2x + 1)(3x - 2)
+    const std::vector<int> draws{3, -5, 8, 2, 3, 1, -2};
+    // A number cut to a whole number is another number; one empty box leaves a part blank.
+    EXPECT_EQ(marksFor("factorisation1", draws, {"3.7|-5", "-3|", "", "", "", ""}), "X-----");
+    // Brackets multiplied through by -1, or by 2, give the same solutions; an x-coefficient of 0 gives none.
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "-2|-1|3|-2", ""}), "----T-");
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "4|2|3|-2", ""}), "----T-");
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "0|1|3|-2", ""}), "----X-");
+    // Solutions are rounded before they are compared: 0.66 is not 0.67.
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "", "-0.5|0.66"}), "-----X");
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "", "|0.67"}), "------");
+    // The solutions of the student's own wrong brackets are right too, whole or not.
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "1|2|1|-3", "-2|3"}), "----XT");
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "2|1|1|-3", "3|-0.5"}), "----XT");
+    EXPECT_EQ(marksFor("factorisation1", draws, {"", "", "", "", "2|1|1|-3", "3|-1"}), "----XX");
+}
+
+} // namespace mp::test
