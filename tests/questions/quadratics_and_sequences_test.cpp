@@ -62,3 +62,42 @@ TEST(Quadratics, FactorisingJudgesEachPartAsAWhole)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+// Draws: a, b and c, drawn again until b is not 0 and b^2 - 4ac is above 0.
+TEST(Quadratics, QuadraticFormulaWorkedByHand)
+{
+    expectHandWorked({
+        // 5x^2 + 9x + 1: b^2 - 4ac = 81 - 20 = 61; (-9 ± 7.8102...)/10 = -0.1189..., -1.6810...
+        {"quadform1",
+         {5, 9, 1},
+         {"-9|9|5|1|5", "-9|61|10", "-1.681|-0.119"},
+         {"5x^2 + 9x + 1 = 0", "With the quadratic 5x^2 + 9x + 1 = 0, the values of a, b and c are:", "b = 9",
+          "81 - 20", "-9 ± √(61)", "[(] [(−)] [9] [+] [√] [6] [1] [)] [÷] [(] [1] [0] [)] [=]", "x = -0.12",
+          "x = -1.68", "-0.12, -1.68"}},
+        // 8x^2 - 9x + 1: 81 - 32 = 49, so the solutions (9 ± 7)/16 are 1 and the half 0.125, which rounds up.
+        // First b = 0, then 9x^2 + 6x + 1 with b^2 - 4ac = 0, are drawn again.
+        {"quadform1",
+         {5, 0, 1, 9, 6, 1, 8, -9, 1},
+         {"9|9|8|1|8", "9|49|16", "0.125|1"},
+         {"8x^2 - 9x + 1 = 0", "b = -9", "(-9)^2", "-9 x -9 = 81. A negative number squared is positive.",
+          "[(] [(−)] [(] [-9] [)] [+] [√] [4] [9] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
+          "1.00, 0.13"}},
+    });
+}
+
+TEST(Quadratics, QuadraticFormulaParts)
+{
+    // The size of a negative b may be squared; for a positive b only b itself.
+    EXPECT_EQ(marksFor("quadform1", {8, -9, 1}, {"9|-9|8|1|8", "", ""}), "T--");
+    EXPECT_EQ(marksFor("quadform1", {5, 9, 1}, {"-9|-9|5|1|5", "", ""}), "X--");
+    // A half at the third decimal goes away from zero for the typed and the true value alike.
+    EXPECT_EQ(marksFor("quadform1", {8, 9, 1}, {"", "", "-0.13|-1"}), "--T");
+    EXPECT_EQ(marksFor("quadform1", {8, 9, 1}, {"", "", "-0.12|-1"}), "--X");
+    EXPECT_EQ(marksFor("quadform1", {8, 9, 1}, {"", "", "-1.00|-0.125"}), "--T");
+    EXPECT_EQ(marksFor("quadform1", {5, 9, 1}, {"", "", "-0.11|-1.68"}), "--X");
+    EXPECT_EQ(marksFor("quadform1", {5, 9, 1}, {"", "|61|10", "-0.12|"}), "---");
+}
+
+} // namespace mp::test
