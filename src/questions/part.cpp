@@ -34,6 +34,13 @@ bool allEmpty(const Entry& entry)
     return std::ranges::all_of(entry.values, &std::string::empty);
 }
 
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier)
+{
+    return [earlier = std::move(earlier)](const Entry& entry) {
+        return anyEmpty(entry) || std::ranges::any_of(earlier, [](const auto& input) { return input->value.empty(); });
+    };
+}
+
 bool anyEmpty(const Entry& entry)
 {
     return std::ranges::any_of(entry.values, &std::string::empty);

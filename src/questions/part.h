@@ -55,6 +55,8 @@ bool allEmpty(const Entry& entry);
 bool anyEmpty(const Entry& entry);
 bool firstEmpty(const Entry& entry);
 bool neverBlank(const Entry& entry);
+// Blank when any of the part's own inputs, or any of those of an earlier part that it follows, is empty.
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier);
 
 // One markable unit of a question, worth one mark. It is only data: QuestionClip marks it and lays it out.
 class Part

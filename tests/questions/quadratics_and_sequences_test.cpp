@@ -101,3 +101,58 @@ TEST(Quadratics, QuadraticFormulaParts)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+// Draws: c and d, then e and f, each pair drawn again while what is left under the root has a square factor.
+TEST(Quadratics, CompletingTheSquareWorkedByHand)
+{
+    expectHandWorked({
+        // x^2 + 4x - 20 = 0: (x + 2)^2 = 24, x = -2 ± 4.898...; 2x^2 + 8x - 44 = 0 halves to (x + 2)^2 = 26.
+        {"completingthesquare1",
+         {2, 10, 2, 11},
+         {"-2|24", "2.9", "-6.90", "-2|26", "3.10", "-7.1"},
+         {"x^2 + 4x - 20 = 0", "2x^2 + 8x - 44 = 0", "(x + 2)^2 - 20 - 4 = 0", "(x + 2)^2 - 24 = 0",
+          "Add 24 to both sides", "x + 2 = ±√(24)", "Subtract 2 from both sides", "x = -2 ± √(24)", "x = -2 + √(24)",
+          "x = 2.90", "x = -6.90", "x^2 + 4x - 22 = 0", "(x + 2)^2 - 22 - 4 = 0", "x = -2 ± √(26)", "x = 3.10",
+          "x = -7.10", "2.90", "-7.10"}},
+        // The first pair 2, 12 leaves 8 and the second 2, 10 leaves 4, so both are drawn again. 49 is a square, so
+        // the solutions 4 and -10 are exact.
+        {"completingthesquare1",
+         {2, 12, 3, 20, 2, 10, 3, 19},
+         {"-3|49", "4", "-10.00", "-3|47", "3.86", "-9.86"},
+         {"x^2 + 6x - 40 = 0", "2x^2 + 12x - 76 = 0", "(x + 3)^2 - 40 - 9 = 0", "x = 4", "x = 4.00", "x = -10",
+          "x = -10.00", "(x + 3)^2 - 38 - 9 = 0", "x = -3 ± √(47)", "x = 3.86", "x = -9.86"}},
+        // The second curve is 2y, so its minimum is that of y = x^2 + 4x - 22.
+        {"completingthesquare2",
+         {2, 10, 2, 11},
+         {"-2|-24", "-2|-26"},
+         {"y = x^2 + 4x - 20", "2y = 2x^2 + 8x - 44", "y = (x + 2)^2 - 20 - 4", "y = (x + 2)^2 - 24", "(-2, -24)",
+          "Divide both sides by 2", "y = x^2 + 4x - 22", "y = (x + 2)^2 - 22 - 4", "(-2, -26)"}},
+    });
+}
+
+TEST(Quadratics, CompletingTheSquareSolutions)
+{
+    const std::vector<int> draws{2, 10, 2, 11}; // x = -2 ± √24, then -2 ± √26
+    const std::vector<std::string> none(4, "");
+    const auto firstThree = [&](std::string p, std::string plus, std::string minus) {
+        std::vector<std::string> entries{std::move(p), std::move(plus), std::move(minus), "|", "", ""};
+        return marksFor("completingthesquare1", draws, entries).substr(0, 3);
+    };
+    // The typed value is not rounded, and the solutions have their own boxes.
+    EXPECT_EQ(firstThree("-2|24", "2.899", "-6.9"), "TXT");
+    EXPECT_EQ(firstThree("-2|24", "-6.90", "2.90"), "TXX");
+    // While a box of the form is empty, a solution is blank unless it is right.
+    EXPECT_EQ(firstThree("-2|", "5", "-6.90"), "--T");
+    // The student's own p and q are followed where q is a square; no decimal is exactly -2 + √26.
+    EXPECT_EQ(firstThree("-2|25", "3", "-7"), "XTT");
+    EXPECT_EQ(firstThree("-2|26", "3.10", "-7.10"), "XXX");
+    EXPECT_EQ(firstThree("-2|-4", "0", "-2"), "XXX");
+    EXPECT_EQ(firstThree("-2|25.0", "3", "-7"), "XTT");
+    // A minimum point is judged as a whole: its coordinates with the wrong signs are wrong.
+    EXPECT_EQ(marksFor("completingthesquare2", draws, {"2|24", "-2|-26"}), "XT");
+    EXPECT_EQ(marksFor("completingthesquare2", draws, {"-2|", "-26|-2"}), "-X");
+}
+
+} // namespace mp::test

@@ -2,8 +2,6 @@
 
 #include "questions/algebra_b/signed_terms.h"
 
-#include <cmath>
-
 namespace mp {
 
 std::string quadform1::equation() const
@@ -13,14 +11,7 @@ std::string quadform1::equation() const
 
 Exact quadform1::solution(int sign) const
 {
-    const int d = discriminant();
-    const auto root = static_cast<std::int64_t>(std::lround(std::sqrt(d)));
-    if (root * root == d)
-        return Exact(-U2qu10b + sign * root, 2 * U2qu10a);
-    // An irrational solution is never a half at the third decimal, so twelve decimals decide its rounding.
-    constexpr std::int64_t scale = 1'000'000'000'000;
-    const double value = (-U2qu10b + sign * std::sqrt(d)) / (2 * U2qu10a);
-    return Exact(std::llround(value * scale), scale);
+    return surd(-U2qu10b, sign, discriminant(), 2 * U2qu10a);
 }
 
 Node quadform1::formula(Node minusB, Node squared, Node a, Node c, Node lowerA)
