@@ -156,3 +156,61 @@ TEST(Quadratics, CompletingTheSquareSolutions)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+TEST(Functions, WorkedByHand)
+{
+    expectHandWorked({
+        // Draws: input, times, plus; then input, times, minus. 3 x 3 - 12 comes out below 0.
+        {"functions1",
+         {3, 4, 5, 3, 3, 12},
+         {"17", "3"},
+         {"x 4", "+ 5", "- 12", "-3", "3 x 4 = 12", "12 + 5 = 17", "+ 12", "÷ 3", "-3 + 12 = 9", "9 ÷ 3 = 3"}},
+        // Draws: a, b, c, d of f(x) = ax + b and g(x) = cx - d, then the three numbers. A coefficient 1 is written.
+        {"functions2",
+         {1, 4, 2, 3, 2, 3, 5},
+         {"6", "1", "7"},
+         {"f(x) = 1x + 4", "g(x) = 2x - 3", "f(2) = 1(2) + 4", "f(2) = 6", "Substitute x for -3", "f(-3) = 1(-3) + 4",
+          "f(-3) = -3 + 4", "f(-3) = 1", "g(5) = 2(5) - 3", "g(5) = 10 - 3", "g(5) = 7"}},
+        // fg(1) = f(-1) = 3, fg(-2) = f(-7) = -3, gf(3) = g(7) = 11.
+        {"functions3",
+         {1, 4, 2, 3, 1, 2, 3},
+         {"3", "-3", "11"},
+         {"fg(1)", "Substitute x = 1 into g(x)", "g(1) = 2(1) - 3", "g(1) = -1", "Substitute x = -1 into f(x)",
+          "f(-1) = 1(-1) + 4", "f(-1) = 3", "g(-2) = -7", "f(-7) = -3", "gf(3)", "f(3) = 7", "g(7) = 2(7) - 3",
+          "g(7) = 11"}},
+        // f(x) = 3x + 5 and g(x) = 3x - 7: f(4) = 17 and g(2) = -1.
+        {"functions4",
+         {3, 5, 3, 7, 4, 2},
+         {"x-5|3", "4", "2"},
+         {"f^-1(17) =", "g^-1(-1) =", "y = 3x + 5", "Subtract 5 from both sides", "y - 5 = 3x",
+          "Divide both sides by 3", "Replace x with 17", "17 - 5", "f^-1(17) = 4", "Replace x with -1", "-1 + 7",
+          "g^-1(-1) = 2"}},
+        // x 5 + 6, run twice: 7 -> 41 -> 211 and 5 -> 31 -> 161.
+        {"functions5",
+         {5, 6, 7, 5},
+         {"7", "161"},
+         {"When x_2 = 211, what is x_0?", "When x_0 = 5, what is x_2?", "211 - 6 = 205", "205 ÷ 5 = 41", "41 - 6 = 35",
+          "35 ÷ 5 = 7", "5 x 5 = 25", "25 + 6 = 31", "31 x 5 = 155", "155 + 6 = 161"}},
+    });
+}
+
+TEST(Functions, AnInverseIsTypedAlgebraOverANumber)
+{
+    const std::vector<int> draws{3, 5, 3, 7, 4, 2}; // f^-1(x) = (x - 5)/3
+    const auto inverse = [&](std::string entry) {
+        return marksFor("functions4", draws, {std::move(entry), "", ""}).substr(0, 1);
+    };
+    EXPECT_EQ(inverse("-5+x|3"), "T");
+    EXPECT_EQ(inverse("x - 5.0|3.0"), "T");
+    EXPECT_EQ(inverse("x+5|3"), "X");
+    EXPECT_EQ(inverse("5-x|3"), "X");
+    EXPECT_EQ(inverse("x-5|"), "X");
+    EXPECT_EQ(inverse("x-5|3.5"), "X");
+    EXPECT_EQ(inverse("|3"), "-");
+    // A number cut to a whole number is another number.
+    EXPECT_EQ(marksFor("functions4", draws, {"", "4.5", "2.0"}), "-XT");
+}
+
+} // namespace mp::test
