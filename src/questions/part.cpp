@@ -34,6 +34,13 @@ bool allEmpty(const Entry& entry)
     return std::ranges::all_of(entry.values, &std::string::empty);
 }
 
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier)
+{
+    return [earlier = std::move(earlier)](const Entry& entry) {
+        return anyEmpty(entry) || std::ranges::any_of(earlier, [](const auto& input) { return input->value.empty(); });
+    };
+}
+
 bool anyEmpty(const Entry& entry)
 {
     return std::ranges::any_of(entry.values, &std::string::empty);
@@ -308,6 +315,72 @@ Part& Part::equalsInAnyOrder(std::vector<double> values)
             if (match == values.size())
                 return false;
             used[match] = true;
+        }
+        return true;
+    });
+}
+
+Part& Part::equalsRoundedInAnyOrder(std::vector<Exact> values, int decimals)
+{
+    model.clear();
+    std::string list;
+    std::vector<Exact> rounded;
+    for (const Exact value : values) {
+        rounded.push_back(value.rounded(decimals));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(value.fixed(decimals));
+    }
+    shows(list).accepts([rounded, decimals](const Entry& entry) {
+        std::vector<bool> used(rounded.size());
+        for (std::size_t i = 0; i < rounded.size(); ++i) {
+            const Exact typed = Exact::ofDecimal(entry.text(i)).rounded(decimals);
+            std::size_t match = 0;
+            while (match < rounded.size() && (used[match] || !(typed == rounded[match])))
+                ++match;
+            if (match == rounded.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+    return demandsPlaces(decimals);
+}
+
+std::optional<std::vector<Exact>> bracketRoots(const Entry& entry, std::size_t first, std::size_t brackets)
+{
+    std::vector<Exact> roots;
+    for (std::size_t i = 0; i < brackets; ++i) {
+        const Exact p = Exact::ofDecimal(entry.text(first + 2 * i));
+        const Exact q = Exact::ofDecimal(entry.text(first + 2 * i + 1));
+        const Exact root = Exact(0) - q / p; // a p of 0 gives no value
+        if (!root.isValid())
+            return std::nullopt;
+        roots.push_back(root);
+    }
+    return roots;
+}
+
+Part& Part::equalsBracketsWithRoots(std::vector<std::pair<int, int>> brackets)
+{
+    model.clear();
+    std::vector<Exact> roots;
+    std::string written;
+    for (const auto& [p, q] : brackets) {
+        model.push_back(std::to_string(p));
+        model.push_back(std::to_string(q));
+        roots.push_back(Exact(-q, p));
+        written += fmt::format("({}x {} {})", p, q < 0 ? "-" : "+", std::abs(q));
+    }
+    // The brackets are read off the boxes, so what a cross shows is not typed as it stands.
+    return showsWords(maths(written)).accepts([roots](const Entry& entry) {
+        const auto typed = bracketRoots(entry, 0, roots.size());
+        if (!typed)
+            return false;
+        std::vector<Exact> left = roots;
+        for (const Exact root : *typed) {
+            const auto match = std::ranges::find(left, root);
+            if (match == left.end())
+                return false;
+            left.erase(match);
         }
         return true;
     });

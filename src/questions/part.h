@@ -56,11 +56,17 @@ Node typesetForm(const std::string& form);
 // Whether a band takes its own ends.
 enum class Ends { Open, Closed };
 
+// The roots -q/p of the brackets (px + q) typed from that input on, p then q, in order; nothing when a number is
+// not one or a p is 0.
+std::optional<std::vector<Exact>> bracketRoots(const Entry& entry, std::size_t first, std::size_t brackets);
+
 // Blank rules.
 bool allEmpty(const Entry& entry);
 bool anyEmpty(const Entry& entry);
 bool firstEmpty(const Entry& entry);
 bool neverBlank(const Entry& entry);
+// Blank when any of the part's own inputs, or any of those of an earlier part that it follows, is empty.
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier);
 
 // One markable unit of a question, worth one mark. It is only data: QuestionClip marks it and lays it out.
 class Part
@@ -129,6 +135,14 @@ public:
     Part& equalsAnyOf(std::vector<double> values);
     // The values, one in each box, in any order; each must be used once. They are shown in the order given.
     Part& equalsInAnyOrder(std::vector<double> values);
+    // The same for values that are rounded before they are compared: an entry is right when it rounds to the same
+    // decimals as its value, so 0.666 and 0.67 are right for two thirds. Both are read exactly, and an exact half
+    // goes away from zero. The places are demanded, and shown.
+    Part& equalsRoundedInAnyOrder(std::vector<Exact> values, int decimals);
+    // Brackets (px + q) typed as p then q, one bracket after another, right when they give the same roots -q/p in
+    // any order: so a bracket multiplied through by any number other than 0 is right, as it is in an equation = 0.
+    // They are shown as given, (3x - 2)(2x + 1).
+    Part& equalsBracketsWithRoots(std::vector<std::pair<int, int>> brackets);
     // A ratio with one term in each box, right when it is a multiple of the terms given, all of them whole or
     // decimal. Shown as given: "4 : 6". The question says whether the simplest form is wanted; see equalsEach.
     Part& equalsRatio(std::vector<int> terms);
