@@ -45,4 +45,29 @@ TEST(SolidsAndTransformations, OnlyTheTwoPlaceValueIsRight)
     EXPECT_EQ(marksFor("volume3", {2, 2}, {""}), "-");
 }
 
+TEST(SolidsAndTransformations, TransformationsWorkedByHand)
+{
+    // B to F are options 1 to 5; the lines are x = 1, y = 1, y = x and y = -x.
+    expectHandWorked({
+        {"transformations1", {1, 1, 1}, {"1", "2", "0|0"}, {"reflection of shape A in the y-axis"}},
+        {"transformations1", {2, 2, 3}, {"3", "4", "1|2"}, {"maps shape A onto shape C", "(1, 2)"}},
+        {"transformations1", {2, 2, 2}, {"3", "4", "-0|0.0"}},
+        {"transformations2", {1}, {"5"}},
+        {"transformations2", {2}, {"2"}},
+        {"transformations2", {3}, {"5"}, {"rotated around 180 degrees around"}},
+        {"transformations2", {4}, {"4"}},
+        {"transformations2", {5}, {"2"}},
+        {"transformations2", {6}, {"1"}, {"reflected in the reflected in the line x = -1"}},
+    });
+}
+
+TEST(SolidsAndTransformations, ACentreIsJudgedAsAWhole)
+{
+    // One box filled is wrong, not blank; a centre cut to whole numbers is another centre.
+    EXPECT_EQ(marksFor("transformations1", {1, 1, 3}, {"", "1", "1|"}), "-XX");
+    EXPECT_EQ(marksFor("transformations1", {1, 1, 3}, {"2", "2", "1.9|2.5"}), "XTX");
+    EXPECT_EQ(marksFor("transformations1", {1, 1, 1}, {"1", "", "-|."}), "T-X");
+    EXPECT_EQ(marksFor("transformations1", {1, 1, 1}, {"1", "", "|"}), "T--");
+}
+
 } // namespace mp::test
