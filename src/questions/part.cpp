@@ -249,6 +249,18 @@ Part& Part::equalsColumnVector(int top, int bottom)
     return equalsEach({1.0 * top, 1.0 * bottom}).shows(columnVector(numberText(top), numberText(bottom)));
 }
 
+Part& Part::equalsParallelVector(int top, int bottom)
+{
+    equalsColumnVector(2 * top, 2 * bottom);
+    return accepts([top, bottom](const Entry& entry) {
+        const Exact upper = Exact::ofDecimal(entry.text(0));
+        const Exact lower = Exact::ofDecimal(entry.text(1));
+        if (!upper.isValid() || !lower.isValid() || (upper == Exact(0) && lower == Exact(0)))
+            return false;
+        return upper * Exact(bottom) == lower * Exact(top) && !(upper == Exact(top) && lower == Exact(bottom));
+    });
+}
+
 Part& Part::equalsProbability(Fraction value, bool decimalToo)
 {
     const Exact right(value.numerator, value.denominator);

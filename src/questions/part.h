@@ -103,6 +103,9 @@ public:
     Part& equalsCoordinates(Point point);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
+    // A column vector parallel to that one, other than itself and the zero vector, its decimals read exactly:
+    // (1.5, 3) for (2, 4). The model and the shown answer are the vector doubled.
+    Part& equalsParallelVector(int top, int bottom);
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
     // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);
