@@ -95,6 +95,23 @@ Part& Part::equalsEach(std::vector<double> values)
     });
 }
 
+Part& Part::equalsEachExactly(std::vector<Exact> values)
+{
+    model.clear();
+    std::string list;
+    for (const Exact value : values) {
+        if (value.decimal() == "?")
+            throw std::invalid_argument("no decimal is exactly " + value.fixed(10));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(value.decimal());
+    }
+    return shows(list).accepts([values](const Entry& entry) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (!(Exact::ofDecimal(entry.text(i)) == values[i]))
+                return false;
+        return true;
+    });
+}
+
 Part& Part::equalsSimplest(Fraction value)
 {
     const Fraction simplest = value.lowestTerms();
@@ -345,6 +362,8 @@ void Part::followEarlierEntries()
                 : [trueCheck = asSetUp->check, ownCheck = own.check](const Entry& entry) {
                       return trueCheck(entry) || ownCheck(entry);
                   };
+    if (follows == Follows::AlsoTheTrueAnswerShowingIt)
+        return;
     followedModel = own.model;
     shown = own.shown && asSetUp->shown ? own.shown.named(asSetUp->shown.name()) : own.shown;
     shownIsValue = own.shownIsValue;
