@@ -102,6 +102,23 @@ Part& Part::equalsEach(std::vector<double> values)
     });
 }
 
+Part& Part::equalsEachExactly(std::vector<Exact> values)
+{
+    model.clear();
+    std::string list;
+    for (const Exact value : values) {
+        if (value.decimal() == "?")
+            throw std::invalid_argument("no decimal is exactly " + value.fixed(10));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(value.decimal());
+    }
+    return shows(list).accepts([values](const Entry& entry) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (!(Exact::ofDecimal(entry.text(i)) == values[i]))
+                return false;
+        return true;
+    });
+}
+
 Part& Part::equalsSimplest(Fraction value)
 {
     const Fraction simplest = value.lowestTerms();
@@ -446,6 +463,18 @@ Part& Part::equalsColumnVector(int top, int bottom)
     return equalsEach({1.0 * top, 1.0 * bottom}).shows(columnVector(numberText(top), numberText(bottom)));
 }
 
+Part& Part::equalsParallelVector(int top, int bottom)
+{
+    equalsColumnVector(2 * top, 2 * bottom);
+    return accepts([top, bottom](const Entry& entry) {
+        const Exact upper = Exact::ofDecimal(entry.text(0));
+        const Exact lower = Exact::ofDecimal(entry.text(1));
+        if (!upper.isValid() || !lower.isValid() || (upper == Exact(0) && lower == Exact(0)))
+            return false;
+        return upper * Exact(bottom) == lower * Exact(top) && !(upper == Exact(top) && lower == Exact(bottom));
+    });
+}
+
 Part& Part::equalsProbability(Fraction value, bool decimalToo)
 {
     const Exact right(value.numerator, value.denominator);
@@ -495,6 +524,8 @@ void Part::followEarlierEntries()
                 : [trueCheck = asSetUp->check, ownCheck = own.check](const Entry& entry) {
                       return trueCheck(entry) || ownCheck(entry);
                   };
+    if (follows == Follows::AlsoTheTrueAnswerShowingIt)
+        return;
     followedModel = own.model;
     shown = own.shown && asSetUp->shown ? own.shown.named(asSetUp->shown.name()) : own.shown;
     shownIsValue = own.shownIsValue;

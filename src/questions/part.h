@@ -34,8 +34,9 @@ class Part;
 // Part on it, such as equals. Gives false when those entries give no answer.
 using FollowRule = std::function<bool(Part& part, const Entry& earlier)>;
 
-// Whether a part that follows earlier entries is also right for the true answer.
-enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn };
+// Whether a part that follows earlier entries is also right for the true answer; and whether a cross then shows the
+// answer that follows from those entries, or the true one.
+enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn, AlsoTheTrueAnswerShowingIt };
 
 // A form that a check insists on, such as a number of decimal places or the simplest form: the words that the screen
 // must show for it, and a sentence that says them, for a part that no text of its question yet asks in those words.
@@ -85,6 +86,8 @@ public:
     Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
+    // One value for each box, each a decimal of exactly that value, read exactly.
+    Part& equalsEachExactly(std::vector<Exact> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
     Part& equalsSimplest(Fraction value);
     Part& equalsSimplest(MixedNumber value);
@@ -153,6 +156,9 @@ public:
     Part& equalsPointsInAnyOrder(std::vector<Point> points);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
+    // A column vector parallel to that one, other than itself and the zero vector, its decimals read exactly:
+    // (1.5, 3) for (2, 4). The model and the shown answer are the vector doubled.
+    Part& equalsParallelVector(int top, int bottom);
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
     // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);
