@@ -1,10 +1,12 @@
 #include "questions/registry.h"
 #include "questions/statistics/boxplot3.h"
 #include "questions/statistics/histogram2.h"
+#include "questions/statistics/scatter1.h"
 #include "questions/statistics/scatter3.h"
 #include "questions/worked_by_hand.h"
 #include "sheet/chart_reading.h"
 #include "sheet/coordinate_grid.h"
+#include "worked/worked_solution_steps.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -133,6 +135,64 @@ TEST(Statistics, ThePointsToClickStandOnTheirValues)
         EXPECT_GE(std::min(slot.area.width, slot.area.height), clickTarget);
         EXPECT_NEAR(reading.value(slot.area.centre()).x, 10 + 2 * number, 0.01) << number;
         EXPECT_NEAR(reading.value(slot.area.centre()).y, expected[number - 1], 0.01) << number;
+    }
+}
+
+// Draws as for the outliers. Height = 179 + (80 - depth) / 5 cm, at a weight of 4 + k / 2 stone, the depth being
+// 160 - k x step + scatter when rising and k x step + scatter when falling, 50 less or more at point 6.
+TEST(Statistics, ScatterReadingsWorkedByHand)
+{
+    const std::vector<int> rising{1, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; // 179 cm at 8 stone
+    const std::vector<int> falling{2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    expectHandWorked({
+        {"scatter1", rising, {"176"}, {}},
+        {"scatter1", rising, {"194.9"}, {}},
+        // Falling: 195 - 2k cm, so the line 211 - 4w cm gives 179 cm at 8 stone; point 6 is 173 cm, off the line.
+        {"scatter1", falling, {"169"}, {}},
+        {"scatter1", falling, {"181.9"}, {}},
+        {"scatter2",
+         rising,
+         {"1", "1"},
+         {"The points rise from left to right", "Positive correlation", "Here the points rise", "Only the blue line",
+          "The blue line"}},
+        {"scatter2", falling, {"2", "2"}, {"Negative correlation", "The red line"}},
+    });
+    // The bands are open, and apply to the whole decimal: nothing is cut to an integer.
+    EXPECT_EQ(marksFor("scatter1", rising, {"175.9"}), "T");
+    EXPECT_EQ(marksFor("scatter1", rising, {"175"}), "X");
+    EXPECT_EQ(marksFor("scatter1", rising, {"195"}), "X");
+    EXPECT_EQ(marksFor("scatter1", falling, {"168"}), "X");
+    EXPECT_EQ(marksFor("scatter1", falling, {"182"}), "X");
+    EXPECT_EQ(marksFor("scatter1", falling, {"-170"}), "X");
+    EXPECT_EQ(marksFor("scatter1", falling, {"."}), "X");
+    EXPECT_EQ(marksFor("scatter1", falling, {""}), "-");
+    // No cross opens the page of the reading, but it is the question's own. Falling: 195 - 2k cm, so the line
+    // 211 - 4w cm gives 179 cm at 8 stone; point 6 is 173 cm, off the line.
+    RandomSource random(1, falling);
+    const auto question = createQuestion("scatter1", random);
+    const auto page = WorkedSolutionSteps::runanswersetup(335, *question);
+    ASSERT_TRUE(page);
+    std::string shown;
+    for (const NamedText& each : page->texts())
+        shown += each.text + '\n';
+    for (const char* line : {"Go up from 8 stone", "the line is at about 179 cm", "About 179 cm tall"})
+        EXPECT_THAT(shown, testing::HasSubstr(line));
+    // None is never right, and each part is blank on its own.
+    EXPECT_EQ(marksFor("scatter2", rising, {"3", ""}), "X-");
+    EXPECT_EQ(marksFor("scatter2", falling, {"", "1"}), "-X");
+}
+
+TEST(Statistics, TheScatterPointsReadBackOffTheirAxes)
+{
+    const auto question = drawn<scatter1>("scatter1", {1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5});
+    const auto& q = dynamic_cast<const scatter1&>(*question);
+    const std::vector<Point> points = crossesOf(Node(q.weightsAndHeights()).layout({metrics, 800}));
+    ASSERT_EQ(points.size(), 10);
+    // Rising: 179 + (12k - 80 - scatter) / 5 cm, and 10 cm more at point 6.
+    const double scatter[] = {0, 3, -4, 10, -10, 7, 0, 1, -2, 5};
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_NEAR(points[k - 1].x, 4 + k / 2.0, 0.01) << k;
+        EXPECT_NEAR(points[k - 1].y, 179 + (12 * k - 80 - scatter[k - 1]) / 5 + (k == 6 ? 10 : 0), 0.01) << k;
     }
 }
 
