@@ -1,4 +1,5 @@
 #include "questions/registry.h"
+#include "questions/statistics/barcharts1.h"
 #include "questions/statistics/boxplot3.h"
 #include "questions/statistics/histogram2.h"
 #include "questions/statistics/scatter1.h"
@@ -25,6 +26,24 @@ std::unique_ptr<QuestionClip> drawn(const char* key, std::vector<int> draws)
     auto question = createQuestion(key, random);
     EXPECT_NE(dynamic_cast<Question*>(question.get()), nullptr);
     return question;
+}
+
+// What a cross on that part shows after marking those entries ("3|4" fills two inputs).
+std::string shownFor(const char* key, std::vector<int> draws, const std::vector<std::string>& entries, std::size_t part)
+{
+    RandomSource random(1, std::move(draws));
+    const auto question = createQuestion(key, random);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].empty()) {
+            std::vector<std::string> values;
+            for (std::size_t from = 0, bar; from <= entries[i].size(); from = bar + 1) {
+                bar = std::min(entries[i].find('|', from), entries[i].size());
+                values.push_back(entries[i].substr(from, bar - from));
+            }
+            question->parts().at(i).enter(values);
+        }
+    question->markitbuttonpress();
+    return question->parts().at(part).correction();
 }
 
 } // namespace
@@ -194,6 +213,79 @@ TEST(Statistics, TheScatterPointsReadBackOffTheirAxes)
         EXPECT_NEAR(points[k - 1].x, 4 + k / 2.0, 0.01) << k;
         EXPECT_NEAR(points[k - 1].y, 179 + (12 * k - 80 - scatter[k - 1]) / 5 + (k == 6 ? 10 : 0), 0.01) << k;
     }
+}
+
+// Draws: the four bar heights, from 0 to 10 students. Heights 3, 5, 7, 5 make 20, of whom 13 did not choose grapes.
+TEST(Statistics, BarChartFractionsFollowTheStudentsTotal)
+{
+    const std::vector<int> heights{3, 5, 7, 5};
+    struct Case {
+        std::vector<std::string> entries;
+        std::string marks;
+        std::string shown; // by the fraction's cross
+    };
+    const Case cases[] = {
+        {{"20", "13|20"}, "TT", ""},        {{"20", "26|40"}, "TT", ""},
+        {{"", "13|20"}, "-T", ""},          // no total: the true fraction is right
+        {{"24", "17|24"}, "XT", ""},        // 24 - 7 over 24 follows the student's total
+        {{"24", "13|20"}, "XT", ""},        // and the true fraction stays right
+        {{"24", "1|2"}, "XX", "(17)/(24)"}, // the cross shows the fraction that follows, unreduced
+        {{"2", "1|2"}, "XX", "(13)/(20)"},  // a total below the grapes' 7 gives no fraction: the true one stands
+        {{"0", "13|0"}, "XX", "(13)/(20)"}, {{"20", "13|"}, "TX", "(13)/(20)"}, // half a fraction is wrong, not blank
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.entries));
+        EXPECT_EQ(marksFor("barcharts1", heights, each.entries), each.marks);
+        EXPECT_EQ(shownFor("barcharts1", heights, each.entries, 1), each.shown);
+    }
+    EXPECT_EQ(marksFor("barcharts1", {10, 1, 1, 10}, {"22", "21|22"}), "TT");
+}
+
+TEST(Statistics, TheBarChartsBarsReadBackOffItsScale)
+{
+    const auto question = drawn<barcharts1>("barcharts1", {3, 10, 1, 6});
+    const auto& q = dynamic_cast<const barcharts1&>(*question);
+    const auto bars = barsOf(Node(q.barChart()).layout({metrics, 800}));
+    ASSERT_EQ(bars.size(), 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(bars[i].first.y, 0, 0.001);
+        EXPECT_NEAR(bars[i].second.y, q.bar[i], 0.001);
+    }
+}
+
+// Draws: the frequencies of cats, dogs and rabbits, all drawn again until they differ and rabbits are the most.
+// Parts: the dogs' and rabbits' tallies and the dogs' pictogram (counters), the rabbits' frequency, the most popular
+// pet's number, and the cats' share of all.
+TEST(Statistics, PictogramsWorkedByHand)
+{
+    // 3, 3 tie, and then 6 dogs outnumber 5 rabbits: both are drawn again.
+    const std::vector<int> draws{3, 3, 5, 2, 6, 5, 3, 2, 5};
+    expectHandWorked({
+        {"pictograms1", draws, {"2", "5", "2", "5", "3", "3|10"}, {}},
+        {"pictograms1", draws, {"2", "5", "2", "5", "03", "6|20"}, {}},
+    });
+    // Untouched counters stand at 1, never blank, and every frequency is at least 2.
+    EXPECT_EQ(marksFor("pictograms1", draws, {}), "XXX---");
+    // Six rabbits typed: the cats are 3 of 3 + 2 + 6.
+    EXPECT_EQ(marksFor("pictograms1", draws, {"2", "5", "2", "6", "1", "3|11"}), "TTTXXT");
+    EXPECT_EQ(shownFor("pictograms1", draws, {"2", "5", "2", "6", "1", "1|2"}, 5), "(3)/(11)");
+    EXPECT_EQ(shownFor("pictograms1", draws, {"2", "5", "2", "", "", "1|2"}, 5), "(3)/(10)");
+
+    // Marking locks the counters, so the picture cannot be changed to disagree with its mark.
+    RandomSource random(1, draws);
+    const auto question = createQuestion("pictograms1", random);
+    const auto tally = question->parts()[0].inputs().at(0);
+    for (int press = 0; press < 14; ++press)
+        tally->enter(tally->another(tally->value));
+    EXPECT_EQ(tally->value, "15");
+    tally->enter(tally->another(tally->value));
+    EXPECT_EQ(tally->value, "1");
+    tally->enter("2");
+    question->markitbuttonpress();
+    tally->enter("3");
+    EXPECT_TRUE(tally->locked);
+    EXPECT_EQ(tally->value, "2");
+    EXPECT_EQ(question->parts()[0].mark, Mark::Tick);
 }
 
 } // namespace mp::test
