@@ -288,4 +288,38 @@ TEST(Statistics, PictogramsWorkedByHand)
     EXPECT_EQ(question->parts()[0].mark, Mark::Tick);
 }
 
+// Draws: the frequencies of cows, lamb and ducks, drawn again until they differ and their total divides 360 into a
+// whole number of degrees for each person. Parts: the lamb's angle, the ducks' frequency, the cows' angle, the lamb's
+// frequency.
+TEST(Statistics, PieChartsWorkedByHand)
+{
+    expectHandWorked({
+        // 29 + 16 + 15 = 60 people, 6 degrees each.
+        {"piecharts1",
+         {29, 16, 15},
+         {"96", "15", "174", "16"},
+         {"asked 60 people", "each person represents 360 ÷ 60 = 6 degrees.",
+          "The angle represented by cows is 29 x 6 = 174 degrees.", "The number of ducks is 90 ÷ 6 = 15.",
+          "the number of lamb is 60 - 29 - 15 = 16.", "The angle represented by lamb is 16 x 6 = 96 degrees."}},
+        // 5, 5 tie and are drawn again; 50 + 40 + 30 = 120 people, 3 degrees each.
+        {"piecharts1", {5, 5, 20, 50, 40, 30}, {"120.", "30.0", "150", "40"}, {"360 ÷ 120 = 3 degrees"}},
+        {"piecharts2",
+         {1, 40, 1},
+         {"1", "40"},
+         {"What was the most liked topping?", "80 people liked Cheese and Tomato.",
+          "the largest section on the pie chart", "Cheese and Tomato is the most liked topping.",
+          "Since Ham and Pineapple represents one quarter of all people.", "80 ÷ 2 = 40"}},
+        {"piecharts2",
+         {2, 31, 2},
+         {"3", "31.0"},
+         {"least liked", "124 people were involved in the survey.", "Pepperoni is the least liked topping.",
+          "Ham and Pineapple represents one quarter of all people.", "124 ÷ 4 = 31"}},
+    });
+    EXPECT_EQ(marksFor("piecharts1", {29, 16, 15}, {"96.5", "", "9.6.1", "16"}), "X-XT");
+    // The key cannot be typed as the topping's name, so the cross shows the number with it.
+    EXPECT_EQ(shownFor("piecharts2", {1, 40, 1}, {"2", "41"}, 0), "1 (Cheese and Tomato)");
+    EXPECT_EQ(shownFor("piecharts2", {2, 40, 1}, {"1", "41"}, 0), "3 (Pepperoni)");
+    EXPECT_EQ(marksFor("piecharts2", {1, 40, 1}, {"10", ""}), "X-");
+}
+
 } // namespace mp::test
