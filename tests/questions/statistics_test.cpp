@@ -100,6 +100,33 @@ TEST(Statistics, BoxPlotsWorkedByHand)
     EXPECT_EQ(marksFor("boxplot3", {2, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}, {"", "about 4"}), "-X");
 }
 
+// Draws: seven values from rising ranges, so already in order; a second seven for the second list.
+TEST(Statistics, QuartilesOfSevenValuesWorkedByHand)
+{
+    const std::vector<int> seven{3, 6, 8, 11, 16, 22, 25};
+    std::vector<int> two = seven;
+    two.insert(two.end(), {1, 5, 7, 9, 14, 19, 23});
+    expectHandWorked({
+        {"boxplot1",
+         seven,
+         {"3", "6", "11", "22", "25"},
+         {"3, 6, 8, 11, 16, 22, 25", "(7 + 1) ÷ 4 = 2", "6 is the 2nd in the list and is the lower quartile.",
+          "(7 + 1) ÷ 2 = 4", "11 is the 4th in the list and is the median.", "3 × (7 + 1) ÷ 4 = 6",
+          "22 is the 6th in the list and is the upper quartile."}},
+        // The only tie: the two smallest are both 5.
+        {"boxplot1", {5, 5, 7, 9, 14, 19, 23}, {"5", "5", "9", "19", "23"}, {"5, 5, 7", "5 is the 2nd"}},
+        {"boxplot2",
+         two,
+         {"16", "14.0"},
+         {"Upper quartile = 22", "Lower quartile = 6", "Interquartile range = 22 - 6 = 16",
+          "Interquartile range = 19 - 5 = 14"}},
+    });
+    // A cut number is another value, but a word after it is only trailing characters.
+    EXPECT_EQ(marksFor("boxplot1", seven, {"3 goals", "", "11.9", "twenty-two", "25"}), "T-XXT");
+    EXPECT_EQ(marksFor("boxplot2", two, {"", ""}), "--");
+    EXPECT_EQ(marksFor("boxplot2", two, {".", "14.5"}), "XX");
+}
+
 TEST(Statistics, TheBoxPlotReadsBackOffItsScale)
 {
     const auto question = drawn<boxplot3>("boxplot3", {7, 0, 1, 1, 1, 1, 1, 1, 2, 1, 2});
