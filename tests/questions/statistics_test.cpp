@@ -1,6 +1,7 @@
 #include "questions/registry.h"
 #include "questions/statistics/barcharts1.h"
 #include "questions/statistics/boxplot3.h"
+#include "questions/statistics/cumulative2.h"
 #include "questions/statistics/histogram2.h"
 #include "questions/statistics/scatter1.h"
 #include "questions/statistics/scatter3.h"
@@ -347,6 +348,81 @@ TEST(Statistics, PieChartsWorkedByHand)
     EXPECT_EQ(shownFor("piecharts2", {1, 40, 1}, {"2", "41"}, 0), "1 (Cheese and Tomato)");
     EXPECT_EQ(shownFor("piecharts2", {2, 40, 1}, {"1", "41"}, 0), "3 (Pepperoni)");
     EXPECT_EQ(marksFor("piecharts2", {1, 40, 1}, {"10", ""}), "X-");
+}
+
+// Draws: the lowest bound and the four class widths in thousands, the first three frequencies, then 0 for 15
+// buildings or 1 for 20. Quartiles stand at (N + 1) ÷ 4 and 3(N + 1) ÷ 4, read within their class; the cross shows
+// the quartiles and the count with their fractions dropped, as the pages work them.
+TEST(Statistics, CumulativeFrequencyWorkedByHand)
+{
+    // 3000, 6000, 9000, 11000, 15000 with 4, 4, 3, 4: the 4th building is the top of class 1, the 12th a quarter
+    // into class 4, 12000; 9000 is a bound, below which stand 8.
+    const std::vector<int> onBounds{3, 3, 3, 2, 4, 4, 4, 3, 0};
+    // 4000, 8000, 12000, 14000, 16000 with 5, 5, 3, 2: LQ 4000 + 4/5 of 4000 = 7200, UQ 12000 + 2/3 of 2000 =
+    // 13333.33; up to 9000 stand 5 + 1/4 of 5 = 6.25, so 8.75 are taller.
+    const std::vector<int> withinClasses{4, 4, 4, 2, 2, 5, 5, 3, 0};
+    // 2000 to 10000 in steps of 2000 with 2, 3, 3, 12: the 5.25th is 6000 + 0.25/3 of 2000 = 6166.67 and the
+    // 15.75th 8000 + 7.75/12 of 2000 = 9291.67; up to 9000 stand 8 + 6.
+    const std::vector<int> twenty{2, 2, 2, 2, 2, 2, 3, 3, 1};
+    expectHandWorked({
+        {"cumulative1",
+         onBounds,
+         {"6000|4", "9000|8", "11000|11", "15000|15"},
+         {"heights of 15 buildings", "3000 < P ≤ 6000", "3000 < P ≤ 11000",
+          "(6000, 4), (9000, 8), (11000, 11), (15000, 15)"}},
+        {"cumulative2",
+         onBounds,
+         {"6000", "7"},
+         {"UQ (12th) = 12000", "LQ (4th) = 6000", "IQR ≈ 12000 - 6000 ≈ 6000", "Buildings 9000cm or less = 8",
+          "To be demolished = 15 - 8 = 7"}},
+        {"cumulative2",
+         withinClasses,
+         {"6133.33", "8.75"},
+         {"UQ (12th) = 13333", "LQ (4th) = 7200", "IQR ≈ 13333 - 7200 ≈ 6133", "Buildings 9000cm or less = 7",
+          "To be demolished = 15 - 7 = 8"}},
+        {"cumulative2",
+         twenty,
+         {"3125", "6"},
+         {"UQ (15.75th) = 9291", "LQ (5.25th) = 6166", "IQR ≈ 9291 - 6166 ≈ 3125", "To be demolished = 20 - 14 = 6"}},
+    });
+    // The bands are closed and stand on the exact values: 6000 ± 1000 and 7 ± 1.5; 6133.33 ± 1000 and 8.75 ± 1.5.
+    EXPECT_EQ(marksFor("cumulative2", onBounds, {"5000", "5.5"}), "TT");
+    EXPECT_EQ(marksFor("cumulative2", onBounds, {"7000", "8.5"}), "TT");
+    EXPECT_EQ(marksFor("cumulative2", onBounds, {"4999", "5.4"}), "XX");
+    EXPECT_EQ(marksFor("cumulative2", withinClasses, {"5134", "7.25"}), "TT");
+    EXPECT_EQ(marksFor("cumulative2", withinClasses, {"5133", "10.3"}), "XX");
+    EXPECT_EQ(marksFor("cumulative2", withinClasses, {"4,466", ""}), "X-");
+    EXPECT_EQ(shownFor("cumulative2", withinClasses, {"1", "1"}, 0), "6133");
+    EXPECT_EQ(shownFor("cumulative2", withinClasses, {"1", "1"}, 1), "8");
+    // A point is judged whole: one box empty is wrong, both empty blank; nothing is cut to an integer.
+    EXPECT_EQ(marksFor("cumulative1", onBounds, {"6000.5|4", "9000|", "|", "15000|15"}), "XX-T");
+}
+
+// All five points, the segments and the guide lines on one scale: each is read back off the drawn axes.
+TEST(Statistics, TheCumulativeFrequencyGraphReadsBackOffItsAxes)
+{
+    const auto question = drawn<cumulative2>("cumulative2", {4, 4, 4, 2, 2, 5, 5, 3, 0});
+    const auto& q = dynamic_cast<const cumulative2&>(*question);
+    const std::vector<Point> points = crossesOf(Node(q.cfb.graph()).layout({metrics, 800}));
+    const Point expected[] = {{4000, 0}, {8000, 5}, {12000, 10}, {14000, 13}, {16000, 15}};
+    ASSERT_EQ(points.size(), 5);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(points[i].x, expected[i].x, 1);
+        EXPECT_NEAR(points[i].y, expected[i].y, 0.01);
+    }
+    const auto page = WorkedSolutionSteps::runanswersetup(81, q);
+    ASSERT_TRUE(page);
+    const Block drawn = page->layout(metrics);
+    const ChartReading reading = readChart(drawn);
+    std::vector<Point> guided; // where each dashed guide line turns
+    for (const Shape& shape : drawn.shapes)
+        if (shape.pen.dashed && shape.points.size() == 3)
+            guided.push_back(reading.value(shape.points[1]));
+    ASSERT_EQ(guided.size(), 2);
+    EXPECT_NEAR(guided[0].x, 12000 + 4000 / 3.0, 1);
+    EXPECT_NEAR(guided[0].y, 12, 0.01);
+    EXPECT_NEAR(guided[1].x, 7200, 1);
+    EXPECT_NEAR(guided[1].y, 4, 0.01);
 }
 
 } // namespace mp::test
