@@ -2,6 +2,7 @@
 #include "questions/statistics/barcharts1.h"
 #include "questions/statistics/boxplot3.h"
 #include "questions/statistics/cumulative2.h"
+#include "questions/statistics/frequencypolygon2.h"
 #include "questions/statistics/histogram2.h"
 #include "questions/statistics/scatter1.h"
 #include "questions/statistics/scatter3.h"
@@ -29,11 +30,12 @@ std::unique_ptr<QuestionClip> drawn(const char* key, std::vector<int> draws)
     return question;
 }
 
-// What a cross on that part shows after marking those entries ("3|4" fills two inputs).
-std::string shownFor(const char* key, std::vector<int> draws, const std::vector<std::string>& entries, std::size_t part)
+// Set up from the draws and marked with those entries ("3|4" fills two inputs; "" leaves a part as it is).
+std::unique_ptr<QuestionClip> markedWith(const char* key, std::vector<int> draws,
+                                         const std::vector<std::string>& entries)
 {
     RandomSource random(1, std::move(draws));
-    const auto question = createQuestion(key, random);
+    auto question = createQuestion(key, random);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!entries[i].empty()) {
             std::vector<std::string> values;
@@ -44,7 +46,13 @@ std::string shownFor(const char* key, std::vector<int> draws, const std::vector<
             question->parts().at(i).enter(values);
         }
     question->markitbuttonpress();
-    return question->parts().at(part).correction();
+    return question;
+}
+
+// What a cross on that part shows after marking those entries.
+std::string shownFor(const char* key, std::vector<int> draws, const std::vector<std::string>& entries, std::size_t part)
+{
+    return markedWith(key, std::move(draws), entries)->parts().at(part).correction();
 }
 
 } // namespace
@@ -423,6 +431,72 @@ TEST(Statistics, TheCumulativeFrequencyGraphReadsBackOffItsAxes)
     EXPECT_NEAR(guided[0].y, 12, 0.01);
     EXPECT_NEAR(guided[1].x, 7200, 1);
     EXPECT_NEAR(guided[1].y, 4, 0.01);
+}
+
+// Draws: the lowest bound and four widths in thousands, then three frequencies of each group; the fourth makes 12.
+// 3000, 7000, 11000, 14000, 17000 give midpoints 5000, 9000, 12500 and 15500.
+TEST(Statistics, FrequencyPolygonsWorkedByHand)
+{
+    // Oak: 5, 4, 2, 1, a mean of (25000 + 36000 + 25000 + 15500) ÷ 12 = 8458.33; Elm: 2, 3, 4, 3, a mean of 11125.
+    const std::vector<int> draws{3, 4, 4, 3, 3, 5, 4, 2, 2, 3, 4};
+    expectHandWorked({
+        {"frequencypolygon2", draws, {"8458.33", "2"}, {"3000 < P ≤ 7000, 7000 < P ≤ 11000"}},
+        {"frequencypolygon2", draws, {"8458.330", "2"}, {}},
+        {"frequencypolygon",
+         {3, 4, 4, 3, 3, 5, 4, 2},
+         {"5000|5", "9000|4", "12500|2", "15500|1"},
+         {"3000 + 7000", "(5000, 5)", "11000 + 14000", "(12500, 2)",
+          "Plot (5000, 5), (9000, 4), (12500, 2) and "
+          "(15500, 1)."}},
+    });
+    EXPECT_EQ(marksFor("frequencypolygon2", draws, {"8458.3", "1"}), "XX");
+    EXPECT_EQ(marksFor("frequencypolygon2", draws, {"8458.333", "2"}), "XT");
+    EXPECT_EQ(shownFor("frequencypolygon2", draws, {"1", "2"}, 0), "8458.33");
+    // Blank only as a whole: one blank offset when nothing at all is entered, and otherwise an empty part is wrong.
+    struct Case {
+        const char* key;
+        std::vector<std::string> entries;
+        std::string marks;
+        int total;
+    };
+    const std::vector<int> table{3, 4, 4, 3, 3, 5, 4, 2};
+    const Case cases[] = {
+        {"frequencypolygon2", {"", ""}, "--", 2000},
+        {"frequencypolygon2", {"8458.33", ""}, "TX", 1},
+        {"frequencypolygon2", {"", "2"}, "XT", 1},
+        {"frequencypolygon", {"", "", "", ""}, "----", 2000},
+        {"frequencypolygon", {"5000|5", "", "", "|4"}, "TXXX", 1},
+        {"frequencypolygon", {"5000.5|5", "9000|4.", "", ""}, "XTXX", 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.entries));
+        EXPECT_EQ(marksFor(each.key, each.key == std::string("frequencypolygon") ? table : draws, each.entries),
+                  each.marks);
+        const auto question =
+            markedWith(each.key, each.key == std::string("frequencypolygon") ? table : draws, each.entries);
+        EXPECT_EQ(question->totalscore, each.total);
+    }
+}
+
+// Both polygons on one scale, a shared point keeping both marks: Oak 5, 3, 2, 2 and Elm 2, 3, 4, 3 meet at 9000.
+TEST(Statistics, TheFrequencyPolygonsReadBackOffTheirAxes)
+{
+    const auto question = drawn<frequencypolygon2>("frequencypolygon2", {3, 4, 4, 3, 3, 5, 3, 2, 2, 3, 4});
+    const auto& q = dynamic_cast<const frequencypolygon2&>(*question);
+    const Block chart = Node(q.polygons()).layout({metrics, 800});
+    const std::vector<Point> oak = crossesOf(chart, Ink::Accent);
+    const std::vector<Point> elm = dotsOf(chart, Ink::Red);
+    const double midpoints[] = {5000, 9000, 12500, 15500};
+    const double oaks[] = {5, 3, 2, 2};
+    const double elms[] = {2, 3, 4, 3};
+    ASSERT_EQ(oak.size(), 4);
+    ASSERT_EQ(elm.size(), 4);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(oak[k].x, midpoints[k], 1);
+        EXPECT_NEAR(oak[k].y, oaks[k], 0.01);
+        EXPECT_NEAR(elm[k].x, midpoints[k], 1);
+        EXPECT_NEAR(elm[k].y, elms[k], 0.01);
+    }
 }
 
 } // namespace mp::test

@@ -117,4 +117,18 @@ inline std::vector<Point> crossesOf(const Block& block, Ink ink = Ink::Text)
     return crosses;
 }
 
+// The plotted points drawn as filled dots of that ink, each as the value at its centre.
+inline std::vector<Point> dotsOf(const Block& block, Ink ink)
+{
+    const ChartReading chart = readChart(block);
+    std::vector<Point> dots;
+    for (const Shape& shape : block.shapes)
+        if (shape.within && shape.closed && shape.fill == ink && shape.points.size() > 8) {
+            const auto [left, right] = std::ranges::minmax(shape.points, {}, &Point::x);
+            const auto [top, bottom] = std::ranges::minmax(shape.points, {}, &Point::y);
+            dots.push_back(chart.value({(left.x + right.x) / 2, (top.y + bottom.y) / 2}));
+        }
+    return dots;
+}
+
 } // namespace mp::test

@@ -25,4 +25,13 @@ Node GroupedClasses::classText(int k) const
     return text("{} < $P$ ≤ {}", bound(k - 1), bound(k));
 }
 
+std::array<int, 4> twelveFrequencies(RandomSource& random, const std::array<Range, 3>& ranges)
+{
+    std::array<int, 4> frequencies{};
+    for (std::size_t k = 0; k < ranges.size(); ++k)
+        frequencies[k] = random.randomInRange(ranges[k]);
+    frequencies[3] = 12 - frequencies[0] - frequencies[1] - frequencies[2];
+    return frequencies;
+}
+
 } // namespace mp

@@ -23,4 +23,7 @@ struct GroupedClasses {
     Node classText(int k) const;
 };
 
+// Four frequencies that total 12: the first three drawn from their ranges in turn, the fourth what they leave.
+std::array<int, 4> twelveFrequencies(RandomSource& random, const std::array<Range, 3>& ranges);
+
 } // namespace mp
