@@ -4,6 +4,7 @@
 #include "questions/statistics/cumulative2.h"
 #include "questions/statistics/frequencypolygon2.h"
 #include "questions/statistics/histogram2.h"
+#include "questions/statistics/histogram3.h"
 #include "questions/statistics/scatter1.h"
 #include "questions/statistics/scatter3.h"
 #include "questions/worked_by_hand.h"
@@ -71,6 +72,58 @@ TEST(Statistics, HistogramsWorkedByHand)
     });
     EXPECT_EQ(marksFor("histogram2", {3, 10, 1, 6}, {"99"}), "X");
     EXPECT_EQ(marksFor("histogram2", {3, 10, 1, 6}, {""}), "-");
+}
+
+// Draws: four frequencies, then four class widths in tens (the first always 1). A density is rounded to 1 decimal
+// place with an exact half going up, on the question and its page alike.
+TEST(Statistics, FrequencyDensitiesWorkedByHand)
+{
+    expectHandWorked({
+        // Classes 0, 10, 50, 70, 90: 10 ÷ 40 = 0.25, 13 ÷ 20 = 0.65 and 25 ÷ 20 = 1.25 go up.
+        {"histogram1",
+         {17, 10, 13, 25, 1, 4, 2, 2},
+         {"1.7", "0.3", "0.7", "1.3"},
+         {"scored by 65 students in a English test", "10 < P ≤ 50", "17 ÷ 10 = 1.7 to 1dp", "10 ÷ 40 = 0.3 to 1dp",
+          "13 ÷ 20 = 0.7 to 1dp", "25 ÷ 20 = 1.3 to 1dp"}},
+        // 14 ÷ 40 = 0.35, 17 ÷ 20 = 0.85 and 29 ÷ 20 = 1.45 lie on halves too; 20 ÷ 10 is whole.
+        {"histogram1",
+         {20, 14, 17, 29, 1, 4, 2, 2},
+         {"2.0", "0.4", "0.9", "1.5"},
+         {"20 ÷ 10 = 2 to 1dp", "14 ÷ 40 = 0.4 to 1dp", "17 ÷ 20 = 0.9 to 1dp", "29 ÷ 20 = 1.5 to 1dp"}},
+    });
+    const std::vector<int> halves{20, 14, 17, 29, 1, 4, 2, 2};
+    EXPECT_EQ(marksFor("histogram1", halves, {"2", "0.35", "", "1.45"}), "TX-X");
+    EXPECT_EQ(shownFor("histogram1", halves, {"1", "1", "1", "1"}, 0), "2");
+    EXPECT_EQ(shownFor("histogram1", halves, {"1", "1", "1", "1"}, 1), "0.4");
+}
+
+// Draws: four frequency densities, then four class widths in tens (the first always 1). Above 40 count the tens of
+// class 3 past 40, then all of class 4.
+TEST(Statistics, HistogramReadingsWorkedByHand)
+{
+    const std::vector<int> fromForty{6, 8, 4, 6, 1, 3, 4, 2};   // 0, 10, 40, 80, 100
+    const std::vector<int> fromThirty{3, 10, 2, 7, 1, 2, 3, 1}; // 0, 10, 30, 60, 70
+    expectHandWorked({
+        {"histogram3", fromForty, {"60", "280"}, {"6 x 10 = 60", "40 x 4 + 20 x 6 = 280"}},
+        {"histogram3",
+         fromThirty,
+         {"30 people", "110"},
+         {"3 x 10 = 30", "Of the bar from 30 to 60, 20 lies past 40", "20 x 2 + 10 x 7 = 110"}},
+    });
+    EXPECT_EQ(marksFor("histogram3", fromThirty, {"", "110"}), "-T");
+    EXPECT_EQ(marksFor("histogram3", fromThirty, {"about 30", "110.5"}), "XX");
+
+    const auto question = drawn<histogram3>("histogram3", fromThirty);
+    const auto& q = dynamic_cast<const histogram3&>(*question);
+    const auto bars = barsOf(Node(q.histogram()).layout({metrics, 800}));
+    const double edges[] = {0, 10, 30, 60, 70};
+    const double densities[] = {3, 10, 2, 7};
+    ASSERT_EQ(bars.size(), 4);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(bars[k].first.x, edges[k], 0.01);
+        EXPECT_NEAR(bars[k].second.x, edges[k + 1], 0.01);
+        EXPECT_NEAR(bars[k].second.y, densities[k], 0.001);
+    }
 }
 
 TEST(Statistics, TheHistogramsBarsReadBackOffItsAxes)
