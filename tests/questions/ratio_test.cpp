@@ -41,4 +41,44 @@ TEST(Ratio, SimplifyingTakesOnlyWholeTermsAndItsOwnBlanks)
     EXPECT_EQ(marksFor("ratio8", {8, 12, 7, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"4|6", "0|0|0"}), "XX");
 }
 
+TEST(Ratio, SharingBestBuysAndScaleWorkedByHand)
+{
+    expectHandWorked({
+        // Sand is 3 of 21 parts; the second mix names cement first, and sand is 4 of 24.
+        {"ratio1",
+         {3, 2, 4, 4, 2, 3},
+         {"3|21", "-1|-6"},
+         {"in the ratio 8 : 4 : 12.", "Total number of parts: 21", "Parts of sand: 4", "Total number of parts: 24"}},
+        // 480kg in 16 parts of 30kg; 1000kg in 25 parts of 40kg.
+        {"ratio4",
+         {2, 3, 4, 3, 5, 2, 2, 4},
+         {"60.0|180|240", "200|400|400"},
+         {"You need 480kg", "480 ÷ 16 = 30", "Multiply each term in the ratio by 40",
+          "sand 60kg, cement 180kg, water "
+          "240kg"}},
+        // Red and yellow at one rate are drawn again. Then red gives 2/3 of a litre a pound and yellow 3/5; green
+        // 1/2 and blue 4/5.
+        {"ratio9",
+         {8, 3, 5, 8, 3, 5, 6, 3, 6, 10, 4, 5, 7, 4, 6, 9, 3, 5, 6, 3, 6, 10, 4, 5},
+         {"1", "2"},
+         {"£7 for 4.7 litres of red paint", "£9 for 5.4 litres of yellow paint", "£1.49 : 1", "£1.67 : 1",
+          "£6 to shade 3.0 litres", "£2.00 : 1", "the blue paint is the better offer."}},
+        // A scale and a height that are equal are drawn again.
+        {"ratio19",
+         {5, 5, 3, 5, 4, 3},
+         {"200", ".3"},
+         {"a scale of 1:50,", "15m tall", "the tree is 4 x 50 = 200cm", "the drawing is 15 ÷ 50 = 0.3m"}},
+    });
+}
+
+TEST(Ratio, SharingCrossesWhatIsNotExactAndLeavesHalfFilledPartsBlank)
+{
+    EXPECT_EQ(marksFor("ratio1", {3, 2, 4, 4, 2, 3}, {"1.9|7", "8|24"}), "XX");
+    EXPECT_EQ(marksFor("ratio1", {3, 2, 4, 4, 2, 3}, {"1|0", ".|7"}), "XX");
+    EXPECT_EQ(marksFor("ratio1", {3, 2, 4, 4, 2, 3}, {"|7", ""}), "--");
+    EXPECT_EQ(marksFor("ratio4", {2, 3, 4, 3, 5, 2, 2, 4}, {"|180|240", "200|400|401"}), "-X");
+    EXPECT_EQ(marksFor("ratio9", {7, 4, 6, 9, 3, 5, 6, 3, 6, 10, 4, 5}, {"2", ""}), "X-");
+    EXPECT_EQ(marksFor("ratio19", {5, 4, 3}, {"200.5", "30"}), "XX");
+}
+
 } // namespace mp::test
