@@ -81,4 +81,36 @@ TEST(Ratio, SharingCrossesWhatIsNotExactAndLeavesHalfFilledPartsBlank)
     EXPECT_EQ(marksFor("ratio19", {5, 4, 3}, {"200.5", "30"}), "XX");
 }
 
+TEST(Ratio, ProportionWorkedByHand)
+{
+    expectHandWorked({
+        // 20kg, 40kg and 50kg a patio; then 20kg, 20kg and 50kg.
+        {"ratio5",
+         {2, 3, 4, 5, 5, 3, 2, 2, 5, 4},
+         {"150|200|250", "80|80.0|200"},
+         {"60kg of sand, 80kg of cement and 100kg of water to make 2 patios", "dividing by 3",
+          "Multiply by 4 since we require 4 patios", "sand 80kg, cement 80kg, water 200kg"}},
+        // k is 5, 5 and 2.
+        {"ratio6",
+         {4, 5, 6, 3, 5, 4, 2, 3, 2, 5},
+         {"30", "80", "2", "10"},
+         {"Y = 20 when X = 4.", "A = 45 when B = 3.", "Work out  the value of B when A = 20", "P = 6 when Q = 9.",
+          "when Q = 25.", "Y = 5 × 6 = 30", "B^2 = 20 ÷ 5 = 4", "k = 6 ÷ 3 = 2"}},
+        // An asked X equal to the given one is drawn again. Then k is 4 × 6 × 5, 2^2 × 3^2 × 4^2 × 2 and 3 × 5 × 2.
+        {"ratio7",
+         {7, 3, 7, 4, 5, 6, 2, 2, 3, 4, 3, 2, 5},
+         {"20", "128.0", "4", "6"},
+         {"Y = 30 when X = 4.", "A = 288 when B = 2.", "B when A = 72", "P = 10 when Q = 9.", "k = 30 × 4 = 120",
+          "= 1152 ÷ 9 = 128", "B^2 = 1152 ÷ 72 = 16", "P = 30 ÷ √(25) = 30 ÷ 5 = 6"}},
+    });
+}
+
+TEST(Ratio, ProportionTakesTheValueAndItsOwnBlanks)
+{
+    // A point after the whole number is the same value; a lone sign and the negative root are wrong.
+    EXPECT_EQ(marksFor("ratio6", {4, 5, 6, 3, 5, 4, 2, 3, 2, 5}, {"30.", "-", "-2", ""}), "TXX-");
+    // Two amounts right and the third box empty leaves the part blank; one wrong amount crosses it.
+    EXPECT_EQ(marksFor("ratio5", {2, 3, 4, 5, 5, 3, 2, 2, 5, 4}, {"150|200|", "150|200|251"}), "-X");
+}
+
 } // namespace mp::test
