@@ -1,3 +1,5 @@
+#include "maths/random_source.h"
+#include "questions/registry.h"
 #include "questions/worked_by_hand.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +113,54 @@ TEST(Ratio, ProportionTakesTheValueAndItsOwnBlanks)
     EXPECT_EQ(marksFor("ratio6", {4, 5, 6, 3, 5, 4, 2, 3, 2, 5}, {"30.", "-", "-2", ""}), "TXX-");
     // Two amounts right and the third box empty leaves the part blank; one wrong amount crosses it.
     EXPECT_EQ(marksFor("ratio5", {2, 3, 4, 5, 5, 3, 2, 2, 5, 4}, {"150|200|", "150|200|251"}), "-X");
+}
+
+TEST(Ratio, UnitsAndCompoundMeasuresWorkedByHand)
+{
+    expectHandWorked({
+        // £1.50 against $8.54 at $1.50 ties at £1.50 a litre to the penny, so it is drawn again. Then $10.00 a
+        // gallon is $2.64 a litre, and $2.64 is £1.96; 49km in 35 minutes is 30.625 miles at exactly 52.5mph.
+        {"ratio16",
+         {150, 854, 150, 56, 150, 1000, 135, 49},
+         {"1", "1", "53"},
+         {"In the UK, petrol costs £1.50 per litre.", "In the USA, petrol costs $10.00 per gallon.", "£1 = $1.35.",
+          "35mins in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 = 1.96", "£1.96 per litre in US",
+          "£1.50 per litre in UK", "the UK has cheaper fuel", "35mins in 30.625 miles", "To junction 8: 52.50mph",
+          "52.50 ≈ 53", "so is lawful"}},
+        // $8.01 a gallon is $2.11 a litre, or £1.06 at $1.99.
+        {"ratio16",
+         {199, 801, 199, 56},
+         {"2", "1", "060"},
+         {"£1.06 per litre in US", "the US has cheaper fuel", "35mins in 35 miles", "To junction 8: 60.00mph"}},
+        {"ratio17",
+         {41, 3, 30, 21, 11, 1001, 9999},
+         {"246", "3", "3000", "2100", ".011", "1.001", "9.9990"},
+         {"Convert 4.1 hours into minutes.", "Convert 180 minutes into hours.", "Convert 3 litres into millilitres.",
+          "Convert 1.1 centimetres into metres.", "246 mins", "Divide it by 100", "0.011 metres", "9.999 metres"}},
+        {"ratio18",
+         {21000, 11, 3, 4001},
+         {"2.1", "1100000", "3000", "4.001"},
+         {"Convert 21000 cm sq into m sq.", "Convert 1.1 km sq into m sq.", "Divide it by 10,000",
+          "Multiply it by 1,000,000", "3000 cubic mm", "Convert 4001 cubic mm into cubic cm.", "4.001 cubic cm"}},
+    });
+}
+
+TEST(Ratio, ConversionsAreExactAndChoicesLockAtMarking)
+{
+    // A speed cut to its whole part is not rounded; a negative and a near miss are wrong.
+    EXPECT_EQ(marksFor("ratio16", {150, 1000, 135, 49}, {"", "1", "52.9"}), "-TX");
+    EXPECT_EQ(marksFor("ratio17", {41, 3, 30, 21, 11, 1001, 9999}, {"246.0", "-3", "", ".", "0.0110", "1", "9.99"}),
+              "TX-XTXX");
+
+    // A choice changed after a cross is not taken by a second marking.
+    RandomSource random(1, {150, 1000, 135, 49});
+    const auto question = createQuestion("ratio16", random);
+    question->parts()[0].enter({"2"});
+    question->markitbuttonpress();
+    question->parts()[0].enter({"1"});
+    question->markitbuttonpress();
+    EXPECT_EQ(question->parts()[0].entered().text(), "2");
+    EXPECT_EQ(question->totalscore, 4000);
 }
 
 } // namespace mp::test
