@@ -163,4 +163,34 @@ TEST(Ratio, ConversionsAreExactAndChoicesLockAtMarking)
     EXPECT_EQ(question->totalscore, 4000);
 }
 
+TEST(Ratio, PhysicsFormulaeWorkedByHand)
+{
+    expectHandWorked({
+        // Grams and centimetres, and hours: 25kg, 1.23m, 11 ÷ 8 = 1.375 and 3 hours of 3600 seconds.
+        {"physics1",
+         {1, 2, 25, 37, 123, 11, 8, 2, 3},
+         {"250", "45.510", "1.38", "21600"},
+         {"m = 25000g.", "distance = 123cm.", "A = 8sqm. Give your answer to 2 decimal places.", "t = 3hr."}},
+        {"physics1",
+         {2, 1, 7, 37, 123, 1000, 10, 2, 3},
+         {"70", "45.51", "100", "6"},
+         {"m = 7kg.", "distance = 1.23m.", "t = 3s."}},
+        {"physics2",
+         {5, 37, 123, 12, 4},
+         {"5", "1.230", "F=AP", "12"},
+         {"w = 50N.", "w = 45.51J.", "P = F / A", "distance = 48m and t = 4s."}},
+    });
+}
+
+TEST(Physics, TheFormulaForForceTakesEitherOrderAndAnyTimesSign)
+{
+    const std::vector<int> draws{5, 37, 123, 12, 4};
+    for (const char* right : {"F=PA", "F=P×A", "F=PXA", "F=AxP", "F=A*P"})
+        EXPECT_EQ(marksFor("physics2", draws, {"", "", right, ""}), "--T-") << right;
+    for (const char* wrong : {"F=P", "PA=F", "F=PAA", "F=P-A"})
+        EXPECT_EQ(marksFor("physics2", draws, {"", "", wrong, ""}), "--X-") << wrong;
+    // Only the pressure rounded to two places is right.
+    EXPECT_EQ(marksFor("physics1", {1, 2, 25, 37, 123, 11, 8, 2, 3}, {"250.0", ".", "1.375", ""}), "TXX-");
+}
+
 } // namespace mp::test
