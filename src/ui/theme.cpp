@@ -85,4 +85,9 @@ const Metrics& metrics()
     return *instance;
 }
 
+std::unique_ptr<Metrics> ownMetrics()
+{
+    return std::make_unique<FontMetrics>();
+}
+
 } // namespace mp::ui::theme

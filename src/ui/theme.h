@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <memory>
 
 namespace mp::ui {
 
@@ -45,6 +46,8 @@ QFont font(const TextStyle& style);
 QFont font(const Font& sheetFont);
 // Measures sheets in the fonts that draw them.
 const Metrics& metrics();
+// The same, for a thread of its own: each keeps its own cache of measured fonts.
+std::unique_ptr<Metrics> ownMetrics();
 
 } // namespace theme
 } // namespace mp::ui

@@ -3,13 +3,18 @@
 #include "questions/registry.h"
 #include "sweep/entries.h"
 #include "sweep/sweep.h"
+#include "ui/theme.h"
 #include "worked/worked_solution_steps.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <atomic>
 #include <iostream>
+#include <limits>
+#include <mutex>
+#include <thread>
 
 namespace mp {
 namespace {
@@ -20,7 +25,7 @@ constexpr const char* usage = R"(Looks at questions and worked solutions without
   gallery show KEY [--seed N | --draws A,B,...] [--type BOX=TEXT]... [--press NAME]...
                    [--answer right|wrong] [--mark] [--page N] [--wait MILLISECONDS] [--png FILE]
   gallery sheets DIR [--seed N] [KEY...]
-  gallery sweep [--count N] [KEY...]
+  gallery sweep [--count N] [--jobs N] [KEY...]    (--jobs: the cores, by default)
   gallery kit FILE [--press NAME]...
 )";
 
@@ -173,26 +178,72 @@ int sheets(const Arguments& arguments)
     return 0;
 }
 
-int sweep(const Arguments& arguments)
+// The first seed of a generator that has faults, and those faults.
+struct FirstFault {
+    std::mutex guard;
+    int seed = std::numeric_limits<int>::max();
+    std::vector<std::string> faults;
+
+    bool isBefore(int other)
+    {
+        const std::scoped_lock lock(guard);
+        return seed < other;
+    }
+};
+
+// Sweeps one stretch of a generator's seeds, and stops at its first fault or once an earlier seed has one.
+void sweepSeeds(const std::string& key, int from, int to, const Metrics& metrics, FirstFault& found)
 {
     constexpr int seedsPerLayout = 10;
-    const int count = toNumber(arguments.value("--count", "500"));
-    if (count < 1)
-        throw std::invalid_argument("--count must be at least 1");
-    const std::vector<std::string> keys = chosenKeys(arguments.words);
-    int faulty = 0;
-    for (const std::string& key : keys)
-        for (int seed = 1; seed <= count; ++seed) {
-            std::vector<std::string> faults = markingFaults(seededQuestion(key, seed));
-            if (faults.empty() && seed % seedsPerLayout == 1)
-                faults = layoutFaults(seededQuestion(key, seed), ui::theme::metrics());
-            for (const std::string& fault : faults)
-                std::cout << key << " --seed " << seed << ": " << fault << '\n';
-            if (!faults.empty()) {
-                ++faulty;
-                break;
+    for (int seed = from; seed <= to && !found.isBefore(seed); ++seed) {
+        std::vector<std::string> faults = markingFaults(seededQuestion(key, seed));
+        if (faults.empty() && seed % seedsPerLayout == 1)
+            faults = layoutFaults(seededQuestion(key, seed), metrics);
+        if (!faults.empty()) {
+            const std::scoped_lock lock(found.guard);
+            if (seed < found.seed) {
+                found.seed = seed;
+                found.faults = std::move(faults);
             }
+            return;
         }
+    }
+}
+
+int sweep(const Arguments& arguments)
+{
+    const int count = toNumber(arguments.value("--count", "500"));
+    const int jobs =
+        toNumber(arguments.value("--jobs", QString::number(std::max(1U, std::thread::hardware_concurrency()))));
+    if (count < 1 || jobs < 1)
+        throw std::invalid_argument("--count and --jobs must be at least 1");
+    const std::vector<std::string> keys = chosenKeys(arguments.words);
+
+    // The seeds are swept in stretches, so that the slowest generators share the workers too.
+    constexpr int stretches = 16;
+    const int stretch = (count + stretches - 1) / stretches;
+    const std::size_t tasks = keys.size() * stretches;
+    std::vector<FirstFault> found(keys.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        const std::unique_ptr<Metrics> metrics = ui::theme::ownMetrics();
+        for (std::size_t task = next++; task < tasks; task = next++) {
+            const int from = 1 + static_cast<int>(task % stretches) * stretch;
+            sweepSeeds(keys[task / stretches], from, std::min(count, from + stretch - 1), *metrics,
+                       found[task / stretches]);
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < jobs; ++i)
+            workers.emplace_back(work);
+    }
+    int faulty = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (const std::string& fault : found[i].faults)
+            std::cout << keys[i] << " --seed " << found[i].seed << ": " << fault << '\n';
+        faulty += found[i].faults.empty() ? 0 : 1;
+    }
     std::cout << "Swept " << keys.size() << " generators over " << count << " seeds: " << faulty << " with faults\n";
     return faulty == 0 ? 0 : 1;
 }
@@ -219,7 +270,7 @@ int run(const QString& command, const QStringList& rest)
     if (command == "sheets")
         return sheets({rest, {"--seed"}});
     if (command == "sweep")
-        return sweep({rest, {"--count"}});
+        return sweep({rest, {"--count", "--jobs"}});
     if (command != "list") {
         std::cerr << usage;
         return 2;
