@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+#include <set>
+
 namespace mp::test {
 namespace {
 
@@ -337,6 +341,62 @@ TEST(AlgebraB, AnExponentialCrossesTheYAxisAtOne)
     // 0.5 is not 0: a decimal is not cut to a whole number.
     EXPECT_EQ(marksFor("exponentialgraphs", draws, {"1", "0.5|1"}), "TX");
     EXPECT_EQ(marksFor("triggraphs", {1, 2, 2}, {"1"}), "X");
+}
+
+// The lettered points are read back off the grid's own numbered axes: each cross stands on its coordinates.
+TEST(AlgebraB, EachLetteredPointReadsBackOffTheGrid)
+{
+    RandomSource random(1, {1, 1, 1, 1});
+    const auto question = createQuestion("straightline7", random);
+    const Block grid = question->sections().front().sideFigure.layout({metrics, 800});
+    const ChartReading reading = readChart(grid);
+    std::set<std::pair<int, int>> read;
+    for (const Shape& shape : grid.shapes)
+        if (shape.within && shape.points.size() == 2 && shape.pen.ink == Ink::Accent) {
+            const Point at = reading.value(midpoint(shape.points[0], shape.points[1]));
+            EXPECT_NEAR(at.x, std::round(at.x), 0.02);
+            EXPECT_NEAR(at.y, std::round(at.y), 0.02);
+            read.insert({static_cast<int>(std::round(at.x)), static_cast<int>(std::round(at.y))});
+        }
+    const std::set<std::pair<int, int>> letters{{2, 8},   {3, 4},  {5, 6},  {6, 3},   {8, 8},   {1, -8},  {2, -3},
+                                                {4, -7},  {6, -4}, {9, -6}, {-8, -7}, {-7, -3}, {-6, -5}, {-4, -3},
+                                                {-3, -7}, {-8, 3}, {-6, 6}, {-3, 8},  {-3, 2}};
+    EXPECT_EQ(read, letters);
+}
+
+// Each cosine curve, read back off its axes in degrees, is the curve whose coefficients the part takes; and m stands
+// at (180, -1) of y = cos x.
+TEST(AlgebraB, EachCosineCurveReadsBackOffItsAxes)
+{
+    const std::array<std::array<double, 4>, 6> curves{
+        {{2, 1, 0, 0}, {1, 1, -90, 0}, {-1, 1, 0, 0}, {1, 1, 0, 2}, {1, 0.5, 0, 0}, {1, 1, -90, -2}}};
+    const std::array<std::array<int, 2>, 5> arrangements{{{1, 3}, {3, 2}, {5, 4}, {2, 6}, {4, 1}}};
+    for (int arrangement = 1; arrangement <= 5; ++arrangement) {
+        RandomSource random(1, {arrangement, 1, 1, 0, 0});
+        const auto question = createQuestion("graphtransformations2", random);
+        for (int graph = 1; graph <= 2; ++graph) {
+            const auto& k = curves.at(arrangements.at(arrangement - 1).at(graph - 1) - 1);
+            const Block chart = question->sections().at(graph).sideFigure.layout({metrics, 800});
+            const ChartReading reading = readChart(chart);
+            const auto curve =
+                std::ranges::find_if(chart.shapes, [](const Shape& s) { return s.within && s.pen.ink == plotPen.ink; });
+            ASSERT_NE(curve, chart.shapes.end());
+            for (const Point pixel : curve->points) {
+                const Point at = reading.value(pixel);
+                EXPECT_NEAR(at.y, k[0] * std::cos((k[1] * at.x + k[2]) * std::numbers::pi / 180) + k[3], 0.03)
+                    << arrangement << " " << graph << " at " << at.x;
+            }
+        }
+        const Block cosine = question->sections().at(3).sideFigure.layout({metrics, 800});
+        const ChartReading reading = readChart(cosine);
+        const auto m = std::ranges::find_if(cosine.shapes, [](const Shape& s) { return s.fill == Ink::Red; });
+        ASSERT_NE(m, cosine.shapes.end());
+        Point centre{};
+        for (const Point point : m->points)
+            centre = centre + point * (1.0 / m->points.size());
+        EXPECT_NEAR(reading.value(centre).x, 180, 1);
+        EXPECT_NEAR(reading.value(centre).y, -1, 0.02);
+    }
 }
 
 } // namespace mp::test
