@@ -324,6 +324,7 @@ TEST(AlgebraB, RecognisingGraphsWorkedByHand)
     expectHandWorked({
         {"triggraphs", {1, 1, 2, 2, 3, 2}, {"1"}, {"Select the sketch of y = cos x."}},
         {"triggraphs", {3, 3, 3, 1, 3, 3}, {"2"}, {"Select the sketch of y = tan x."}},
+        {"triggraphs", {1, 2, 1}, {"1"}, {"Select the sketch of y = sin x."}},
         {"exponentialgraphs",
          {2, 3, 4, 1, 7},
          {"2", "0|1"},
