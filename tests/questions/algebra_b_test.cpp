@@ -350,15 +350,12 @@ TEST(AlgebraB, EachLetteredPointReadsBackOffTheGrid)
     RandomSource random(1, {1, 1, 1, 1});
     const auto question = createQuestion("straightline7", random);
     const Block grid = question->sections().front().sideFigure.layout({metrics, 800});
-    const ChartReading reading = readChart(grid);
     std::set<std::pair<int, int>> read;
-    for (const Shape& shape : grid.shapes)
-        if (shape.within && shape.points.size() == 2 && shape.pen.ink == Ink::Accent) {
-            const Point at = reading.value(midpoint(shape.points[0], shape.points[1]));
-            EXPECT_NEAR(at.x, std::round(at.x), 0.02);
-            EXPECT_NEAR(at.y, std::round(at.y), 0.02);
-            read.insert({static_cast<int>(std::round(at.x)), static_cast<int>(std::round(at.y))});
-        }
+    for (const Point at : crossesOf(grid, Ink::Accent)) {
+        EXPECT_NEAR(at.x, std::round(at.x), 0.02);
+        EXPECT_NEAR(at.y, std::round(at.y), 0.02);
+        read.insert({static_cast<int>(std::round(at.x)), static_cast<int>(std::round(at.y))});
+    }
     const std::set<std::pair<int, int>> letters{{2, 8},   {3, 4},  {5, 6},  {6, 3},   {8, 8},   {1, -8},  {2, -3},
                                                 {4, -7},  {6, -4}, {9, -6}, {-8, -7}, {-7, -3}, {-6, -5}, {-4, -3},
                                                 {-3, -7}, {-8, 3}, {-6, 6}, {-3, 8},  {-3, 2}};
@@ -388,15 +385,10 @@ TEST(AlgebraB, EachCosineCurveReadsBackOffItsAxes)
                     << arrangement << " " << graph << " at " << at.x;
             }
         }
-        const Block cosine = question->sections().at(3).sideFigure.layout({metrics, 800});
-        const ChartReading reading = readChart(cosine);
-        const auto m = std::ranges::find_if(cosine.shapes, [](const Shape& s) { return s.fill == Ink::Red; });
-        ASSERT_NE(m, cosine.shapes.end());
-        Point centre{};
-        for (const Point point : m->points)
-            centre = centre + point * (1.0 / m->points.size());
-        EXPECT_NEAR(reading.value(centre).x, 180, 1);
-        EXPECT_NEAR(reading.value(centre).y, -1, 0.02);
+        const std::vector<Point> m = dotsOf(question->sections().at(3).sideFigure.layout({metrics, 800}), Ink::Red);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NEAR(m.front().x, 180, 1);
+        EXPECT_NEAR(m.front().y, -1, 0.02);
     }
 }
 
