@@ -196,9 +196,9 @@ TEST(AlgebraB, CoordinatesAndMidpointsWorkedByHand)
         // The last letter of each quadrant: the second quadrant has four.
         {"straightline7", {5, 5, 5, 4}, {"8|8", "9|-6", "-3|-7", "-3|2"}, {"E = (", "J = (", "P = (", "T = ("}},
         // y = 4x - 2: A (2, 6) and B (4, 14), so the midpoint is ((2 + 4) ÷ 2, (6 + 14) ÷ 2).
-        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A(2, 6)", "B(4, 14)", "(3, 10)"}},
+        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A (2, 6)", "B (4, 14)", "(3, 10)"}},
         // A half intercept of 0 is drawn again; y = 2x - 6 gives the midpoint (3, 0).
-        {"straightline3", {1, 0, -3}, {"3|0"}, {"A(2, -2)", "B(4, 2)", "(3, 0)"}},
+        {"straightline3", {1, 0, -3}, {"3|0"}, {"A (2, -2)", "B (4, 2)", "(3, 0)"}},
     });
 }
 
