@@ -72,6 +72,19 @@ Part& Part::equalsRounded(Exact value, int decimals)
     return rounded == value ? *this : demandsPlaces(decimals);
 }
 
+Part& Part::equalsOnceRounded(Exact value, int decimals)
+{
+    const Exact rounded = value.rounded(decimals);
+    const std::string written = rounded.decimal();
+    return matches({written})
+        .shows(written)
+        .accepts([=](const Entry& entry) {
+            const Exact typed = Exact::ofDecimal(entry.text());
+            return typed.isValid() && typed.rounded(decimals) == rounded;
+        })
+        .demandsPlaces(decimals);
+}
+
 Part& Part::equalsExactly(Exact value)
 {
     const std::string written = value.decimal();
@@ -93,6 +106,17 @@ Part& Part::equalsEach(std::vector<double> values)
                 return false;
         return true;
     });
+}
+
+Part& Part::equalsEachForAMarkEach(std::vector<double> values)
+{
+    boxesRight = [values](const Entry& entry) {
+        std::vector<bool> right;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            right.push_back(entry.is(i, values[i]));
+        return right;
+    };
+    return equalsEach(std::move(values));
 }
 
 Part& Part::equalsSimplest(Fraction value)

@@ -74,10 +74,15 @@ public:
     Part& equalsRounded(double value, int decimals);
     // The same for a value held exactly, whose exact half rounds away from zero; the entry is read exactly too.
     Part& equalsRounded(Exact value, int decimals);
+    // Right when the entry, rounded to that many decimals, is the value so rounded: 7.25 and 7.31 for 7.3. It is
+    // shown as the rounded value's shortest decimal, 7.3 or 12, and the places are demanded.
+    Part& equalsOnceRounded(Exact value, int decimals);
     // A decimal of exactly that value, read exactly: 75.3 for 3 × 25.1. It is shown as its shortest decimal.
     Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
+    // The same, worth a mark for each box: a cross still earns one for each box that holds its value.
+    Part& equalsEachForAMarkEach(std::vector<double> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
     Part& equalsSimplest(Fraction value);
     Part& equalsSimplest(MixedNumber value);
@@ -184,6 +189,8 @@ public:
     bool revealsOption = true;
     std::optional<Demand> demand;
     int pageNumber = 0; // its worked solution, or 0
+    // For a part worth a mark for each box: whether each box holds its value. Empty for a part worth one mark.
+    std::function<std::vector<bool>(const Entry&)> boxesRight;
 
     // Follow-through: the inputs read, the rule, and the part as set up, before any entries were followed.
     std::vector<std::shared_ptr<Input>> followedInputs;

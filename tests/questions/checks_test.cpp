@@ -112,6 +112,14 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          [](Part& p) { p.equalsRounded(Exact(35, 100) * Exact(1290), 0); }, "452",
          {{"452"}, {"452.0"}},
          {{"451"}, {"451.5"}}},
+        {"an entry rounded first, then compared, the half going up",
+         [](Part& p) { p.equalsOnceRounded(Exact(29, 4), 1); }, "7.3",
+         {{"7.3"}, {"7.25"}, {"7.31"}, {"7.349"}, {"7.30"}},
+         {{"7.2"}, {"7.249"}, {"7.35"}, {"7"}, {""}, {thirtyNines}}},
+        {"a whole answer rounded first is shown whole",
+         [](Part& p) { p.equalsOnceRounded(Exact(12), 1); }, "12",
+         {{"12"}, {"12.0"}, {"11.95"}, {"12.04"}},
+         {{"11.9"}, {"12.05"}, {"1.2"}}},
         {"any of a set of texts",
          [](Part& p) { p.matchesAnyOf({"F=PA", "F=AP"}); }, "F=PA",
          {{"F=PA"}, {"F=AP"}},
@@ -128,6 +136,16 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
         for (const auto& entry : each.wrong)
             EXPECT_FALSE(part.check(entry)) << testing::PrintToString(entry);
     }
+}
+
+TEST(PartChecks, APartWorthAMarkForEachBoxJudgesEachBox)
+{
+    const Part part = partWith(3, [](Part& p) { p.equalsEachForAMarkEach({3, 9, 8}); });
+    EXPECT_EQ(part.shown.flat(), "3, 9, 8");
+    EXPECT_TRUE(part.check({{"3", "9.0", "8"}}));
+    EXPECT_FALSE(part.check({{"3", "9", "8.5"}}));
+    EXPECT_EQ(part.boxesRight({{"3", "", "8.5"}}), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(part.boxesRight({{"9", "27", "24"}}), (std::vector<bool>{false, false, false}));
 }
 
 } // namespace mp
