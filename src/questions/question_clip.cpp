@@ -46,17 +46,20 @@ void QuestionClip::markitbuttonpress()
     for (const auto& input : inputs())
         input->locked = true;
 
-    totalscore = 0;
+    const bool nothingEntered =
+        std::ranges::all_of(allParts, [](const Part& part) { return allEmpty(part.entered()); });
+    totalscore = blankAsAWhole && nothingEntered ? blankOffset : 0;
     for (Part& part : allParts) {
         part.followEarlierEntries();
         const Entry entry = part.entered();
-        part.mark = part.isBlank(entry) ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
+        const bool blank = blankAsAWhole ? nothingEntered : part.isBlank(entry);
+        part.mark = blank ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
         // A part worth a mark for each box earns those that hold their values, and marks each box on its own.
         const std::vector<bool> boxesRight =
             part.boxesRight && part.mark != Mark::Blank ? part.boxesRight(entry) : std::vector<bool>{};
-        totalscore += part.mark == Mark::Blank ? blankOffset
-                      : boxesRight.empty()     ? part.mark == Mark::Tick
-                                               : static_cast<int>(std::ranges::count(boxesRight, true));
+        const int earned =
+            boxesRight.empty() ? part.mark == Mark::Tick : static_cast<int>(std::ranges::count(boxesRight, true));
+        totalscore += part.mark == Mark::Blank && !blankAsAWhole ? blankOffset : earned;
 
         const auto inputs = part.inputs();
         for (std::size_t i = 0, next = 0; i < inputs.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "questions/question_clip.h"
+#include "sheet/ratio_row.h"
 
 #include <numeric>
 
@@ -44,11 +45,7 @@ private:
         for (int i = 0; i < 3; ++i)
             terms.push_back(box(digitsPointAndMinus, 4));
         // Each name stands over its own box, so that no term can be put in the wrong place.
-        const auto label = [](const char* name) { return text(name).sized(14).inked(Ink::Muted); };
-        const Node colon = maths(":");
-        ask(table(
-                {{label("Will"), {}, label("Dave"), {}, label("Debbie")}, {terms[0], colon, terms[1], colon, terms[2]}},
-                {.ruled = false, .padding = {5, 2}}))
+        ask(ratioRow(terms, {text("Will"), text("Dave"), text("Debbie")}))
             .equalsEachForAMarkEach({1.0 * sweetans1, 1.0 * sweetans2, 1.0 * sweetans3})
             .shows(text("{} : {} : {}", sweetans1, sweetans2, sweetans3))
             .demands("simplest form");

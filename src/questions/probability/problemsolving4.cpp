@@ -60,7 +60,8 @@ private:
                 6),
             box(decimal, 5))
             .onOneLine()
-            .equalsOnceRounded(othersMean(), 1);
+            .equalsRoundedInAnyOrder({othersMean()}, 1)
+            .shows(othersMean().rounded(1).decimal());
     }
 };
 
