@@ -89,6 +89,15 @@ TEST(ProblemSolving, TheSweetsEarnAMarkForEachRightBox)
     EXPECT_EQ(totalFor("problemsolving1", {9}, {{"3.5", "9.0", "-8"}}), 1);
     EXPECT_EQ(totalFor("problemsolving1", {9}, {{"", "", ""}}), 2000);
     EXPECT_EQ(marksFor("problemsolving1", {9}, {"3|9|7"}), "X");
+    // Each box shows whether it earned its mark, under the part's one cross.
+    RandomSource random(1, {9});
+    const auto question = createQuestion("problemsolving1", random);
+    question->parts()[0].enter({"3", "27", "8"});
+    question->markitbuttonpress();
+    std::string boxes;
+    for (const auto& input : question->inputs())
+        boxes += "-TX"[static_cast<int>(input->mark)];
+    EXPECT_EQ(boxes, "TXT");
     EXPECT_EQ(marksFor("problemsolving1", {9}, {"3|9|8"}), "T");
 }
 
