@@ -27,7 +27,7 @@ Page squareRoots(const equations4& q)
         .step("Undo the square by taking the square root of both sides. A square root can be positive or negative.",
               maths("x = ±{}", root(working(2, "{}", square))))
         .step(text("The square root of {} is {}.", square, o), maths("x = ±{}", working(3, "{}", o)))
-        .step(text("There are 2 answers for $x$ since {} x {} = {} and -{} x -{} = {}.", o, o, square, o, o, square)
+        .step(text("There are 2 answers for $x$ since {} x {} = {} and (-{}) x (-{}) = {}.", o, o, square, o, o, square)
                   .named("working4"))
         .answer(working(5, "x = {} or x = -{}", o, o), "Answers");
 }
