@@ -24,7 +24,7 @@ Page squareRoots(const equations4& q)
     const int o = q.U2fqu10o, square = o * o;
     return page("Solving an equation by square roots")
         .step("Start with the equation as it is written.", maths("x^2 = {}", working(1, "{}", square)))
-        .step("Undo the square by taking the square root of both sides. A square root can be positive or negative.",
+        .step("Undo the square by taking the square root of both sides: $x$ can be the positive or the negative root.",
               maths("x = ±{}", root(working(2, "{}", square))))
         .step(text("The square root of {} is {}.", square, o), maths("x = ±{}", working(3, "{}", o)))
         .step(text("There are 2 answers for $x$ since {} x {} = {} and (-{}) x (-{}) = {}.", o, o, square, o, o, square)

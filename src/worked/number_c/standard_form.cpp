@@ -35,7 +35,7 @@ Page largeToStandardForm(const sform1& q)
                    "must be multiplied by {}.",
                    mantissa, q.U2fqu4i(), times),
               maths("{} = {}", q.U2fqu4i(), w(2, maths("{} x {}", mantissa, times))))
-        .step(text("{} is 10 multiplied by itself {} times, so it is {}.", times, exponent, power(10, exponent)),
+        .step(text("{} is {} tens multiplied together, so it is {}.", times, exponent, power(10, exponent)),
               maths("{} x {} = {}", w(3, mantissa), times, standardForm(mantissa, w(4, exponent))))
         .answer(standardForm(mantissa, exponent));
 }
