@@ -13,8 +13,10 @@ Page fromTheGraph(const equations3& q)
         .show(q.eqngraph1(true))
         .step("Each side of $f(x) = g(x)$ is the $y$ of one of the lines. The two sides are equal where the lines "
               "cross, since there both lines have the same $y$.")
-        .step(text("The lines cross at ({}, {}). Read its $x$ off the axis across.", crossing.x, crossing.y))
-        .step("The solution is that $x$. The $y$ of the crossing is the value of both sides there, and is not asked "
+        .step(text("The lines cross at ({}, {}). Follow the dashed line from the crossing to the horizontal axis: its "
+                   "$x$ is {}.",
+                   crossing.x, crossing.y, crossing.x))
+        .step("That $x$ is the solution. The $y$ of the crossing is the value of both sides there, and is not asked "
               "for.")
         .answer(working(1, "x = {}", crossing.x));
 }
