@@ -11,10 +11,13 @@ namespace {
 
 using Estimate = estimation::Estimate;
 
-// A rounding with its reason, such as 47 ≈ 50.
+// A rounding with its reason, such as 47 ≈ 50; a number that has no more figures than that is kept.
 Node rounding(double value, int figures = 1)
 {
-    return maths("{} ≈ {}", value, estimation::toFigures(value, figures));
+    const double rounded = estimation::toFigures(value, figures);
+    if (rounded == value)
+        return text("{} stays as it is", value);
+    return maths("{} ≈ {}", value, rounded);
 }
 
 Node allowed(int number, double estimate, double band)
