@@ -2,6 +2,7 @@
 #include "support/results.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace mp {
 
@@ -47,6 +48,21 @@ TEST(OfferedSkills, TierRoleAndExamBoardDecideWhatIsOffered)
         EXPECT_EQ(searchSkills(session, {}).size(), count) << tier << region;
         EXPECT_EQ(offeredKeyAreas(session, "Number").empty(), count == 0) << tier << region;
     }
+}
+
+// Of the whole catalogue, the topic and key-area lists reach all but the two topics that the challenges hold.
+TEST(OfferedSkills, TheListsReachEverySkillOfTheirTopics)
+{
+    const Session staff{.staffmember = true};
+    std::set<const PlcEntry*> listed;
+    for (std::string_view topic : listedTopics())
+        for (const KeyArea& area : offeredKeyAreas(staff, topic))
+            for (const PlcEntry* skill : offeredSkills(staff, builtInCatalogue(), topic, area.name))
+                EXPECT_TRUE(listed.insert(skill).second) << skill->question;
+    EXPECT_EQ(listed.size(), 246u - 7u);
+    for (const PlcEntry& skill : builtInCatalogue())
+        EXPECT_EQ(listed.contains(&skill), skill.topic != "Maths in Science" && skill.topic != "Problem solving")
+            << skill.question;
 }
 
 TEST(OfferedSkills, TheSearchReadsStatementKeyAreaAndTopicAsTyped)

@@ -25,14 +25,12 @@ constexpr int lastPage = 505;
 // The generators and pages that are still being written. Each test fails once one of them is there, so that these
 // lists only shrink, and fails for anything else that is missing.
 const std::vector<std::string> awaitedGenerators = {
-    "inequality2",     "inequality4",     "inequality3",     "inequality5",     "sequences1", "sequences3",
-    "sequences2",      "sequences5",      "sequences4",      "substitute",      "formulae",   "problemsolving2",
-    "problemsolving3", "problemsolving4", "problemsolving1", "problemsolving5", "ratio13",    "ratio12",
-    "ratio14",         "ratio15",         "stratified1",     "timeseries1",     "traintable", "twoway1",
-    "stemandleaf",     "areaundergraph",  "areaundergraph2"};
-const std::vector<int> awaitedPages = {158, 159, 160, 161, 194, 195, 196, 197, 198, 199, 311, 312, 313, 314, 315, 316,
-                                       339, 340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351, 352, 353, 415,
-                                       416, 417, 418, 419, 420, 440, 441, 442, 499, 500, 501, 502, 503, 504};
+    "areaundergraph", "areaundergraph2", "formulae",   "inequality2", "inequality3", "inequality4",
+    "inequality5",    "sequences1",      "sequences2", "sequences3",  "sequences4",  "sequences5",
+    "stemandleaf",    "stratified1",     "substitute", "timeseries1", "traintable",  "twoway1"};
+const std::vector<int> awaitedPages = {158, 159, 160, 161, 194, 195, 196, 197, 198, 199, 339, 340, 341, 342,
+                                       343, 344, 345, 346, 347, 348, 349, 350, 351, 352, 353, 415, 416, 417,
+                                       418, 419, 420, 440, 441, 442, 499, 500, 501, 502, 503, 504};
 
 // Every generator that should exist: one for each skill, and those outside the catalogue.
 std::vector<std::string> expectedKeys()

@@ -1,3 +1,4 @@
+#include "questions/registry.h"
 #include "session/scores.h"
 #include "window/learning_test.h"
 
@@ -195,7 +196,8 @@ TEST_F(QuestionRunTest, ResultsThatTheRunDidNotTouchGoBackAsTheyCame)
                                           R"("plc":"I can apply BIDMAS order of operations","topic":"Number"}])");
 }
 
-TEST_F(QuestionRunTest, ASkillWithNoGeneratorIsPassedOver)
+// Every skill of the catalogue has its question, but a newer server may name one that this version does not know.
+TEST_F(QuestionRunTest, ASkillFromOutsideTheCatalogueIsPassedOverWithItsMessage)
 {
     const PlcEntry unwritten{.plcid = 999, .question = "unwritten", .plc = "I can juggle", .marks = 2};
     begin({&unwritten, bidmas});
@@ -205,7 +207,20 @@ TEST_F(QuestionRunTest, ASkillWithNoGeneratorIsPassedOver)
     app.context.learning->transitiontochoosenchallenge({&unwritten}, RunOrigin::ChallengeMenu, Asking::WeakOnly);
     user.wait(1200);
     EXPECT_TRUE(user.sees("shortmessage") && user.sees("topicselection2") && user.sees("takeatest"));
+    EXPECT_EQ(user.text("shortmessage"), "There are no questions for this choice yet.");
     user.screenshot("run-empty");
+}
+
+// A run passes over none of the catalogue's skills that it is given.
+TEST_F(QuestionRunTest, ARunOfTheWholeCatalogueAsksEverySkill)
+{
+    std::vector<const PlcEntry*> everything;
+    for (const PlcEntry& skill : builtInCatalogue())
+        if (hasGenerator(skill.question))
+            everything.push_back(&skill);
+    begin(everything);
+    EXPECT_THAT(asked().toStdString(),
+                testing::EndsWith(QString(": Question 1 out of %1").arg(everything.size()).toStdString()));
 }
 
 TEST_F(QuestionRunTest, EveryGapRunHandsTheReportsBackToGapAnalysis)

@@ -32,6 +32,8 @@ public:
         milliseconds[name] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / repeats;
     }
 
+    bool has(const std::string& name) const { return milliseconds.contains(name); }
+
     // Names the slowest, and fails the benchmark when it is over the budget.
     void report(benchmark::State& state, double budget) const
     {
@@ -99,26 +101,30 @@ void paintEveryQuestion(benchmark::State& state)
 }
 BENCHMARK(paintEveryQuestion)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Each page is timed once, from the first draw whose parts name it; a few draws reach the pages of every scenario.
 void paintEveryPage(benchmark::State& state)
 {
+    constexpr int drawsPerGenerator = 30;
     Stage stage;
     auto* panel = new ui::WorkedPanel(stage.canvas.root());
     Timings timings;
     for (auto _ : state)
-        for (const std::string& key : questionKeys()) {
-            stage.show(key);
-            stage.view->markitbuttonpress();
-            for (const Part& part : stage.view->question().parts()) {
-                if (part.pageNumber == 0)
-                    continue;
-                timings.measure("page " + std::to_string(part.pageNumber), 10, [&] {
-                    panel->workingoutbuttonpress(part.pageNumber, stage.view->question());
-                    panel->setAlpha(1);
-                    stage.paint();
-                });
+        for (const std::string& key : questionKeys())
+            for (int draw = 0; draw < drawsPerGenerator; ++draw) {
+                stage.show(key);
+                stage.view->markitbuttonpress();
+                for (const Part& part : stage.view->question().parts()) {
+                    const std::string name = "page " + std::to_string(part.pageNumber);
+                    if (part.pageNumber == 0 || timings.has(name))
+                        continue;
+                    timings.measure(name, 10, [&] {
+                        panel->workingoutbuttonpress(part.pageNumber, stage.view->question());
+                        panel->setAlpha(1);
+                        stage.paint();
+                    });
+                }
+                panel->moveworkingout();
             }
-            panel->moveworkingout();
-        }
     timings.report(state, frameBudgetMs);
 }
 BENCHMARK(paintEveryPage)->Iterations(1)->Unit(benchmark::kMillisecond);
