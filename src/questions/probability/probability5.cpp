@@ -59,10 +59,13 @@ void probability5::setupquestion()
                   10));
     const auto askProbability = [this](const char* event, int count, int page) {
         const int first = 2 * static_cast<int>(parts().size()) + 1;
-        ask(text("P({}) =", event), fractionBoxes(digits, 2))
-            .equalsAnyFraction({count, 9})
-            .shows(Stem{"answerbox"}(first, Fraction{count, 9}))
-            .page(page);
+        Part& part = ask(text("P({}) =", event), fractionBoxes(digits, 2))
+                         .equalsAnyFraction({count, 9})
+                         .shows(Stem{"answerbox"}(first, Fraction{count, 9}))
+                         .page(page);
+        // With no number that is not a multiple of 3 the answer is 0, which any denominator keeps.
+        if (count == 0)
+            part.refuses({"1", "9"});
     };
     askProbability("a multiple of 3", answermultiplesof3, 257);
     askProbability("not a multiple of 3", 9 - answermultiplesof3, 258);
