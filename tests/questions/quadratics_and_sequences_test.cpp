@@ -214,3 +214,49 @@ TEST(Functions, AnInverseIsTypedAlgebraOverANumber)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+// areaundergraph draws the interval, the stretch, e and v; areaundergraph2 the curve and the strips.
+TEST(AreasUnderGraphs, WorkedByHand)
+{
+    expectHandWorked({
+        // 0 to 10 s: ½ x 5 x 2 + ½ x (2 + 8) x 5 = 30; 5v = 35 over the first 5 seconds.
+        {"areaundergraph",
+         {1, 1, 4, 7},
+         {"30", "7"},
+         {"Calculate the distance travelled between 0 and 10 seconds.", "If the car travelled 35 between 0 and 5",
+          "Triangle from 0 to 5 seconds: ½ x 5 x 2 = 5", "Trapezium from 5 to 10 seconds: ½ x (2 + 8) x 5 = 25",
+          "5 + 25 = 30", "distance = velocity × time", "velocity = 35 ÷ 5", "velocity = 7"}},
+        // 5 to 15 s: the trapezium 25 and the rectangle 5 x 8 = 40 make 65; 7v = 42 from 8 to 15 seconds.
+        {"areaundergraph",
+         {2, 2, 3, 6},
+         {"65.0", "6"},
+         {"Rectangle from 10 to 15 seconds: 5 x 8 = 40", "25 + 40 = 65", "velocity = 42 ÷ 7"}},
+        // 10 to 20 s: 40 + ½ x 5 x 8 = 60; the triangle from 15 to 25 seconds holds ½ x 10 x v = 50m.
+        {"areaundergraph",
+         {3, 3, 5, 10},
+         {"60", "10"},
+         {"If the car travelled 50m between 15 and 25 seconds, what is v?", "Triangle from 15 to 20 seconds",
+          "40 + 20 = 60", "distance = ½ × velocity × time", "velocity = 2 × 50 ÷ 10", "velocity = 10"}},
+        // t(8 - t)/4 is 0, 3, 4, 3, 0 every 2 seconds: 3 + 7 + 7 + 3 = 20, under the curve.
+        {"areaundergraph2",
+         {1, 1},
+         {"20", "1"},
+         {"using 4 strips", "From 0 to 2 seconds: ½ x (0 + 3) x 2 = 3", "From 6 to 8 seconds: ½ x (3 + 0) x 2 = 3",
+          "3 + 7 + 7 + 3 = 20", "it is an under-estimate"}},
+        {"areaundergraph2", {1, 2}, {"17", "1"}, {"using 3 strips", "3 + 7 + 7 = 17"}},
+        // 1 + (t - 4)^2/4 is 5, 2, 1, 2, 5: 7 + 3 + 3 = 13 over 6 seconds, above the curve.
+        {"areaundergraph2", {2, 1}, {"20", "2"}, {"7 + 3 + 3 + 7 = 20", "it is an over-estimate"}},
+        {"areaundergraph2", {2, 2}, {"13", "2"}, {"From 4 to 6 seconds: ½ x (1 + 2) x 2 = 3", "7 + 3 + 3 = 13"}},
+    });
+}
+
+TEST(AreasUnderGraphs, AChoiceIsJudgedAsMade)
+{
+    EXPECT_EQ(marksFor("areaundergraph2", {2, 2}, {"13", ""}), "T-");
+    EXPECT_EQ(marksFor("areaundergraph2", {2, 2}, {"13.5", "1"}), "XX");
+    EXPECT_EQ(marksFor("areaundergraph", {2, 1, 3, 5}, {"65.4", "5.0"}), "XT");
+}
+
+} // namespace mp::test
