@@ -260,3 +260,68 @@ TEST(AreasUnderGraphs, AChoiceIsJudgedAsMade)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+TEST(Sequences, WorkedByHand)
+{
+    expectHandWorked({
+        // Diagram k has k triangles, 2k + 1 sticks; squares after one stick, 3(k - 1) + 1; triangles after one, 2k - 1.
+        {"sequences1", {1}, {"11"}, {"How many matchsticks are in diagram 5?", "+2", "11 matchsticks"}},
+        {"sequences1", {2}, {"13"}, {"+3", "13 matchsticks"}},
+        {"sequences1", {3}, {"9"}, {"9 matchsticks"}},
+        // 3n + 2 and 5 - 4n.
+        {"sequences2",
+         {3, 2, 4, 5},
+         {"2+3n", "302", "5-4n", "-395"},
+         {"5, 8, 11, 14, ...", "1, -3, -7, -11, ...", "3n + 2", "3 x 100 + 2 = 302", "-4n + 5", "-4 x 100 + 5 = -395"}},
+        // Draws: b; c and d; e; f and g.
+        {"sequences3",
+         {5, 2, 3, 2, 1, 4},
+         {"80", "14", "50", "23", "21"},
+         {"5, 10, 20, 40, ...", "2, 5, 8, 11, ...", "2, 8, 18, 32, ...", "1, 4, 5, 9, 14, ...", "1, 3, 6, 10, 15, ...",
+          "40 x 2 = 80", "Add 3 to the previous term to get the next", "11 + 3 = 14",
+          "this is based on the doubling of square numbers", "5 x 5 x 2 = 50", "Add 9 and 14 together", "9 + 14 = 23",
+          "15 + 6 = 21"}},
+        {"sequences3",
+         {2, 2, 2, 1, 3, 7},
+         {"32", "10", "25", "44", "21"},
+         {"5 x 5 = 25", "We are after the 5th term so 5 squared", "3, 7, 10, 17, 27, ...", "17 + 27 = 44"}},
+        // n^2 - 3n + 2 and -n^2 + 2n - 5, after a draw with a 0 in it. The first differences of the first are -2,
+        // 0, 2, 4 from its zeroth term 2.
+        {"sequences4",
+         {1, 0, 2, 1, 1, 1, 1, -3, 2, -1, 2, -5},
+         {"1|-3|2", "-1|2|-5"},
+         {"0, 0, 2, 6, 12, ...", "-4, -5, -8, -13, -20, ...", "½ of 2 =", "When n = 2, the term is 0.",
+          "1 × 2^2 + b × 2 + 2 = 0", "So b = -3 and the rule is 1n^2 - 3n + 2",
+          "½ of -2 =", "So b = 2 and the rule is -1n^2 + 2n - 5", "-1 × 2^2 + b × 2 + -5 = -5"}},
+        // Halving from 4; the powers of 4; 5, 5√5, 25, 25√5, 125.
+        {"sequences5",
+         {2, 4, 4, 5},
+         {"2", "4|16|64", "25|125"},
+         {"4, 2, 1, 0.5, ...", "The rule between terms is: × 0.5", "4 x 4 x 4 = 64", "4 x 4 x 4 x 4 = 256",
+          "The third term is 5√(5) x √(5) = 25", "The fifth term is 25√(5) x √(5) = 125"}},
+        {"sequences5", {4, 2, 2, 2}, {"4", "2|4|8", "4|8"}, {"2, -6, 18, -54, ...", "× (-3)"}},
+    });
+}
+
+TEST(Sequences, RulesAreJudgedAsWholes)
+{
+    const std::vector<int> linear{3, 2, 4, 5}; // 3n + 2 and 5 - 4n
+    const auto first = [&](std::string entry) {
+        return marksFor("sequences2", linear, {std::move(entry), "", "", ""}).substr(0, 1);
+    };
+    EXPECT_EQ(first("3n+2.0"), "T");
+    EXPECT_EQ(first("+3n+2"), "X");
+    EXPECT_EQ(first("2n+3"), "X");
+    EXPECT_EQ(marksFor("sequences2", linear, {"", "302.9", "5+-4n", "-395"}), "-XXT");
+    // All three coefficients or none: one filled box is a cross, a cut 2.9 is not 2.
+    const std::vector<int> quadratic{1, -3, 2, -1, 2, -5};
+    EXPECT_EQ(marksFor("sequences4", quadratic, {"1||", "||"}), "X-");
+    EXPECT_EQ(marksFor("sequences4", quadratic, {"1|-3|2.9", "-1|2|-5"}), "XT");
+    // With no rule chosen the other parts are still judged; two of three powers leave that part blank.
+    EXPECT_EQ(marksFor("sequences5", {2, 4, 4, 5}, {"", "4|16|", "25|125"}), "--T");
+    EXPECT_EQ(marksFor("sequences5", {2, 4, 4, 5}, {"1", "4|16|64", "25|"}), "XT-");
+}
+
+} // namespace mp::test
