@@ -102,6 +102,23 @@ Part& Part::equalsEach(std::vector<double> values)
     });
 }
 
+Part& Part::equalsEachExactly(std::vector<Exact> values)
+{
+    model.clear();
+    std::string list;
+    for (const Exact value : values) {
+        if (value.decimal() == "?")
+            throw std::invalid_argument("no decimal is exactly " + value.fixed(10));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(value.decimal());
+    }
+    return shows(list).accepts([values](const Entry& entry) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (!(Exact::ofDecimal(entry.text(i)) == values[i]))
+                return false;
+        return true;
+    });
+}
+
 Part& Part::equalsSimplest(Fraction value)
 {
     const Fraction simplest = value.lowestTerms();
@@ -180,6 +197,72 @@ Part& Part::equalsFractionOfExpressions(std::vector<FractionForms> alternatives,
                 return pair.first.accepts(entry.text(0)) && pair.second.accepts(entry.text(1));
             });
         });
+}
+
+Part& Part::multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model)
+{
+    equalsEach({1.0 * model[0], 1.0 * model[1], 1.0 * model[2], 1.0 * model[3]});
+    return accepts([quadratic](const Entry& entry) {
+        // Whole numbers only, read exactly: a huge entry makes a huge product, never one of these small coefficients.
+        const double p = entry.integer(0), q = entry.integer(1), r = entry.integer(2), s = entry.integer(3);
+        return p * r == quadratic[0] && p * s + q * r == quadratic[1] && q * s == quadratic[2];
+    });
+}
+
+Part& Part::equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    model.clear();
+    std::string list;
+    for (const auto& forms : formsOfEachBox) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(forms, reading));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(forms.front());
+    }
+    return shows(maths(list)).accepts([accepted](const Entry& entry) {
+        for (std::size_t box = 0; box < accepted.size(); ++box)
+            if (!accepted[box]->accepts(entry.text(box)))
+                return false;
+        return true;
+    });
+}
+
+Part& Part::equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    std::string shownForms;
+    model.clear();
+    for (const auto& set : forms) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(set, reading));
+        model.push_back(set.front());
+        shownForms += (shownForms.empty() ? "" : ", ") + Expression::read(set.front())->spaced();
+    }
+    // A list of expressions is not typed as one, so it is shown as words.
+    return showsWords(maths(shownForms)).accepts([accepted](const Entry& entry) {
+        std::vector<bool> used(accepted.size());
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
+            std::size_t match = 0;
+            while (match < accepted.size() && (used[match] || !accepted[match]->accepts(entry.text(i))))
+                ++match;
+            if (match == accepted.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
+Part& Part::equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples)
+{
+    return equalsEach(coefficients).accepts([=](const Entry& entry) {
+        std::vector<double> typed;
+        for (std::size_t i = 0; i < coefficients.size(); ++i)
+            typed.push_back(entry.number(i));
+        return std::ranges::all_of(samples, [&](double x) {
+            const double right = curve(coefficients, x);
+            // Written so that a number that is not one (nothing typed, an overflow) is never close.
+            return std::abs(curve(typed, x) - right) <= 1e-9 * std::max(1.0, std::abs(right));
+        });
+    });
 }
 
 Part& Part::matchesAnyOf(std::vector<std::string> values)
@@ -352,9 +435,44 @@ Part& Part::equalsCoordinates(Point point)
     return equalsEach({point.x, point.y}).shows(text("({}, {})", point.x, point.y));
 }
 
+Part& Part::equalsPointsInAnyOrder(std::vector<Point> points)
+{
+    std::vector<double> values;
+    std::string written;
+    for (const Point& point : points) {
+        values.insert(values.end(), {point.x, point.y});
+        written += fmt::format("{}({}, {})", written.empty() ? "" : " and\n", numberText(point.x), numberText(point.y));
+    }
+    return equalsEach(values).shows(text(written)).accepts([points](const Entry& entry) {
+        std::vector<bool> used(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t match = 0;
+            while (match < points.size() &&
+                   (used[match] || !entry.is(2 * i, points[match].x) || !entry.is(2 * i + 1, points[match].y)))
+                ++match;
+            if (match == points.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
 Part& Part::equalsColumnVector(int top, int bottom)
 {
     return equalsEach({1.0 * top, 1.0 * bottom}).shows(columnVector(numberText(top), numberText(bottom)));
+}
+
+Part& Part::equalsParallelVector(int top, int bottom)
+{
+    equalsColumnVector(2 * top, 2 * bottom);
+    return accepts([top, bottom](const Entry& entry) {
+        const Exact upper = Exact::ofDecimal(entry.text(0));
+        const Exact lower = Exact::ofDecimal(entry.text(1));
+        if (!upper.isValid() || !lower.isValid() || (upper == Exact(0) && lower == Exact(0)))
+            return false;
+        return upper * Exact(bottom) == lower * Exact(top) && !(upper == Exact(top) && lower == Exact(bottom));
+    });
 }
 
 Part& Part::equalsProbability(Fraction value, bool decimalToo)
@@ -406,6 +524,8 @@ void Part::followEarlierEntries()
                 : [trueCheck = asSetUp->check, ownCheck = own.check](const Entry& entry) {
                       return trueCheck(entry) || ownCheck(entry);
                   };
+    if (follows == Follows::AlsoTheTrueAnswerShowingIt)
+        return;
     followedModel = own.model;
     shown = own.shown && asSetUp->shown ? own.shown.named(asSetUp->shown.name()) : own.shown;
     shownIsValue = own.shownIsValue;

@@ -6,6 +6,7 @@
 #include "maths/geometry.h"
 #include "sheet/input.h"
 
+#include <array>
 #include <optional>
 
 namespace mp {
@@ -33,8 +34,9 @@ class Part;
 // Part on it, such as equals. Gives false when those entries give no answer.
 using FollowRule = std::function<bool(Part& part, const Entry& earlier)>;
 
-// Whether a part that follows earlier entries is also right for the true answer.
-enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn };
+// Whether a part that follows earlier entries is also right for the true answer; and whether a cross then shows the
+// answer that follows from those entries, or the true one.
+enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn, AlsoTheTrueAnswerShowingIt };
 
 // A form that a check insists on, such as a number of decimal places or the simplest form: the words that the screen
 // must show for it, and a sentence that says them, for a part that no text of its question yet asks in those words.
@@ -84,6 +86,8 @@ public:
     Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
+    // One value for each box, each a decimal of exactly that value, read exactly.
+    Part& equalsEachExactly(std::vector<Exact> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
     Part& equalsSimplest(Fraction value);
     Part& equalsSimplest(MixedNumber value);
@@ -100,6 +104,23 @@ public:
     // A fraction of typed algebra in two boxes: right when both boxes hold forms of one of the alternatives, so the
     // numerator of one cannot stand over the denominator of another. The first forms are the model, set as a fraction.
     Part& equalsFractionOfExpressions(std::vector<FractionForms> alternatives, ExpressionReading reading = {});
+    // The numbers p, q, r and s of (px + q)(rx + s), one in each box and whole: right for any brackets that multiply
+    // out to ax² + bx + c, so the two in the other order, or with every sign changed, are right too. A cross shows the
+    // model's numbers.
+    Part& multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model);
+    // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
+    // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
+    Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});
+    // Typed algebra, one expression in each box in any order: each box holds one of the sets of forms, and each set is
+    // used once, as for two tangents. A box is judged alone, so the forms of one set are never mixed with another's.
+    // A cross shows the first form of each set.
+    Part& equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms,
+                                      ExpressionReading reading = {});
+    // The coefficients of a family of curves, one in each box: right when the typed ones draw the same curve as those
+    // given, at every x of the samples, whatever their spelling (a cos(bx + c) + d is the same with c + 360, with -a
+    // and c + 180, or with -b and -c). Shown as given. The samples must tell apart the curves that are not the same.
+    using CurveFamily = std::function<double(const std::vector<double>& coefficients, double x)>;
+    Part& equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples);
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.
@@ -130,8 +151,14 @@ public:
     Part& equalsRatio(std::vector<int> terms);
     // A point in two boxes, x then y, judged as a whole and shown as (x, y).
     Part& equalsCoordinates(Point point);
+    // Points in pairs of boxes, x then y of each, the points in any order; each must be used once and stays whole,
+    // so an x of one point with the y of another is wrong. They are shown in the order given.
+    Part& equalsPointsInAnyOrder(std::vector<Point> points);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
+    // A column vector parallel to that one, other than itself and the zero vector, its decimals read exactly:
+    // (1.5, 3) for (2, 4). The model and the shown answer are the vector doubled.
+    Part& equalsParallelVector(int top, int bottom);
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
     // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);

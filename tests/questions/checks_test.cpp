@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace mp {
 namespace {
 
@@ -64,6 +67,20 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          "(b - 4d)/(3c - 2)",
          {{"b-4d", "3c-2"}, {"4d-b", "2-3c"}},
          {{"b-4d", "2-3c"}, {"4d-b", "3c-2"}, {"b-4d", ""}, {"b-4d", "3c-2+"}}},
+        {"two expressions in any order, each box judged alone",
+         [](Part& p) { p.equalsExpressionsInAnyOrder({{"x+6", "6+x"}, {"x-6", "-6+x"}}); }, "x + 6, x - 6",
+         {{"x+6", "x-6"}, {"x-6", "x+6"}, {"6+x", "-6+x"}, {"x+6", "-6+x"}, {"-6+x", "x + 6.0"}},
+         {{"x+6", "x+6"}, {"x+6", ""}, {"x+6", "x-6+0"}, {"+x+6", "x-6"}, {"1x+6", "x-6"}, {"x+6", "6-x"}}},
+        {"the same curve, whatever its coefficients",
+         [](Part& p) {
+             p.equalsSameCurve([](const std::vector<double>& k, double x) {
+                 return k[0] * std::cos((k[1] * x + k[2]) * std::numbers::pi / 180) + k[3];
+             }, {1, 1, -90, 0}, {0, 30, 45, 60, 90, 135, 180, 225, 270, 315, 360});
+         }, "1, 1, -90, 0",
+         {{"1", "1", "-90", "0"}, {"1", "1", "270", "0"}, {"-1", "1", "90", "0"}, {"1", "-1", "90", "0"},
+          {"1.0", "1", "-450", ".0"}},
+         {{"1", "1", "90", "0"}, {"1", "1", "-90", ""}, {"", "", "", ""}, {"1", "2", "-90", "0"},
+          {thirtyNines, "1", "-90", "0"}, {"1", "1", "-90", "0.5"}}},
         {"a pair in any order",
          [](Part& p) { p.equalsInAnyOrder({-3, 5}); }, "-3, 5",
          {{"-3", "5"}, {"5", "-3"}},
@@ -92,6 +109,15 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          [](Part& p) { p.equalsColumnVector(3, -1); }, "(3; -1)",
          {{"3", "-1"}},
          {{"-1", "3"}, {"3", "1"}}},
+        {"a decimal in each box, each read exactly",
+         [](Part& p) { p.equalsEachExactly({Exact(3) * Exact::ofDecimal("25.1"), Exact(40)}); }, "75.3, 40",
+         {{"75.3", "40"}, {"75.30", "40.0"}},
+         {{"75.29999999999999", "40"}, {"75.3", ""}, {"40", "75.3"}, {"75.3", "40.0.1"}}},
+        {"a parallel vector, read exactly, but neither the vector itself nor zero",
+         [](Part& p) { p.equalsParallelVector(2, 4); }, "(4; 8)",
+         {{"4", "8"}, {"1.5", "3"}, {"-1", "-2"}, {"0.5", "1.0"}, {"-2", "-4"}},
+         {{"2", "4"}, {"0", "0"}, {"0", "4"}, {"1.5", "3.1"}, {"1", "3"}, {"1", ""}, {"-", "-"},
+          {thirtyNines, "2"}}},
         {"a probability as a fraction or a decimal",
          [](Part& p) { p.equalsProbability({6, 16}, true); }, "(6)/(16)",
          {{"6/16"}, {"3/8"}, {"0.375"}, {".375"}, {" 3/8 "}},
@@ -125,6 +151,19 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          [](Part& p) { p.matchesAnyOf({"F=PA", "F=AP"}); }, "F=PA",
          {{"F=PA"}, {"F=AP"}},
          {{"F=P"}, {"f=pa"}}},
+        {"points in any order, each kept whole",
+         [](Part& p) { p.equalsPointsInAnyOrder({{0, -5}, {4, 3}}); }, "(0, -5) and\n(4, 3)",
+         {{"0", "-5", "4", "3"}, {"4", "3", "0", "-5"}, {"0.0", "-5", "4.", "3"}},
+         {{"-5", "0", "3", "4"}, {"0", "3", "4", "-5"}, {"0", "-5", "0", "-5"}, {"0", "-5", "4", ""}}},
+        {"brackets that multiply out to the quadratic, in any arrangement",
+         [](Part& p) { p.multipliesOutTo({10, 11, 3}, {2, 1, 5, 3}); }, "2, 1, 5, 3",
+         {{"2", "1", "5", "3"}, {"5", "3", "2", "1"}, {"-2", "-1", "-5", "-3"}, {"02", "1", "5", "3.0"}},
+         {{"2", "3", "5", "1"}, {"2", "1", "5", ""}, {"2.5", "1", "4", "3"}, {"-", "1", "5", "3"},
+          {thirtyNines, "1", "5", "3"}}},
+        {"typed algebra in each box, each box with its own forms",
+         [](Part& p) { p.equalsExpressions({{"6y"}, {"2"}}, {.numbersByValue = false}); }, "6y, 2",
+         {{"6y", "2"}},
+         {{"6y", ""}, {"y6", "2"}, {"6y", "02"}, {"2", "6y"}, {"6y^2", "2"}, {"", "2"}}},
     };
     // clang-format on
     for (const CheckCase& each : cases) {
