@@ -71,7 +71,9 @@ Node areaundergraph::carGraph(double width, double height, int shadedStretch) co
     graph.polyline(corners);
     graph.label({0, 1}, maths("v"), {-1, 0});
     graph.label({8, 0}, text("8"), {0, -1});
-    graph.label({end, 0}, Node(endTime()).named("dynamicbox1"), {0, -1});
+    // The end time is numbered unless the time axis already numbers it.
+    if (endTime() % 5 != 0)
+        graph.label({end, 0}, Node(endTime()).named("dynamicbox1"), {0, -1});
     return graph;
 }
 
