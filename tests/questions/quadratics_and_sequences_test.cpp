@@ -1,4 +1,6 @@
+#include "questions/registry.h"
 #include "questions/worked_by_hand.h"
+#include "worked/worked_solution_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +324,36 @@ TEST(Sequences, RulesAreJudgedAsWholes)
     // With no rule chosen the other parts are still judged; two of three powers leave that part blank.
     EXPECT_EQ(marksFor("sequences5", {2, 4, 4, 5}, {"", "4|16|", "25|125"}), "--T");
     EXPECT_EQ(marksFor("sequences5", {2, 4, 4, 5}, {"1", "4|16|64", "25|"}), "XT-");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+// n^2 - 3n + 2 goes 2, 0, 0, 2, 6 from its zeroth term, so one first difference is 0, written without a sign.
+// -2n^2 + n + 1 has the second difference -4, which is halved with its sign.
+TEST(Sequences, QuadraticDifferencesKeepTheirSigns)
+{
+    RandomSource random(1, {1, -3, 2, -2, 1, 1});
+    const auto question = createQuestion("sequences4", random);
+    const auto textOf = [](const Page& page, const std::string& name) {
+        for (const NamedText& each : page.texts())
+            if (each.name == name)
+                return each.text;
+        return std::string("none");
+    };
+    const auto first = WorkedSolutionSteps::runanswersetup(349, *question);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(textOf(*first, "working6"), "-2");
+    EXPECT_EQ(textOf(*first, "working7"), "0");
+    EXPECT_EQ(textOf(*first, "working8"), "+2");
+    const auto second = WorkedSolutionSteps::runanswersetup(350, *question);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(textOf(*second, "working10"), "-4");
+    EXPECT_EQ(textOf(*second, "working12"), "½ of -4 =");
+    EXPECT_EQ(textOf(*second, "working13"), "-2");
+    EXPECT_EQ(textOf(*second, "working17"), "-2");
+    EXPECT_EQ(textOf(*second, "working19"), "+ 1");
 }
 
 } // namespace mp::test
