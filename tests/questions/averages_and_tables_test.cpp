@@ -118,4 +118,36 @@ TEST(AveragesAndTables, AStemAndLeafDiagramIsJudgedByColumn)
     EXPECT_EQ(marksFor("stemandleaf", draws, {"0|1|2", "2|5|8|1|4|9|6|6|27", "2|7|"}), "TX-");
 }
 
+TEST(AveragesAndTables, MovingAveragesTimetablesAndSamplesWorkedByHand)
+{
+    expectHandWorked({
+        // Means of 3008, 3017, 3035 and 3060 over 3.
+        {"timeseries1", {1001, 1002, 1005, 1010, 1020, 1030}, {"1002.67", "1005.670", "1011.67", "1020.00"}},
+        // A repeated value draws all six again.
+        {"timeseries1",
+         {1001, 1001, 2000, 3000, 4000, 5000, 1001, 1002, 1005, 1010, 1020, 1030},
+         {"1002.67", "1005.67", "1011.67", "1020"}},
+        {"traintable", {15, 24, 1}, {"84", "10:15"}, {"arrive at Peterborough by 10:50?", "9:15", "10:39", "hh:mm"}},
+        {"traintable", {24, 12, 2}, {"72", "12:24"}, {"What is time of the latest train", "13:36"}},
+        // 250 of 1500 is a sixth, 16.67 of the 100; 33 of 100 is 495 of the 1500.
+        {"stratified1",
+         {1500, 33, 250},
+         {"17", "495"},
+         {"from the 1500 students", "≈ 16.67", "Therefore 17 need to be taken from year 7", "= 495",
+          "Therefore 495 are in year 10"}},
+        // 50 of 100 of 1999 is the half 999.5, and 35 of 100 of 1290 the half 451.5: both round up.
+        {"stratified1", {1999, 50, 200}, {"10", "1000"}, {"= 999.5", "Therefore 1000 are in year 10"}},
+        {"stratified1", {1290, 35, 200}, {"16", "452"}, {"= 451.5"}},
+    });
+    EXPECT_EQ(marksFor("timeseries1", {1001, 1002, 1005, 1010, 1020, 1030}, {"1002.7", "1005.667", "", "1020"}),
+              "XX-T");
+    // Only the time as the timetable writes it.
+    EXPECT_EQ(marksFor("traintable", {15, 24, 1}, {"84.5", "1015"}), "XX");
+    EXPECT_EQ(marksFor("traintable", {15, 24, 1}, {"", "010:15"}), "-X");
+    EXPECT_EQ(marksFor("traintable", {15, 24, 1}, {"84", "10/15"}), "TX");
+    // Whole people: the unrounded share is wrong; words after the number are not read.
+    EXPECT_EQ(marksFor("stratified1", {1500, 33, 250}, {"16.67", "495.0"}), "XT");
+    EXPECT_EQ(marksFor("stratified1", {1500, 33, 250}, {"17 students", "about 495"}), "TX");
+}
+
 } // namespace mp::test
