@@ -35,6 +35,13 @@ bool allEmpty(const Entry& entry)
     return std::ranges::all_of(entry.values, &std::string::empty);
 }
 
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier)
+{
+    return [earlier = std::move(earlier)](const Entry& entry) {
+        return anyEmpty(entry) || std::ranges::any_of(earlier, [](const auto& input) { return input->value.empty(); });
+    };
+}
+
 bool anyEmpty(const Entry& entry)
 {
     return std::ranges::any_of(entry.values, &std::string::empty);
@@ -193,6 +200,72 @@ Part& Part::equalsFractionOfExpressions(std::vector<FractionForms> alternatives,
         });
 }
 
+Part& Part::multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model)
+{
+    equalsEach({1.0 * model[0], 1.0 * model[1], 1.0 * model[2], 1.0 * model[3]});
+    return accepts([quadratic](const Entry& entry) {
+        // Whole numbers only, read exactly: a huge entry makes a huge product, never one of these small coefficients.
+        const double p = entry.integer(0), q = entry.integer(1), r = entry.integer(2), s = entry.integer(3);
+        return p * r == quadratic[0] && p * s + q * r == quadratic[1] && q * s == quadratic[2];
+    });
+}
+
+Part& Part::equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    model.clear();
+    std::string list;
+    for (const auto& forms : formsOfEachBox) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(forms, reading));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(forms.front());
+    }
+    return shows(maths(list)).accepts([accepted](const Entry& entry) {
+        for (std::size_t box = 0; box < accepted.size(); ++box)
+            if (!accepted[box]->accepts(entry.text(box)))
+                return false;
+        return true;
+    });
+}
+
+Part& Part::equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    std::string shownForms;
+    model.clear();
+    for (const auto& set : forms) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(set, reading));
+        model.push_back(set.front());
+        shownForms += (shownForms.empty() ? "" : ", ") + Expression::read(set.front())->spaced();
+    }
+    // A list of expressions is not typed as one, so it is shown as words.
+    return showsWords(maths(shownForms)).accepts([accepted](const Entry& entry) {
+        std::vector<bool> used(accepted.size());
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
+            std::size_t match = 0;
+            while (match < accepted.size() && (used[match] || !accepted[match]->accepts(entry.text(i))))
+                ++match;
+            if (match == accepted.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
+Part& Part::equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples)
+{
+    return equalsEach(coefficients).accepts([=](const Entry& entry) {
+        std::vector<double> typed;
+        for (std::size_t i = 0; i < coefficients.size(); ++i)
+            typed.push_back(entry.number(i));
+        return std::ranges::all_of(samples, [&](double x) {
+            const double right = curve(coefficients, x);
+            // Written so that a number that is not one (nothing typed, an overflow) is never close.
+            return std::abs(curve(typed, x) - right) <= 1e-9 * std::max(1.0, std::abs(right));
+        });
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {
@@ -265,6 +338,72 @@ Part& Part::equalsInAnyOrder(std::vector<double> values)
     });
 }
 
+Part& Part::equalsRoundedInAnyOrder(std::vector<Exact> values, int decimals)
+{
+    model.clear();
+    std::string list;
+    std::vector<Exact> rounded;
+    for (const Exact value : values) {
+        rounded.push_back(value.rounded(decimals));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(value.fixed(decimals));
+    }
+    shows(list).accepts([rounded, decimals](const Entry& entry) {
+        std::vector<bool> used(rounded.size());
+        for (std::size_t i = 0; i < rounded.size(); ++i) {
+            const Exact typed = Exact::ofDecimal(entry.text(i)).rounded(decimals);
+            std::size_t match = 0;
+            while (match < rounded.size() && (used[match] || !(typed == rounded[match])))
+                ++match;
+            if (match == rounded.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+    return demandsPlaces(decimals);
+}
+
+std::optional<std::vector<Exact>> bracketRoots(const Entry& entry, std::size_t first, std::size_t brackets)
+{
+    std::vector<Exact> roots;
+    for (std::size_t i = 0; i < brackets; ++i) {
+        const Exact p = Exact::ofDecimal(entry.text(first + 2 * i));
+        const Exact q = Exact::ofDecimal(entry.text(first + 2 * i + 1));
+        const Exact root = Exact(0) - q / p; // a p of 0 gives no value
+        if (!root.isValid())
+            return std::nullopt;
+        roots.push_back(root);
+    }
+    return roots;
+}
+
+Part& Part::equalsBracketsWithRoots(std::vector<std::pair<int, int>> brackets)
+{
+    model.clear();
+    std::vector<Exact> roots;
+    std::string written;
+    for (const auto& [p, q] : brackets) {
+        model.push_back(std::to_string(p));
+        model.push_back(std::to_string(q));
+        roots.push_back(Exact(-q, p));
+        written += fmt::format("({}x {} {})", p, q < 0 ? "-" : "+", std::abs(q));
+    }
+    // The brackets are read off the boxes, so what a cross shows is not typed as it stands.
+    return showsWords(maths(written)).accepts([roots](const Entry& entry) {
+        const auto typed = bracketRoots(entry, 0, roots.size());
+        if (!typed)
+            return false;
+        std::vector<Exact> left = roots;
+        for (const Exact root : *typed) {
+            const auto match = std::ranges::find(left, root);
+            if (match == left.end())
+                return false;
+            left.erase(match);
+        }
+        return true;
+    });
+}
+
 Part& Part::equalsRatio(std::vector<int> terms)
 {
     std::vector<double> values(terms.begin(), terms.end());
@@ -295,6 +434,29 @@ Part& Part::equalsRatio(std::vector<int> terms)
 Part& Part::equalsCoordinates(Point point)
 {
     return equalsEach({point.x, point.y}).shows(text("({}, {})", point.x, point.y));
+}
+
+Part& Part::equalsPointsInAnyOrder(std::vector<Point> points)
+{
+    std::vector<double> values;
+    std::string written;
+    for (const Point& point : points) {
+        values.insert(values.end(), {point.x, point.y});
+        written += fmt::format("{}({}, {})", written.empty() ? "" : " and\n", numberText(point.x), numberText(point.y));
+    }
+    return equalsEach(values).shows(text(written)).accepts([points](const Entry& entry) {
+        std::vector<bool> used(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            std::size_t match = 0;
+            while (match < points.size() &&
+                   (used[match] || !entry.is(2 * i, points[match].x) || !entry.is(2 * i + 1, points[match].y)))
+                ++match;
+            if (match == points.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
 }
 
 Part& Part::equalsColumnVector(int top, int bottom)

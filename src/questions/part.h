@@ -6,6 +6,7 @@
 #include "maths/geometry.h"
 #include "sheet/input.h"
 
+#include <array>
 #include <optional>
 
 namespace mp {
@@ -56,11 +57,17 @@ Node typesetForm(const std::string& form);
 // Whether a band takes its own ends.
 enum class Ends { Open, Closed };
 
+// The roots -q/p of the brackets (px + q) typed from that input on, p then q, in order; nothing when a number is
+// not one or a p is 0.
+std::optional<std::vector<Exact>> bracketRoots(const Entry& entry, std::size_t first, std::size_t brackets);
+
 // Blank rules.
 bool allEmpty(const Entry& entry);
 bool anyEmpty(const Entry& entry);
 bool firstEmpty(const Entry& entry);
 bool neverBlank(const Entry& entry);
+// Blank when any of the part's own inputs, or any of those of an earlier part that it follows, is empty.
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier);
 
 // One markable unit of a question, worth one mark. It is only data: QuestionClip marks it and lays it out.
 class Part
@@ -97,6 +104,23 @@ public:
     // A fraction of typed algebra in two boxes: right when both boxes hold forms of one of the alternatives, so the
     // numerator of one cannot stand over the denominator of another. The first forms are the model, set as a fraction.
     Part& equalsFractionOfExpressions(std::vector<FractionForms> alternatives, ExpressionReading reading = {});
+    // The numbers p, q, r and s of (px + q)(rx + s), one in each box and whole: right for any brackets that multiply
+    // out to ax² + bx + c, so the two in the other order, or with every sign changed, are right too. A cross shows the
+    // model's numbers.
+    Part& multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model);
+    // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
+    // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
+    Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});
+    // Typed algebra, one expression in each box in any order: each box holds one of the sets of forms, and each set is
+    // used once, as for two tangents. A box is judged alone, so the forms of one set are never mixed with another's.
+    // A cross shows the first form of each set.
+    Part& equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms,
+                                      ExpressionReading reading = {});
+    // The coefficients of a family of curves, one in each box: right when the typed ones draw the same curve as those
+    // given, at every x of the samples, whatever their spelling (a cos(bx + c) + d is the same with c + 360, with -a
+    // and c + 180, or with -b and -c). Shown as given. The samples must tell apart the curves that are not the same.
+    using CurveFamily = std::function<double(const std::vector<double>& coefficients, double x)>;
+    Part& equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples);
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.
@@ -114,11 +138,22 @@ public:
     Part& equalsAnyOf(std::vector<double> values);
     // The values, one in each box, in any order; each must be used once. They are shown in the order given.
     Part& equalsInAnyOrder(std::vector<double> values);
+    // The same for values that are rounded before they are compared: an entry is right when it rounds to the same
+    // decimals as its value, so 0.666 and 0.67 are right for two thirds. Both are read exactly, and an exact half
+    // goes away from zero. The places are demanded, and shown.
+    Part& equalsRoundedInAnyOrder(std::vector<Exact> values, int decimals);
+    // Brackets (px + q) typed as p then q, one bracket after another, right when they give the same roots -q/p in
+    // any order: so a bracket multiplied through by any number other than 0 is right, as it is in an equation = 0.
+    // They are shown as given, (3x - 2)(2x + 1).
+    Part& equalsBracketsWithRoots(std::vector<std::pair<int, int>> brackets);
     // A ratio with one term in each box, right when it is a multiple of the terms given, all of them whole or
     // decimal. Shown as given: "4 : 6". The question says whether the simplest form is wanted; see equalsEach.
     Part& equalsRatio(std::vector<int> terms);
     // A point in two boxes, x then y, judged as a whole and shown as (x, y).
     Part& equalsCoordinates(Point point);
+    // Points in pairs of boxes, x then y of each, the points in any order; each must be used once and stays whole,
+    // so an x of one point with the y of another is wrong. They are shown in the order given.
+    Part& equalsPointsInAnyOrder(std::vector<Point> points);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
     // A column vector parallel to that one, other than itself and the zero vector, its decimals read exactly:

@@ -4,6 +4,43 @@
 
 namespace mp::test {
 
+TEST(AlgebraA, SimplifyingWorkedByHand)
+{
+    // Draws: the entries of the five parts. Part 4 takes the term, then its power in the raised box.
+    expectHandWorked({
+        {"simplify1",
+         {1, 1, 1, 1, 1},
+         {"6x", "5x", "5x+2y", "6y|2", "7y"},
+         {"x + x + x + x + x + x", "There are 6 x's added together", "2x + 3x", "2 + 3 = 5", "2x + 3x = 5x", "5x + 2y",
+          "2y × 3y", "(2 × 3) × (y × y)", "14y ÷ 2", "(14 ÷ 2) × (y)"}},
+        // The second order of the two terms is right too; the cross shows the first.
+        {"simplify1",
+         {2, 2, 2, 2, 2},
+         {"5x", "3y", "2x+6y", "2y|2", "5y"},
+         {"There are 5 x's added together", "5 - 2 = 3", "-2x + 4x = 2x", "6y + 2x", "(2) × (y × y)", "15y^2 ÷ 3y",
+          "(15 ÷ 3) × (y^2 ÷ y^1)", "take away the powers"}},
+        {"simplify1",
+         {3, 3, 3, 3, 3},
+         {"3y", "3x", "2x+3y", "14y|2", "8y"},
+         {"There are 3 y's added together", "6 - 3 = 3", "4x - 2x = 2x", "3y + 2x", "(7 × 2) × (y × y)",
+          "(16 ÷ 2) × (y^2 ÷ y^1)"}},
+        {"simplify1",
+         {4, 4, 4, 4, 1},
+         {"2x", "4x", "6x+4y", "24y|3", "7y"},
+         {"There are 4 x's added together but you need to subtract 2 x's", "7 - 3 = 4", "7y - 3y + 6x", "4y + 6x",
+          "2y × 3y × 4y", "(2 × 3 × 4) × (y × y × y)"}},
+        {"simplify1",
+         {5, 5, 5, 5, 2},
+         {"3x", "7y", "-4x+5y", "12y|3", "5y"},
+         {"There are 4 x's added together but you need to subtract 1 x", "8 - 3 + 2 = 7", "3y + 2y - 4x", "5y - 4x",
+          "4y × 3y × y", "(4 × 3 × 1) × (y × y × y)"}},
+        {"simplify1",
+         {6, 6, 1, 1, 3},
+         {"2y", "7x", "2y+5x", "6y|2", "8y"},
+         {"y - y + y + y", "There is 1 y but you subtract 1y then add 2 more y's", "2x + x + 4x", "2 + 1 + 4 = 7"}},
+    });
+}
+
 TEST(AlgebraA, ExpandingWorkedByHand)
 {
     // Draws: the entry of part 1, the entry of part 2, and the draw that with part 2's entry picks part 3.
@@ -36,6 +73,56 @@ TEST(AlgebraA, ExpandingWorkedByHand)
     });
 }
 
+TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
+{
+    // Draws: a, b, c, d of (x + a)(x + b) and (x + c)(x + d); the answers are a + b and a × b.
+    expectHandWorked({
+        {"simplify3",
+         {3, 4, 2, -5},
+         {"7|12", "-3|-10"},
+         {"x(x + 4) = x^2 + 4x", "3(x + 4) = 3x + 12", "x^2 + 7x + 12", "x(x - 5) = x^2 - 5x", "2(x - 5) = 2x - 10",
+          "x^2 - 3x - 10"}},
+        // a = -b is drawn again; so are both pairs.
+        {"simplify3",
+         {3, -3, 1, 1, -3, -5, -2, 5},
+         {"-8|15", "3|-10"},
+         {"-3(x - 5) = -3x + 15", "x^2 - 8x + 15", "-2(x + 5) = -2x - 10", "x^2 + 3x - 10"}},
+        {"simplify3",
+         {1, 2, -1, -1},
+         {"3|2", "-2|1"},
+         {"1(x + 2) = 1x + 2", "x^2 + 3x + 2", "-1(x - 1) = -1x + 1", "x^2 - 2x + 1"}},
+    });
+    // Draws: c, d, e, f of (cx + e)(dx + f), then g, h, i, j, k, l of (gx + j)(hx + k)(ix + l).
+    expectHandWorked({
+        // The terms in x cancel: the answer line still writes 0x, as the three boxes hold it.
+        {"simplify7",
+         {2, 3, -2, 3, 2, 3, 2, 1, 2, 3},
+         {"6|0|-6", "12|32|25|6"},
+         {"2x(3x + 3) = 6x^2 + 6x", "-2(3x + 3) = -6x - 6", "cancel", "6x^2 + 0x - 6", "(6x^2 + 4x + 3x + 2)(2x + 3)",
+          "(6x^2 + 7x + 2)(2x + 3)", "12x^3 + 18x^2 + 14x^2 + 21x + 4x + 6", "12x^3 + 32x^2 + 25x + 6"}},
+        // c × d of 15 is drawn again.
+        {"simplify7",
+         {5, 3, 1, 1, 5, 2, 1, -4, 3, 3, 3, 3, 3, 3},
+         {"10|-18|-4", "27|81|81|27"},
+         {"5x(2x - 4) = 10x^2 - 20x", "1(2x - 4) = 2x - 4", "10x^2 - 18x - 4", "(9x^2 + 18x + 9)(3x + 3)",
+          "27x^3 + 27x^2 + 54x^2 + 54x + 27x + 27", "27x^3 + 81x^2 + 81x + 27"}},
+        {"simplify7",
+         {2, 2, -3, 5, 2, 2, 2, 1, 1, 1},
+         {"4|4|-15", "8|12|6|1"},
+         {"2x(2x + 5) = 4x^2 + 10x", "-3(2x + 5) = -6x - 15", "4x^2 + 4x - 15", "(4x^2 + 2x + 2x + 1)(2x + 1)",
+          "8x^3 + 12x^2 + 6x + 1"}},
+    });
+}
+
+TEST(AlgebraA, ExpandedCoefficientsAreReadAsNumbers)
+{
+    // A trailing caret and a leading zero read as the number; a lone minus is wrong, and an empty box is blank.
+    EXPECT_EQ(marksFor("simplify3", {3, 4, 2, -5}, {"7^2|012", "-3|"}), "T-");
+    EXPECT_EQ(marksFor("simplify3", {3, 4, 2, -5}, {"-|12", "3|-10"}), "XX");
+    EXPECT_EQ(marksFor("simplify7", {2, 3, -2, 3, 2, 3, 2, 1, 2, 3}, {"6||-6", "12|32|25|-6"}), "-X");
+    EXPECT_EQ(marksFor("simplify7", {2, 3, -2, 3, 2, 3, 2, 1, 2, 3}, {"6|-0|-6", "12|32|52|6"}), "TX");
+}
+
 TEST(AlgebraA, FactorisingWorkedByHand)
 {
     // Draws: i and j of iy + ij, then k and l of ky^2 + kly.
@@ -52,8 +139,61 @@ TEST(AlgebraA, FactorisingWorkedByHand)
     });
 }
 
+TEST(AlgebraA, FactorisingQuadraticsWorkedByHand)
+{
+    // Draws: a, b of (x + a)(x + b), c, d of (x + c)(x - d), and e, f of (x - e)(x - f).
+    expectHandWorked({
+        {"simplify5",
+         {3, 4, 2, 5, 2, 5},
+         {"4|3", "2|-5", "-2|-5"},
+         {"x^2 + 7x + 12", "Since 3 + 4 = 7 and 3 × 4 = 12", "(x + 3)(x + 4)", "x^2 - 3x - 10",
+          "Since 2 + -5 = -3 and 2 × -5 = -10", "(x + 2)(x - 5)", "x^2 - 7x + 10",
+          "Since -2 + -5 = -7 and -2 × -5 = 10", "(x - 2)(x - 5)"}},
+        // c equal to d is drawn again, with all six.
+        {"simplify5",
+         {2, 2, 4, 4, 6, 6, 6, 6, 5, 2, 3, 3},
+         {"6|6", "-2|5", "-3|-3"},
+         {"x^2 + 12x + 36", "x^2 + 3x - 10", "Since 5 + -2 = 3 and 5 × -2 = -10", "(x + 5)(x - 2)", "x^2 - 6x + 9",
+          "(x - 3)(x - 3)"}},
+    });
+    // Draws: a of x^2 - a^2, then b, c, d, e of (bx + c)(dx + e).
+    expectHandWorked({
+        {"simplify6",
+         {7, 2, 1, 5, 3},
+         {"7|-7", "2|1|5|3"},
+         {"x^2 - 49", "x^2 + 0x - 49", "Since 7 + -7 = 0 and 7 × -7 = -49", "(x + 7)(x - 7)",
+          "10x^2 + 11x + 3, here a = 10, b = 11 and c = 3. ac = 30",
+          "We need to find 2 factors of 30 that sum to the value of b.", "The 2 factors are: 6 and 5",
+          "10x^2 + 6x + 5x + 3", "2x(5x + 3) + 1(5x + 3)", "(2x + 1)(5x + 3)"}},
+        // b × d under 10, d and e both even, then both multiples of 3, are each drawn again. A common factor left
+        // inside a bracket still multiplies out to the quadratic.
+        {"simplify6",
+         {1, 2, 1, 2, 1, 2, 2, 4, 2, 4, 2, 3, 3, 2, 2, 5, 1},
+         {"-1|1", "1|1|10|2"},
+         {"x^2 - 1", "Since 1 + -1 = 0 and 1 × -1 = -1", "10x^2 + 12x + 2", "The 2 factors are: 2 and 10",
+          "10x^2 + 2x + 10x + 2", "2x(5x + 1) + 2(5x + 1)", "(2x + 2)(5x + 1)"}},
+    });
+}
+
+TEST(AlgebraA, FactorisedNumbersAreJudgedAsBrackets)
+{
+    // Either order of the two brackets, or of the four numbers as two brackets, or every sign changed, is right.
+    EXPECT_EQ(marksFor("simplify5", {3, 4, 2, 5, 2, 5}, {"3-|4", "-5|2", "-2|"}), "TT-");
+    EXPECT_EQ(marksFor("simplify5", {3, 4, 2, 5, 2, 5}, {"-|4", "-2|5", "2|5"}), "XXX");
+    EXPECT_EQ(marksFor("simplify6", {7, 2, 1, 5, 3}, {"-7|7", "5|3|2|1"}), "TT");
+    EXPECT_EQ(marksFor("simplify6", {7, 2, 1, 5, 3}, {"7|7", "-2|-1|-5|-3"}), "XT");
+    EXPECT_EQ(marksFor("simplify6", {1, 2, 1, 5, 3}, {"1|1", "2|3|5|1"}), "XX");
+    EXPECT_EQ(marksFor("simplify6", {1, 2, 1, 5, 3}, {"1|", "2|1|5|"}), "--");
+}
+
 TEST(AlgebraA, TypedExpressionsAreJudgedAsAWhole)
 {
+    // Only the simplest form, as the bank writes it, is right: no other spelling of a number, no extra term or sign.
+    const std::vector<int> firstEntries{1, 1, 1, 1, 1};
+    EXPECT_EQ(marksFor("simplify1", firstEntries, {"x6", "5.0x", "+5x+2y", "6y|", "7y^1"}), "XXXXX");
+    EXPECT_EQ(marksFor("simplify1", firstEntries, {"06x", "5x+0", "5x+2y+0", "y6|2", ""}), "XXXX-");
+    EXPECT_EQ(marksFor("simplify1", firstEntries, {"6x", "5x", "2y+5x+0y", "|2", "7y"}), "TTX-T");
+    EXPECT_EQ(marksFor("simplify1", {1, 1, 5, 1, 1}, {"", "", "5y+-4x", "6y|02", ""}), "--XX-");
     // 3y + 12 and 3y^2 + 12y: an entry that only holds the factorised form, or equals it in value, is wrong.
     EXPECT_EQ(marksFor("simplify4", {3, 4, 3, 4}, {"13(y+4)", "3(y^2+4y)"}), "XX");
     EXPECT_EQ(marksFor("simplify4", {3, 4, 3, 4}, {"3(y+4)+1", "y(3y+12)"}), "XX");

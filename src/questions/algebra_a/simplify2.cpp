@@ -8,7 +8,7 @@ constexpr Filter expansionFilter{"^+-xy.0123456789"};
 
 } // namespace
 
-const std::array<Expansion, 5> simplify2::byNumber{{
+const std::array<BankExpression, 5> simplify2::byNumber{{
     {"3(x + 2)", {"3x+6", "6+3x"}},
     {"4(x - 2)", {"4x-8", "-8+4x"}},
     {"5(x + 3)", {"5x+15", "15+5x"}},
@@ -16,7 +16,7 @@ const std::array<Expansion, 5> simplify2::byNumber{{
     {"4(2x - 3)", {"8x-12", "-12+8x"}},
 }};
 
-const std::array<Expansion, 5> simplify2::byTerm{{
+const std::array<BankExpression, 5> simplify2::byTerm{{
     {"x(2x + 3)", {"2x^2+3x", "3x+2x^2"}},
     {"x(3x - 2)", {"3x^2-2x", "-2x+3x^2"}},
     {"x(4x + 3)", {"4x^2+3x", "3x+4x^2"}},
@@ -24,7 +24,7 @@ const std::array<Expansion, 5> simplify2::byTerm{{
     {"3x(2x - 3)", {"6x^2-9x", "-9x+6x^2"}},
 }};
 
-const std::array<Expansion, 4> simplify2::collected{{
+const std::array<BankExpression, 4> simplify2::collected{{
     {"3(x + 2) + 4(x - 2)", {"7x-2", "-2+7x"}},
     {"2(x - 2) + 3(x + 4)", {"5x+8", "8+5x"}},
     {"8(x - 2) - 3(x - 6)", {"5x+2", "2+5x"}},
@@ -45,7 +45,7 @@ void simplify2::setupquestion()
     U2fqu5h = randomInRange({1, 4});
 
     say(text("Expand and simplify. Give each answer in its simplest form."));
-    const auto askExpansion = [this](const Expansion& expansion, int number) -> Part& {
+    const auto askExpansion = [this](const BankExpression& expansion, int number) -> Part& {
         const std::string n = std::to_string(number);
         // The simplest form is asked for, so 6.0x is not simplified: numbers keep the spelling of the forms.
         Part& part = ask(maths(expansion.question).named("U2fqu5qu" + n), box("U2fqu5ansbox" + n, expansionFilter, 9))

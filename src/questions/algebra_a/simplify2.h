@@ -1,24 +1,19 @@
 #pragma once
 
+#include "questions/algebra_a/bank_expression.h"
 #include "questions/question_clip.h"
 
 #include <array>
 
 namespace mp {
 
-// An expression to expand, and its expansion in the orders that are accepted; the first is the one shown.
-struct Expansion {
-    const char* question;
-    std::vector<std::string> forms;
-};
-
 // Expanding a bracket: a number times a bracket, a term in x times a bracket, and two brackets collected.
 class simplify2 : public QuestionClip
 {
 public:
-    static const std::array<Expansion, 5> byNumber;  // part 1
-    static const std::array<Expansion, 5> byTerm;    // part 2
-    static const std::array<Expansion, 4> collected; // part 3
+    static const std::array<BankExpression, 5> byNumber;  // part 1
+    static const std::array<BankExpression, 5> byTerm;    // part 2
+    static const std::array<BankExpression, 4> collected; // part 3
 
     int U2fqu5f = 0; // the entry of part 1, from 1
     int U2fqu5g = 0; // the entry of part 2

@@ -36,12 +36,12 @@ constexpr std::array<Collecting, 4> collecting{{
 }};
 
 // The first form is the one that the question shows after a cross.
-std::string shownAnswer(const Expansion& expansion)
+std::string shownAnswer(const BankExpression& expansion)
 {
     return Expression::read(expansion.forms.front())->spaced();
 }
 
-Page oneBracket(std::string heading, const Expansion& expansion, const char* products, Piece why)
+Page oneBracket(std::string heading, const BankExpression& expansion, const char* products, Piece why)
 {
     return page(std::move(heading))
         .step("Start with the expression as it is written.", working(1, expansion.question))
@@ -68,7 +68,7 @@ Page expandByTerm(const simplify2& q)
 Page expandAndCollect(const simplify2& q)
 {
     const int row = q.collectedExpression() - 1;
-    const Expansion& expansion = simplify2::collected.at(row);
+    const BankExpression& expansion = simplify2::collected.at(row);
     const Collecting& steps = collecting.at(row);
     Page worked = page("Expanding brackets and collecting like terms")
                       .step("Start with the expression as it is written.", working(1, expansion.question))

@@ -1,9 +1,80 @@
+#include "questions/statistics/boxplot1.h"
+#include "questions/statistics/boxplot2.h"
 #include "questions/statistics/boxplot3.h"
 #include "worked/page.h"
 
 namespace mp {
 
 namespace {
+
+// Where a quartile or the median stands among seven ordered values, and which it is.
+struct Position {
+    const char* heading;
+    const char* name;
+    const char* formula; // its position among n values
+    const char* rule;    // the same worked out for seven
+    int place;           // from 1
+    const char* nth;
+};
+
+constexpr Position lowerQuartile{
+    "The lower quartile of a list", "lower quartile", "(n + 1) ÷ 4", "(7 + 1) ÷ 4 = 2", 2, "2nd"};
+constexpr Position median{"The median of a list", "median", "(n + 1) ÷ 2", "(7 + 1) ÷ 2 = 4", 4, "4th"};
+constexpr Position upperQuartile{
+    "The upper quartile of a list", "upper quartile", "3 × (n + 1) ÷ 4", "3 × (7 + 1) ÷ 4 = 6", 6, "6th"};
+
+Page positionInList(const Position& position, const boxplot1& q)
+{
+    const int value = q.Boxplot.values[position.place - 1];
+    return page(position.heading)
+        .step("Write the seven values in order, smallest first.", Node(q.Boxplot.inOrder()).named("working1"))
+        .step(text("For n values the {} is value number {} in the ordered list. Here n is 7.", position.name,
+                   position.formula),
+              maths(position.rule))
+        .step("Count along the ordered list to that value.",
+              text("{} is the {} in the list and is the {}.", value, position.nth, position.name).named("working2"))
+        .answer(text("{} = {}", position.name, value));
+}
+
+Page lowerQuartileOfSeven(const boxplot1& q)
+{
+    return positionInList(lowerQuartile, q);
+}
+
+Page medianOfSeven(const boxplot1& q)
+{
+    return positionInList(median, q);
+}
+
+Page upperQuartileOfSeven(const boxplot1& q)
+{
+    return positionInList(upperQuartile, q);
+}
+
+Page interquartileRangeOfList(const SevenValues& values)
+{
+    const int upper = values.upperQuartile();
+    const int lower = values.lowerQuartile();
+    return page("The interquartile range of a list")
+        .step("Write the seven values in order, smallest first.", Node(values.inOrder()).named("working1"))
+        .step("The upper quartile is value number 3 × (7 + 1) ÷ 4 = 6 in the ordered list.",
+              maths("Upper quartile = {}", working(2, "{}", upper)))
+        .step("The lower quartile is value number (7 + 1) ÷ 4 = 2.",
+              maths("Lower quartile = {}", working(3, "{}", lower)))
+        .step("The interquartile range is the upper quartile take away the lower quartile.",
+              maths("Interquartile range = {} - {} = {}", upper, lower, working(4, "{}", upper - lower)))
+        .answer(maths("Interquartile range = {}", upper - lower));
+}
+
+Page firstInterquartileRange(const boxplot2& q)
+{
+    return interquartileRangeOfList(q.Boxplot);
+}
+
+Page secondInterquartileRange(const boxplot2& q)
+{
+    return interquartileRangeOfList(q.Boxplotb);
+}
 
 Page fromBoxPlot(const char* heading, const boxplot3& q)
 {
@@ -36,6 +107,11 @@ Page interquartileRangeOfBoxPlot(const boxplot3& q)
 
 } // namespace
 
+REGISTER_PAGE(48, lowerQuartileOfSeven);
+REGISTER_PAGE(49, medianOfSeven);
+REGISTER_PAGE(50, upperQuartileOfSeven);
+REGISTER_PAGE(51, firstInterquartileRange);
+REGISTER_PAGE(52, secondInterquartileRange);
 REGISTER_PAGE(53, rangeOfBoxPlot);
 REGISTER_PAGE(54, interquartileRangeOfBoxPlot);
 
