@@ -1,5 +1,5 @@
 #include "questions/question_clip.h"
-#include "sheet/stem.h"
+#include "sheet/stem_and_leaf.h"
 
 namespace mp {
 
@@ -41,16 +41,15 @@ private:
         const Control keyLeaf = box(digits, 2);
         const Control keyValue = box(digits, 3);
 
-        // The stems stand left of a rule, the leaves of each row to its right.
-        std::vector<std::vector<Node>> diagram;
-        for (int row = 0; row < 3; ++row)
-            diagram.push_back(
-                {stems[row], text("|").sized(28), row3(leaves[3 * row], leaves[3 * row + 1], leaves[3 * row + 2])});
+        const std::vector<Node> stemNodes(stems.begin(), stems.end());
+        std::vector<std::vector<Node>> leafRows(3);
+        for (int leaf = 0; leaf < 9; ++leaf)
+            leafRows[leaf / 3].push_back(leaves[leaf]);
         sayInColumns(
             3, column({text("Here are nine values:"), maths(list).named("sltimes").sized(20),
                        text("Draw an ordered stem-and-leaf diagram of them: the tens as stems, the units as "
                             "leaves, and each row's leaves from smallest to largest. Then complete its key."),
-                       centred(row({mp::table(diagram, {.ruled = false, .padding = {6, 2}}),
+                       centred(row({stemAndLeaf(stemNodes, leafRows),
                                     column({text("Key"), text("{} | {} means {}", keyStem, keyLeaf, keyValue)}, 4)},
                                    40))},
                       10));
@@ -75,8 +74,6 @@ private:
             key.boxIn(each);
         key.isStemAndLeafKey().blankWhen(anyEmpty);
     }
-
-    static Node row3(const Node& a, const Node& b, const Node& c) { return row({a, b, c}, 8); }
 };
 
 REGISTER_QUESTION(stemandleaf);
