@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+#include <set>
+
 namespace mp::test {
 namespace {
 
@@ -192,9 +196,9 @@ TEST(AlgebraB, CoordinatesAndMidpointsWorkedByHand)
         // The last letter of each quadrant: the second quadrant has four.
         {"straightline7", {5, 5, 5, 4}, {"8|8", "9|-6", "-3|-7", "-3|2"}, {"E = (", "J = (", "P = (", "T = ("}},
         // y = 4x - 2: A (2, 6) and B (4, 14), so the midpoint is ((2 + 4) ÷ 2, (6 + 14) ÷ 2).
-        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A(2, 6)", "B(4, 14)", "(3, 10)"}},
+        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A (2, 6)", "B (4, 14)", "(3, 10)"}},
         // A half intercept of 0 is drawn again; y = 2x - 6 gives the midpoint (3, 0).
-        {"straightline3", {1, 0, -3}, {"3|0"}, {"A(2, -2)", "B(4, 2)", "(3, 0)"}},
+        {"straightline3", {1, 0, -3}, {"3|0"}, {"A (2, -2)", "B (4, 2)", "(3, 0)"}},
     });
 }
 
@@ -320,6 +324,7 @@ TEST(AlgebraB, RecognisingGraphsWorkedByHand)
     expectHandWorked({
         {"triggraphs", {1, 1, 2, 2, 3, 2}, {"1"}, {"Select the sketch of y = cos x."}},
         {"triggraphs", {3, 3, 3, 1, 3, 3}, {"2"}, {"Select the sketch of y = tan x."}},
+        {"triggraphs", {1, 2, 1}, {"1"}, {"Select the sketch of y = sin x."}},
         {"exponentialgraphs",
          {2, 3, 4, 1, 7},
          {"2", "0|1"},
@@ -337,6 +342,54 @@ TEST(AlgebraB, AnExponentialCrossesTheYAxisAtOne)
     // 0.5 is not 0: a decimal is not cut to a whole number.
     EXPECT_EQ(marksFor("exponentialgraphs", draws, {"1", "0.5|1"}), "TX");
     EXPECT_EQ(marksFor("triggraphs", {1, 2, 2}, {"1"}), "X");
+}
+
+// The lettered points are read back off the grid's own numbered axes: each cross stands on its coordinates.
+TEST(AlgebraB, EachLetteredPointReadsBackOffTheGrid)
+{
+    RandomSource random(1, {1, 1, 1, 1});
+    const auto question = createQuestion("straightline7", random);
+    const Block grid = question->sections().front().sideFigure.layout({metrics, 800});
+    std::set<std::pair<int, int>> read;
+    for (const Point at : crossesOf(grid, Ink::Accent)) {
+        EXPECT_NEAR(at.x, std::round(at.x), 0.02);
+        EXPECT_NEAR(at.y, std::round(at.y), 0.02);
+        read.insert({static_cast<int>(std::round(at.x)), static_cast<int>(std::round(at.y))});
+    }
+    const std::set<std::pair<int, int>> letters{{2, 8},   {3, 4},  {5, 6},  {6, 3},   {8, 8},   {1, -8},  {2, -3},
+                                                {4, -7},  {6, -4}, {9, -6}, {-8, -7}, {-7, -3}, {-6, -5}, {-4, -3},
+                                                {-3, -7}, {-8, 3}, {-6, 6}, {-3, 8},  {-3, 2}};
+    EXPECT_EQ(read, letters);
+}
+
+// Each cosine curve, read back off its axes in degrees, is the curve whose coefficients the part takes; and m stands
+// at (180, -1) of y = cos x.
+TEST(AlgebraB, EachCosineCurveReadsBackOffItsAxes)
+{
+    const std::array<std::array<double, 4>, 6> curves{
+        {{2, 1, 0, 0}, {1, 1, -90, 0}, {-1, 1, 0, 0}, {1, 1, 0, 2}, {1, 0.5, 0, 0}, {1, 1, -90, -2}}};
+    const std::array<std::array<int, 2>, 5> arrangements{{{1, 3}, {3, 2}, {5, 4}, {2, 6}, {4, 1}}};
+    for (int arrangement = 1; arrangement <= 5; ++arrangement) {
+        RandomSource random(1, {arrangement, 1, 1, 0, 0});
+        const auto question = createQuestion("graphtransformations2", random);
+        for (int graph = 1; graph <= 2; ++graph) {
+            const auto& k = curves.at(arrangements.at(arrangement - 1).at(graph - 1) - 1);
+            const Block chart = question->sections().at(graph).sideFigure.layout({metrics, 800});
+            const ChartReading reading = readChart(chart);
+            const auto curve =
+                std::ranges::find_if(chart.shapes, [](const Shape& s) { return s.within && s.pen.ink == plotPen.ink; });
+            ASSERT_NE(curve, chart.shapes.end());
+            for (const Point pixel : curve->points) {
+                const Point at = reading.value(pixel);
+                EXPECT_NEAR(at.y, k[0] * std::cos((k[1] * at.x + k[2]) * std::numbers::pi / 180) + k[3], 0.03)
+                    << arrangement << " " << graph << " at " << at.x;
+            }
+        }
+        const std::vector<Point> m = dotsOf(question->sections().at(3).sideFigure.layout({metrics, 800}), Ink::Red);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NEAR(m.front().x, 180, 1);
+        EXPECT_NEAR(m.front().y, -1, 0.02);
+    }
 }
 
 } // namespace mp::test

@@ -60,10 +60,12 @@ inline AxisReading readAxis(const Block& block, bool horizontalAxis)
         std::vector<const Run*> label;
         for (const Run& run : block.runs) {
             const Rect ink = run.inkBounds();
-            const bool beside =
-                horizontalAxis
-                    ? ink.y > tick.y && ink.y < tick.y + 20 && std::abs(ink.centre().x - tick.x) < 20
-                    : std::abs(ink.centre().y - tick.y) < 4 && ink.right() < tick.x && ink.right() > tick.x - 40;
+            // A number that a curve passes over moves across its axis, where a student still reads it.
+            const bool under = ink.y > tick.y && ink.y < tick.y + 20;
+            const bool over = ink.y + ink.height < tick.y && ink.y + ink.height > tick.y - 20;
+            const bool beside = horizontalAxis ? (under || over) && std::abs(ink.centre().x - tick.x) < 20
+                                               : std::abs(ink.centre().y - tick.y) < 4 && ink.right() < tick.x &&
+                                                     ink.right() > tick.x - 40;
             if (beside)
                 label.push_back(&run);
         }

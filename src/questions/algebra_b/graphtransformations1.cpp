@@ -22,10 +22,13 @@ constexpr std::array<const char*, 3> graphLetters{"A", "B", "C"};
 const std::array<GraphTransformation, 4>& graphtransformations1::transformations()
 {
     static const std::array<GraphTransformation, 4> list{{
-        {"y = f(x) + 3", "a translation 3 up", [](double (*g)(double), double x) { return g(x) + 3; }},
-        {"y = f(x - 3)", "a translation 3 to the right", [](double (*g)(double), double x) { return g(x - 3); }},
-        {"y = -f(x)", "a reflection in the x-axis", [](double (*g)(double), double x) { return -g(x); }},
-        {"y = f(-x)", "a reflection in the y-axis", [](double (*g)(double), double x) { return g(-x); }},
+        {"y = f(x) + 3", "a translation 3 up", [](double (*g)(double), double x) { return g(x) + 3; }, {1, -1}},
+        {"y = f(x - 3)",
+         "a translation 3 to the right",
+         [](double (*g)(double), double x) { return g(x - 3); },
+         {4, -4}},
+        {"y = -f(x)", "a reflection in the x-axis", [](double (*g)(double), double x) { return -g(x); }, {1, 4}},
+        {"y = f(-x)", "a reflection in the y-axis", [](double (*g)(double), double x) { return g(-x); }, {-1, -4}},
     }};
     return list;
 }
@@ -35,13 +38,16 @@ std::array<int, 3> graphtransformations1::shown() const
     return arrangements.at(U3qu18 - 1);
 }
 
-Node graphtransformations1::graph(int transformation, double size)
+Node graphtransformations1::graph(int transformation, double size, bool marksVertex)
 {
     Chart chart(CoordinateGrid({-5, 7, 2, 1}, {-6, 6, 2, 1}, size / 12));
     if (transformation == 0)
         return chart.curve(f);
     const GraphTransformation& t = transformations().at(transformation - 1);
-    return chart.curve(f, guidePen).curve([&t](double x) { return t.apply(f, x); });
+    chart.curve(f, guidePen).curve([&t](double x) { return t.apply(f, x); });
+    if (marksVertex)
+        chart.point(vertex, PointStyle::Dot, Ink::Muted).point(t.vertex, PointStyle::Dot, Ink::Red);
+    return chart;
 }
 
 void graphtransformations1::setupquestion()

@@ -11,6 +11,7 @@ struct GraphTransformation {
     const char* equation;  // as the list writes it
     const char* described; // what it does to the graph
     double (*apply)(double (*f)(double), double x);
+    Point vertex; // where the lowest point of f, (1, -4), goes
 };
 
 // Three transformed graphs of one parabola, each matched to the number of its transformation in a list of four.
@@ -26,8 +27,10 @@ public:
     static const std::array<GraphTransformation, 4>& transformations();
     // The transformation shown in each of the three graphs that the parts ask about, from 1 to 4.
     std::array<int, 3> shown() const;
-    // f, dashed, with its image under transformation n (from 1), or f alone for 0; that many pixels square.
-    static Node graph(int transformation, double size);
+    static constexpr Point vertex{1, -4};
+    // f, dashed, with its image under transformation n (from 1), or f alone for 0; that many pixels square. A page
+    // marks the vertex and its image.
+    static Node graph(int transformation, double size, bool marksVertex = false);
 
 private:
     void setupquestion() override;

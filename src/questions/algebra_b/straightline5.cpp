@@ -22,7 +22,7 @@ void straightline5::setupquestion()
         .page(410);
 
     say(text("Another circle is centred at the origin. {}",
-             text("The line y = {} is a tangent to the circle.", U2qu12b).named("equation2")));
+             text("The line {} is a tangent to the circle.", maths("y = {}", U2qu12b)).named("equation2")));
     ask(text("What is the equation of this circle?"), maths("x^2 + y^2 = {}", box(digits, 4)))
         .equals(U2qu12b * U2qu12b)
         .page(411);

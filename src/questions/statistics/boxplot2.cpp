@@ -9,18 +9,21 @@ void boxplot2::setupquestion()
     Boxplotb = SevenValues::draw(randomSource());
 
     say(text("Two groups of students each counted the books they read in a term."));
-    ask(column({text("Group A:"), Node(Boxplot.shuffled()).named("boxplotnumbers"),
-                text("Work out the interquartile range of group A.")},
-               6),
-        box("boxinput1", digitsAndPoint, 4))
-        .equals(Boxplot.upperQuartile() - Boxplot.lowerQuartile())
-        .page(51);
-    ask(column({text("Group B:"), Node(Boxplotb.shuffled()).named("boxplotnumbersb"),
-                text("Work out the interquartile range of group B.")},
-               6),
-        box("boxinput1b", digitsAndPoint, 4))
-        .equals(Boxplotb.upperQuartile() - Boxplotb.lowerQuartile())
-        .page(52);
+    struct Group {
+        const SevenValues& values;
+        const char* letter;
+        const char* list;
+        const char* box;
+        int page;
+    };
+    for (const Group& group : {Group{Boxplot, "A", "boxplotnumbers", "boxinput1", 51},
+                               Group{Boxplotb, "B", "boxplotnumbersb", "boxinput1b", 52}})
+        ask(column({text("Group {}:", group.letter), Node(group.values.shuffled()).named(group.list),
+                    text("Work out the interquartile range of group {}.", group.letter)},
+                   6),
+            box(group.box, digitsAndPoint, 4))
+            .equals(group.values.upperQuartile() - group.values.lowerQuartile())
+            .page(group.page);
 }
 
 REGISTER_QUESTION(boxplot2);

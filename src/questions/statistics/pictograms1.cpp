@@ -37,34 +37,36 @@ void pictograms1::setupquestion()
                                 {numbered(2), tally2, Node(freqno2).named("freq2")},
                                 {numbered(3), tally3, frequency3}},
                                {.headerRows = 1, .align = Align::Start, .minColumnWidth = 60});
-    const Node pictogram = column({table({{numbered(1), pictogramRow(freqno1, symbolSize)},
+    const Node pictogram = column({table({{text("Pet").bold(), text("Pictogram").bold()},
+                                          {numbered(1), pictogramRow(freqno1, symbolSize)},
                                           {numbered(2), picto2},
                                           {numbered(3), pictogramRow(freqno3, symbolSize).named("pictogram3")}},
-                                         {.align = Align::Start}),
+                                         {.headerRows = 1, .align = Align::Start}),
                                    pictogramKey(text("{} pet", pictomultiply).named("pictono"), symbolSize)},
                                   8);
     say(text("A class counted the pets that its students have. Complete the tally chart and the pictogram: each + "
              "counts up by one, and after the last count it starts again at 1."));
     sayBeside(column({tallies, pictogram}, 16));
-    ask(text("The tally for Dogs"), Node{})
+    ask(text("Tally for Dogs: press its +."), Node{})
         .boxIn(tally2)
         .equals(freqno2)
         .blankWhen(neverBlank)
         .showsWords()
         .onOneLine();
-    ask(text("The tally for Rabbits"), Node{})
+    ask(text("Tally for Rabbits, from the pictogram."), Node{})
         .boxIn(tally3)
         .equals(freqno3)
         .blankWhen(neverBlank)
         .showsWords()
         .onOneLine();
-    ask(text("The pictogram for Dogs"), Node{})
+    ask(text("Pictogram row for Dogs: press its +."), Node{})
         .boxIn(picto2)
         .equals(freqno2)
         .blankWhen(neverBlank)
         .showsWords()
         .onOneLine();
-    const Part& rabbits = ask(text("The frequency of Rabbits"), Node{}).boxIn(frequency3).equals(freqno3).onOneLine();
+    const Part& rabbits =
+        ask(text("Frequency of Rabbits, in the table."), Node{}).boxIn(frequency3).equals(freqno3).onOneLine();
     ask(text("Which pet is the most popular? Type its number."), box(digits, 1)).equals(3);
     ask(text("What fraction of the pets are cats?"), fractionBoxes(digits))
         .equalsAnyFraction({freqno1, freqno1 + freqno2 + freqno3})

@@ -113,16 +113,17 @@ Page tangentsOfGradientOne(const straightline5& q)
               column({working(4, "2x^2 = {}", 2 * a * a), working(5, "x^2 = {}", a * a)}, 6))
         .step(text("Square root both sides: there is a positive and a negative root. Then $y = -x$."),
               column({working(6, "x = ±{}", a),
-                      text("When x = {}, y = -{} and x = -{}, y = {}", a, a, a, a).named("working7")},
+                      text("When $x$ = {}, $y$ = -{} and $x$ = -{}, $y$ = {}", a, a, a, a).named("working7")},
                      6))
         .step(text("Each tangent is $y = x + c$. Put each point into it to find $c$."),
-              column({text("At the point ({}, -{}) on the tangent, -{} = {} + c, so c = {}", a, a, a, a, -2 * a)
+              column({text("At the point ({}, -{}) on the tangent, -{} = {} + $c$, so $c$ = {}", a, a, a, a, -2 * a)
                           .named("working8"),
-                      text("At the point (-{}, {}) on the tangent, {} = -{} + c, so c = {}", a, a, a, a, 2 * a)
+                      text("At the point (-{}, {}) on the tangent, {} = -{} + $c$, so $c$ = {}", a, a, a, a, 2 * a)
                           .named("working9")},
                      6))
-        .answer(
-            text("So, y = x + {} and y = x - {} are the equations of the tangents.", 2 * a, 2 * a).named("working10"));
+        .answer(text("So, {} and {} are the equations of the tangents.", maths("y = x + {}", 2 * a),
+                     maths("y = x - {}", 2 * a))
+                    .named("working10"));
 }
 
 Page circleFromTangent(const straightline5& q)

@@ -32,7 +32,7 @@ Page midpointOfTwoPoints(const straightline3& q)
     const int y4 = q.pointY(4);
     return page("The midpoint of two points")
         .step("Write down the two points.",
-              row({maths("*A*(2, {})", y2), maths("*B*(4, {})", y4)}, 48).named("working1"))
+              row({text("*A* (2, {})", y2), text("*B* (4, {})", y4)}, 48).named("working1"))
         .step(text("The midpoint is halfway between them: add the two $x$ and halve, then add the two $y$ and halve."),
               bracketed(maths("{}, {}", frac(maths("2 + 4"), maths("2")), frac(maths("{} + {}", y2, y4), maths("2"))))
                   .named("working2"))

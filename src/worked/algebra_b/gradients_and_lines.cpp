@@ -11,7 +11,7 @@ Page gradientFromPoints(const char* heading, const straightline4& q)
     const int y0 = q.pointY(0);
     const int y2 = q.pointY(2);
     return page(heading)
-        .step("Take two of the points: those at x = 0 and x = 2.",
+        .step(text("Take two of the points: those at $x$ = 0 and $x$ = 2."),
               row({maths("(0, {})", y0), maths("(2, {})", y2)}, 48).named("working1"))
         .step(
             text("The gradient is the change in $y$ divided by the change in $x$."),
@@ -23,7 +23,7 @@ Page parallelGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a parallel line", q)
         .step("Parallel lines go in the same direction, so they have the same gradient.")
-        .answer(working(4, "Parallel lines to the given coordinates would have a gradient of {}", s));
+        .answer(text("Parallel lines to the given coordinates would have a gradient of {}", s).named("working4"));
 }
 
 Page perpendicularGradient(const straightline4& q)
@@ -31,8 +31,9 @@ Page perpendicularGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a perpendicular line", q)
         .step("The gradients of two perpendicular lines multiply to -1, so divide -1 by the gradient.",
-              working(4, "Perpendicular lines to the given coordinates would have a gradient of -1 ÷ {} = {}", s,
-                      -1.0 / s))
+              text("Perpendicular lines to the given coordinates would have a gradient of {}",
+                   maths("-1 ÷ {} = {}", s, -1.0 / s))
+                  .named("working4"))
         .answer(maths("Gradient = {}", -1.0 / s));
 }
 
@@ -49,9 +50,10 @@ Page parallelThroughPoint(const straightline4& q)
         .step("Multiply out.", working(2, "{} = {} + c", y, d * p))
         .step(text("{}, to leave $c$ alone.", text("Subtract {} from both sides", d * p).named("working3")),
               working(4, "c = {}", q.U2qu12g))
-        .answer(working(5,
-                        "The line parallel to y = {}x + {} that passes through the coordinate ({}, {}) is y = {}x + {}",
-                        d, q.U2qu12e, p, y, d, q.U2qu12g));
+        .step(text("The line parallel to {} that passes through the coordinate ({}, {}) is {}",
+                   maths("y = {}x + {}", d, q.U2qu12e), p, y, maths("y = {}x + {}", d, q.U2qu12g))
+                  .named("working5"))
+        .answer(maths("y = {}x + {}", d, q.U2qu12g));
 }
 
 // The line y = mx + k through the points with x = p and x = q, worked back from the points alone.

@@ -51,19 +51,24 @@ Page upperQuartileOfSeven(const boxplot1& q)
     return positionInList(upperQuartile, q);
 }
 
+// Where each quartile is found, then the one take away the other, from working number `first` on.
+Page upperTakeLower(Page& worked, const char* whereUpper, const char* whereLower, int upper, int lower, int first)
+{
+    return worked.step(whereUpper, maths("Upper quartile = {}", working(first, "{}", upper)))
+        .step(whereLower, maths("Lower quartile = {}", working(first + 1, "{}", lower)))
+        .step("The interquartile range is the upper quartile take away the lower quartile.",
+              maths("Interquartile range = {} - {} = {}", upper, lower, working(first + 2, "{}", upper - lower)))
+        .answer(maths("Interquartile range = {}", upper - lower));
+}
+
 Page interquartileRangeOfList(const SevenValues& values)
 {
     const int upper = values.upperQuartile();
     const int lower = values.lowerQuartile();
-    return page("The interquartile range of a list")
-        .step("Write the seven values in order, smallest first.", Node(values.inOrder()).named("working1"))
-        .step("The upper quartile is value number 3 × (7 + 1) ÷ 4 = 6 in the ordered list.",
-              maths("Upper quartile = {}", working(2, "{}", upper)))
-        .step("The lower quartile is value number (7 + 1) ÷ 4 = 2.",
-              maths("Lower quartile = {}", working(3, "{}", lower)))
-        .step("The interquartile range is the upper quartile take away the lower quartile.",
-              maths("Interquartile range = {} - {} = {}", upper, lower, working(4, "{}", upper - lower)))
-        .answer(maths("Interquartile range = {}", upper - lower));
+    Page worked = page("The interquartile range of a list");
+    worked.step("Write the seven values in order, smallest first.", Node(values.inOrder()).named("working1"));
+    return upperTakeLower(worked, "The upper quartile is value number 3 × (7 + 1) ÷ 4 = 6 in the ordered list.",
+                          "The lower quartile is value number (7 + 1) ÷ 4 = 2.", upper, lower, 2);
 }
 
 Page firstInterquartileRange(const boxplot2& q)
@@ -95,14 +100,9 @@ Page rangeOfBoxPlot(const boxplot3& q)
 Page interquartileRangeOfBoxPlot(const boxplot3& q)
 {
     const auto [lowest, lower, median, upper, highest] = q.summary();
-    return fromBoxPlot("The interquartile range from a box plot", q)
-        .step("The upper quartile is the right-hand side of the box.",
-              maths("Upper quartile = {}", working(1, "{}", upper)))
-        .step("The lower quartile is the left-hand side of the box.",
-              maths("Lower quartile = {}", working(2, "{}", lower)))
-        .step("The interquartile range is the upper quartile take away the lower quartile.",
-              maths("Interquartile range = {} - {} = {}", upper, lower, working(3, "{}", upper - lower)))
-        .answer(maths("Interquartile range = {}", upper - lower));
+    Page worked = fromBoxPlot("The interquartile range from a box plot", q);
+    return upperTakeLower(worked, "The upper quartile is the right-hand side of the box.",
+                          "The lower quartile is the left-hand side of the box.", upper, lower, 1);
 }
 
 } // namespace
