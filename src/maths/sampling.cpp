@@ -29,6 +29,14 @@ std::vector<int> drawEachUntil(RandomSource& random, std::span<const Range> rang
     return values;
 }
 
+std::pair<int, int> nonZeroPair(RandomSource& random, Range range)
+{
+    const Range both[]{range, range};
+    const std::vector<int> pair =
+        drawEachUntil(random, both, [](std::span<const int> drawn) { return drawn[0] != 0 && drawn[1] != 0; });
+    return {pair[0], pair[1]};
+}
+
 std::vector<int> distinctDraws(RandomSource& random, int count, Range range)
 {
     return groupedFrequencies(random, count, range, areAllDifferent);

@@ -35,6 +35,9 @@ int drawUntil(RandomSource& random, Range range, const std::function<bool(int)>&
 std::vector<int> drawEachUntil(RandomSource& random, std::span<const Range> ranges,
                                const std::function<bool(std::span<const int>)>& holds);
 
+// Two values of one range, such as two indices, both drawn again while either is 0.
+std::pair<int, int> nonZeroPair(RandomSource& random, Range range);
+
 // That many values of one range, all drawn again while any two are equal.
 std::vector<int> distinctDraws(RandomSource& random, int count, Range range);
 

@@ -131,13 +131,48 @@ Part& Part::matches(std::vector<std::string> values)
     return shows(values.front()).accepts([values](const Entry& entry) { return entry.values == values; });
 }
 
+Node typesetForm(const std::string& form)
+{
+    const std::optional<Expression> expression = Expression::read(form);
+    if (!expression)
+        throw std::invalid_argument("not an expression: " + form);
+    // Set as algebra, so that every letter is italic, also in a product of letters such as 12fh.
+    return maths("$" + expression->spaced() + "$");
+}
+
 Part& Part::equalsExpression(std::vector<std::string> forms, ExpressionReading reading)
 {
-    auto accepted = std::make_shared<const AcceptedForms>(forms, reading);
-    model = {forms.front()};
-    return shows(maths(Expression::read(forms.front())->spaced())).accepts([accepted](const Entry& entry) {
-        return accepted->accepts(entry.text());
-    });
+    return equalsExpressionGroups({std::move(forms)}, reading);
+}
+
+Part& Part::equalsExpressionGroups(std::vector<std::vector<std::string>> groups, ExpressionReading reading)
+{
+    std::vector<AcceptedForms> accepted;
+    for (const auto& group : groups)
+        accepted.emplace_back(group, reading);
+    model = {groups.at(0).front()};
+    return shows(typesetForm(model.front()))
+        .accepts(
+            [accepted = std::make_shared<const std::vector<AcceptedForms>>(std::move(accepted))](const Entry& entry) {
+                return std::ranges::any_of(*accepted,
+                                           [&](const AcceptedForms& forms) { return forms.accepts(entry.text()); });
+            });
+}
+
+Part& Part::equalsFractionOfExpressions(std::vector<FractionForms> alternatives, ExpressionReading reading)
+{
+    using Pair = std::pair<AcceptedForms, AcceptedForms>;
+    std::vector<Pair> accepted;
+    for (const FractionForms& each : alternatives)
+        accepted.emplace_back(AcceptedForms(each.numerator, reading), AcceptedForms(each.denominator, reading));
+    const FractionForms& first = alternatives.at(0);
+    model = {first.numerator.front(), first.denominator.front()};
+    return shows(frac(typesetForm(model[0]), typesetForm(model[1])))
+        .accepts([accepted = std::make_shared<const std::vector<Pair>>(std::move(accepted))](const Entry& entry) {
+            return std::ranges::any_of(*accepted, [&](const Pair& pair) {
+                return pair.first.accepts(entry.text(0)) && pair.second.accepts(entry.text(1));
+            });
+        });
 }
 
 Part& Part::multipliesOutTo(std::array<int, 3> quadratic, std::array<int, 4> model)

@@ -44,6 +44,15 @@ struct Demand {
     std::string sentence;
 };
 
+// The forms of a typed fraction in two boxes, numerator then denominator (see AcceptedForms).
+struct FractionForms {
+    std::vector<std::string> numerator;
+    std::vector<std::string> denominator;
+};
+
+// A form of typed algebra as maths() sets it: italic letters, raised powers and spaced signs.
+Node typesetForm(const std::string& form);
+
 // Whether a band takes its own ends.
 enum class Ends { Open, Closed };
 
@@ -87,6 +96,12 @@ public:
     // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
     // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
     Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});
+    // The same for forms in groups, each of which frees only the orders that its own forms show: with the groups
+    // 4(y-3), 4(-3+y) and 4y-12, the bracket's terms may stand in either order, but -12+4y is still wrong.
+    Part& equalsExpressionGroups(std::vector<std::vector<std::string>> groups, ExpressionReading reading = {});
+    // A fraction of typed algebra in two boxes: right when both boxes hold forms of one of the alternatives, so the
+    // numerator of one cannot stand over the denominator of another. The first forms are the model, set as a fraction.
+    Part& equalsFractionOfExpressions(std::vector<FractionForms> alternatives, ExpressionReading reading = {});
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.

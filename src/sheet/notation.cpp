@@ -36,6 +36,9 @@ Block tallBracket(double height, double baseline, bool opening, const Setting& s
 Block lifted(const Node& exponent, double rise, const Setting& setting)
 {
     Block small = exponent.layout(scriptSetting(setting));
+    // What is typed into a raised box must still be read at body size.
+    if (!small.controls.empty() && setting.font.size > scriptSetting(setting).font.size)
+        small = exponent.layout(setting.sized(std::max(16, setting.font.size * 7 / 8)).within(unlimited));
     const double lift = std::max(rise, small.depth());
     Block block{0, small.baseline + lift, small.baseline + lift};
     block.place(std::move(small), {1, 0});

@@ -28,6 +28,12 @@ TEST(Sampling, TakesItsDrawsInTheOrderItSays)
         EXPECT_EQ(nextDraw(random), 8);
     }
     {
+        // Either value of 0 draws both again.
+        RandomSource random(1, {0, 3, 2, 0, -1, 2, 77});
+        EXPECT_EQ(nonZeroPair(random, {-3, 3}), std::pair(-1, 2));
+        EXPECT_EQ(nextDraw(random), 77);
+    }
+    {
         // 3 5 3 repeats a value, so all three are drawn again.
         RandomSource random(1, {3, 5, 3, 3, 5, 4, 77});
         EXPECT_EQ(distinctDraws(random, 3, {1, 6}), (std::vector{3, 5, 4}));

@@ -45,7 +45,7 @@ void answerEveryPart(QuestionClip& question, Answering answering)
         part.enter(answering == Answering::Right ? part.model : wrongEntries(part).at(0));
 }
 
-std::vector<std::string> numbersIn(std::string_view text)
+std::vector<std::string> numbersIn(std::string_view text, Powers powers)
 {
     text = text.substr(0, text.find(" to 2dp"));
     std::vector<std::string> numbers;
@@ -57,7 +57,7 @@ std::vector<std::string> numbersIn(std::string_view text)
         const std::size_t start = i > 0 && text[i - 1] == '-' ? i - 1 : i;
         while (isDigitAt(text, i) || (i < text.size() && text[i] == '.' && isDigitAt(text, i + 1)))
             ++i;
-        if (start == 0 || text[start - 1] != '^')
+        if (powers == Powers::Kept || start == 0 || text[start - 1] != '^')
             numbers.emplace_back(text.substr(start, i - start));
     }
     return numbers;

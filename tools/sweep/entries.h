@@ -11,7 +11,10 @@ enum class Answering { Right, Wrong };
 
 void answerEveryPart(QuestionClip& question, Answering answering);
 
-// The numbers that a text shows, without powers or a closing "to 2dp".
-std::vector<std::string> numbersIn(std::string_view text);
+enum class Powers { Left, Kept };
+
+// The numbers that a text shows, without a closing "to 2dp", and without powers unless they are kept:
+// the 2 of cm^2 is no answer, but the index of 4^12 is.
+std::vector<std::string> numbersIn(std::string_view text, Powers powers = Powers::Left);
 
 } // namespace mp

@@ -121,17 +121,29 @@ private:
             const Part& part = sample->parts()[i];
             if (!part.shownIsValue)
                 continue;
-            std::vector<std::string> entry = numbersIn(part.shown.flat());
-            if (entry.size() != part.model.size())
-                entry = {part.shown.flat()};
-            // An answer in digit boxes is shown as one number.
-            if (entry.size() != part.model.size() &&
-                leadingNumber(entry.front()) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))
+            const std::string whole = part.shown.flat();
+            std::string flat = whole;
+            // A mantissa and its exponent, in two boxes either side of "x 10".
+            if (const auto times = flat.find(" x 10^"); times != std::string::npos && part.model.size() == 2)
+                flat.replace(times, 6, " ^");
+            // An answer is typed as its numbers, one in each box, or as the whole text in one box: a + 7.
+            std::vector<std::vector<std::string>> entries{numbersIn(flat), numbersIn(flat, Powers::Kept), {whole}};
+            // A fraction over two boxes is entered as its numerator and its denominator.
+            const std::size_t bar = whole.find(")/(");
+            if (bar != std::string::npos && whole.starts_with('(') && whole.ends_with(')'))
+                entries.push_back({whole.substr(1, bar - 1), whole.substr(bar + 3, whole.size() - bar - 4)});
+            // A base and its raised index, typed as they stand, such as 12a^5.
+            if (part.model.size() == 2 && whole == fmt::format("{}^{}", part.model[0], part.model[1]) &&
+                markOf(i, part.model) == Mark::Tick)
                 continue;
-            // An algebraic answer such as -x+3 holds numbers, but is typed as a whole.
-            const bool typedWhole = part.model.size() == 1 && markOf(i, {part.shown.flat()}) == Mark::Tick;
-            expect(typedWhole || (entry.size() == part.model.size() && markOf(i, entry) == Mark::Tick), i,
-                   "the shown answer " + part.shown.flat() + " is not accepted");
+            // An answer in digit boxes is shown as one number.
+            if (entries[0].size() != part.model.size() &&
+                leadingNumber(flat) == leadingNumber(fmt::format("{}", fmt::join(part.model, ""))))
+                continue;
+            const bool accepted = std::ranges::any_of(entries, [&](const std::vector<std::string>& entry) {
+                return entry.size() == part.model.size() && markOf(i, entry) == Mark::Tick;
+            });
+            expect(accepted, i, "the shown answer " + whole + " is not accepted");
         }
     }
 

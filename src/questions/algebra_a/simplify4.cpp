@@ -1,13 +1,10 @@
 #include "questions/algebra_a/simplify4.h"
 
+#include "questions/algebra_a/typed_algebra.h"
+
 #include <fmt/format.h>
 
 namespace mp {
-namespace {
-
-constexpr Filter factorisedFilter{"0123456789abcdefghijklmnopqrstuvwxyz()+^-"};
-
-} // namespace
 
 void simplify4::setupquestion()
 {
@@ -20,7 +17,7 @@ void simplify4::setupquestion()
     const auto askFactorised = [this](Node expression, std::vector<std::string> forms, int number) -> Part& {
         const std::string n = std::to_string(number);
         // The whole entry must be the factorised form: 3(y+4)+1 holds 3(y+4), but it is not 3y + 12.
-        Part& part = ask(expression.named("U2fqu5qu" + n), box("U2fqu5ansbox" + n, factorisedFilter, 9))
+        Part& part = ask(expression.named("U2fqu5qu" + n), box("U2fqu5ansbox" + n, lettersDigitsSignsAndBrackets, 9))
                          .onOneLine()
                          .equalsExpression(std::move(forms))
                          .demands("Factorise");

@@ -62,7 +62,7 @@ void parallellines::setupquestion()
     ask(entry("w").sized(20), dots)
         .hint(text("Choose the reason too. You need both for the mark."))
         .markedAtTop()
-        .equalsEach({w(), 1.0 * U3fqu11a})
+        .equalsEach({1.0 * w(), 1.0 * U3fqu11a})
         .showsWords(w())
         .blankWhen(firstEmpty)
         .page(225);

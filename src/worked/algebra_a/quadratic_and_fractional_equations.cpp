@@ -1,9 +1,23 @@
+#include "questions/algebra_a/equations3.h"
 #include "questions/algebra_a/equations4.h"
 #include "questions/algebra_a/equations5.h"
 #include "worked/algebra_a/equation_steps.h"
 
 namespace mp {
 namespace {
+
+Page fromTheGraph(const equations3& q)
+{
+    const Point crossing = q.crossing();
+    return page("Solving an equation from a graph")
+        .show(q.eqngraph1(true))
+        .step("Each side of $f(x) = g(x)$ is the $y$ of one of the lines. The two sides are equal where the lines "
+              "cross, since there both lines have the same $y$.")
+        .step(text("The lines cross at ({}, {}). Read its $x$ off the axis across.", crossing.x, crossing.y))
+        .step("The solution is that $x$. The $y$ of the crossing is the value of both sides there, and is not asked "
+              "for.")
+        .answer(working(1, "x = {}", crossing.x));
+}
 
 Page squareRoots(const equations4& q)
 {
@@ -62,6 +76,7 @@ Page halfOnTheLeft(const equations5& q)
 
 } // namespace
 
+REGISTER_PAGE(98, fromTheGraph);
 REGISTER_PAGE(99, squareRoots);
 REGISTER_PAGE(100, overTheUnknown);
 REGISTER_PAGE(101, twoFractions);

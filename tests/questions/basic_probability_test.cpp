@@ -1,0 +1,103 @@
+#include "questions/worked_by_hand.h"
+
+#include <gtest/gtest.h>
+
+namespace mp::test {
+
+TEST(BasicProbability, AnswersWorkedByHand)
+{
+    expectHandWorked({
+        // Red is one, two or three quarters of the bag, so blue is likely, even or unlikely.
+        {"probability1",
+         {3, 1},
+         {"4"},
+         {"there are 3 red balls.", "P(Blue) = 1 - P(Red)", "P(Blue) = 1 - (1)/(4) = (3)/(4)", "Likely"}},
+        {"probability1",
+         {4, 2},
+         {"3"},
+         {"there are 8 red balls.", "P(Blue) = 1 - (2)/(4) = (2)/(4) = (1)/(2)", "Even"}},
+        {"probability1", {2, 3}, {"2"}, {"there are 6 red balls.", "= (1)/(4)", "Unlikely"}},
+        // The bags are drawn again while they share a value.
+        {"probability2",
+         {4, 3, 4, 5, 6, 5, 9, 3},
+         {"150", "81"},
+         {"there are 300 balls. The relative frequency of picking out a green is 0.5.", "P(green) = 0.5 = 50% chance",
+          "Find 50% of 300", "0.5 x 300 = 150", "Find 30% of 270", "0.3 x 270 = 81"}},
+        {"probability3",
+         {5, 7, 4, 6},
+         {".3", "3|5"},
+         {"head on a biased coin is 0.7.", "1 - 0.7 = 0.3", "(10)/(10) - (4)/(10) = (6)/(10)",
+          "P(not red) = (6)/(10)"}},
+        {"probability8",
+         {19, 24, 30, 16},
+         {"43|89", "2|5"},
+         {"the sport preferences of 89 students.", "P = (43)/(89)", "P = (16)/(40)"}},
+        {"probability10",
+         {6, 8, 1, 3},
+         {"16", "16", "18", "18", "20", "3|16"},
+         {"What is the probability of scoring 18 from rolling 2 dice?"}},
+        {"probability10", {3, 3, 0, 0}, {"8", "8", "10", "10", "12", "1|16"}, {"scoring 6 from"}},
+        {"probability10", {9, 9, 2, 1}, {"20", "20", "22", "22", "24", "1|4"}, {"scoring 21 from"}},
+    });
+}
+
+TEST(BasicProbability, FractionsAreJudgedByValueAndNothingIsCut)
+{
+    // A decimal of another value is wrong, never cut; one empty box of a fraction is wrong, both are blank.
+    EXPECT_EQ(marksFor("probability2", {4, 3, 4, 5, 6, 5, 9, 3}, {"150.9", "-81"}), "XX");
+    EXPECT_EQ(marksFor("probability3", {5, 7, 4, 6}, {"0.30", "6|"}), "TX");
+    EXPECT_EQ(marksFor("probability3", {5, 7, 4, 6}, {"", "-6|-10"}), "-T");
+    EXPECT_EQ(marksFor("probability3", {5, 7, 4, 6}, {"0.7", "1.5|2.5"}), "XX");
+    EXPECT_EQ(marksFor("probability8", {19, 24, 30, 16}, {"43|0", "16|89"}), "XX");
+    EXPECT_EQ(marksFor("probability1", {3, 1}, {"5"}), "X");
+    EXPECT_EQ(marksFor("probability1", {3, 1}, {""}), "-");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+TEST(BasicProbability, TwoBallsWithoutReplacementWorkedByHand)
+{
+    expectHandWorked({
+        {"probability7",
+         {12, 4},
+         {"14|22", "120|132"},
+         {"The probability of selecting a red ball is (8)/(12).", "There are 12 balls in the bag.",
+          "P(red, given red) = (7)/(11)", "P(blue, blue) = (4)/(12) x (3)/(11) = (12)/(132)",
+          "1 - (12)/(132) = (120)/(132)", "(120)/(132) = (10)/(11)"}},
+        // The only red ball gone, none is left: 0 over any denominator, shown over 9.
+        {"probability7", {10, 9}, {"0|5", "1|5"}, {"(1)/(10)", "P(red, given red) = (0)/(9)", "(18)/(90) = (1)/(5)"}},
+    });
+    EXPECT_EQ(marksFor("probability7", {12, 4}, {"3.7|11", "10|"}), "XX");
+    EXPECT_EQ(marksFor("probability7", {12, 4}, {"7|0", ""}), "X-");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+TEST(BasicProbability, FrequencyTreesAndCombinedProbabilitiesWorkedByHand)
+{
+    expectHandWorked({
+        {"probability9",
+         {16, 17, 19, 14},
+         {"33", "33", "16", "17", "19", "14", "31|66"},
+         {"66 people took a driving test.", "33 people predicted they would pass.",
+          "16 of the people who predicted they would pass did pass.", "35 people passed altogether.", "35 - 16 = 19",
+          "66 - 33 = 33", "33 - 16 = 17", "33 - 19 = 14", "17 + 14"}},
+        {"probability11",
+         {53, 65, 30, 5, 6},
+         {"0.33", "0.58"},
+         {"In a group of students, 53% are girls.", "Laura has 11 tins of soup", "5 tins of tomato soup and 6 tins",
+          "100% - 53 = 47%", "30% of 47 = 14.10%", "0.47 x 0.7 = 0.329", "5 x 6 x 5", "(570)/(990)"}},
+        // Redrawn for the 50% and for the equal numbers of tins; an exact half rounds up: 0.675 is 0.68.
+        {"probability11", {50, 40, 20, 25, 20, 10, 3, 3, 2, 3}, {"0.68", ".7"}, {"0.75 x 0.9 = 0.675", "(42)/(60)"}},
+    });
+    // 0.585 is exactly a half, so it rounds to 0.59; the entry is compared with the two places, not brought to them.
+    EXPECT_EQ(marksFor("probability11", {25, 30, 22, 4, 5}, {"0.59", "0.595"}), "TX");
+    EXPECT_EQ(marksFor("probability11", {25, 30, 22, 4, 5}, {"0.585", "0.60"}), "XT");
+    EXPECT_EQ(marksFor("probability9", {16, 17, 19, 14}, {"33", "", "16.5", "", "", "", "31|"}), "T-X---X");
+}
+
+} // namespace mp::test
