@@ -165,4 +165,32 @@ TEST(Inequalities, QuadraticInequalitiesWorkedByHand)
     EXPECT_EQ(marksFor("inequality5", {2, 6, 2, 6, 2, 6}, {"-2|-6", "-6|", "2|6"}), "X-T");
 }
 
+TEST(Inequalities, RegionsWorkedByHand)
+{
+    // Draw: the region. Its edges, read off the drawn lines: a triangle under y = x + 2 and x + y = 6 on the x-axis,
+    // a rectangle from the axes to x = 4 and y = 3, the quarter x ≥ 0, y ≥ 0, and a triangle right of x = -3,
+    // above y = x and under y = 2. x ≥ -3 holds all over the rectangle, but is not one of its edges.
+    expectHandWorked({
+        {"inequality3", {1}, {"1,2,5"}, {"y ≤ x + 2", "x + y ≤ 6", "y ≤ -1", "form the edges"}},
+        {"inequality3", {2}, {"2,3,4,6"}, {"x ≤ 4", "y ≤ 3"}},
+        {"inequality3", {3}, {"2,6"}, {"past the edges of the grid"}},
+        {"inequality3", {4}, {"7,8,9"}, {"y ≥ x", "x ≥ -3", "y ≤ 2"}},
+    });
+    EXPECT_EQ(marksFor("inequality3", {1}, {"1,2,5,8"}), "X");
+    EXPECT_EQ(marksFor("inequality3", {1}, {"1,2"}), "X");
+    EXPECT_EQ(marksFor("inequality3", {4}, {"7,8,9,10"}), "X");
+    EXPECT_EQ(marksFor("inequality3", {2}, {""}), "-");
+
+    // Counted column by column from x = 0: 3 + 2 + 2 + 1 under 2x + 3y = 7, 3 + 2 + 2 + 1 + 1 under x + 2y = 4,
+    // and 3 + 2 + 1 + 1 under 2x + 3y = 6. The third picture is drawn again.
+    expectHandWorked({
+        {"inequality4", {1}, {"8"}, {"2x + 3y ≤ 7", "whole-number coordinates"}},
+        {"inequality4", {2}, {"9"}, {"x + 2y ≤ 4"}},
+        {"inequality4", {3, 4}, {"7"}, {"2x + 3y ≤ 6"}},
+    });
+    EXPECT_EQ(marksFor("inequality4", {1}, {"8.5"}), "X");
+    EXPECT_EQ(marksFor("inequality4", {1}, {"."}), "X");
+    EXPECT_EQ(marksFor("inequality4", {1}, {"8.0"}), "T");
+}
+
 } // namespace mp::test
