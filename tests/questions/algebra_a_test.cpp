@@ -186,6 +186,41 @@ TEST(AlgebraA, FactorisedNumbersAreJudgedAsBrackets)
     EXPECT_EQ(marksFor("simplify6", {1, 2, 1, 5, 3}, {"1|", "2|1|5|"}), "--");
 }
 
+TEST(AlgebraA, RectangleFormulaeWorkedByHand)
+{
+    // Draws: b, a, c, d of the sides (ax + b) and (cx + d). (2x + 3)(3x + 5) = 6x^2 + 19x + 15, 77 at x = 2;
+    // the perimeter is 2(5x + 8) = 10x + 16, 36 at x = 2.
+    expectHandWorked({
+        {"formulae",
+         {3, 2, 3, 5},
+         {"6|19|15", "77", "10|16", "36"},
+         {"(2x + 3)", "(3x + 5)", "(2x + 3)(3x + 5)", "6x^2 + 10x + 9x + 15", "Area = 6x^2 + 19x + 15",
+          "Area = 6(2)^2 + 19(2) + 15", "Area = 6(4) + 19(2) + 15", "Area = 24 + 38 + 15", "Area = 77",
+          "(2x + 3) + (3x + 5)", "5x + 8", "Perimeter = 10x + 16", "Perimeter = 10(2) + 16", "Perimeter = 20 + 16",
+          "Perimeter = 36"}},
+        {"formulae",
+         {9, 3, 3, 9},
+         {"9|54|81", "225", "12|36", "60"},
+         {"Area = 9x^2 + 54x + 81", "Area = 36 + 108 + 81", "Area = 225", "6x + 18", "Perimeter = 24 + 36"}},
+    });
+}
+
+TEST(AlgebraA, RectangleValuesFollowTheStudentsOwnFormula)
+{
+    const std::vector<int> draws{3, 2, 3, 5};
+    // 4 × 6 + 2 × 17 + 15 = 73 follows from a wrong area; 2 × 10 + 14 = 34 from a wrong perimeter. The true values
+    // stay right.
+    EXPECT_EQ(marksFor("formulae", draws, {"6|17|15", "73", "10|14", "34"}), "XTXT");
+    EXPECT_EQ(marksFor("formulae", draws, {"6|17|15", "77", "10|14", "36"}), "XTXT");
+    EXPECT_EQ(marksFor("formulae", draws, {"6|17|15", "75", "10|14", "35"}), "XXXX");
+    // While an earlier box is empty, only the true value is right; anything else is blank.
+    EXPECT_EQ(marksFor("formulae", draws, {"||", "77", "10|", "36"}), "-T-T");
+    EXPECT_EQ(marksFor("formulae", draws, {"6|19|", "70", "|", "30"}), "----");
+    // A decimal is its own value, in the boxes and in what follows from them: 4 × 6.5 + 38 + 15 = 79.
+    EXPECT_EQ(marksFor("formulae", draws, {"6.5|19|15", "79", "10|16.0", "36.0"}), "XTTT");
+    EXPECT_EQ(marksFor("formulae", draws, {"6.5|19|15", "76", "10|16", "36.9"}), "XXTX");
+}
+
 TEST(AlgebraA, TypedExpressionsAreJudgedAsAWhole)
 {
     // Only the simplest form, as the bank writes it, is right: no other spelling of a number, no extra term or sign.
