@@ -221,6 +221,52 @@ TEST(AlgebraA, RectangleValuesFollowTheStudentsOwnFormula)
     EXPECT_EQ(marksFor("formulae", draws, {"6.5|19|15", "76", "10|16", "36.9"}), "XXTX");
 }
 
+TEST(AlgebraA, SubstitutionWorkedByHand)
+{
+    // Draws: a, b, c; then C of the first and second conversions, and the C that the third one gives back.
+    // F = 9C/5 + 32, worked exactly: 12 gives 53.6, -19 gives -2.2, and 6 comes from 42.8.
+    expectHandWorked({
+        {"substitute",
+         {5, -4, 3, 12, -19, 6},
+         {"-7", "-5", "-8", "53.6", "-2.2", "6"},
+         {"If a = 5, b = -4 and c = 3",
+          "F = (9C)/(5) + 32",
+          "a = 5, b = -4 and c = 3",
+          "5 + 3 × -4",
+          "5 - 12",
+          "5 × (-4 + 3)",
+          "5 × -1",
+          "(5 × -4) - (-4 × 3)",
+          "-20 + 12",
+          "C = 12",
+          "12 ÷ 5 = 2.4",
+          "2.4 × 9 = 21.6",
+          "21.6 + 32 = 53.6",
+          "F = 53.6",
+          "when C = -19",
+          "-19 ÷ 5 = -3.8",
+          "-3.8 × 9 = -34.2",
+          "-34.2 + 32 = -2.2",
+          "F = -2.2",
+          "when F = 42.8",
+          "42.8 - 32 = 10.8",
+          "10.8 ÷ 9 = 1.2",
+          "1.2 × 5 = 6",
+          "C = 6"}},
+        // The second conversion is shown to one place, 14.0, and the third starts from 50.0.
+        {"substitute",
+         {8, -3, 8, 10, -10, 10},
+         {"-1", "40", "0", "50", "14", "10"},
+         {"8 - 9", "8 × (-3 + 8)", "8 × 5", "-24 + 24", "F = 50", "-10 ÷ 5 = -2", "-2 × 9 = -18", "-18 + 32 = 14",
+          "F = 14.0", "when F = 50.0", "50.0 - 32 = 18", "18 ÷ 9 = 2", "2 × 5 = 10"}},
+        {"substitute", {2, -7, 5, 20, -18, 5}, {"-19", "-4", "21", "68", "-0.4", "5"}, {"when F = 41.0", "F = -0.4"}},
+    });
+    // Any spelling of the value is right; a decimal of another value is not cut to it.
+    EXPECT_EQ(marksFor("substitute", {8, -3, 8, 10, -10, 10}, {"-1.0", "40", "-0", "50.0", "14.0", "10.0"}), "TTTTTT");
+    EXPECT_EQ(marksFor("substitute", {8, -3, 8, 10, -10, 10}, {"-1.5", "40.4", "0", "50.4", ".", ""}), "XXTXX-");
+    EXPECT_EQ(marksFor("substitute", {2, -7, 5, 20, -18, 5}, {"", "", "", "68.00", "-.4", "5.9"}), "---TTX");
+}
+
 TEST(AlgebraA, TypedExpressionsAreJudgedAsAWhole)
 {
     // Only the simplest form, as the bank writes it, is right: no other spelling of a number, no extra term or sign.
