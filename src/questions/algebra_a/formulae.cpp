@@ -48,20 +48,24 @@ void formulae::setupquestion()
             .equalsEach({1.0 * a * c, 1.0 * (a * d + c * b), 1.0 * b * d})
             .blankWhen(anyEmpty)
             .page(158);
-    const int areaAtTwo = (2 * a + b) * (2 * c + d);
-    // The student's own expression, worked out at x = 2, is right too; a cross still shows the true area.
-    ask(text("Work out the area when $x$ = 2."), box(digitsPointAndMinus, 4))
-        .onOneLine()
-        .equals(areaAtTwo)
-        .blankWhileEmpty(area.inputs())
-        .followsThrough(area,
-                        [areaAtTwo](Part& own, const Entry& typed) {
-                            if (!allNumbers(typed))
-                                return false;
-                            own.equals(4 * typed.number(0) + 2 * typed.number(1) + typed.number(2)).shows(areaAtTwo);
-                            return true;
-                        })
-        .page(159);
+    // The value at x = 2 of the student's own expression is right too: the powers of 2 of its terms, from the
+    // highest, times the coefficients typed. A cross still shows the true value.
+    const auto askAtTwo = [this](const char* words, const Part& expression, int value) -> Part& {
+        return ask(text(words), box(digitsPointAndMinus, 4))
+            .onOneLine()
+            .equals(value)
+            .blankWhileEmpty(expression.inputs())
+            .followsThrough(expression, [value](Part& own, const Entry& typed) {
+                if (!allNumbers(typed))
+                    return false;
+                double atTwo = 0;
+                for (std::size_t term = 0; term < typed.values.size(); ++term)
+                    atTwo = 2 * atTwo + typed.number(term);
+                own.equals(atTwo).shows(value);
+                return true;
+            });
+    };
+    askAtTwo("Work out the area when $x$ = 2.", area, (2 * a + b) * (2 * c + d)).page(159);
 
     const Control perimeterLinear = box(digitsPointAndMinus, 3);
     const Control perimeterNumber = box(digitsPointAndMinus, 3);
@@ -70,19 +74,7 @@ void formulae::setupquestion()
                           .equalsEach({2.0 * (a + c), 2.0 * (b + d)})
                           .blankWhen(anyEmpty)
                           .page(160);
-    const int perimeterAtTwo = 2 * (2 * a + b + 2 * c + d);
-    ask(text("Work out the perimeter when $x$ = 2."), box(digitsPointAndMinus, 4))
-        .onOneLine()
-        .equals(perimeterAtTwo)
-        .blankWhileEmpty(perimeter.inputs())
-        .followsThrough(perimeter,
-                        [perimeterAtTwo](Part& own, const Entry& typed) {
-                            if (!allNumbers(typed))
-                                return false;
-                            own.equals(2 * typed.number(0) + typed.number(1)).shows(perimeterAtTwo);
-                            return true;
-                        })
-        .page(161);
+    askAtTwo("Work out the perimeter when $x$ = 2.", perimeter, 2 * (2 * a + b + 2 * c + d)).page(161);
 }
 
 REGISTER_QUESTION(formulae);
