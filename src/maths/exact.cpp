@@ -1,6 +1,8 @@
 #include "maths/exact.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -183,6 +185,30 @@ Exact operator/(Exact a, Exact b)
 bool operator<(Exact a, Exact b)
 {
     return a.isValid() && b.isValid() && Wide{a.top} * b.bottom < Wide{b.top} * a.bottom;
+}
+
+std::int64_t wholeRoot(std::int64_t number)
+{
+    if (number < 0)
+        return -1;
+    // The double root may be one out for large numbers, so its neighbours are tried, squared without overflow.
+    const auto near = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(number))));
+    for (std::int64_t root = std::max<std::int64_t>(near - 1, 0); root <= near + 1; ++root)
+        if (static_cast<__int128>(root) * root == number)
+            return root;
+    return -1;
+}
+
+Exact surd(std::int64_t whole, int sign, std::int64_t radicand, std::int64_t denominator)
+{
+    if (radicand < 0 || denominator == 0)
+        return Exact::invalid();
+    if (const std::int64_t root = wholeRoot(radicand); root >= 0)
+        return Exact(whole + sign * root, denominator);
+    constexpr std::int64_t scale = 1'000'000'000'000;
+    const double value = (static_cast<double>(whole) + sign * std::sqrt(static_cast<double>(radicand))) /
+                         static_cast<double>(denominator);
+    return Exact(std::llround(value * scale), scale);
 }
 
 } // namespace mp

@@ -48,4 +48,11 @@ private:
     std::int64_t bottom = 1; // 0 marks an invalid value
 };
 
+// (whole + sign × √radicand) ÷ denominator, as a quadratic's solution is. It is exact where the radicand is a square;
+// otherwise the value is irrational, so never a half at the few decimals it is rounded to, and twelve decimals of it
+// round as it does.
+Exact surd(std::int64_t whole, int sign, std::int64_t radicand, std::int64_t denominator = 1);
+// The whole square root of a square, or -1 for a number that is not one.
+std::int64_t wholeRoot(std::int64_t number);
+
 } // namespace mp

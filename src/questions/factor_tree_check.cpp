@@ -13,8 +13,10 @@ EntryTest isPrimeFactorTree(int number)
         // A reading has at most twelve digits, so every product below fits.
         const auto whole = [&](std::size_t input, long long& value) {
             const double reading = entry.number(input);
+            if (std::isnan(reading) || reading != std::floor(reading))
+                return false;
             value = static_cast<long long>(reading);
-            return !std::isnan(reading) && reading == std::floor(reading);
+            return true;
         };
         long long above = number;
         for (std::size_t input = 0; input + 1 < entry.values.size(); input += 2) {

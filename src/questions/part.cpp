@@ -34,6 +34,13 @@ bool allEmpty(const Entry& entry)
     return std::ranges::all_of(entry.values, &std::string::empty);
 }
 
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier)
+{
+    return [earlier = std::move(earlier)](const Entry& entry) {
+        return anyEmpty(entry) || std::ranges::any_of(earlier, [](const auto& input) { return input->value.empty(); });
+    };
+}
+
 bool anyEmpty(const Entry& entry)
 {
     return std::ranges::any_of(entry.values, &std::string::empty);
@@ -90,6 +97,23 @@ Part& Part::equalsEach(std::vector<double> values)
     return shows(list).accepts([values](const Entry& entry) {
         for (std::size_t i = 0; i < values.size(); ++i)
             if (!entry.is(i, values[i]))
+                return false;
+        return true;
+    });
+}
+
+Part& Part::equalsEachExactly(std::vector<Exact> values)
+{
+    model.clear();
+    std::string list;
+    for (const Exact value : values) {
+        if (value.decimal() == "?")
+            throw std::invalid_argument("no decimal is exactly " + value.fixed(10));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(value.decimal());
+    }
+    return shows(list).accepts([values](const Entry& entry) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (!(Exact::ofDecimal(entry.text(i)) == values[i]))
                 return false;
         return true;
     });
@@ -202,6 +226,45 @@ Part& Part::equalsExpressions(std::vector<std::vector<std::string>> formsOfEachB
     });
 }
 
+Part& Part::equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms, ExpressionReading reading)
+{
+    std::vector<std::shared_ptr<const AcceptedForms>> accepted;
+    std::string shownForms;
+    model.clear();
+    for (const auto& set : forms) {
+        accepted.push_back(std::make_shared<const AcceptedForms>(set, reading));
+        model.push_back(set.front());
+        shownForms += (shownForms.empty() ? "" : ", ") + Expression::read(set.front())->spaced();
+    }
+    // A list of expressions is not typed as one, so it is shown as words.
+    return showsWords(maths(shownForms)).accepts([accepted](const Entry& entry) {
+        std::vector<bool> used(accepted.size());
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
+            std::size_t match = 0;
+            while (match < accepted.size() && (used[match] || !accepted[match]->accepts(entry.text(i))))
+                ++match;
+            if (match == accepted.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+}
+
+Part& Part::equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples)
+{
+    return equalsEach(coefficients).accepts([=](const Entry& entry) {
+        std::vector<double> typed;
+        for (std::size_t i = 0; i < coefficients.size(); ++i)
+            typed.push_back(entry.number(i));
+        return std::ranges::all_of(samples, [&](double x) {
+            const double right = curve(coefficients, x);
+            // Written so that a number that is not one (nothing typed, an overflow) is never close.
+            return std::abs(curve(typed, x) - right) <= 1e-9 * std::max(1.0, std::abs(right));
+        });
+    });
+}
+
 Part& Part::matchesAnyOf(std::vector<std::string> values)
 {
     return matches({values.front()}).accepts([values](const Entry& entry) {
@@ -274,6 +337,72 @@ Part& Part::equalsInAnyOrder(std::vector<double> values)
     });
 }
 
+Part& Part::equalsRoundedInAnyOrder(std::vector<Exact> values, int decimals)
+{
+    model.clear();
+    std::string list;
+    std::vector<Exact> rounded;
+    for (const Exact value : values) {
+        rounded.push_back(value.rounded(decimals));
+        list += (list.empty() ? "" : ", ") + model.emplace_back(value.fixed(decimals));
+    }
+    shows(list).accepts([rounded, decimals](const Entry& entry) {
+        std::vector<bool> used(rounded.size());
+        for (std::size_t i = 0; i < rounded.size(); ++i) {
+            const Exact typed = Exact::ofDecimal(entry.text(i)).rounded(decimals);
+            std::size_t match = 0;
+            while (match < rounded.size() && (used[match] || !(typed == rounded[match])))
+                ++match;
+            if (match == rounded.size())
+                return false;
+            used[match] = true;
+        }
+        return true;
+    });
+    return demandsPlaces(decimals);
+}
+
+std::optional<std::vector<Exact>> bracketRoots(const Entry& entry, std::size_t first, std::size_t brackets)
+{
+    std::vector<Exact> roots;
+    for (std::size_t i = 0; i < brackets; ++i) {
+        const Exact p = Exact::ofDecimal(entry.text(first + 2 * i));
+        const Exact q = Exact::ofDecimal(entry.text(first + 2 * i + 1));
+        const Exact root = Exact(0) - q / p; // a p of 0 gives no value
+        if (!root.isValid())
+            return std::nullopt;
+        roots.push_back(root);
+    }
+    return roots;
+}
+
+Part& Part::equalsBracketsWithRoots(std::vector<std::pair<int, int>> brackets)
+{
+    model.clear();
+    std::vector<Exact> roots;
+    std::string written;
+    for (const auto& [p, q] : brackets) {
+        model.push_back(std::to_string(p));
+        model.push_back(std::to_string(q));
+        roots.push_back(Exact(-q, p));
+        written += fmt::format("({}x {} {})", p, q < 0 ? "-" : "+", std::abs(q));
+    }
+    // The brackets are read off the boxes, so what a cross shows is not typed as it stands.
+    return showsWords(maths(written)).accepts([roots](const Entry& entry) {
+        const auto typed = bracketRoots(entry, 0, roots.size());
+        if (!typed)
+            return false;
+        std::vector<Exact> left = roots;
+        for (const Exact root : *typed) {
+            const auto match = std::ranges::find(left, root);
+            if (match == left.end())
+                return false;
+            left.erase(match);
+        }
+        return true;
+    });
+}
+
 Part& Part::equalsRatio(std::vector<int> terms)
 {
     std::vector<double> values(terms.begin(), terms.end());
@@ -334,6 +463,18 @@ Part& Part::equalsColumnVector(int top, int bottom)
     return equalsEach({1.0 * top, 1.0 * bottom}).shows(columnVector(numberText(top), numberText(bottom)));
 }
 
+Part& Part::equalsParallelVector(int top, int bottom)
+{
+    equalsColumnVector(2 * top, 2 * bottom);
+    return accepts([top, bottom](const Entry& entry) {
+        const Exact upper = Exact::ofDecimal(entry.text(0));
+        const Exact lower = Exact::ofDecimal(entry.text(1));
+        if (!upper.isValid() || !lower.isValid() || (upper == Exact(0) && lower == Exact(0)))
+            return false;
+        return upper * Exact(bottom) == lower * Exact(top) && !(upper == Exact(top) && lower == Exact(bottom));
+    });
+}
+
 Part& Part::equalsProbability(Fraction value, bool decimalToo)
 {
     const Exact right(value.numerator, value.denominator);
@@ -383,6 +524,8 @@ void Part::followEarlierEntries()
                 : [trueCheck = asSetUp->check, ownCheck = own.check](const Entry& entry) {
                       return trueCheck(entry) || ownCheck(entry);
                   };
+    if (follows == Follows::AlsoTheTrueAnswerShowingIt)
+        return;
     followedModel = own.model;
     shown = own.shown && asSetUp->shown ? own.shown.named(asSetUp->shown.name()) : own.shown;
     shownIsValue = own.shownIsValue;

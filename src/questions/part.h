@@ -34,8 +34,9 @@ class Part;
 // Part on it, such as equals. Gives false when those entries give no answer.
 using FollowRule = std::function<bool(Part& part, const Entry& earlier)>;
 
-// Whether a part that follows earlier entries is also right for the true answer.
-enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn };
+// Whether a part that follows earlier entries is also right for the true answer; and whether a cross then shows the
+// answer that follows from those entries, or the true one.
+enum class Follows { AlsoTheTrueAnswer, OnlyTheStudentsOwn, AlsoTheTrueAnswerShowingIt };
 
 // A form that a check insists on, such as a number of decimal places or the simplest form: the words that the screen
 // must show for it, and a sentence that says them, for a part that no text of its question yet asks in those words.
@@ -56,11 +57,17 @@ Node typesetForm(const std::string& form);
 // Whether a band takes its own ends.
 enum class Ends { Open, Closed };
 
+// The roots -q/p of the brackets (px + q) typed from that input on, p then q, in order; nothing when a number is
+// not one or a p is 0.
+std::optional<std::vector<Exact>> bracketRoots(const Entry& entry, std::size_t first, std::size_t brackets);
+
 // Blank rules.
 bool allEmpty(const Entry& entry);
 bool anyEmpty(const Entry& entry);
 bool firstEmpty(const Entry& entry);
 bool neverBlank(const Entry& entry);
+// Blank when any of the part's own inputs, or any of those of an earlier part that it follows, is empty.
+EntryTest anyEmptyWith(std::vector<std::shared_ptr<Input>> earlier);
 
 // One markable unit of a question, worth one mark. It is only data: QuestionClip marks it and lays it out.
 class Part
@@ -79,6 +86,8 @@ public:
     Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
+    // One value for each box, each a decimal of exactly that value, read exactly.
+    Part& equalsEachExactly(std::vector<Exact> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
     Part& equalsSimplest(Fraction value);
     Part& equalsSimplest(MixedNumber value);
@@ -89,6 +98,12 @@ public:
     // Typed algebra of one of these forms, up to spelling (see AcceptedForms). The first form is the model entry, and
     // is shown typeset: italic letters, raised powers and spaced signs. Say with demands() which form is asked for.
     Part& equalsExpression(std::vector<std::string> forms, ExpressionReading reading = {});
+    // The same for forms in groups, each of which frees only the orders that its own forms show: with the groups
+    // 4(y-3), 4(-3+y) and 4y-12, the bracket's terms may stand in either order, but -12+4y is still wrong.
+    Part& equalsExpressionGroups(std::vector<std::vector<std::string>> groups, ExpressionReading reading = {});
+    // A fraction of typed algebra in two boxes: right when both boxes hold forms of one of the alternatives, so the
+    // numerator of one cannot stand over the denominator of another. The first forms are the model, set as a fraction.
+    Part& equalsFractionOfExpressions(std::vector<FractionForms> alternatives, ExpressionReading reading = {});
     // The numbers p, q, r and s of (px + q)(rx + s), one in each box and whole: right for any brackets that multiply
     // out to ax² + bx + c, so the two in the other order, or with every sign changed, are right too. A cross shows the
     // model's numbers.
@@ -96,12 +111,16 @@ public:
     // Typed algebra in each box, one of that box's own forms, as for a term in one box and its power raised beside it.
     // The first form of each box is the model. The shown answer is the models in a list; set a better one with shows().
     Part& equalsExpressions(std::vector<std::vector<std::string>> formsOfEachBox, ExpressionReading reading = {});
-    // The same for forms in groups, each of which frees only the orders that its own forms show: with the groups
-    // 4(y-3), 4(-3+y) and 4y-12, the bracket's terms may stand in either order, but -12+4y is still wrong.
-    Part& equalsExpressionGroups(std::vector<std::vector<std::string>> groups, ExpressionReading reading = {});
-    // A fraction of typed algebra in two boxes: right when both boxes hold forms of one of the alternatives, so the
-    // numerator of one cannot stand over the denominator of another. The first forms are the model, set as a fraction.
-    Part& equalsFractionOfExpressions(std::vector<FractionForms> alternatives, ExpressionReading reading = {});
+    // Typed algebra, one expression in each box in any order: each box holds one of the sets of forms, and each set is
+    // used once, as for two tangents. A box is judged alone, so the forms of one set are never mixed with another's.
+    // A cross shows the first form of each set.
+    Part& equalsExpressionsInAnyOrder(const std::vector<std::vector<std::string>>& forms,
+                                      ExpressionReading reading = {});
+    // The coefficients of a family of curves, one in each box: right when the typed ones draw the same curve as those
+    // given, at every x of the samples, whatever their spelling (a cos(bx + c) + d is the same with c + 360, with -a
+    // and c + 180, or with -b and -c). Shown as given. The samples must tell apart the curves that are not the same.
+    using CurveFamily = std::function<double(const std::vector<double>& coefficients, double x)>;
+    Part& equalsSameCurve(CurveFamily curve, std::vector<double> coefficients, std::vector<double> samples);
     // Any one of the texts. A cross shows the first.
     Part& matchesAnyOf(std::vector<std::string> values);
     // The option of a Choice; a cross picks it out among the options.
@@ -119,6 +138,14 @@ public:
     Part& equalsAnyOf(std::vector<double> values);
     // The values, one in each box, in any order; each must be used once. They are shown in the order given.
     Part& equalsInAnyOrder(std::vector<double> values);
+    // The same for values that are rounded before they are compared: an entry is right when it rounds to the same
+    // decimals as its value, so 0.666 and 0.67 are right for two thirds. Both are read exactly, and an exact half
+    // goes away from zero. The places are demanded, and shown.
+    Part& equalsRoundedInAnyOrder(std::vector<Exact> values, int decimals);
+    // Brackets (px + q) typed as p then q, one bracket after another, right when they give the same roots -q/p in
+    // any order: so a bracket multiplied through by any number other than 0 is right, as it is in an equation = 0.
+    // They are shown as given, (3x - 2)(2x + 1).
+    Part& equalsBracketsWithRoots(std::vector<std::pair<int, int>> brackets);
     // A ratio with one term in each box, right when it is a multiple of the terms given, all of them whole or
     // decimal. Shown as given: "4 : 6". The question says whether the simplest form is wanted; see equalsEach.
     Part& equalsRatio(std::vector<int> terms);
@@ -129,6 +156,9 @@ public:
     Part& equalsPointsInAnyOrder(std::vector<Point> points);
     // A column vector in two boxes, top then bottom, judged as a whole and shown in tall brackets.
     Part& equalsColumnVector(int top, int bottom);
+    // A column vector parallel to that one, other than itself and the zero vector, its decimals read exactly:
+    // (1.5, 3) for (2, 4). The model and the shown answer are the vector doubled.
+    Part& equalsParallelVector(int top, int bottom);
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
     // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);

@@ -46,12 +46,18 @@ void QuestionClip::markitbuttonpress()
     for (const auto& input : inputs())
         input->locked = true;
 
-    totalscore = 0;
+    const bool nothingEntered =
+        std::ranges::all_of(allParts, [](const Part& part) { return allEmpty(part.entered()); });
+    totalscore = blankAsAWhole && nothingEntered ? blankOffset : 0;
     for (Part& part : allParts) {
         part.followEarlierEntries();
         const Entry entry = part.entered();
-        part.mark = part.isBlank(entry) ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
-        totalscore += part.mark == Mark::Blank ? blankOffset : part.mark == Mark::Tick;
+        const bool blank = blankAsAWhole ? nothingEntered : part.isBlank(entry);
+        part.mark = blank ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
+        if (!blankAsAWhole)
+            totalscore += part.mark == Mark::Blank ? blankOffset : part.mark == Mark::Tick;
+        else
+            totalscore += part.mark == Mark::Tick;
 
         std::size_t next = 0;
         for (const auto& input : part.inputs()) {

@@ -66,6 +66,9 @@ protected:
     // A prompt over a line that holds the part's inputs; or that line alone.
     Part& ask(Node prompt, Node entry);
     Part& ask(Node entry);
+    // The question is blank only as a whole, when nothing at all is entered, and then counts one blank offset;
+    // otherwise every part is judged, and an empty one is wrong.
+    void blankOnlyAsAWhole() { blankAsAWhole = true; }
     // The part just asked stands that many places higher in its section. Every part keeps its number.
     void raiseLastPart(int places);
 
@@ -90,6 +93,7 @@ private:
     std::deque<Part> allParts;
     std::vector<Section> allSections;
     int boxCount = 0;
+    bool blankAsAWhole = false;
 };
 
 // The base of the arithmetic generators, which share one scheme of names.

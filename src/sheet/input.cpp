@@ -106,11 +106,21 @@ Node pointCard(const std::shared_ptr<Input>& input, int number)
 
 std::string Filter::apply(std::string_view typed) const
 {
-    std::string kept(typed);
-    if (!admitted.empty())
-        std::erase_if(kept, [this](char c) { return admitted.find(c) == std::string_view::npos; });
-    if (longest > 0 && kept.size() > longest)
-        kept.resize(longest);
+    // Character by character, so that a sign such as × is kept or dropped whole, never split into bytes.
+    std::string kept;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < typed.size();) {
+        const auto lead = static_cast<unsigned char>(typed[at]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string_view character = typed.substr(at, length);
+        at += length;
+        if (!admitted.empty() && ((lead >= 0x80 && lead < 0xC0) || admitted.find(character) == std::string_view::npos))
+            continue;
+        if (longest > 0 && characters == longest)
+            break;
+        kept += character;
+        ++characters;
+    }
     return kept;
 }
 

@@ -185,6 +185,17 @@ void drawCone(Figure& figure, double radius, double height, Point at)
     figure.polygon(outline).line(levelArc(at, radius, touch, 180 - touch), hiddenPen);
 }
 
+void drawFrustum(Figure& figure, double radius, double height, double cut, Point at)
+{
+    const Point top = at + Point{0, cut};
+    const Point apex = at + Point{0, height};
+    const double topRadius = radius * (height - cut) / height;
+    std::vector<Point> outline = levelArc(at, radius, 180, 360);
+    std::ranges::copy(levelArc(top, topRadius, 0, 180), std::back_inserter(outline));
+    figure.polygon(outline).line(levelArc(top, topRadius, 180, 360)).line(levelArc(at, radius, 0, 180), hiddenPen);
+    figure.line({top - Point{topRadius, 0}, apex, top + Point{topRadius, 0}}, hiddenPen);
+}
+
 void drawSphere(Figure& figure, double radius, Point at)
 {
     figure.circle(at, radius).line(levelArc(at, radius, 180, 360), markPen);

@@ -43,6 +43,8 @@ void drawSolid(Figure& figure, const Polyhedron& solid, Pen pen = outlinePen, Pe
 void drawCylinder(Figure& figure, double radius, double height, Point at = {});
 void drawCone(Figure& figure, double radius, double height, Point at = {});
 void drawSphere(Figure& figure, double radius, Point at = {});
+// A cone cut level at that height, with the tip that was cut off dashed.
+void drawFrustum(Figure& figure, double radius, double height, double cut, Point at = {});
 
 // Part of a level circle as it is seen from a little above. From 0 to 180 is its far half.
 std::vector<Point> levelArc(Point centre, double radius, double from, double to);

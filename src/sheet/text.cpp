@@ -135,6 +135,8 @@ private:
         if (rest.starts_with("π") || rest.starts_with("θ"))
             return add(rest.substr(0, 2), true, 2);
 
+        if (c == '\\' && peek(1) == '$')
+            return add("$", false, 2);
         if (c == '$')
             inAlgebra = !inAlgebra;
         else if (c == '*')
@@ -251,7 +253,14 @@ Node typeset(Voice voice, std::string_view format, std::initializer_list<Piece> 
         throw std::invalid_argument("too few pieces for: " + std::string(format));
     source += rest;
     flat += rest;
-    std::erase_if(flat, [](char c) { return c == '$' || c == '*'; });
+    // Markup leaves the flat text, but a dollar sign written \$ stays as the sign.
+    std::string plain;
+    for (std::size_t i = 0; i < flat.size(); ++i)
+        if (flat[i] == '\\' && i + 1 < flat.size() && flat[i + 1] == '$')
+            plain += flat[++i];
+        else if (flat[i] != '$' && flat[i] != '*')
+            plain += flat[i];
+    flat = std::move(plain);
 
     // Parsing waits for layout, since the sweep sets up far more questions than it draws.
     return Node::inLine(std::move(flat), nodes, [voice, source = std::move(source), nodes](const Setting& setting) {

@@ -29,6 +29,7 @@ Node typeset(Voice voice, std::string_view format, std::initializer_list<Piece> 
 //   ^2  ^-1  ^(n + 1)  a power; also ^{} and ^n
 //   $2x + y$           algebra: its letters are italic and it is never split across lines
 //   *word*             bold
+//   \$                 a dollar sign, written "\\$2.50" in a literal
 //   3 x 4              a times sign, when the x stands between numbers (π and ½ too), brackets or pieces, before
 //                      a Capitalised word, or opens the line before a number; elsewhere write ×
 //   -                  a minus sign, except inside a word

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+#include <set>
+
 namespace mp::test {
 namespace {
 
@@ -85,6 +89,306 @@ TEST(AlgebraB, EachDrawnLineReadsBackOffItsAxes)
         const double gradient = (last.y - first.y) / (last.x - first.x);
         EXPECT_NEAR(gradient, q.line().gradient, 0.01) << shown;
         EXPECT_NEAR(first.y - gradient * first.x, q.line().intercept, 0.05) << shown;
+    }
+}
+
+// Draws: gradient and intercept of the first, second and third lines, then the given x and the x whose y is given.
+TEST(AlgebraB, TablesOfValuesWorkedByHand)
+{
+    expectHandWorked({
+        // y = 3x + 5: -3 + 5, 0 + 5, 3 + 5, 6 + 5. y = -4x + 7: 4 + 7, 7, -4 + 7, -8 + 7.
+        // On y = 2x + 9: at x = 6, 12 + 9 = 21; y = 2 × 4 + 9 = 17 gives 2x = 8, x = 4.
+        {"straightline2",
+         {3, 5, -4, 7, 2, 9, 6, 4},
+         {"2|5|8|11", "11|7|3|-1", "21", "4"},
+         {"y = 3x + 5", "× 3", "+ 5", "y = 2, 5, 8, 11", "y = -4x + 7", "× -4", "y = 11, 7, 3, -1",
+          "Substitute x = 6 into y = 2x + 9", "y = 2(6) + 9", "y = 12 + 9", "y = 21",
+          "Substitute y = 17 into y = 2x + 9", "17 = 2x + 9", "Subtract 9 from both sides", "8 = 2x",
+          "Divide both sides by 2", "x = 4"}},
+        // y at x = -1 on the first line can be negative; y on the second at x = 2 is its lowest, -17.
+        {"straightline2",
+         {9, 1, -9, 1, 9, 9, 9, 1},
+         {"-8|1|10|19", "10|1|-8|-17", "90", "1.0"},
+         {"y = -8, 1, 10, 19", "y = 10, 1, -8, -17", "y = 81 + 9", "18 = 9x + 9", "9 = 9x", "x = 1"}},
+    });
+}
+
+TEST(AlgebraB, ATableIsBlankUntilEveryBoxIsFilled)
+{
+    const std::vector<int> draws{3, 5, -4, 7, 2, 9, 6, 4};
+    // Three right values and an empty box leave the part blank; one wrong value of four filled is a cross.
+    EXPECT_EQ(marksFor("straightline2", draws, {"2|5|8|", "11|7|3|0", "", ""}), "-X--");
+    // A value cut to a whole number is not the value: 21.9 is not 21, while 4.0 is 4.
+    EXPECT_EQ(marksFor("straightline2", draws, {"", "", "21.9", "4.0"}), "--XT");
+}
+
+// Draws: half the gradient and half the intercept of the line through the points (the intercept again while 0), then
+// the given line's gradient and intercept, the point's x and the answer's intercept (again while the two are equal).
+TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
+{
+    expectHandWorked({
+        // Points (0, -6), (2, -2): (-2 - -6) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
+        // Through (-2, 3 × -2 + 7) = (-2, 1) with gradient 3: 1 = -6 + c, c = 7.
+        {"straightline4",
+         {1, -3, 3, 5, -2, 7},
+         {"2", "-.5", "7+3x"},
+         {"(0, -6)", "(2, -2)", "-2 - -6", "Parallel lines to the given coordinates would have a gradient of 2",
+          "-1 ÷ 2 = -0.5", "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c",
+          "Subtract -6 from both sides", "c = 7",
+          "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
+        // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
+        // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
+        {"straightline4",
+         {2, 0, 2, 4, 4, 0, 4, 9, 9, 0, 5},
+         {"4", "-0.25", "9x + 5.0"},
+         {"12 - 4", "-1 ÷ 4 = -0.25", "Gradient = -0.25", "5 = 9(0) + c", "5 = 0 + c", "c = 5", "y = 9x + 5"}},
+    });
+}
+
+TEST(AlgebraB, GradientsAreJudgedByTheirWholeValue)
+{
+    const std::vector<int> draws{1, -3, 3, 5, -2, 7};
+    // 2.5 is not the gradient 2, and the perpendicular gradient keeps its sign.
+    EXPECT_EQ(marksFor("straightline4", draws, {"2.5", "0.5", "3x+7"}), "XXT");
+    // A redundant sign or a sum in another shape is another form; a number's spelling is not.
+    EXPECT_EQ(marksFor("straightline4", draws, {"", "-0.50", "+7+3x"}), "-TX");
+    EXPECT_EQ(marksFor("straightline4", draws, {"", "", "3x+7+0"}), "--X");
+}
+
+// Draws: gradient, intercept and the two x of the first line, then the same for the second; all again together
+// until none is 0, the gradients differ, the x of a pair differ and the second gradient is not 1 or -1.
+TEST(AlgebraB, LinesThroughTwoPointsWorkedByHand)
+{
+    expectHandWorked({
+        // (1, 5) and (4, 11): 6 ÷ 3 = 2, 5 = 2 + c. (-2, 10) and (1, 1): -9 ÷ 3 = -3, 10 = 6 + c.
+        {"straightline6",
+         {2, 3, 1, 4, -3, 4, -2, 1},
+         {"3+2x", "4-3x"},
+         {"(1, 5) and (4, 11)", "11 - 5", "4 - 1", "We now know y = 2x + c", "5 = 2(1) + c", "5 = 2 + c", "c = 3",
+          "y = 2x + 3", "(-2, 10) and (1, 1)", "1 - 10", "1 - -2", "y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c",
+          "c = 4", "y = -3x + 4"}},
+        // A second gradient of 1 is drawn again. (-5, -36) and (5, 54): 90 ÷ 10 = 9. (5, -49) and (-5, 41): a
+        // negative intercept is taken away at the end.
+        {"straightline6",
+         {2, 3, 1, 4, 1, 4, -2, 1, 9, 9, -5, 5, -9, -4, 5, -5},
+         {"9x+9", "-4-9x"},
+         {"54 - -36", "5 - -5", "y = 9x + 9", "41 - -49", "-5 - 5", "-49 = -9(5) + c", "-49 = -45 + c", "c = -4",
+          "y = -9x - 4"}},
+    });
+}
+
+TEST(AlgebraB, ALineThroughTwoPointsIsJudgedByItsTwoOrders)
+{
+    const std::vector<int> draws{2, 3, 1, 4, -3, 4, -2, 1};
+    EXPECT_EQ(marksFor("straightline6", draws, {"2x+3", "-3x+4"}), "TT");
+    EXPECT_EQ(marksFor("straightline6", draws, {"2x+3.0", "4+-3x"}), "TX");
+    EXPECT_EQ(marksFor("straightline6", draws, {"3x+2", "+4-3x"}), "XX");
+}
+
+// Draws: the letter asked in each quadrant, in the order first, fourth (x positive), third, second (x negative).
+TEST(AlgebraB, CoordinatesAndMidpointsWorkedByHand)
+{
+    expectHandWorked({
+        {"straightline7",
+         {1, 2, 4, 1},
+         {"2|8", "2|-3", "-4|-3", "-8|3"},
+         {"A = (", "G = (", "O = (", "Q = (", "A is (2, 8), G is (2, -3), O is (-4, -3), Q is (-8, 3)"}},
+        // The last letter of each quadrant: the second quadrant has four.
+        {"straightline7", {5, 5, 5, 4}, {"8|8", "9|-6", "-3|-7", "-3|2"}, {"E = (", "J = (", "P = (", "T = ("}},
+        // y = 4x - 2: A (2, 6) and B (4, 14), so the midpoint is ((2 + 4) ÷ 2, (6 + 14) ÷ 2).
+        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A (2, 6)", "B (4, 14)", "(3, 10)"}},
+        // A half intercept of 0 is drawn again; y = 2x - 6 gives the midpoint (3, 0).
+        {"straightline3", {1, 0, -3}, {"3|0"}, {"A (2, -2)", "B (4, 2)", "(3, 0)"}},
+    });
+}
+
+TEST(AlgebraB, APointIsRightOnlyWhenBothCoordinatesAre)
+{
+    const std::vector<int> a{1, 2, 4, 1}; // A (2, 8)
+    // One matching coordinate is not the point; either box empty leaves it blank.
+    EXPECT_EQ(marksFor("straightline7", a, {"2|5", "7|8", "2|", "|-3"}), "XX--");
+    EXPECT_EQ(marksFor("straightline7", a, {"7|5", "2|-3", "-4|-3", "-8|3"}), "XTTT");
+    // Coordinates cut to whole numbers are not the midpoint (3, 10).
+    EXPECT_EQ(marksFor("straightline3", {2, -1}, {"3.5|10.9"}), "X");
+    EXPECT_EQ(marksFor("straightline3", {2, -1}, {"3|"}), "-");
+    EXPECT_EQ(marksFor("straightline3", {2, -1}, {"2|10"}), "X");
+}
+
+// Draws: the first radius; the second radius and the tested point, again while the point lies on the circle; then A.
+TEST(AlgebraB, CirclesWorkedByHand)
+{
+    expectHandWorked({
+        // (3, 4) is 5 from the centre, so with radius 5 it is drawn again. (3, 3) is √18 ≈ 4.2 from it, inside 6.
+        // A (3, 4): r² = 9 + 16 = 25.
+        {"circle1",
+         {7, 5, 3, 4, 6, 3, 3, 3, 4},
+         {"0|0", "7", "1", "25"},
+         {"49", "36", "Is the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
+          "Centre = (0, 0)", "r = 7", "r = 6", "9 + 9", "4.2",
+          "Since the radius is more than the line, it lies inside the circle.",
+          "Begin to find the length of the line between (0, 0) and (3, 4).", "9 + 16"}},
+        // (6, 6) is √72 ≈ 8.5 from the centre, outside 8. A (9, 9): 81 + 81 = 162.
+        {"circle1",
+         {2, 8, 6, 6, 9, 9},
+         {"00|0", "2", "2", "162"},
+         {"8.5", "Since the line is more than the radius, it lies outside the circle.", "81 + 81", "162"}},
+        // x² + y² = 18 meets y = -x at x = ±3; the tangents through (3, -3) and (-3, 3) have c = -6 and 6.
+        {"straightline5",
+         {3, 4},
+         {"x+6|x-6", "16"},
+         {"18", "x = ±3", "When x = 3, y = -3 and x = -3, y = 3",
+          "At the point (3, -3) on the tangent, -3 = 3 + c, so c = -6",
+          "At the point (-3, 3) on the tangent, 3 = -3 + c, so c = 6",
+          "So, y = x + 6 and y = x - 6 are the equations of the tangents.",
+          "The line y = 4 is a tangent to the circle.",
+          "We can see from the tangents on the graph that the radius is 4."}},
+    });
+}
+
+TEST(AlgebraB, CirclePartsKeepTheirOwnBlankRules)
+{
+    const std::vector<int> inside{7, 6, 3, 3, 3, 4};
+    // The choice of part 3 is never blank: untouched, it is a cross.
+    EXPECT_EQ(marksFor("circle1", inside, {"", "", "", ""}), "--X-");
+    EXPECT_EQ(marksFor("circle1", inside, {"0|", "49", "2", "5"}), "-XXX");
+    // Each tangent box is judged alone, in either order, and may be typed either way round.
+    const std::vector<int> k6{3, 4};
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6|-6+x", "16"}), "TT");
+    EXPECT_EQ(marksFor("straightline5", k6, {"-6+x|6+x", "4"}), "TX");
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6|", "016"}), "-T");
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6.0|x-6", ""}), "T-");
+    EXPECT_EQ(marksFor("straightline5", k6, {"1x+6|x-6", ""}), "X-");
+    EXPECT_EQ(marksFor("straightline5", k6, {"x+6|x+6", ""}), "X-");
+}
+
+// Draws: the arrangement of the three graphs.
+TEST(AlgebraB, GraphTransformationsWorkedByHand)
+{
+    expectHandWorked({
+        // Only the third arrangement shows the reflection in the y-axis, in the last graph.
+        {"graphtransformations1",
+         {3},
+         {"2", "1", "4"},
+         {"Transformation 2: y = f(x - 3)", "(1, -4) moves to (4, -4)", "Transformation 1: y = f(x) + 3",
+          "(1, -4) moves to (1, -1)", "Transformation 4: y = f(-x)", "(1, -4) moves to (-1, -4)"}},
+        {"graphtransformations1",
+         {6},
+         {"3", "2.0", "1"},
+         {"Transformation 3: y = -f(x)", "(1, -4) moves to (1, 4)", "So y = -f(x) is a reflection in the x-axis."}},
+    });
+}
+
+TEST(AlgebraB, ATransformationNumberIsJudgedByItsValue)
+{
+    // The first arrangement wants 1, 2 and 3: 2.9 is not 2, and a lone minus is typed, so it is not blank.
+    EXPECT_EQ(marksFor("graphtransformations1", {1}, {"1.9", "2.9", "-"}), "XXX");
+    EXPECT_EQ(marksFor("graphtransformations1", {1}, {"1", "", "3"}), "T-T");
+}
+
+// Draws: the arrangement of the two curves, then b, c, d and e of the curve y = b cos(cx + 10d) + e of part 3.
+TEST(AlgebraB, CosineTransformationsWorkedByHand)
+{
+    expectHandWorked({
+        // cos(x - 90), typed as cos(x + 270); cos(x - 90) - 2, typed as -cos(x + 90) - 2. The lowest point
+        // (180, -1) of cos x goes where 2x - 30 = 180, x = 105, and down to -1 - 2 = -3.
+        {"graphtransformations2",
+         {4, 1, 2, -3, -2},
+         {"1|1|270|0", "-1|1|90|-2", "105|-3"},
+         {"Where would point m lie on 1cos(2x + -30) + -2.", "1, 1, -90, 0", "1, 1, -90, -2", "(105, -3)"}},
+        // 2 cos x, and -cos x typed as cos(x + 180). x + 90 = 180 at x = 90, and 2 cos(180) + 3 = 1.
+        {"graphtransformations2",
+         {1, 2, 1, 9, 3},
+         {"2|1|0|0", "1|1|180|0", "90|1"},
+         {"Where would point m lie on 2cos(1x + 90) + 3.", "2, 1, 0, 0", "-1, 1, 0, 0", "(90, 1)"}},
+        // cos(0.5x) with its half written without the zero, and cos x + 2; (180, -1) stays.
+        {"graphtransformations2", {3, 1, 1, 0, 0}, {"1|.5|0|0", "1|1|0|2", "180|-1"}, {"1, 0.5, 0, 0"}},
+    });
+}
+
+TEST(AlgebraB, ACosineCurveIsRightInAnyOfItsForms)
+{
+    // The second arrangement shows -cos x first, then cos(x - 90).
+    const std::vector<int> draws{2, 1, 1, 0, 0};
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"1|1|-180|0", "1|-1|90|0", ""}), "TT-");
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|-1|360|0", "1|1|-450|0", "180|"}), "TTX");
+    // Another curve, or a box left empty once any is filled, is wrong.
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|180|0", "1|1|90|0", "|-1"}), "XXX");
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|0|", "|||", "180|-1"}), "X-T");
+}
+
+// Draws: the pictures of the two sketches and the function asked for (sin, cos, tan), again until exactly one sketch
+// is of that function; for the exponential, the two pictures (again until exactly one is the exponential), then the
+// base.
+TEST(AlgebraB, RecognisingGraphsWorkedByHand)
+{
+    expectHandWorked({
+        {"triggraphs", {1, 1, 2, 2, 3, 2}, {"1"}, {"Select the sketch of y = cos x."}},
+        {"triggraphs", {3, 3, 3, 1, 3, 3}, {"2"}, {"Select the sketch of y = tan x."}},
+        {"triggraphs", {1, 2, 1}, {"1"}, {"Select the sketch of y = sin x."}},
+        {"exponentialgraphs",
+         {2, 3, 4, 1, 7},
+         {"2", "0|1"},
+         {"If the equation of the exponential graph above was y = 7^x,", "where would it cross the y-axis?"}},
+        {"exponentialgraphs", {1, 1, 1, 2, 9}, {"1", "0.0|1"}, {"y = 9^x,"}},
+    });
+}
+
+TEST(AlgebraB, AnExponentialCrossesTheYAxisAtOne)
+{
+    const std::vector<int> draws{1, 4, 5};
+    // Nothing chosen is blank; the other sketch is a cross.
+    EXPECT_EQ(marksFor("exponentialgraphs", draws, {"", ""}), "--");
+    EXPECT_EQ(marksFor("exponentialgraphs", draws, {"2", "0|"}), "XX");
+    // 0.5 is not 0: a decimal is not cut to a whole number.
+    EXPECT_EQ(marksFor("exponentialgraphs", draws, {"1", "0.5|1"}), "TX");
+    EXPECT_EQ(marksFor("triggraphs", {1, 2, 2}, {"1"}), "X");
+}
+
+// The lettered points are read back off the grid's own numbered axes: each cross stands on its coordinates.
+TEST(AlgebraB, EachLetteredPointReadsBackOffTheGrid)
+{
+    RandomSource random(1, {1, 1, 1, 1});
+    const auto question = createQuestion("straightline7", random);
+    const Block grid = question->sections().front().sideFigure.layout({metrics, 800});
+    std::set<std::pair<int, int>> read;
+    for (const Point at : crossesOf(grid, Ink::Accent)) {
+        EXPECT_NEAR(at.x, std::round(at.x), 0.02);
+        EXPECT_NEAR(at.y, std::round(at.y), 0.02);
+        read.insert({static_cast<int>(std::round(at.x)), static_cast<int>(std::round(at.y))});
+    }
+    const std::set<std::pair<int, int>> letters{{2, 8},   {3, 4},  {5, 6},  {6, 3},   {8, 8},   {1, -8},  {2, -3},
+                                                {4, -7},  {6, -4}, {9, -6}, {-8, -7}, {-7, -3}, {-6, -5}, {-4, -3},
+                                                {-3, -7}, {-8, 3}, {-6, 6}, {-3, 8},  {-3, 2}};
+    EXPECT_EQ(read, letters);
+}
+
+// Each cosine curve, read back off its axes in degrees, is the curve whose coefficients the part takes; and m stands
+// at (180, -1) of y = cos x.
+TEST(AlgebraB, EachCosineCurveReadsBackOffItsAxes)
+{
+    const std::array<std::array<double, 4>, 6> curves{
+        {{2, 1, 0, 0}, {1, 1, -90, 0}, {-1, 1, 0, 0}, {1, 1, 0, 2}, {1, 0.5, 0, 0}, {1, 1, -90, -2}}};
+    const std::array<std::array<int, 2>, 5> arrangements{{{1, 3}, {3, 2}, {5, 4}, {2, 6}, {4, 1}}};
+    for (int arrangement = 1; arrangement <= 5; ++arrangement) {
+        RandomSource random(1, {arrangement, 1, 1, 0, 0});
+        const auto question = createQuestion("graphtransformations2", random);
+        for (int graph = 1; graph <= 2; ++graph) {
+            const auto& k = curves.at(arrangements.at(arrangement - 1).at(graph - 1) - 1);
+            const Block chart = question->sections().at(graph).sideFigure.layout({metrics, 800});
+            const ChartReading reading = readChart(chart);
+            const auto curve =
+                std::ranges::find_if(chart.shapes, [](const Shape& s) { return s.within && s.pen.ink == plotPen.ink; });
+            ASSERT_NE(curve, chart.shapes.end());
+            for (const Point pixel : curve->points) {
+                const Point at = reading.value(pixel);
+                EXPECT_NEAR(at.y, k[0] * std::cos((k[1] * at.x + k[2]) * std::numbers::pi / 180) + k[3], 0.03)
+                    << arrangement << " " << graph << " at " << at.x;
+            }
+        }
+        const std::vector<Point> m = dotsOf(question->sections().at(3).sideFigure.layout({metrics, 800}), Ink::Red);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NEAR(m.front().x, 180, 1);
+        EXPECT_NEAR(m.front().y, -1, 0.02);
     }
 }
 

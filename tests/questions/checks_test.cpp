@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace mp {
 namespace {
 
@@ -64,6 +67,20 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          "(b - 4d)/(3c - 2)",
          {{"b-4d", "3c-2"}, {"4d-b", "2-3c"}},
          {{"b-4d", "2-3c"}, {"4d-b", "3c-2"}, {"b-4d", ""}, {"b-4d", "3c-2+"}}},
+        {"two expressions in any order, each box judged alone",
+         [](Part& p) { p.equalsExpressionsInAnyOrder({{"x+6", "6+x"}, {"x-6", "-6+x"}}); }, "x + 6, x - 6",
+         {{"x+6", "x-6"}, {"x-6", "x+6"}, {"6+x", "-6+x"}, {"x+6", "-6+x"}, {"-6+x", "x + 6.0"}},
+         {{"x+6", "x+6"}, {"x+6", ""}, {"x+6", "x-6+0"}, {"+x+6", "x-6"}, {"1x+6", "x-6"}, {"x+6", "6-x"}}},
+        {"the same curve, whatever its coefficients",
+         [](Part& p) {
+             p.equalsSameCurve([](const std::vector<double>& k, double x) {
+                 return k[0] * std::cos((k[1] * x + k[2]) * std::numbers::pi / 180) + k[3];
+             }, {1, 1, -90, 0}, {0, 30, 45, 60, 90, 135, 180, 225, 270, 315, 360});
+         }, "1, 1, -90, 0",
+         {{"1", "1", "-90", "0"}, {"1", "1", "270", "0"}, {"-1", "1", "90", "0"}, {"1", "-1", "90", "0"},
+          {"1.0", "1", "-450", ".0"}},
+         {{"1", "1", "90", "0"}, {"1", "1", "-90", ""}, {"", "", "", ""}, {"1", "2", "-90", "0"},
+          {thirtyNines, "1", "-90", "0"}, {"1", "1", "-90", "0.5"}}},
         {"a pair in any order",
          [](Part& p) { p.equalsInAnyOrder({-3, 5}); }, "-3, 5",
          {{"-3", "5"}, {"5", "-3"}},
@@ -92,6 +109,15 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          [](Part& p) { p.equalsColumnVector(3, -1); }, "(3; -1)",
          {{"3", "-1"}},
          {{"-1", "3"}, {"3", "1"}}},
+        {"a decimal in each box, each read exactly",
+         [](Part& p) { p.equalsEachExactly({Exact(3) * Exact::ofDecimal("25.1"), Exact(40)}); }, "75.3, 40",
+         {{"75.3", "40"}, {"75.30", "40.0"}},
+         {{"75.29999999999999", "40"}, {"75.3", ""}, {"40", "75.3"}, {"75.3", "40.0.1"}}},
+        {"a parallel vector, read exactly, but neither the vector itself nor zero",
+         [](Part& p) { p.equalsParallelVector(2, 4); }, "(4; 8)",
+         {{"4", "8"}, {"1.5", "3"}, {"-1", "-2"}, {"0.5", "1.0"}, {"-2", "-4"}},
+         {{"2", "4"}, {"0", "0"}, {"0", "4"}, {"1.5", "3.1"}, {"1", "3"}, {"1", ""}, {"-", "-"},
+          {thirtyNines, "2"}}},
         {"a probability as a fraction or a decimal",
          [](Part& p) { p.equalsProbability({6, 16}, true); }, "(6)/(16)",
          {{"6/16"}, {"3/8"}, {"0.375"}, {".375"}, {" 3/8 "}},
@@ -112,6 +138,15 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          [](Part& p) { p.equalsRounded(Exact(35, 100) * Exact(1290), 0); }, "452",
          {{"452"}, {"452.0"}},
          {{"451"}, {"451.5"}}},
+        {"values rounded before they are compared, in any order, halves away from zero",
+         [](Part& p) { p.equalsRoundedInAnyOrder({Exact(2, 3), Exact(-1, 8)}, 2); }, "0.67, -0.13",
+         {{"0.67", "-0.13"}, {"-0.125", "0.666"}, {"-.13", "0.670"}},
+         {{"0.66", "-0.13"}, {"0.67", "-0.12"}, {"0.67", "0.67"}, {"0.67", ""}, {"0.67", thirtyNines}}},
+        {"brackets by their roots, multiplied through or swapped",
+         [](Part& p) { p.equalsBracketsWithRoots({{3, -2}, {2, 1}}); }, "(3x - 2)(2x + 1)",
+         {{"3", "-2", "2", "1"}, {"2", "1", "3", "-2"}, {"-6", "4", "4", "2"}, {"1.5", "-1", "2", "1"}},
+         {{"3", "2", "2", "1"}, {"0", "-2", "2", "1"}, {"2", "-3", "1", "2"}, {"3", "-2", "", "1"},
+          {thirtyNines, "-2", "2", "1"}}},
         {"any of a set of texts",
          [](Part& p) { p.matchesAnyOf({"F=PA", "F=AP"}); }, "F=PA",
          {{"F=PA"}, {"F=AP"}},

@@ -46,6 +46,7 @@ TEST(FollowThrough, JudgesAndShowsALaterPartByTheStudentsOwnEntries)
 {
     constexpr Follows also = Follows::AlsoTheTrueAnswer;
     constexpr Follows own = Follows::OnlyTheStudentsOwn;
+    constexpr Follows showingTrue = Follows::AlsoTheTrueAnswerShowingIt;
     const FollowCase cases[] = {
         {also, {"8", "3", "8"}, "TT", "", {}},
         {also, {"8", "6", "16"}, "TT", "", {}},
@@ -58,6 +59,9 @@ TEST(FollowThrough, JudgesAndShowsALaterPartByTheStudentsOwnEntries)
         {own, {"10", "3", "8"}, "XX", "(3)/(10)", {"3", "10"}},
         {own, {"10", "3", "10"}, "XT", "", {}},
         {own, {"", "3", "8"}, "-X", "(3)/(8)", {"3", "8"}},
+        {showingTrue, {"10", "3", "10"}, "XT", "", {}},
+        {showingTrue, {"10", "3", "8"}, "XT", "", {}},
+        {showingTrue, {"10", "3", "9"}, "XX", "(3)/(8)", {"3", "8"}}, // the true answer, not 3/10
     };
     for (const FollowCase& each : cases) {
         SCOPED_TRACE(testing::PrintToString(each.entries));

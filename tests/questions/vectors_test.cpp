@@ -50,4 +50,56 @@ TEST(Vectors, AColumnVectorIsJudgedAsAWhole)
     EXPECT_EQ(marksFor("vector2", draws, {"15.0|20", "-14|-35.00", "|23", "-1|-6"}), "TTXT");
 }
 
+TEST(Vectors, TranslationsWorkedByHand)
+{
+    expectHandWorked({
+        {"vector1",
+         {1, 2},
+         {"2|4", "-2|4"},
+         {"(2; 4)", "2 squares to the right", "4 squares up", "2 squares to the left"}},
+        {"vector1", {2, 1}, {"5|2", "2|-4"}, {"5 squares to the right", "4 squares down"}},
+        {"vector1", {3, 3}, {"5|5", "-3|-3"}, {"(-3; -3)", "3 squares to the left", "3 squares down"}},
+    });
+    // A vector written upside down, cut to whole numbers or half filled is wrong; both boxes empty is blank.
+    EXPECT_EQ(marksFor("vector1", {2, 1}, {"2|5", ""}), "X-");
+    EXPECT_EQ(marksFor("vector1", {1, 1}, {"2.9|4.5", "2|"}), "XX");
+    EXPECT_EQ(marksFor("vector1", {1, 1}, {"2.0|4", "-|-4"}), "TX");
+}
+
+TEST(Vectors, ParallelVectorsWorkedByHand)
+{
+    // The draws come bottom of the second vector first: (3, 6) and (-4, 6).
+    expectHandWorked({
+        {"vector3",
+         {6, 3, 6, 4},
+         {"6|12", "-8|12"},
+         {"(6; 12)", "(-8; 12)", "= (2 x 3; 2 x 6)", "= (2 x (-4); 2 x 6)"}},
+        {"vector3", {6, 3, 6, 4}, {"-3|-6", "4|-6"}},
+        {"vector3", {6, 3, 6, 4}, {"1|2", "-2|3"}},
+        {"vector3", {6, 3, 6, 4}, {"9|18", "-2.0|3"}},
+        {"vector3", {9, 1, 1, 9}, {"-1|-1", "1.5|-1.5"}, {"(2; 2)", "(-18; 18)"}},
+    });
+    // Neither the zero vector nor the vector itself, and decimals are read exactly: (1.5, 3) is parallel to (2, 4).
+    EXPECT_EQ(marksFor("vector3", {6, 3, 6, 4}, {"0|0", "-4|6"}), "XX");
+    EXPECT_EQ(marksFor("vector3", {6, 3, 6, 4}, {"6|6", "0|6"}), "XX");
+    EXPECT_EQ(marksFor("vector3", {1, 2, 4, 1}, {"1.5|3", ""}), "T-");
+    EXPECT_EQ(marksFor("vector3", {1, 2, 4, 1}, {"1.9|2.2", "-1|1.01"}), "XX");
+}
+
+TEST(Vectors, RoutesOnTheLatticeWorkedByHand)
+{
+    // Options: 2b - a, -a - b, -2a - b, -2a - 2b, a, 2b, b, -a - 2b; the proof is the first argument.
+    std::vector<HandWorked> table;
+    for (int route = 1; route <= 8; ++route)
+        table.push_back({"vector4", {route}, {std::to_string(route), "1"}});
+    table.push_back({"vector4",
+                     {1},
+                     {"1", "1"},
+                     {"BG = BA + AG", "1 square to the left and 2 squares down", "AE = 2(a + b) = 2AI"}});
+    table.push_back({"vector4", {5}, {"5", "1"}, {"I to D runs along one line of the grid."}});
+    expectHandWorked(table);
+    EXPECT_EQ(marksFor("vector4", {5}, {"2", "2"}), "XX");
+    EXPECT_EQ(marksFor("vector4", {5}, {"", ""}), "--");
+}
+
 } // namespace mp::test

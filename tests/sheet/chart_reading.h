@@ -60,10 +60,12 @@ inline AxisReading readAxis(const Block& block, bool horizontalAxis)
         std::vector<const Run*> label;
         for (const Run& run : block.runs) {
             const Rect ink = run.inkBounds();
-            const bool beside =
-                horizontalAxis
-                    ? ink.y > tick.y && ink.y < tick.y + 20 && std::abs(ink.centre().x - tick.x) < 20
-                    : std::abs(ink.centre().y - tick.y) < 4 && ink.right() < tick.x && ink.right() > tick.x - 40;
+            // A number that a curve passes over moves across its axis, where a student still reads it.
+            const bool under = ink.y > tick.y && ink.y < tick.y + 20;
+            const bool over = ink.y + ink.height < tick.y && ink.y + ink.height > tick.y - 20;
+            const bool beside = horizontalAxis ? (under || over) && std::abs(ink.centre().x - tick.x) < 20
+                                               : std::abs(ink.centre().y - tick.y) < 4 && ink.right() < tick.x &&
+                                                     ink.right() > tick.x - 40;
             if (beside)
                 label.push_back(&run);
         }
@@ -100,6 +102,35 @@ inline std::vector<std::pair<Point, Point>> barsOf(const Block& block, Ink fill 
             bars.push_back({chart.value({left.x, bottom.y}), chart.value({right.x, top.y})});
         }
     return bars;
+}
+
+// The plotted points drawn as crosses of that ink, each as its values: the crossing of two strokes 9 pixels square.
+inline std::vector<Point> crossesOf(const Block& block, Ink ink = Ink::Text)
+{
+    const ChartReading chart = readChart(block);
+    std::vector<Point> crosses;
+    for (const Shape& shape : block.shapes)
+        if (shape.within && shape.pen.ink == ink && shape.points.size() == 2) {
+            const Point step = shape.points[1] - shape.points[0];
+            // The stroke from the lower left to the upper right stands for its cross, once.
+            if (std::abs(std::abs(step.x) - 9) < 1e-6 && std::abs(step.x + step.y) < 1e-6)
+                crosses.push_back(chart.value(midpoint(shape.points[0], shape.points[1])));
+        }
+    return crosses;
+}
+
+// The plotted points drawn as filled dots of that ink, each as the value at its centre.
+inline std::vector<Point> dotsOf(const Block& block, Ink ink)
+{
+    const ChartReading chart = readChart(block);
+    std::vector<Point> dots;
+    for (const Shape& shape : block.shapes)
+        if (shape.within && shape.closed && shape.fill == ink && shape.points.size() > 8) {
+            const auto [left, right] = std::ranges::minmax(shape.points, {}, &Point::x);
+            const auto [top, bottom] = std::ranges::minmax(shape.points, {}, &Point::y);
+            dots.push_back(chart.value({(left.x + right.x) / 2, (top.y + bottom.y) / 2}));
+        }
+    return dots;
 }
 
 } // namespace mp::test

@@ -48,4 +48,13 @@ TEST(Filter, ABoxWithALimitKeepsOnlyItsFirstCharacters)
     EXPECT_EQ(digitsAndMinus.apply("-12345"), "-12345");
 }
 
+TEST(Filter, ASignOfSeveralBytesIsKeptOrDroppedWhole)
+{
+    constexpr Filter formula{"FPA=×"};
+    EXPECT_EQ(formula.apply("F=P×A"), "F=P×A");
+    // é and ÷ begin with the same byte as ×; neither may leave half of itself behind.
+    EXPECT_EQ(formula.apply("Fé=P÷A"), "F=PA");
+    EXPECT_EQ(formula.atMost(4).apply("F=P×A"), "F=P×");
+}
+
 } // namespace mp

@@ -34,6 +34,9 @@ TEST(Typesetting, TellsTimesFromVariablesAndMinusFromHyphens)
     EXPECT_EQ(drawn(maths("cos x - 12cm^2")), "cos <x> − 12cm^2");
     EXPECT_EQ(drawn(text("a 3-digit number, $n$, at -5C")), "a 3-digit number, <n>, at −5C");
     EXPECT_EQ(drawn(maths("sin^-1(a)")), "sin^−1(<a>)");
+    // A dollar sign is money, where a bare one opens algebra.
+    EXPECT_EQ(drawn(text("\\$2.50 for $x$")), "$2.50 for <x>");
+    EXPECT_EQ(text("\\$2.50 for $x$").flat(), "$2.50 for x");
 }
 
 TEST(Typesetting, ProseWrapsAtWordsAndWorkingBeforeEquals)

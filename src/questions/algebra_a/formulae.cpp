@@ -55,15 +55,18 @@ void formulae::setupquestion()
             .onOneLine()
             .equals(value)
             .blankWhileEmpty(expression.inputs())
-            .followsThrough(expression, [value](Part& own, const Entry& typed) {
-                if (!allNumbers(typed))
-                    return false;
-                double atTwo = 0;
-                for (std::size_t term = 0; term < typed.values.size(); ++term)
-                    atTwo = 2 * atTwo + typed.number(term);
-                own.equals(atTwo).shows(value);
-                return true;
-            });
+            .followsThrough(
+                expression,
+                [value](Part& own, const Entry& typed) {
+                    if (!allNumbers(typed))
+                        return false;
+                    double atTwo = 0;
+                    for (std::size_t term = 0; term < typed.values.size(); ++term)
+                        atTwo = 2 * atTwo + typed.number(term);
+                    own.equals(atTwo);
+                    return true;
+                },
+                Follows::AlsoTheTrueAnswerShowingIt);
     };
     askAtTwo("Work out the area when $x$ = 2.", area, (2 * a + b) * (2 * c + d)).page(159);
 

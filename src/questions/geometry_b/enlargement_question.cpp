@@ -1,6 +1,6 @@
 #include "questions/geometry_b/enlargement_question.h"
 
-#include "sheet/coordinate_grid.h"
+#include "sheet/lettered_triangle.h"
 #include "sheet/stem.h"
 
 #include <set>
@@ -39,16 +39,8 @@ Node EnlargementQuestion::grid() const
 
     const CoordinateGrid paper({-8, 10, 2, 1, 0.5}, {-10, 10, 2, 1, 0.5}, 20);
     Figure drawing = paper.figure();
-    for (const char letter : letters) {
-        const auto& [square, across, up] = triangle(letter);
-        const Node name = text("{}", std::string(1, letter)).bold();
-        drawing.polygon(paper.at({square, across, up}), Ink::Tint, {Ink::Accent, 1.8});
-        // The letter of a small triangle stands outside, by its longest side.
-        if (length(across - square) > 1)
-            drawing.label(paper.at(square + (across + up - square * 2) * 0.3), name);
-        else
-            drawing.label(paper.at(midpoint(across, up)), name, midpoint(across, up) - square);
-    }
+    for (const char letter : letters)
+        drawLetteredTriangle(drawing, paper, letter, triangle(letter));
     return drawing;
 }
 

@@ -23,18 +23,10 @@ void vector2::setupquestion()
     say(column({text("Here are two vectors."), givenVectors(),
                 text("Work out each of these. Give each answer as a column vector.")},
                10));
-    names.box = "vectans";
     const Stem expression{"vectorqu"};
-    const Stem shown{"U3hqu9ans"};
-    int shownCount = 0;
     const auto askFor = [&](int part, Node asked, int top, int bottom) -> Part& {
-        const Control upper = box(digitsPointAndMinus, 3);
-        const Control lower = box(digitsPointAndMinus, 3);
-        const Node shownTop = shown(++shownCount, top);
-        const Node shownBottom = shown(++shownCount, bottom);
-        return ask(maths("{} = {}", expression(part, asked), columnVector(upper, lower)))
-            .equalsColumnVector(top, bottom)
-            .shows(columnVector(shownTop, shownBottom));
+        Part& asking = ask(maths("{} = {}", expression(part, asked), vectorBoxes())).equalsColumnVector(top, bottom);
+        return showsComponents(asking, top, bottom);
     };
     askFor(1, maths("{}*x*", U3qu9f), U3qu9f * U3qu9b, U3qu9f * U3qu9c).page(445);
     askFor(2, maths("{}*y*", -U3qu9g), -U3qu9g * U3qu9d, -U3qu9g * U3qu9e).page(446);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "questions/question_clip.h"
+#include "questions/geometry_b/column_vector_question.h"
 
 namespace mp {
 
 // Multiples, sums and differences of two column vectors.
-class vector2 : public QuestionClip
+class vector2 : public ColumnVectorQuestion
 {
 public:
     int U3qu9b, U3qu9c; // the components of the vector x

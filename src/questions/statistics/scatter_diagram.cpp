@@ -26,19 +26,34 @@ void ScatterDiagram::drawDiagram()
     }
 }
 
-Point ScatterDiagram::value(int number) const
+double ScatterDiagram::trendDepth(int number) const
 {
-    const double off = number == anomaly ? 50 : 0;
-    const double down = scattertypeaf == 1 ? risingStart - number * sr1af + sdaf[number - 1] - off
-                                           : number * sr2af + sdraf[number - 1] + off;
-    return {10.0 + 2 * number, top - down / 2};
+    return scattertypeaf == 1 ? risingStart - number * sr1af : number * sr2af;
 }
 
-Chart ScatterDiagram::diagram(bool withPoints) const
+double ScatterDiagram::depth(int number) const
+{
+    // The outlier stands off the trend on the side away from its start: above a rising one, below a falling one.
+    const double off = number == anomaly ? 50 : 0;
+    return scattertypeaf == 1 ? trendDepth(number) + sdaf[number - 1] - off
+                              : trendDepth(number) + sdraf[number - 1] + off;
+}
+
+Point ScatterDiagram::value(int number) const
+{
+    return {10.0 + 2 * number, top - depth(number) / 2};
+}
+
+Point ScatterDiagram::trendValue(int number) const
+{
+    return {10.0 + 2 * number, top - trendDepth(number) / 2};
+}
+
+Chart ScatterDiagram::diagram(bool withPoints, double width) const
 {
     const char* drinks = scattertypeaf == 1 ? "Cold drinks sold" : "Hot drinks sold";
     Chart chart(CoordinateGrid({10, 32, 2, 2, 0, {}, text("Temperature (°C)")}, {0, 120, 20, 20, 0, {}, text(drinks)},
-                               440, 320));
+                               width, 320));
     if (withPoints)
         for (int number = 1; number <= 10; ++number)
             chart.point(value(number));

@@ -22,10 +22,15 @@ public:
     std::array<int, 10> sdaf{};  // rising: each point's scatter about the trend
     std::array<int, 10> sdraf{}; // falling: the same
 
+    // How far down point 1 to 10 stands, from 0 at the top of the drawn band to 160 at its foot; or where the trend
+    // alone puts it, without its scatter and the outlier's offset.
+    double depth(int number) const;
+    double trendDepth(int number) const;
     // Where point 1 to 10 stands, as temperature and number of drinks sold.
     Point value(int number) const;
+    Point trendValue(int number) const;
     // The temperature and the number of drinks, with the points drawn on it unless they are to be options.
-    Chart diagram(bool withPoints = true) const;
+    Chart diagram(bool withPoints = true, double width = 440) const;
 
 protected:
     void drawDiagram();

@@ -1,4 +1,6 @@
+#include "questions/statistics/histogram1.h"
 #include "questions/statistics/histogram2.h"
+#include "questions/statistics/histogram3.h"
 #include "worked/page.h"
 
 namespace mp {
@@ -18,8 +20,55 @@ Page totalFrequency(const histogram2& q)
         .answer(maths("Total frequency = {}", total));
 }
 
+// Each frequency over its class width, rounded as the question asks.
+Page frequencyDensities(const histogram1& q)
+{
+    std::array<Node, 4> densities;
+    for (int k = 1; k <= 4; ++k)
+        densities[k - 1] = Node(q.density(k).decimal());
+    Page worked = page("Frequency density");
+    worked.show(centred(q.scoreTable({Node{}, Node{}, Node{}, Node{}})));
+    for (int k = 1; k <= 4; ++k) {
+        const int width = q.bound(k) - q.bound(k - 1);
+        const Node why = k == 1 ? text("Frequency density is the frequency divided by the class width: here {} - {} = "
+                                       "{}. Round to 1 decimal place.",
+                                       q.bound(1), q.bound(0), width)
+                                : text("Class {} is {} - {} = {} wide.", k, q.bound(k), q.bound(k - 1), width);
+        worked.step(why, working(k, "{} ÷ {} = {} to 1dp", q.histono[k - 1], width, q.density(k).decimal()));
+    }
+    return worked.answer(q.scoreTable(densities), "Table");
+}
+
+Page frequencyOfFirstBar(const histogram3& q)
+{
+    return page("A frequency from a histogram")
+        .show(centred(q.histogram(true)))
+        .step(text("The frequency of a class is the area of its bar: the frequency density times the class width. "
+                   "The first bar is {} high and 10 wide.",
+                   q.histobar[0]),
+              working(1, "{} x 10 = {}", q.histobar[0], 10 * q.histobar[0]))
+        .answer(text("{} people waited between 0 and 10 minutes.", 10 * q.histobar[0]));
+}
+
+Page frequencyAbove(const histogram3& q)
+{
+    const int tens = 10 * q.tensOfClass3Above();
+    const int last = 10 * q.histobarWidth[3];
+    return page("Estimating from a histogram")
+        .show(centred(q.histogram(false, true)))
+        .step(text("Draw a line at 40. The shaded areas are the people who waited more than 40 minutes."))
+        .step(text("Of the bar from {} to {}, {} lies past 40, at a height of {}. The last bar is {} wide and {} high.",
+                   q.bound(2), q.bound(3), tens, q.histobar[2], last, q.histobar[3]))
+        .step("Add the two areas: each is its width times its frequency density.",
+              working(1, "{} x {} + {} x {} = {}", tens, q.histobar[2], last, q.histobar[3], q.frequencyAbove()))
+        .answer(text("About {} people waited more than 40 minutes.", q.frequencyAbove()));
+}
+
 } // namespace
 
+REGISTER_PAGE(175, frequencyDensities);
 REGISTER_PAGE(176, totalFrequency);
+REGISTER_PAGE(177, frequencyOfFirstBar);
+REGISTER_PAGE(178, frequencyAbove);
 
 } // namespace mp

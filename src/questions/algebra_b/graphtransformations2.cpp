@@ -1,0 +1,106 @@
+#include "questions/question_clip.h"
+#include "sheet/coordinate_grid.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace mp {
+namespace {
+
+// a, b, c and d of y = a cos(bx + c) + d, with x in degrees.
+using Coefficients = std::array<double, 4>;
+
+double cosineCurve(const std::vector<double>& k, double x)
+{
+    return k[0] * std::cos((k[1] * x + k[2]) * std::numbers::pi / 180) + k[3];
+}
+
+// The six curves, as the pictures number them.
+constexpr std::array<Coefficients, 6> curves{{
+    {2, 1, 0, 0},
+    {1, 1, -90, 0},
+    {-1, 1, 0, 0},
+    {1, 1, 0, 2},
+    {1, 0.5, 0, 0},
+    {1, 1, -90, -2},
+}};
+
+// The pictures of the two curves, arrangement by arrangement.
+constexpr std::array<std::array<int, 2>, 5> arrangements{{{1, 3}, {3, 2}, {5, 4}, {2, 6}, {4, 1}}};
+
+// Every 15 degrees over two turns, which tells apart any two of these curves that differ.
+std::vector<double> samples()
+{
+    std::vector<double> xs;
+    for (double x = 0; x <= 720; x += 15)
+        xs.push_back(x);
+    return xs;
+}
+
+Chart degreeAxes(double width)
+{
+    GridAxis across{0, 360, 90, 45};
+    across.name = maths("x°");
+    return Chart(CoordinateGrid(across, {-3, 3, 1, 1}, width, width * 0.45));
+}
+
+} // namespace
+
+// Two transformed cosine curves to write as y = a cos(bx + c) + d, then where the lowest point of y = cos x goes.
+class graphtransformations2 : public QuestionClip
+{
+public:
+    int U3qu19 = 1;  // which arrangement of the curves is shown
+    int U3qu19b = 1; // the curve of part 3 is y = b cos(cx + 10d) + e
+    int U3qu19c = 1;
+    int U3qu19d = 0;
+    int U3qu19e = 0;
+
+private:
+    void setupquestion() override
+    {
+        names = {"triggraph", "tginput", "U3hqu19ans", 1};
+        U3qu19 = randomInRange({1, 5});
+        U3qu19b = randomInRange({1, 2});
+        U3qu19c = randomInRange({1, 2});
+        U3qu19d = randomInRange({-9, 9});
+        U3qu19e = randomInRange({-3, 3});
+
+        say(text("Each graph is {}, with $x$ in degrees. Write the equation of each, typing 1 and 0 where they are "
+                 "needed.",
+                 maths("y = a cos(bx + c) + d")));
+        int graph = 0;
+        for (const int picture : arrangements.at(U3qu19 - 1)) {
+            const Coefficients& k = curves.at(picture - 1);
+            Chart chart = degreeAxes(240);
+            chart.curve([k](double x) { return cosineCurve({k.begin(), k.end()}, x); });
+            const std::string number = std::to_string(++graph);
+            sayBeside(Node(chart).named("triggraph" + number));
+            const Control a = box(digitsPointAndMinus, 2);
+            const Control b = box(digitsPointAndMinus, 2);
+            const Control c = box(digitsPointAndMinus, 2);
+            const Control d = box(digitsPointAndMinus, 2);
+            ask(text("The equation of this graph:"), maths("y = {} cos({}x + {}) + {}", a, b, c, d))
+                .equalsSameCurve(cosineCurve, {k.begin(), k.end()}, samples());
+        }
+
+        Chart cosine = degreeAxes(240);
+        cosine.curve([](double x) { return std::cos(x * std::numbers::pi / 180); })
+            .point({180, -1}, PointStyle::Dot, Ink::Red)
+            .label({180, -1}, text("m"), {0, -1});
+        const Node curve = maths("{}cos({}x + {}) + {}", U3qu19b, U3qu19c, 10 * U3qu19d, U3qu19e);
+        sayBeside(Node(cosine));
+        const Control x = box(digitsPointAndMinus, 4);
+        const Control y = box(digitsPointAndMinus, 3);
+        ask(column({text("This graph is {}. Its lowest point between 0° and 360° is m.", maths("y = cos x")),
+                    text("Where would point m lie on {}.", curve).named("triggraphqu")},
+                   8),
+            maths("({}, {})", x, y))
+            .equalsCoordinates({(180.0 - 10 * U3qu19d) / U3qu19c, 1.0 * U3qu19e - U3qu19b});
+    }
+};
+
+REGISTER_QUESTION(graphtransformations2);
+
+} // namespace mp

@@ -1,0 +1,30 @@
+#include "questions/algebra_b/two_functions.h"
+
+namespace mp {
+
+std::string TwoFunctions::fRule() const
+{
+    return "f(x) = " + std::to_string(question134var14) + "x + " + std::to_string(question134var15);
+}
+
+std::string TwoFunctions::gRule() const
+{
+    return "g(x) = " + std::to_string(question134var16) + "x - " + std::to_string(question134var17);
+}
+
+void TwoFunctions::drawFunctions(Range range)
+{
+    question134var14 = randomInRange(range);
+    question134var15 = randomInRange(range);
+    question134var16 = randomInRange(range);
+    question134var17 = randomInRange(range);
+}
+
+Node TwoFunctions::givenFunctions() const
+{
+    return text("Two functions are defined as {} and {}. Find the value of the following:", maths(fRule()),
+                maths(gRule()))
+        .named("dynamicbox14");
+}
+
+} // namespace mp

@@ -1,0 +1,106 @@
+#include "questions/geometry_b/prism_solids.h"
+
+#include "questions/geometry_b/measure_question.h"
+#include "sheet/solids.h"
+
+#include <array>
+
+namespace mp {
+namespace {
+
+struct Triangle {
+    int height, base, slope;
+};
+
+// Half of each base makes a right-angled triangle with the height and the slope.
+constexpr std::array<Triangle, 3> triangles{{{3, 8, 5}, {6, 16, 10}, {5, 24, 13}}};
+
+Node letter(const char* face)
+{
+    return text("*{}*", face).inked(Ink::Accent);
+}
+
+} // namespace
+
+int PrismSolids::triangleHeight() const
+{
+    return triangles.at(U3fqu13d - 1).height;
+}
+
+int PrismSolids::triangleBase() const
+{
+    return triangles.at(U3fqu13d - 1).base;
+}
+
+int PrismSolids::triangleSlope() const
+{
+    return triangles.at(U3fqu13d - 1).slope;
+}
+
+Figure PrismSolids::cuboidFigure(bool lettered) const
+{
+    // The front is a by b, the right-hand side a by c and the top b by c.
+    const double height = U3fqu13a, width = U3fqu13b, depth = U3fqu13c;
+    Figure figure(210, 125);
+    const Polyhedron box = cuboid(width, height, depth);
+    drawSolid(figure, box);
+    figure.side(box.at(3), box.at(0), lengthLabel(1, U3fqu13a))
+        .side(box.at(0), box.at(1), lengthLabel(2, U3fqu13b))
+        .side(box.at(1), box.at(5), lengthLabel(3, U3fqu13c));
+    if (lettered)
+        figure.label(projected({width / 2, height / 2, 0}), letter("A"), {0.1, 0})
+            .label(projected({width, height / 4, depth / 4}), letter("B"), {0.1, 0})
+            .label(projected({width * 0.7, height, depth / 2}), letter("C"), {0.1, 0});
+    return figure;
+}
+
+Figure PrismSolids::prismFigure(bool lettered) const
+{
+    // One shape for every triangle, as the flattest would hide its height.
+    constexpr double base = 4, height = 2.6, depth = 4.5;
+    const Polyhedron solid = prism({{0, 0}, {base, 0}, {base / 2, height}}, depth);
+    Figure figure(210, 125);
+    drawSolid(figure, solid);
+    const Point foot{base / 2, 0};
+    const Point apex{base / 2, height};
+    figure.line({foot, apex}, hiddenPen)
+        .rightAngle({base, 0}, foot, apex)
+        .label(Point{base / 2, height * 0.45}, lengthLabel(4, triangleHeight()), {1, 0})
+        .side(solid.at(0), solid.at(1), lengthLabel(5, triangleBase()))
+        .side(solid.at(1), solid.at(4), lengthLabel(6, U3fqu13g))
+        .side(solid.at(2), solid.at(0), lengthLabel(7, triangleSlope()));
+    if (lettered)
+        figure.label({2.9, 0.45}, letter("A"), {0.1, 0})
+            .label({4.4, 0.85}, letter("B"), {0.1, 0})
+            .label({4.7, 2.5}, letter("C"), {0.1, 0});
+    return figure;
+}
+
+Figure PrismSolids::cylinderFigure(bool lettered) const
+{
+    const double radius = U3fqu13h / 2.0, height = U3fqu13i;
+    Figure figure(210, 125);
+    drawCylinder(figure, radius, height);
+    figure.line({{-radius, height}, {radius, height}}, markPen)
+        .dot({0, height})
+        .label({0, height}, namedLength("diameter", 8, U3fqu13h), {0, 1})
+        .dimension({radius, 0}, {radius, height}, lengthLabel(9, U3fqu13i));
+    if (lettered)
+        figure.label({0, height * 0.6}, letter("B"))
+            .label({-radius, height}, letter("A"), {-1, 0})
+            .label({-radius, 0}, letter("A"), {-1, 0});
+    return figure;
+}
+
+void PrismSolids::drawValues()
+{
+    U3fqu13a = randomInRange({2, 4});
+    U3fqu13b = randomInRange({5, 9});
+    U3fqu13c = randomInRange({7, 9});
+    U3fqu13d = randomInRange({1, 3});
+    U3fqu13g = randomInRange({11, 25});
+    U3fqu13h = randomInRange({2, 6});
+    U3fqu13i = randomInRange({5, 10});
+}
+
+} // namespace mp

@@ -1,0 +1,30 @@
+#include "questions/geometry_b/solid_question.h"
+
+#include "questions/geometry_b/measure_question.h"
+
+namespace mp {
+
+void SolidQuestion::sayHowToAnswer()
+{
+    say(text("Use the π key of your calculator, not 3.14 or 3.142, and give each answer to 2 decimal places."));
+}
+
+Part& SolidQuestion::askMeasure(Node prompt, int power, double value, const std::string& boxName,
+                                const std::string& shownName)
+{
+    const Control entry = box(boxName, digitsPointAndMinus, 8);
+    Part& part = ask(std::move(prompt), text("{} cm^{}", entry, power)).equalsRounded(value, 2);
+    return part.shows(Node(fixedText(value, 2)).named(shownName));
+}
+
+Node solidInView(const Figure& solid)
+{
+    return notToScale(atLeast({250, 135}, solid, Align::Centre));
+}
+
+Node namedLength(const char* what, int number, double centimetres)
+{
+    return text("{} {}", what, lengthLabel(number, centimetres));
+}
+
+} // namespace mp

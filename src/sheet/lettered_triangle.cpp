@@ -1,0 +1,19 @@
+#include "sheet/lettered_triangle.h"
+
+#include "sheet/text.h"
+
+namespace mp {
+
+void drawLetteredTriangle(Figure& drawing, const CoordinateGrid& paper, char letter,
+                          const std::array<Point, 3>& corners)
+{
+    const auto& [square, across, up] = corners;
+    const Node name = text("{}", std::string(1, letter)).bold();
+    drawing.polygon(paper.at({square, across, up}), Ink::Tint, {Ink::Accent, 1.8});
+    if (length(across - square) > 1)
+        drawing.label(paper.at(square + (across + up - square * 2) * 0.3), name);
+    else
+        drawing.label(paper.at(midpoint(across, up)), name, midpoint(across, up) - square);
+}
+
+} // namespace mp

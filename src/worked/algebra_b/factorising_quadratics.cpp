@@ -1,0 +1,161 @@
+#include "questions/algebra_b/factorisation1.h"
+#include "questions/algebra_b/signed_terms.h"
+#include "worked/page.h"
+
+#include <cstdlib>
+
+namespace mp {
+namespace {
+
+// "x + 3" or "x - 5", a bracket's inside.
+std::string plusNumber(int number, std::string_view before = "x")
+{
+    return std::string(before) + signedTerm(number);
+}
+
+Page monicFactorised(const factorisation1& q)
+{
+    const int a = q.U2qu10a, b = q.U2qu10b;
+    return page("Factorising a quadratic")
+        .step("Start with the equation as it is written.", working(1, q.monic()))
+        .step(text("Look for two numbers that add to give the number in front of $x$, {}, and multiply to give the "
+                   "number on its own, {}.",
+                   a + b, a * b),
+              working(2, "Since {} + {} = {} and {} x {} = {}", a, b, a + b, a, b, a * b))
+        .step("Each number goes into a bracket with x.")
+        .answer(working(3, "({})({}) = 0", plusNumber(a), plusNumber(b)));
+}
+
+// Sets each bracket to 0 and solves it: a product is 0 only when one of its factors is.
+Page& bracketsEachZero(Page& steps, int first, int second, int line, bool namedMoves)
+{
+    const auto move = [&](int number) {
+        if (number < 0 && namedMoves)
+            return "Add " + std::to_string(-number) + " to both sides";
+        return "Subtract " + std::to_string(number) + " from both sides";
+    };
+    return steps
+        .step("Two things multiply to make 0 only when one of them is 0, so set each bracket equal to 0.",
+              column({working(line, "{} = 0", plusNumber(first)), working(line + 1, "{} = 0", plusNumber(second))}, 8))
+        .step(text("{}, to get $x$ alone.", text(move(first)).named("working" + std::to_string(line + 2))),
+              working(line + 4, "x = {}", -first))
+        .step(text("{}, to get $x$ alone.", text(move(second)).named("working" + std::to_string(line + 3))),
+              working(line + 5, "x = {}", -second));
+}
+
+Page monicSolved(const factorisation1& q)
+{
+    const int a = q.U2qu10a, b = q.U2qu10b;
+    Page steps = page("Solving a quadratic by factorising");
+    steps.step("Start with the equation as it is written.", working(1, q.monic()))
+        .step("Factorise it into two brackets.", working(2, "({})({}) = 0", plusNumber(a), plusNumber(b)));
+    // Where both numbers are negative the moves name them as they are: subtracting -2 is adding 2.
+    bracketsEachZero(steps, a, b, 3, a > 0 || b > 0);
+    return steps.answer(maths("x = {}  or  x = {}", -a, -b), "Answers");
+}
+
+Page squaresFactorised(const factorisation1& q)
+{
+    const int c = q.U2qu10c;
+    return page("Factorising the difference of two squares")
+        .step("Start with the equation as it is written.", working(1, q.differenceOfSquares()))
+        .step("There is no x term, so write it as 0x: the two numbers must add to 0.",
+              working(2, "x^2 + 0x - {} = 0", c * c))
+        .step(text("{} and -{} add to 0 and multiply to give -{}.", c, c, c * c),
+              working(4, "Since {} + -{} = 0 and {} x -{} = {}", c, c, c, c, -c * c))
+        .answer(working(5, "(x - {})(x + {}) = 0", c, c));
+}
+
+Page squaresSolved(const factorisation1& q)
+{
+    const int c = q.U2qu10c;
+    Page steps = page("Solving the difference of two squares");
+    steps.step("Start with the equation as it is written.", working(1, q.differenceOfSquares()))
+        .step("Factorise it into two brackets.", working(2, "(x - {})(x + {}) = 0", c, c))
+        .step("Two things multiply to make 0 only when one of them is 0, so set each bracket equal to 0.",
+              column({working(3, "x - {} = 0", c), working(4, "x + {} = 0", c)}, 8))
+        .step(text("{}, to get $x$ alone.", text("Add {} to both sides", c).named("working5")), working(7, "x = {}", c))
+        .step(text("{}, to get $x$ alone.", text("Subtract {} from both sides", c).named("working6")),
+              working(8, "x = {}", -c));
+    return steps.answer(maths("x = {}  or  x = {}", c, -c), "Answers");
+}
+
+// The sign that joins a number to the term before it; its size follows.
+std::string sign(int number)
+{
+    return number < 0 ? "-" : "+";
+}
+
+Page nonMonicFactorised(const factorisation1& q)
+{
+    const int d = q.U2qu10d, e = q.U2qu10e, f = q.U2qu10f, g = q.U2qu10g;
+    const int lead = d * f, middle = d * g + e * f, last = e * g, product = lead * last;
+    const int first = d * g, second = e * f; // the middle term split in two
+    const auto signedNumber = [](int line, int number) {
+        return working(line, "{} {}", sign(number), std::abs(number));
+    };
+    const Node doubled =
+        maths("({}x {} {})({}x {} {}) = 0", working(11, "{}", lead), sign(first), working(12, "{}", std::abs(first)),
+              working(13, "{}", lead), sign(second), working(14, "{}", std::abs(second)))
+            .named("working10");
+    return page("Factorising a quadratic whose x² term is not 1")
+        .step("Start with the equation as it is written.",
+              maths("{}x^2 {}x {} = 0", working(1, "{}", lead), signedNumber(2, middle), signedNumber(3, last)))
+        .step(text("Multiply the number in front of $x^2$ by the number on its own."),
+              maths("{} x {} = {}", working(4, "{}", lead), working(5, "{}", last), working(6, "{}", product)))
+        .step(text("Think of two numbers that multiply together to give {} but add together to give {}, the number "
+                   "in front of $x$.",
+                   product, middle)
+                  .named("working7"),
+              working(8, "{} x {} = {} and {} + {} = {}", first, second, product, first, second, middle))
+        .step(text("Write two brackets that each begin with {}, the number in front of $x^2$, and put one of the "
+                   "two numbers in each. Multiplied out, they give {} times the equation.",
+                   maths("{}x", working(9, "{}", lead)), lead),
+              doubled)
+        .step(text("Take the common factor out of each bracket: {} from the first and {} from the second.", d, f),
+              maths("{}({}x {} {}) x {}({}x {} {}) = 0", d, f, sign(g), std::abs(g), f, d, sign(e), std::abs(e)))
+        .step(text("Divide both sides by {} x {} = {}, the factors taken out.", d, f, lead))
+        .answer(maths("{}{}", working(15, "({}x {} {})", f, sign(g), std::abs(g)),
+                      working(16, "({}x {} {}) = 0", d, sign(e), std::abs(e))));
+}
+
+// Solves px + q = 0 under the working lines given, to 2 decimal places.
+Page& linearRoot(Page& steps, int p, int q, int equation, int move, int divided, int divide, int root)
+{
+    const std::string undo =
+        q < 0 ? "Add " + std::to_string(-q) + " to both sides" : "Subtract " + std::to_string(q) + " from both sides";
+    return steps.step("Set it equal to 0.", working(equation, "{}x {} {} = 0", p, sign(q), std::abs(q)))
+        .step(text("{}, to leave the $x$ term alone.", text(undo).named("working" + std::to_string(move))),
+              working(divided, "{}x = {}", p, -q))
+        .step(text("{}, to find $x$, and round to 2 decimal places.",
+                   text("Divide both sides by {}", p).named("working" + std::to_string(divide))),
+              working(root, "x = {}", Exact(-q, p).fixed(2)));
+}
+
+Page nonMonicSolved(const factorisation1& q)
+{
+    const int d = q.U2qu10d, e = q.U2qu10e, f = q.U2qu10f, g = q.U2qu10g;
+    Page steps = page("Solving a quadratic by factorising");
+    steps.step("Start with the equation as it is written.", working(1, q.nonMonic()))
+        .step("Factorise it. Two things multiply to make 0 only when one of them is 0, so each bracket in turn "
+              "can be 0.",
+              maths("{}{} = 0", working(2, "({}x {} {})", f, sign(g), std::abs(g)),
+                    working(3, "({}x {} {})", d, sign(e), std::abs(e))))
+        .step(text("The first bracket."));
+    linearRoot(steps, f, g, 4, 6, 8, 10, 12);
+    steps.step(text("The second bracket."));
+    linearRoot(steps, d, e, 5, 7, 9, 11, 13);
+    return steps.answer(maths("x = {}  or  x = {}", Exact(-g, f).fixed(2), Exact(-e, d).fixed(2)),
+                        "Answers, to 2 decimal places");
+}
+
+} // namespace
+
+REGISTER_PAGE(109, monicFactorised);
+REGISTER_PAGE(110, monicSolved);
+REGISTER_PAGE(111, squaresFactorised);
+REGISTER_PAGE(112, squaresSolved);
+REGISTER_PAGE(113, nonMonicFactorised);
+REGISTER_PAGE(114, nonMonicSolved);
+
+} // namespace mp

@@ -1,0 +1,110 @@
+#include "questions/algebra_b/quadform1.h"
+#include "sheet/calculator_keys.h"
+#include "worked/page.h"
+
+namespace mp {
+namespace {
+
+Node number(int line, int value)
+{
+    return working(line, "{}", value);
+}
+
+// b as it stands in b^2: in brackets when it is negative, since -9^2 would square only the 9.
+Node bracketedB(int line, int b)
+{
+    return b < 0 ? working(line, "({})", b) : number(line, b);
+}
+
+// The formula with the numbers put in, as the first part asks for it.
+Node substituted(const quadform1& q, int first)
+{
+    return quadform1::formulaSquaring(number(first, -q.U2qu10b), bracketedB(first + 1, q.U2qu10b),
+                                      number(first + 2, q.U2qu10a), number(first + 3, q.U2qu10c),
+                                      number(first + 4, q.U2qu10a));
+}
+
+Page& putIn(Page& steps, const quadform1& q)
+{
+    const int a = q.U2qu10a, b = q.U2qu10b, c = q.U2qu10c;
+    return steps
+        .step(text("With the quadratic {}, the values of a, b and c are:", maths(q.equation())).named("working1"),
+              row({working(2, "a = {}", a), working(3, "b = {}", b), working(4, "c = {}", c)}, 24))
+        .step(text("Put them into the formula: $-b$ is {}, $b$ with its sign changed.", -b), substituted(q, 5));
+}
+
+Page startFormula()
+{
+    return page("Solving a quadratic with the formula").show(quadform1::inLetters());
+}
+
+Page aBAndC(const quadform1& q)
+{
+    Page steps = startFormula();
+    putIn(steps, q);
+    return steps.answer(substituted(q, 5));
+}
+
+Page& simplify(Page& steps, const quadform1& q)
+{
+    const int a = q.U2qu10a, b = q.U2qu10b, c = q.U2qu10c;
+    return steps
+        .step(text("Square $b$: {} x {} = {}.{}", b, b, b * b, b < 0 ? " A negative number squared is positive." : ""),
+              quadform1::formula(number(10, -b), number(11, b * b), number(12, a), number(13, c), number(14, a)))
+        .step(text("Multiply 4 x {} x {} = {}.", a, c, 4 * a * c),
+              quadform1::simplified(number(15, -b), working(16, "{} - {}", b * b, 4 * a * c),
+                                    maths("2 x {}", number(17, a))))
+        .step(text("Subtract under the root, and multiply 2 x {} = {}.", a, 2 * a),
+              quadform1::simplified(number(18, -b), number(19, q.discriminant()), maths("2 x {}", number(20, a))));
+}
+
+Page formulaNumbers(const quadform1& q)
+{
+    Page steps = startFormula();
+    putIn(steps, q);
+    simplify(steps, q);
+    return steps.answer(quadform1::simplified(Node(-q.U2qu10b), Node(q.discriminant()), Node(2 * q.U2qu10a)));
+}
+
+// The keys for the solution with + before the root: -b is entered as the negative of b.
+Node keysForPlus(const quadform1& q)
+{
+    const int d = q.discriminant(), twiceA = 2 * q.U2qu10a;
+    std::vector<Node> keys{"(", "(−)"};
+    if (q.U2qu10b < 0) {
+        keys.insert(keys.end(), {"(", number(27, q.U2qu10b), ")"});
+    } else {
+        keys.push_back(number(27, q.U2qu10b));
+    }
+    keys.insert(keys.end(), {"+", "√", number(28, d / 10), number(29, d % 10), ")", "÷", "(", number(30, twiceA / 10),
+                             number(31, twiceA % 10), ")", "="});
+    return calculatorKeys(std::move(keys)).named("calcoptions");
+}
+
+Page solutions(const quadform1& q)
+{
+    const int b = q.U2qu10b, d = q.discriminant(), twiceA = 2 * q.U2qu10a;
+    const Exact plus = q.solution(1), minus = q.solution(-1);
+    return page("Solving a quadratic with the formula")
+        .step("The ± gives two solutions: one with + before the root, one with -.",
+              column({maths("x = {}", frac(maths("{} + {}", number(21, -b), root(number(22, d))), number(23, twiceA))),
+                      maths("x = {}", frac(maths("{} - {}", number(24, -b), root(number(25, d))), number(26, twiceA)))},
+                     12))
+        .step(text("On a calculator, put the top in brackets, so that all of it is divided by {}. For the other "
+                   "solution press - in place of + before the root.",
+                   twiceA),
+              keysForPlus(q))
+        .step("The calculator shows each solution in full.",
+              column({working(32, "x = {}", plus.value()), working(33, "x = {}", minus.value())}, 8))
+        .step("Round each to 2 decimal places: look at the third decimal.",
+              column({working(34, "x = {}", plus.fixed(2)), working(35, "x = {}", minus.fixed(2))}, 8))
+        .answer(maths("x = {}  or  x = {}", plus.fixed(2), minus.fixed(2)), "Answers, to 2 decimal places");
+}
+
+} // namespace
+
+REGISTER_PAGE(279, aBAndC);
+REGISTER_PAGE(280, formulaNumbers);
+REGISTER_PAGE(281, solutions);
+
+} // namespace mp

@@ -1,0 +1,196 @@
+#include "maths/random_source.h"
+#include "questions/registry.h"
+#include "questions/worked_by_hand.h"
+
+#include <gmock/gmock.h>
+
+namespace mp::test {
+
+TEST(Ratio, SimplifyingWorkedByHand)
+{
+    expectHandWorked({
+        // 3 : 12, 5 : 15, 2 : 3 : 18 with coprime first terms, and 4 : 6 : 120 whose first two share 2.
+        {"ratio2",
+         {3, 4, 5, 3, 2, 3, 3, 4, 6, 5},
+         {"1|4", "1|3", "2|3|18", "2|3|60"},
+         {"3 : 12", "Divide all terms by 1", "Divide all terms by 2", "2 : 3 : 60", "1 : 3"}},
+        {"ratio3",
+         {3, 3, 4, 6, 7, 8},
+         {"1|3|4", "1.0|7|8.00"},
+         {"3 : 9 : 12", "6 : 42 : 48. ", "Divide all terms by 3", "1 : 7 : 8"}},
+        // 7 and 9 share no factor, so both are scaled by 8; then a 9 and 9 are drawn again as 8 and 12.
+        {"ratio8",
+         {7, 9, 8, 1, 1, 1, 1, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2},
+         {"7|9", "1|1|2"},
+         {"56 blue balls and 72 red balls", "Divide both terms by 8", "4 : 4 : 8", "Divide all terms by 4"}},
+        // No circle at all: the counts 0, 4 and 12 are divided by the factor of the two that are not 0.
+        {"ratio8",
+         {9, 9, 6, 8, 12, 6, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+         {"2|3", "0|1|3"},
+         {"8 blue balls and 12 red balls", "Divide both terms by 4", "0 : 4 : 12", "0 : 1 : 3"}},
+    });
+}
+
+TEST(Ratio, SimplifyingTakesOnlyWholeTermsAndItsOwnBlanks)
+{
+    // 3 : 12 wants 1 : 4 exactly: a multiple, a cut decimal or one box alone is wrong, and all empty is blank.
+    const std::vector<int> draws{3, 4, 5, 3, 2, 3, 3, 4, 6, 5};
+    EXPECT_EQ(marksFor("ratio2", draws, {"2|8", "1.9|3", "|3|18", ""}), "XXX-");
+    // One empty box leaves a recipe blank; a wrong term crosses it.
+    EXPECT_EQ(marksFor("ratio3", {3, 3, 4, 6, 7, 8}, {"1||4", "2|6|8"}), "-X");
+    // Blue before red in the simplest form; the squares' ratio needs every box, and not all zeros.
+    EXPECT_EQ(marksFor("ratio8", {8, 12, 7, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"3|2", "|1|3"}), "XX");
+    EXPECT_EQ(marksFor("ratio8", {8, 12, 7, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"4|6", "0|0|0"}), "XX");
+}
+
+TEST(Ratio, SharingBestBuysAndScaleWorkedByHand)
+{
+    expectHandWorked({
+        // Sand is 3 of 21 parts; the second mix names cement first, and sand is 4 of 24.
+        {"ratio1",
+         {3, 2, 4, 4, 2, 3},
+         {"3|21", "-1|-6"},
+         {"in the ratio 8 : 4 : 12.", "Total number of parts: 21", "Parts of sand: 4", "Total number of parts: 24"}},
+        // 480kg in 16 parts of 30kg; 1000kg in 25 parts of 40kg.
+        {"ratio4",
+         {2, 3, 4, 3, 5, 2, 2, 4},
+         {"60.0|180|240", "200|400|400"},
+         {"You need 480kg", "480 ÷ 16 = 30", "Multiply each term in the ratio by 40",
+          "sand 60kg, cement 180kg, water "
+          "240kg"}},
+        // Red and yellow at one rate are drawn again. Then red gives 2/3 of a litre a pound and yellow 3/5; green
+        // 1/2 and blue 4/5.
+        {"ratio9",
+         {8, 3, 5, 8, 3, 5, 6, 3, 6, 10, 4, 5, 7, 4, 6, 9, 3, 5, 6, 3, 6, 10, 4, 5},
+         {"1", "2"},
+         {"£7 for 4.7 litres of red paint", "£9 for 5.4 litres of yellow paint", "£1.49 : 1", "£1.67 : 1",
+          "£6 to shade 3.0 litres", "£2.00 : 1", "the blue paint is the better offer."}},
+        // A scale and a height that are equal are drawn again.
+        {"ratio19",
+         {5, 5, 3, 5, 4, 3},
+         {"200", ".3"},
+         {"a scale of 1:50,", "15m tall", "the tree is 4 x 50 = 200cm", "the drawing is 15 ÷ 50 = 0.3m"}},
+    });
+}
+
+TEST(Ratio, SharingCrossesWhatIsNotExactAndLeavesHalfFilledPartsBlank)
+{
+    EXPECT_EQ(marksFor("ratio1", {3, 2, 4, 4, 2, 3}, {"1.9|7", "8|24"}), "XX");
+    EXPECT_EQ(marksFor("ratio1", {3, 2, 4, 4, 2, 3}, {"1|0", ".|7"}), "XX");
+    EXPECT_EQ(marksFor("ratio1", {3, 2, 4, 4, 2, 3}, {"|7", ""}), "--");
+    EXPECT_EQ(marksFor("ratio4", {2, 3, 4, 3, 5, 2, 2, 4}, {"|180|240", "200|400|401"}), "-X");
+    EXPECT_EQ(marksFor("ratio9", {7, 4, 6, 9, 3, 5, 6, 3, 6, 10, 4, 5}, {"2", ""}), "X-");
+    EXPECT_EQ(marksFor("ratio19", {5, 4, 3}, {"200.5", "30"}), "XX");
+}
+
+TEST(Ratio, ProportionWorkedByHand)
+{
+    expectHandWorked({
+        // 20kg, 40kg and 50kg a patio; then 20kg, 20kg and 50kg.
+        {"ratio5",
+         {2, 3, 4, 5, 5, 3, 2, 2, 5, 4},
+         {"150|200|250", "80|80.0|200"},
+         {"60kg of sand, 80kg of cement and 100kg of water to make 2 patios", "dividing by 3",
+          "Multiply by 4 since we require 4 patios", "sand 80kg, cement 80kg, water 200kg"}},
+        // k is 5, 5 and 2.
+        {"ratio6",
+         {4, 5, 6, 3, 5, 4, 2, 3, 2, 5},
+         {"30", "80", "2", "10"},
+         {"Y = 20 when X = 4.", "A = 45 when B = 3.", "Work out  the value of B when A = 20", "P = 6 when Q = 9.",
+          "when Q = 25.", "Y = 5 × 6 = 30", "B^2 = 20 ÷ 5 = 4", "k = 6 ÷ 3 = 2"}},
+        // An asked X equal to the given one is drawn again. Then k is 4 × 6 × 5, 2^2 × 3^2 × 4^2 × 2 and 3 × 5 × 2.
+        {"ratio7",
+         {7, 3, 7, 4, 5, 6, 2, 2, 3, 4, 3, 2, 5},
+         {"20", "128.0", "4", "6"},
+         {"Y = 30 when X = 4.", "A = 288 when B = 2.", "B when A = 72", "P = 10 when Q = 9.", "k = 30 × 4 = 120",
+          "= 1152 ÷ 9 = 128", "B^2 = 1152 ÷ 72 = 16", "P = 30 ÷ √(25) = 30 ÷ 5 = 6"}},
+    });
+}
+
+TEST(Ratio, ProportionTakesTheValueAndItsOwnBlanks)
+{
+    // A point after the whole number is the same value; a lone sign and the negative root are wrong.
+    EXPECT_EQ(marksFor("ratio6", {4, 5, 6, 3, 5, 4, 2, 3, 2, 5}, {"30.", "-", "-2", ""}), "TXX-");
+    // Two amounts right and the third box empty leaves the part blank; one wrong amount crosses it.
+    EXPECT_EQ(marksFor("ratio5", {2, 3, 4, 5, 5, 3, 2, 2, 5, 4}, {"150|200|", "150|200|251"}), "-X");
+}
+
+TEST(Ratio, UnitsAndCompoundMeasuresWorkedByHand)
+{
+    expectHandWorked({
+        // £1.50 against $8.54 at $1.50 ties at £1.50 a litre to the penny, so it is drawn again. Then $10.00 a
+        // gallon is $2.64 a litre, and $2.64 is £1.96; 49km in 35 minutes is 30.625 miles at exactly 52.5mph.
+        {"ratio16",
+         {150, 854, 150, 56, 150, 1000, 135, 49},
+         {"1", "1", "53"},
+         {"In the UK, petrol costs £1.50 per litre.", "In the USA, petrol costs $10.00 per gallon.", "£1 = $1.35.",
+          "35mins in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 = 1.96", "£1.96 per litre in US",
+          "£1.50 per litre in UK", "the UK has cheaper fuel", "35mins in 30.625 miles", "To junction 8: 52.50mph",
+          "52.50 ≈ 53", "so is lawful"}},
+        // $8.01 a gallon is $2.11 a litre, or £1.06 at $1.99.
+        {"ratio16",
+         {199, 801, 199, 56},
+         {"2", "1", "060"},
+         {"£1.06 per litre in US", "the US has cheaper fuel", "35mins in 35 miles", "To junction 8: 60.00mph"}},
+        {"ratio17",
+         {41, 3, 30, 21, 11, 1001, 9999},
+         {"246", "3", "3000", "2100", ".011", "1.001", "9.9990"},
+         {"Convert 4.1 hours into minutes.", "Convert 180 minutes into hours.", "Convert 3 litres into millilitres.",
+          "Convert 1.1 centimetres into metres.", "246 mins", "Divide it by 100", "0.011 metres", "9.999 metres"}},
+        {"ratio18",
+         {21000, 11, 3, 4001},
+         {"2.1", "1100000", "3000", "4.001"},
+         {"Convert 21000 cm sq into m sq.", "Convert 1.1 km sq into m sq.", "Divide it by 10,000",
+          "Multiply it by 1,000,000", "3000 cubic mm", "Convert 4001 cubic mm into cubic cm.", "4.001 cubic cm"}},
+    });
+}
+
+TEST(Ratio, ConversionsAreExactAndChoicesLockAtMarking)
+{
+    // A speed cut to its whole part is not rounded; a negative and a near miss are wrong.
+    EXPECT_EQ(marksFor("ratio16", {150, 1000, 135, 49}, {"", "1", "52.9"}), "-TX");
+    EXPECT_EQ(marksFor("ratio17", {41, 3, 30, 21, 11, 1001, 9999}, {"246.0", "-3", "", ".", "0.0110", "1", "9.99"}),
+              "TX-XTXX");
+
+    // A choice changed after a cross is not taken by a second marking.
+    RandomSource random(1, {150, 1000, 135, 49});
+    const auto question = createQuestion("ratio16", random);
+    question->parts()[0].enter({"2"});
+    question->markitbuttonpress();
+    question->parts()[0].enter({"1"});
+    question->markitbuttonpress();
+    EXPECT_EQ(question->parts()[0].entered().text(), "2");
+    EXPECT_EQ(question->totalscore, 4000);
+}
+
+TEST(Ratio, PhysicsFormulaeWorkedByHand)
+{
+    expectHandWorked({
+        // Grams and centimetres, and hours: 25kg, 1.23m, 11 ÷ 8 = 1.375 and 3 hours of 3600 seconds.
+        {"physics1",
+         {1, 2, 25, 37, 123, 11, 8, 2, 3},
+         {"250", "45.510", "1.38", "21600"},
+         {"m = 25000g.", "distance = 123cm.", "A = 8sqm. Give your answer to 2 decimal places.", "t = 3hr."}},
+        {"physics1",
+         {2, 1, 7, 37, 123, 1000, 10, 2, 3},
+         {"70", "45.51", "100", "6"},
+         {"m = 7kg.", "distance = 1.23m.", "t = 3s."}},
+        {"physics2",
+         {5, 37, 123, 12, 4},
+         {"5", "1.230", "F=AP", "12"},
+         {"w = 50N.", "w = 45.51J.", "P = F / A", "distance = 48m and t = 4s."}},
+    });
+}
+
+TEST(Physics, TheFormulaForForceTakesEitherOrderAndAnyTimesSign)
+{
+    const std::vector<int> draws{5, 37, 123, 12, 4};
+    for (const char* right : {"F=PA", "F=P×A", "F=PXA", "F=AxP", "F=A*P"})
+        EXPECT_EQ(marksFor("physics2", draws, {"", "", right, ""}), "--T-") << right;
+    for (const char* wrong : {"F=P", "PA=F", "F=PAA", "F=P-A"})
+        EXPECT_EQ(marksFor("physics2", draws, {"", "", wrong, ""}), "--X-") << wrong;
+    // Only the pressure rounded to two places is right.
+    EXPECT_EQ(marksFor("physics1", {1, 2, 25, 37, 123, 11, 8, 2, 3}, {"250.0", ".", "1.375", ""}), "TXX-");
+}
+
+} // namespace mp::test
