@@ -102,6 +102,17 @@ Part& Part::equalsEach(std::vector<double> values)
     });
 }
 
+Part& Part::equalsEachForAMarkEach(std::vector<double> values)
+{
+    boxesRight = [values](const Entry& entry) {
+        std::vector<bool> right;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            right.push_back(entry.is(i, values[i]));
+        return right;
+    };
+    return equalsEach(std::move(values));
+}
+
 Part& Part::equalsEachExactly(std::vector<Exact> values)
 {
     model.clear();

@@ -86,6 +86,8 @@ public:
     Part& equalsExactly(Exact value);
     // One value for each box.
     Part& equalsEach(std::vector<double> values);
+    // The same, worth a mark for each box: a cross still earns one for each box that holds its value.
+    Part& equalsEachForAMarkEach(std::vector<double> values);
     // One value for each box, each a decimal of exactly that value, read exactly.
     Part& equalsEachExactly(std::vector<Exact> values);
     // For fractionBoxes and mixedNumberBoxes. Only the simplest form is right, and it is demanded.
@@ -228,6 +230,8 @@ public:
     bool revealsOption = true;
     std::optional<Demand> demand;
     int pageNumber = 0; // its worked solution, or 0
+    // For a part worth a mark for each box: whether each box holds its value. Empty for a part worth one mark.
+    std::function<std::vector<bool>(const Entry&)> boxesRight;
 
     // Follow-through: the inputs read, the rule, and the part as set up, before any entries were followed.
     std::vector<std::shared_ptr<Input>> followedInputs;

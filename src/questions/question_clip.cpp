@@ -54,16 +54,18 @@ void QuestionClip::markitbuttonpress()
         const Entry entry = part.entered();
         const bool blank = blankAsAWhole ? nothingEntered : part.isBlank(entry);
         part.mark = blank ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
-        if (!blankAsAWhole)
-            totalscore += part.mark == Mark::Blank ? blankOffset : part.mark == Mark::Tick;
-        else
-            totalscore += part.mark == Mark::Tick;
+        // A part worth a mark for each box earns those that hold their values, and marks each box on its own.
+        const std::vector<bool> boxesRight =
+            part.boxesRight && part.mark != Mark::Blank ? part.boxesRight(entry) : std::vector<bool>{};
+        const int earned =
+            boxesRight.empty() ? part.mark == Mark::Tick : static_cast<int>(std::ranges::count(boxesRight, true));
+        totalscore += part.mark == Mark::Blank && !blankAsAWhole ? blankOffset : earned;
 
-        std::size_t next = 0;
-        for (const auto& input : part.inputs()) {
-            input->mark = part.mark;
+        const auto inputs = part.inputs();
+        for (std::size_t i = 0, next = 0; i < inputs.size(); ++i) {
+            inputs[i]->mark = i < boxesRight.size() ? (boxesRight[i] ? Mark::Tick : Mark::Cross) : part.mark;
             if (part.mark == Mark::Cross && part.revealsOption)
-                input->revealed = part.revealedModel().at(next++);
+                inputs[i]->revealed = part.revealedModel().at(next++);
         }
     }
 }

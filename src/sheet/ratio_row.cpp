@@ -38,6 +38,14 @@ Node ratioRow(std::vector<Node> terms, std::vector<Node> labels)
     return table({labelRow(labels), joined(terms, maths(":"))}, ratioTable);
 }
 
+std::vector<Node> ratioTerms(const std::vector<int>& terms)
+{
+    std::vector<Node> nodes;
+    for (const int term : terms)
+        nodes.push_back(maths("{}", term));
+    return nodes;
+}
+
 Node ratioText(const std::vector<int>& terms)
 {
     std::string written;

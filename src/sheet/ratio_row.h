@@ -10,6 +10,8 @@ namespace mp {
 // term, so that the student knows which quantity goes where.
 Node ratioRow(std::vector<Node> terms, std::vector<Node> labels = {});
 
+// Whole numbers as the terms of a row: each a line of working.
+std::vector<Node> ratioTerms(const std::vector<int>& terms);
 // A ratio of whole numbers as a line of working: "3 : 12 : 6".
 Node ratioText(const std::vector<int>& terms);
 

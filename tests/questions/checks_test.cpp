@@ -178,4 +178,14 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
     }
 }
 
+TEST(PartChecks, APartWorthAMarkForEachBoxJudgesEachBox)
+{
+    const Part part = partWith(3, [](Part& p) { p.equalsEachForAMarkEach({3, 9, 8}); });
+    EXPECT_EQ(part.shown.flat(), "3, 9, 8");
+    EXPECT_TRUE(part.check({{"3", "9.0", "8"}}));
+    EXPECT_FALSE(part.check({{"3", "9", "8.5"}}));
+    EXPECT_EQ(part.boxesRight({{"3", "", "8.5"}}), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(part.boxesRight({{"9", "27", "24"}}), (std::vector<bool>{false, false, false}));
+}
+
 } // namespace mp

@@ -1,10 +1,44 @@
 #include "maths/random_source.h"
+#include "questions/ratio/ratio13.h"
+#include "questions/ratio/ratio14.h"
+#include "questions/ratio/ratio15.h"
 #include "questions/registry.h"
 #include "questions/worked_by_hand.h"
+
+#include "sheet/chart_reading.h"
 
 #include <gmock/gmock.h>
 
 namespace mp::test {
+namespace {
+
+struct TenPixelsACharacter : Metrics {
+    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
+} const metrics;
+
+// The plotted lines of a chart in the values of its own numbered axes, as a student reads them.
+std::vector<std::vector<Point>> plottedLines(const Node& chart, Ink ink)
+{
+    const Block drawn = chart.layout({metrics, 800});
+    const ChartReading reading = readChart(drawn);
+    std::vector<std::vector<Point>> lines;
+    for (const Shape& shape : drawn.shapes)
+        if (shape.within && shape.pen.ink == ink && !shape.pen.dashed) {
+            std::vector<Point> values;
+            for (const Point pixel : shape.points)
+                values.push_back(reading.value(pixel));
+            lines.push_back(values);
+        }
+    return lines;
+}
+
+std::unique_ptr<QuestionClip> scripted(const char* key, std::vector<int> draws)
+{
+    RandomSource random(1, std::move(draws));
+    return createQuestion(key, random);
+}
+
+} // namespace
 
 TEST(Ratio, SimplifyingWorkedByHand)
 {
@@ -191,6 +225,91 @@ TEST(Physics, TheFormulaForForceTakesEitherOrderAndAnyTimesSign)
         EXPECT_EQ(marksFor("physics2", draws, {"", "", wrong, ""}), "--X-") << wrong;
     // Only the pressure rounded to two places is right.
     EXPECT_EQ(marksFor("physics1", {1, 2, 25, 37, 123, 11, 8, 2, 3}, {"250.0", ".", "1.375", ""}), "TXX-");
+}
+
+TEST(Ratio, GraphsWorkedByHand)
+{
+    expectHandWorked({
+        // Arrangement 7 shows y ∝ √x, y ∝ 1/x and y ∝ x.
+        {"ratio12", {7}, {"3", "04", "1"}, {"Graph 1", "Type the number of the kind of proportion"}},
+        // 100g is 3.5274oz, and 3oz is 85.0485g; both bands are closed.
+        {"ratio13",
+         {1, 100, 3},
+         {"3.0274", "75.0485"},
+         {"converting grams to ounces.", "Construct a line up from 100 to the graph and read across",
+          "100 grams is approximately 3.5 ounces.", "Construct a line across from 3 to the graph and read down",
+          "3 ounces is approximately 85.0 grams."}},
+        {"ratio13",
+         {2, 50, 50},
+         {"24.685", "137"},
+         {"50 cm is approximately 19.7 inches.", "50 inches is approximately 127.0 cm."}},
+        {"ratio14", {1}, {"0", "1", "2"}, {"changes to 0", "5 ÷ 2.5 = 2", "2 km/h"}},
+        {"ratio14", {2}, {"1", "2", "3.0"}, {"gets steeper", "6 ÷ 2 = 3"}},
+        {"ratio14", {3}, {"2", "1", "3"}, {"have therefore stopped.", "6 ÷ 2 = 3"}},
+        // The cubic at x = 1, whose triangle is half a square wide, and the parabola at -1.
+        {"ratio15", {2, 1}, {"10.6"}, {"when x = 1.", "rise = 5.5", "run = 0.5", "5.5 ÷ 0.5 = 11"}},
+        {"ratio15", {2, -2}, {"-4"}, {"when x = -2.", "-4 ÷ 1 = -4"}},
+        {"ratio15", {1, -1}, {"-4.4"}, {"rise = -4", "-4 ÷ 1 = -4"}},
+        // A flat tangent: the run is the triangle's, and the gradient 0.
+        {"ratio15", {3, -1}, {"0.49"}, {"rise = 0", "run = 1", "0 ÷ 1 = 0"}},
+    });
+}
+
+TEST(Ratio, GraphBandsAndBlankGroups)
+{
+    // One empty box leaves all three graphs unmarked; a cut decimal is not the whole number.
+    EXPECT_EQ(marksFor("ratio12", {1}, {"1", "2", ""}), "---");
+    EXPECT_EQ(marksFor("ratio12", {1}, {"1.9", "02", "-1"}), "XTX");
+    EXPECT_EQ(marksFor("ratio13", {2, 50, 50}, {"", "116.9"}), "-X");
+    EXPECT_EQ(marksFor("ratio14", {1}, {"0.5", "", ".5"}), "X-X");
+    // The band round a gradient is open.
+    EXPECT_EQ(marksFor("ratio15", {2, 1}, {"10.5"}), "X");
+    EXPECT_EQ(marksFor("ratio15", {2, 1}, {"11.5"}), "X");
+    EXPECT_EQ(marksFor("ratio15", {1, 1}, {"-0.49"}), "T");
+}
+
+// Each graph is read back off its own numbered axes: what a student reads there is what is marked.
+TEST(Ratio, EachDrawnGraphReadsBackOffItsAxes)
+{
+    for (const int graph : {1, 2}) {
+        const auto question = scripted("ratio13", {graph, 100, graph == 1 ? 5 : 50});
+        const auto& q = dynamic_cast<const ratio13&>(*question);
+        const auto lines = plottedLines(q.conversiongraphs(), plotPen.ink);
+        ASSERT_EQ(lines.size(), 1u);
+        const Point end = lines[0].back();
+        EXPECT_NEAR(end.y / end.x, q.perUnitAcross(), 0.0005) << graph;
+    }
+    for (const int journey : {1, 2, 3}) {
+        const auto question = scripted("ratio14", {journey});
+        const auto& q = dynamic_cast<const ratio14&>(*question);
+        const auto lines = plottedLines(q.dtg(), plotPen.ink);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NEAR(lines[0].front().x, q.journey().start(), 0.01) << journey;
+        EXPECT_NEAR(lines[0].front().y, 0, 0.01) << journey;
+        // The stretch marked A is one of the drawn pieces, at the speed asked.
+        const auto& path = lines[0];
+        bool found = false;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            found = found ||
+                    (std::abs(path[i - 1].x - q.journey().from.x) < 0.01 &&
+                     std::abs((path[i].y - path[i - 1].y) / (path[i].x - path[i - 1].x) - q.journey().speed()) < 0.01);
+        EXPECT_TRUE(found) << journey;
+    }
+    for (const auto& [curve, x] : std::vector<std::pair<int, int>>{
+             {1, -1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, -2}, {2, -1}, {2, 0}, {2, 1}, {3, -1}, {3, 0}, {3, 1}}) {
+        const auto question = scripted("ratio15", {curve, x});
+        const auto& q = dynamic_cast<const ratio15&>(*question);
+        const auto tangents = plottedLines(q.curveGraph(false), Ink::Red);
+        ASSERT_EQ(tangents.size(), 1u) << curve << " " << x;
+        const Point a = tangents[0].front();
+        const Point b = tangents[0].back();
+        const double gradient = (b.y - a.y) / (b.x - a.x);
+        EXPECT_NEAR(gradient, q.picture().gradient(), 0.05) << curve << " " << x;
+        // It passes through grid crossings one square apart, from the point on the curve.
+        const double atPoint = a.y + gradient * (x - a.x);
+        EXPECT_NEAR(atPoint, std::round(atPoint), 0.05) << curve << " " << x;
+        EXPECT_NEAR(atPoint + gradient, std::round(atPoint + gradient), 0.05) << curve << " " << x;
+    }
 }
 
 } // namespace mp::test

@@ -6,14 +6,6 @@
 namespace mp {
 namespace {
 
-std::vector<Node> termsOf(const std::vector<int>& terms)
-{
-    std::vector<Node> nodes;
-    for (const int term : terms)
-        nodes.push_back(maths("{}", term));
-    return nodes;
-}
-
 std::vector<Node> arrowsOf(std::size_t count, const Node& arrow)
 {
     return std::vector<Node>(count, arrow);
@@ -27,11 +19,11 @@ Page patios(int made, int sand, int cement, int water, int wanted)
     const std::vector<int> needed{wanted, sand / made * wanted, cement / made * wanted, water / made * wanted};
     return page("Scaling with the unitary method")
         .step("Write the patios and the kilograms of each ingredient as a ratio.",
-              ratioRow(termsOf(given), labels).named("working1"))
+              ratioRow(ratioTerms(given), labels).named("working1"))
         .step(text("Find out how much is needed to make 1 patio by dividing by {}", made).named("working2"),
-              scaledRatio(termsOf(given), arrowsOf(4, maths("÷ {}", made)), termsOf(one), labels))
+              scaledRatio(ratioTerms(given), arrowsOf(4, maths("÷ {}", made)), ratioTerms(one), labels))
         .step(text("Multiply by {} since we require {} patios", wanted, wanted).named("working4"),
-              scaledRatio(termsOf(one), arrowsOf(4, maths("× {}", wanted)), termsOf(needed), labels))
+              scaledRatio(ratioTerms(one), arrowsOf(4, maths("× {}", wanted)), ratioTerms(needed), labels))
         .answer(text("sand {}kg, cement {}kg, water {}kg", needed[1], needed[2], needed[3]).named("working5"));
 }
 

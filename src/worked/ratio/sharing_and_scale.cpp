@@ -13,20 +13,12 @@ namespace {
 
 const std::vector<Node> mixLabels{text("sand"), text("cement"), text("water")};
 
-std::vector<Node> termsOf(const std::vector<int>& terms)
-{
-    std::vector<Node> nodes;
-    for (const int term : terms)
-        nodes.push_back(maths("{}", term));
-    return nodes;
-}
-
 Page sandFraction(int sand, int cement, int water, int factor, const char* order)
 {
     const int total = sand + cement + water;
     return page("Writing part of a ratio as a fraction")
         .step(text("Write the mix with sand first. {}", order),
-              ratioRow(termsOf({sand, cement, water}), mixLabels).named("working1"))
+              ratioRow(ratioTerms({sand, cement, water}), mixLabels).named("working1"))
         .step("The sand is the first term of the ratio.", text("Parts of sand: {}", sand).named("working2"))
         .step("The concrete is all the parts added together.",
               text("Total number of parts: {}", total).named("working3"))
@@ -56,7 +48,7 @@ Page sharing(int sand, int cement, int water, int mass)
     std::vector<Node> arrows;
     for (int i = 0; i < 3; ++i)
         arrows.push_back(maths("× {}", part));
-    const std::vector<Node> shares = termsOf({sand * part, cement * part, water * part});
+    const std::vector<Node> shares = ratioTerms({sand * part, cement * part, water * part});
     return page("Sharing in a ratio")
         .step("Write down what is shared, and the ratio.",
               text("Share {} into the ratio {} : {} : {}", mass, sand, cement, water).named("working1"))
@@ -65,7 +57,7 @@ Page sharing(int sand, int cement, int water, int mass)
         .step(text("Divide the {}kg by the number of parts to find the size of one part.", mass),
               maths("{} ÷ {} = {}", mass, parts, part).named("working3"))
         .step(text("Multiply each term in the ratio by {}", part).named("working6"),
-              scaledRatio(termsOf({sand, cement, water}), arrows, {shares[0], shares[1], shares[2]}, mixLabels))
+              scaledRatio(ratioTerms({sand, cement, water}), arrows, {shares[0], shares[1], shares[2]}, mixLabels))
         .step(text("Check that the shares add up to the {}kg.", mass),
               maths("{} + {} + {} = {}", sand * part, cement * part, water * part, mass).named("working4"))
         .answer(text("sand {}kg, cement {}kg, water {}kg", sand * part, cement * part, water * part).named("working5"));

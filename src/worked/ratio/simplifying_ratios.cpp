@@ -7,14 +7,6 @@
 namespace mp {
 namespace {
 
-std::vector<Node> termsOf(const std::vector<int>& terms)
-{
-    std::vector<Node> nodes;
-    for (const int term : terms)
-        nodes.push_back(maths("{}", term));
-    return nodes;
-}
-
 // The ratio, an arrow under each term dividing it by the factor, and what that leaves.
 // With a first working number, the arrows are named from it on.
 Node dividedRatio(const std::vector<int>& terms, int factor, std::vector<Node> labels = {}, int firstWorking = 0)
@@ -23,7 +15,7 @@ Node dividedRatio(const std::vector<int>& terms, int factor, std::vector<Node> l
     for (std::size_t i = 0; i < terms.size(); ++i)
         arrows.push_back(firstWorking > 0 ? working(firstWorking + static_cast<int>(i), "÷ {}", factor)
                                           : maths("÷ {}", factor));
-    return scaledRatio(termsOf(terms), arrows, termsOf(dividedBy(terms, factor)), std::move(labels));
+    return scaledRatio(ratioTerms(terms), arrows, ratioTerms(dividedBy(terms, factor)), std::move(labels));
 }
 
 Page twoTerms(const std::vector<int>& terms, int factor)
@@ -116,7 +108,7 @@ Page squares(const ratio8& q)
     return page("Writing a ratio of counts")
         .show(q.squares())
         .step("Count each kind of square, in the order the question asks: circles, crosses, then triangles.",
-              ratioRow(termsOf(counts), labels).named("working1"))
+              ratioRow(ratioTerms(counts), labels).named("working1"))
         .step(factor == 1 ? text("No number but 1 divides all the counts.")
                           : text("{} is the highest common factor of the counts.", factor),
               maths("Divide all terms by {}", factor).named("working2"))
