@@ -1,4 +1,3 @@
-#include "questions/registry.h"
 #include "screen/navigation.h"
 #include "staff/screens.h"
 
@@ -58,11 +57,7 @@ Item* HomeworkTasks::makeRow(Item* parent, const QRectF& area, const PlcEntry& s
     const bool ticked = std::ranges::count(homeworktaskarray, key) > 0;
     auto* row = new Row(parent, area, taskLabel(skill, context.session.region, !studentname->text().isEmpty()),
                         ticked ? Row::Chosen : Row::Plain);
-    // Homework that no student could do is not offered.
-    if (hasGenerator(key))
-        row->arm([this, key] { selectasearchtask(key); });
-    else
-        tagRow(row, "No questions yet", theme::note);
+    row->arm([this, key] { selectasearchtask(key); });
     return row;
 }
 

@@ -22,16 +22,6 @@ const std::vector<std::string> outsideTheCatalogue = {"arithmetic3", "arithmetic
 constexpr int pageOfNoCross = 335;
 constexpr int lastPage = 505;
 
-// The generators and pages that are still being written. Each test fails once one of them is there, so that these
-// lists only shrink, and fails for anything else that is missing.
-const std::vector<std::string> awaitedGenerators = {
-    "areaundergraph", "areaundergraph2", "formulae",   "inequality2", "inequality3", "inequality4",
-    "inequality5",    "sequences1",      "sequences2", "sequences3",  "sequences4",  "sequences5",
-    "stemandleaf",    "stratified1",     "substitute", "timeseries1", "traintable",  "twoway1"};
-const std::vector<int> awaitedPages = {158, 159, 160, 161, 194, 195, 196, 197, 198, 199, 339, 340, 341, 342,
-                                       343, 344, 345, 346, 347, 348, 349, 350, 351, 352, 353, 415, 416, 417,
-                                       418, 419, 420, 440, 441, 442, 499, 500, 501, 502, 503, 504};
-
 // Every generator that should exist: one for each skill, and those outside the catalogue.
 std::vector<std::string> expectedKeys()
 {
@@ -80,7 +70,7 @@ TEST(WholeCatalogue, EverySkillHasItsGenerator)
     for (const std::string& key : expectedKeys())
         if (!hasGenerator(key))
             missing.push_back(key);
-    EXPECT_THAT(missing, testing::UnorderedElementsAreArray(awaitedGenerators));
+    EXPECT_THAT(missing, testing::IsEmpty());
     // The surd questions are swept and shown like any other.
     for (const char* key : {"surd1", "surd2", "surd3"})
         EXPECT_TRUE(hasGenerator(key)) << key;
@@ -93,7 +83,7 @@ TEST(WholeCatalogue, EveryPageIsRegistered)
     for (int page = 1; page <= lastPage; ++page)
         if (!std::ranges::binary_search(registered, page))
             missing.push_back(page);
-    EXPECT_THAT(missing, testing::ElementsAreArray(awaitedPages));
+    EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_THAT(registered, testing::Each(testing::AllOf(testing::Ge(1), testing::Le(lastPage))));
 }
 

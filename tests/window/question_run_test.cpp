@@ -1,4 +1,3 @@
-#include "questions/registry.h"
 #include "session/scores.h"
 #include "window/learning_test.h"
 
@@ -211,16 +210,14 @@ TEST_F(QuestionRunTest, ASkillFromOutsideTheCatalogueIsPassedOverWithItsMessage)
     user.screenshot("run-empty");
 }
 
-// A run passes over none of the catalogue's skills that it is given.
+// A run passes over none of the catalogue's skills.
 TEST_F(QuestionRunTest, ARunOfTheWholeCatalogueAsksEverySkill)
 {
     std::vector<const PlcEntry*> everything;
     for (const PlcEntry& skill : builtInCatalogue())
-        if (hasGenerator(skill.question))
-            everything.push_back(&skill);
+        everything.push_back(&skill);
     begin(everything);
-    EXPECT_THAT(asked().toStdString(),
-                testing::EndsWith(QString(": Question 1 out of %1").arg(everything.size()).toStdString()));
+    EXPECT_THAT(asked().toStdString(), testing::EndsWith(": Question 1 out of 246"));
 }
 
 TEST_F(QuestionRunTest, EveryGapRunHandsTheReportsBackToGapAnalysis)
