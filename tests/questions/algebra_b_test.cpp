@@ -313,6 +313,8 @@ TEST(AlgebraB, ACosineCurveIsRightInAnyOfItsForms)
     EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|-1|360|0", "1|1|-450|0", "180|"}), "TTX");
     // Another curve, or a box left empty once any is filled, is wrong.
     EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|180|0", "1|1|90|0", "|-1"}), "XXX");
+    // A b that turns 24 times faster meets the curve at every 15 degrees, but it is another curve.
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|25|0|0", "1|25|-90|0", ""}), "XX-");
     EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|0|", "|||", "180|-1"}), "X-T");
 }
 
