@@ -70,7 +70,7 @@ private:
 
         say(text("Each graph is {}, with $x$ in degrees. Write the equation of each, typing 1 and 0 where they are "
                  "needed.",
-                 maths("y = a cos(bx + c) + d")));
+                 maths("y = a cos($bx$ + c) + d")));
         int graph = 0;
         for (const int picture : arrangements.at(U3qu19 - 1)) {
             const Coefficients& k = curves.at(picture - 1);
