@@ -48,7 +48,7 @@ TEST(AlgebraB, StraightLinesWorkedByHand)
         {"straightline1",
          {5, 0, 4, 2, 7},
          {"3-x", "-1", "3", "-2", "7"},
-         {"-x+3", "m = -2 ÷ 2 = -1", "4x + 2y = 14", "y = 7 - 2x", "y = -2x + 7", "Gradient is -2"}},
+         {"y = -x + 3", "m = -2 ÷ 2 = -1", "4x + 2y = 14", "y = 7 - 2x", "y = -2x + 7", "Gradient is -2"}},
     });
 }
 
