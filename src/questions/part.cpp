@@ -8,6 +8,7 @@
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -483,6 +484,21 @@ Part& Part::equalsParallelVector(int top, int bottom)
         if (!upper.isValid() || !lower.isValid() || (upper == Exact(0) && lower == Exact(0)))
             return false;
         return upper * Exact(bottom) == lower * Exact(top) && !(upper == Exact(top) && lower == Exact(bottom));
+    });
+}
+
+Part& Part::isStemAndLeafKey()
+{
+    model = {"3", "4", "34"};
+    return shows(text("3 | 4 means 34")).accepts([](const Entry& entry) {
+        std::array<Exact, 3> typed;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (typed[i] = Exact::ofDecimal(entry.text(i)); !typed[i].isValid() || typed[i].denominator() != 1)
+                return false;
+        const auto [stem, leaf, value] = typed;
+        // 0 | 0 means 0 is no key: it says nothing of how a diagram is read.
+        return !(leaf < Exact(0)) && leaf < Exact(10) && !(stem < Exact(0)) && Exact(0) < value &&
+               stem * Exact(10) + leaf == value;
     });
 }
 
