@@ -85,7 +85,7 @@ TEST(BasicProbability, FrequencyTreesAndCombinedProbabilitiesWorkedByHand)
          {"33", "33", "16", "17", "19", "14", "31|66"},
          {"66 people took a driving test.", "33 people predicted they would pass.",
           "16 of the people who predicted they would pass did pass.", "35 people passed altogether.", "35 - 16 = 19",
-          "66 - 33 = 33", "33 - 16 = 17", "33 - 19 = 14", "17 + 14"}},
+          "66 - 33 = 33", "33 - 16 = 17", "33 - 19 = 14", "17 + 14", "The counts, parts a to f"}},
         {"probability11",
          {53, 65, 30, 5, 6},
          {"0.33", "0.58"},
