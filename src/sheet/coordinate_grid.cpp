@@ -184,7 +184,9 @@ Figure CoordinateGrid::figure() const
     const Point origin = at(crossing);
     if (!x.hidden) {
         if (x.title)
-            drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen).label({size.x / 2, 0}, x.title, {0, -1});
+            // Below the row of numbers, so that a short title never sits in a gap between two of them.
+            drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen)
+                .label({size.x / 2, -(2 * tickLength + numberSize)}, x.title, {0, -1});
         else {
             const Point xEnd{size.x + overhang, origin.y};
             drawing.arrow({0, origin.y}, xEnd).label(xEnd, x.name ? x.name : "x", {1, 0});
