@@ -288,12 +288,25 @@ Chart& Chart::gradientTriangle(Point from, Point to, Node run, Node rise)
     const Point riseAt = grid.at(midpoint(corner, to));
     const Point runWay{0, from.y < to.y ? 1.0 : -1.0};
     const Point riseWay{to.x > from.x ? 1.0 : -1.0, 0};
-    drawing.add({runAt, riseAt}, {}, [=](Plotter& plotter) {
-        if (run)
-            plotter.pin(run.inked(Ink::Red), plotter.pixel(runAt), runWay);
-        if (rise)
-            plotter.pin(rise.inked(Ink::Red), plotter.pixel(riseAt), riseWay);
-    });
+    // Where the middle of a side is crowded, by the curve or an axis's numbers, its length moves along it.
+    const auto along = [this](Point a, Point b) {
+        std::vector<Point> points;
+        for (const double share : {0.25, 0.75, 0.125, 0.875})
+            points.push_back(grid.at(a + (b - a) * share));
+        return points;
+    };
+    drawing.add({runAt, riseAt}, {},
+                [=, runAlong = along(from, corner), riseAlong = along(corner, to)](Plotter& plotter) {
+                    const auto pixels = [&](std::vector<Point> points) {
+                        for (Point& point : points)
+                            point = plotter.pixel(point);
+                        return points;
+                    };
+                    if (run)
+                        plotter.pinAlong(run.inked(Ink::Red), plotter.pixel(runAt), pixels(runAlong), runWay);
+                    if (rise)
+                        plotter.pinAlong(rise.inked(Ink::Red), plotter.pixel(riseAt), pixels(riseAlong), riseWay);
+                });
     return *this;
 }
 
