@@ -8,6 +8,7 @@
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -486,6 +487,21 @@ Part& Part::equalsParallelVector(int top, int bottom)
     });
 }
 
+Part& Part::isStemAndLeafKey()
+{
+    model = {"3", "4", "34"};
+    return shows(text("3 | 4 means 34")).accepts([](const Entry& entry) {
+        std::array<Exact, 3> typed;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (typed[i] = Exact::ofDecimal(entry.text(i)); !typed[i].isValid() || typed[i].denominator() != 1)
+                return false;
+        const auto [stem, leaf, value] = typed;
+        // 0 | 0 means 0 is no key: it says nothing of how a diagram is read.
+        return !(leaf < Exact(0)) && leaf < Exact(10) && !(stem < Exact(0)) && Exact(0) < value &&
+               stem * Exact(10) + leaf == value;
+    });
+}
+
 Part& Part::equalsProbability(Fraction value, bool decimalToo)
 {
     const Exact right(value.numerator, value.denominator);
@@ -592,6 +608,15 @@ Part& Part::blankWhen(EntryTest rule)
 {
     isBlank = std::move(rule);
     return *this;
+}
+
+Part& Part::blankWhileEmpty(std::vector<std::shared_ptr<Input>> earlier)
+{
+    return blankWhen([earlier = std::move(earlier), trueCheck = check, ownRule = isBlank](const Entry& entry) {
+        const bool earlierEmpty =
+            std::ranges::any_of(earlier, [](const std::shared_ptr<Input>& input) { return input->value.empty(); });
+        return ownRule(entry) || (earlierEmpty && !trueCheck(entry));
+    });
 }
 
 Part& Part::page(int number)

@@ -161,6 +161,9 @@ public:
     // A column vector parallel to that one, other than itself and the zero vector, its decimals read exactly:
     // (1.5, 3) for (2, 4). The model and the shown answer are the vector doubled.
     Part& equalsParallelVector(int top, int bottom);
+    // A key of a stem-and-leaf diagram in three boxes, stem, leaf and the value they stand for: any stem and any
+    // one-digit leaf that make that value, other than 0. It is shown as 3 | 4 means 34.
+    Part& isStemAndLeafKey();
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
     // where the question takes it, the exact decimal. It is shown as the fraction given.
     Part& equalsProbability(Fraction value, bool decimalToo);
@@ -189,6 +192,9 @@ public:
     Part& refuses(std::vector<std::string> entry);
 
     Part& blankWhen(EntryTest rule);
+    // Also blank while any of these earlier inputs is empty, unless the entry is right as the check now stands: for
+    // a part that follows an earlier one's entries.
+    Part& blankWhileEmpty(std::vector<std::shared_ptr<Input>> earlier);
     Part& page(int number);
 
     Part& figure(Node drawing);

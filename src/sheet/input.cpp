@@ -175,7 +175,9 @@ Control cycleStartingAt(std::string name, std::vector<std::string> states, std::
     };
     return {input, Node::inLine("[ ]", {}, [input](const Setting& setting) {
                 const Ink ink = input->locked ? input->edge() : Ink::Accent;
-                Block sign = layoutRun(input->value, setting.emboldened().inked(input->locked ? Ink::Text : ink));
+                // A state of "-" is a sign, so it shows as the minus sign that the rest of the line uses.
+                Block sign = layoutRun(input->value == "-" ? "−" : input->value,
+                                       setting.emboldened().inked(input->locked ? Ink::Text : ink));
                 const Rect area{4, 0, std::max(48.0, sign.width + 20), controlHeight(setting)};
                 Block block{area.width + 8, area.height};
                 block.addRoundedRect(area, 8, input->locked ? Ink::Paper : Ink::Tint, {ink, 1.2});

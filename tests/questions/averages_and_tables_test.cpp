@@ -67,4 +67,87 @@ TEST(AveragesAndTables, TheEstimatedMeanFollowsTheStudentsMidpoints)
     EXPECT_EQ(marksFor("mmmr4", draws, {"25|40|55|", "75|40|220|140", "47.5"}), "-XX");
 }
 
+TEST(AveragesAndTables, TablesWorkedByHand)
+{
+    // A = 12 and B = 8 in Year 10, C = 18 and D = 10 in Year 11: totals 20 and 28, art 30, music 18, everyone 48.
+    expectHandWorked({
+        {"twoway1",
+         {12, 8, 18, 10},
+         {"12", "20", "10", "28", "30", "48", "8", "2|5"},
+         {"subject preferences of 48 students", "Year 11, music = 18 - 8 = 10", "Year 11 in all = 18 + 10 = 28",
+          "Year 10 in all = 48 - 28 = 20", "Year 10, art = 20 - 8 = 12", "Art in all = 12 + 18 = 30", "28 - 20", "= 8",
+          "The ratio asked for is Year 10's art"}},
+        // Equal row totals differ by 0.
+        {"twoway1", {10, 10, 5, 15}, {"10", "20", "15", "20", "15", "40", "0", "10|15"}},
+        // 2, 5, 8; 11, 14, 19; 26, 26, 27, listed in a fixed order.
+        {"stemandleaf",
+         {2, 5, 8, 1, 4, 9, 6, 7},
+         {"0|1|2", "2|5|8|1|4|9|6|6|7", "2|6|26"},
+         {"2,  27,  11,  8,  19,  26,  14,  5,  26", "3 | 4 means 34"}},
+    });
+}
+
+TEST(AveragesAndTables, TheDifferenceAndTheRatioFollowTheStudentsTable)
+{
+    const std::vector<int> draws{12, 8, 18, 10};
+    const auto marks = [&](std::vector<std::string> entries) { return marksFor("twoway1", draws, entries); };
+    // Each part is blank by its own boxes alone.
+    EXPECT_EQ(marks({"", "", "", "", "", "", "", ""}), "--------");
+    EXPECT_EQ(marks({"12", "20", "10", "28", "30", "48", "", ""}), "TTTTTT--");
+    EXPECT_EQ(marks({"", "", "", "", "", "", "8", ""}), "------T-");
+    EXPECT_EQ(marks({"", "", "", "", "", "", "", "2|"}), "-------X");
+    // Row totals of 40 and 35: their difference of 5 is right, and so is the true one of 8.
+    EXPECT_EQ(marks({"12", "40", "10", "35", "30", "48", "5", "12|30"}), "TXTXTTTT");
+    EXPECT_EQ(marks({"12", "40", "10", "20", "30", "48", "8", "4|10"}), "TXTXTTTT");
+    EXPECT_EQ(marks({"12", "40", "10", "20", "30", "48", "5", "30|12"}), "TXTXTTXX");
+    // A cell of 5 over a column of 0 gives the ratio 5 : 0, which 3 : 0 equals; 0 over 0 gives none, so the true
+    // ratio stands.
+    EXPECT_EQ(marks({"5", "20", "10", "28", "0", "48", "8", "3|0"}), "XTTTXTTT");
+    EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "6|15"}), "XTTTXTTT");
+    EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "0|0"}), "XTTTXTTX");
+}
+
+TEST(AveragesAndTables, AStemAndLeafDiagramIsJudgedByColumn)
+{
+    const std::vector<int> draws{2, 5, 8, 1, 4, 9, 6, 7};
+    const std::string leaves = "2|5|8|1|4|9|6|6|7";
+    // The first stem alone does not make the stems blank; a leaf is one digit, and so is a key's.
+    EXPECT_EQ(marksFor("stemandleaf", draws, {"|1|2", leaves, "0|5|5"}), "XTT");
+    EXPECT_EQ(marksFor("stemandleaf", draws, {"00|1|2", "5|2|8|1|4|9|6|6|7", "1|15|25"}), "TXX");
+    EXPECT_EQ(marksFor("stemandleaf", draws, {"0||2", "2|5|8|1|4|9|6|6|", "2|7|72"}), "--X");
+    EXPECT_EQ(marksFor("stemandleaf", draws, {"0|1|2", "2|5|8|1|4|9|6|6|27", "2|7|"}), "TX-");
+}
+
+TEST(AveragesAndTables, MovingAveragesTimetablesAndSamplesWorkedByHand)
+{
+    expectHandWorked({
+        // Means of 3008, 3017, 3035 and 3060 over 3.
+        {"timeseries1", {1001, 1002, 1005, 1010, 1020, 1030}, {"1002.67", "1005.670", "1011.67", "1020.00"}},
+        // A repeated value draws all six again.
+        {"timeseries1",
+         {1001, 1001, 2000, 3000, 4000, 5000, 1001, 1002, 1005, 1010, 1020, 1030},
+         {"1002.67", "1005.67", "1011.67", "1020"}},
+        {"traintable", {15, 24, 1}, {"84", "10:15"}, {"arrive at Peterborough by 10:50?", "9:15", "10:39", "hh:mm"}},
+        {"traintable", {24, 12, 2}, {"72", "12:24"}, {"What is time of the latest train", "13:36"}},
+        // 250 of 1500 is a sixth, 16.67 of the 100; 33 of 100 is 495 of the 1500.
+        {"stratified1",
+         {1500, 33, 250},
+         {"17", "495"},
+         {"from the 1500 students", "≈ 16.67", "Therefore 17 need to be taken from year 7", "= 495",
+          "Therefore 495 are in year 10"}},
+        // 50 of 100 of 1999 is the half 999.5, and 35 of 100 of 1290 the half 451.5: both round up.
+        {"stratified1", {1999, 50, 200}, {"10", "1000"}, {"= 999.5", "Therefore 1000 are in year 10"}},
+        {"stratified1", {1290, 35, 200}, {"16", "452"}, {"= 451.5"}},
+    });
+    EXPECT_EQ(marksFor("timeseries1", {1001, 1002, 1005, 1010, 1020, 1030}, {"1002.7", "1005.667", "", "1020"}),
+              "XX-T");
+    // Only the time as the timetable writes it.
+    EXPECT_EQ(marksFor("traintable", {15, 24, 1}, {"84.5", "1015"}), "XX");
+    EXPECT_EQ(marksFor("traintable", {15, 24, 1}, {"", "010:15"}), "-X");
+    EXPECT_EQ(marksFor("traintable", {15, 24, 1}, {"84", "10/15"}), "TX");
+    // Whole people: the unrounded share is wrong; words after the number are not read.
+    EXPECT_EQ(marksFor("stratified1", {1500, 33, 250}, {"16.67", "495.0"}), "XT");
+    EXPECT_EQ(marksFor("stratified1", {1500, 33, 250}, {"17 students", "about 495"}), "TX");
+}
+
 } // namespace mp::test

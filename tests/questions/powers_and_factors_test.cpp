@@ -141,22 +141,23 @@ TEST(PrimeFactors, HcfAndLcmWorkedByHand)
          ninetyAndTwelve,
          {"6", "180", "2", "216"},
          {"(LCM) of 90 and 12:", "(LCM) of 54, 6 and 8:", "90 = 2 x 3 x 3 x 5", "12 = 2 x 2 x 3", "2 x 3 = 6",
-          "6 x 2 x 3 x 5 = 180", "54 = 2 x 3 x 3 x 3", "8 = 2 x 2 x 2", "HCF = 2", "2 appears at most 3 times, in 8.",
-          "3 appears at most 3 times, in 54.", "2 x 2 x 2 x 3 x 3 x 3 = 216"}},
+          "6 x 2 x 3 x 5 = 180", "54 = 2 x 3 x 3 x 3", "8 = 2 x 2 x 2", "HCF = 2",
+          "2 appears most often in 8: 3 times.", "3 appears most often in 54: 3 times.",
+          "2 x 2 x 2 x 3 x 3 x 3 = 216"}},
         // Numbers that share no prime.
         {"factormultiples3",
          {2, 2, 2, 2, 2, 1, 2, 1, 2, 2, 2, 2, 2, 1, 2, 2},
          {"1", "1296", "1", "2160"},
          {"(LCM) of 81 and 16:", "(LCM) of 135, 9 and 16:",
           "No prime appears in every list, so the only factor they share is 1.",
-          "1 x 2 x 2 x 2 x 2 x 3 x 3 x 3 x 3 = 1296", "5 appears at most once, in 135.",
+          "1 x 2 x 2 x 2 x 2 x 3 x 3 x 3 x 3 = 1296", "5 appears most often in 135: once.",
           "2 x 2 x 2 x 2 x 3 x 3 x 3 x 5 = 2160"}},
         // Equal numbers, and a triple in which the first and last are the same.
         {"factormultiples3",
          {2, 3, 2, 3, 1, 1, 1, 1, 2, 3, 2, 3, 1, 1, 1, 1},
          {"36", "36", "6", "36"},
          {"(LCM) of 36 and 36:", "2 x 2 x 3 x 3 = 36", "The two lists are the same, so no prime is left over",
-          "(LCM) of 36, 6 and 36:", "2 appears at most 2 times, in 36."}},
+          "(LCM) of 36, 6 and 36:", "2 appears most often in 36: 2 times."}},
     });
 }
 

@@ -131,7 +131,7 @@ TEST(Equations, SquareRootsAndFractionsWorkedByHand)
         {"equations4",
          {7},
          {"-7|7"},
-         {"There are 2 answers for x since 7 x 7 = 49 and -7 x -7 = 49.", "x = 7 or x = -7"}},
+         {"There are 2 answers for x since 7 x 7 = 49 and (-7) x (-7) = 49.", "x = 7 or x = -7"}},
         {"equations5",
          {6, 8, 5, 3, 5, 8},
          {"8", "30", "4.5"},

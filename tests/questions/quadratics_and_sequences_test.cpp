@@ -1,4 +1,6 @@
+#include "questions/registry.h"
 #include "questions/worked_by_hand.h"
+#include "worked/worked_solution_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,147 @@ TEST(Functions, AnInverseIsTypedAlgebraOverANumber)
     EXPECT_EQ(inverse("|3"), "-");
     // A number cut to a whole number is another number.
     EXPECT_EQ(marksFor("functions4", draws, {"", "4.5", "2.0"}), "-XT");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+// areaundergraph draws the interval, the stretch, e and v; areaundergraph2 the curve and the strips.
+TEST(AreasUnderGraphs, WorkedByHand)
+{
+    expectHandWorked({
+        // 0 to 10 s: ½ x 5 x 2 + ½ x (2 + 8) x 5 = 30; 5v = 35 over the first 5 seconds.
+        {"areaundergraph",
+         {1, 1, 4, 7},
+         {"30", "7"},
+         {"Calculate the distance travelled between 0 and 10 seconds.", "If the car travelled 35 between 0 and 5",
+          "Triangle from 0 to 5 seconds: ½ x 5 x 2 = 5", "Trapezium from 5 to 10 seconds: ½ x (2 + 8) x 5 = 25",
+          "5 + 25 = 30", "distance = velocity × time", "velocity = 35 ÷ 5", "velocity = 7"}},
+        // 5 to 15 s: the trapezium 25 and the rectangle 5 x 8 = 40 make 65; 7v = 42 from 8 to 15 seconds.
+        {"areaundergraph",
+         {2, 2, 3, 6},
+         {"65.0", "6"},
+         {"Rectangle from 10 to 15 seconds: 5 x 8 = 40", "25 + 40 = 65", "velocity = 42 ÷ 7"}},
+        // 10 to 20 s: 40 + ½ x 5 x 8 = 60; the triangle from 15 to 25 seconds holds ½ x 10 x v = 50m.
+        {"areaundergraph",
+         {3, 3, 5, 10},
+         {"60", "10"},
+         {"If the car travelled 50m between 15 and 25 seconds, what is v?", "Triangle from 15 to 20 seconds",
+          "40 + 20 = 60", "distance = ½ × velocity × time", "velocity = 2 × 50 ÷ 10", "velocity = 10"}},
+        // t(8 - t)/4 is 0, 3, 4, 3, 0 every 2 seconds: 3 + 7 + 7 + 3 = 20, under the curve.
+        {"areaundergraph2",
+         {1, 1},
+         {"20", "1"},
+         {"using 4 strips", "From 0 to 2 seconds: ½ x (0 + 3) x 2 = 3", "From 6 to 8 seconds: ½ x (3 + 0) x 2 = 3",
+          "3 + 7 + 7 + 3 = 20", "it is an under-estimate"}},
+        {"areaundergraph2", {1, 2}, {"17", "1"}, {"using 3 strips", "3 + 7 + 7 = 17"}},
+        // 1 + (t - 4)^2/4 is 5, 2, 1, 2, 5: 7 + 3 + 3 = 13 over 6 seconds, above the curve.
+        {"areaundergraph2", {2, 1}, {"20", "2"}, {"7 + 3 + 3 + 7 = 20", "it is an over-estimate"}},
+        {"areaundergraph2", {2, 2}, {"13", "2"}, {"From 4 to 6 seconds: ½ x (1 + 2) x 2 = 3", "7 + 3 + 3 = 13"}},
+    });
+}
+
+TEST(AreasUnderGraphs, AChoiceIsJudgedAsMade)
+{
+    EXPECT_EQ(marksFor("areaundergraph2", {2, 2}, {"13", ""}), "T-");
+    EXPECT_EQ(marksFor("areaundergraph2", {2, 2}, {"13.5", "1"}), "XX");
+    EXPECT_EQ(marksFor("areaundergraph", {2, 1, 3, 5}, {"65.4", "5.0"}), "XT");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+TEST(Sequences, WorkedByHand)
+{
+    expectHandWorked({
+        // Diagram k has k triangles, 2k + 1 sticks; squares after one stick, 3(k - 1) + 1; triangles after one, 2k - 1.
+        {"sequences1", {1}, {"11"}, {"How many matchsticks are in diagram 5?", "+2", "11 matchsticks"}},
+        {"sequences1", {2}, {"13"}, {"+3", "13 matchsticks"}},
+        {"sequences1", {3}, {"9"}, {"9 matchsticks"}},
+        // 3n + 2 and 5 - 4n.
+        {"sequences2",
+         {3, 2, 4, 5},
+         {"2+3n", "302", "5-4n", "-395"},
+         {"5, 8, 11, 14, ...", "1, -3, -7, -11, ...", "3n + 2", "3 x 100 + 2 = 302", "-4n + 5", "-4 x 100 + 5 = -395"}},
+        // Draws: b; c and d; e; f and g.
+        {"sequences3",
+         {5, 2, 3, 2, 1, 4},
+         {"80", "14", "50", "23", "21"},
+         {"5, 10, 20, 40, ...", "2, 5, 8, 11, ...", "2, 8, 18, 32, ...", "1, 4, 5, 9, 14, ...", "1, 3, 6, 10, 15, ...",
+          "40 x 2 = 80", "Add 3 to the previous term to get the next", "11 + 3 = 14",
+          "this is based on the doubling of square numbers", "5 x 5 x 2 = 50", "Add 9 and 14 together", "9 + 14 = 23",
+          "15 + 6 = 21"}},
+        {"sequences3",
+         {2, 2, 2, 1, 3, 7},
+         {"32", "10", "25", "44", "21"},
+         {"5 x 5 = 25", "We are after the 5th term so 5 squared", "3, 7, 10, 17, 27, ...", "17 + 27 = 44"}},
+        // n^2 - 3n + 2 and -n^2 + 2n - 5, after a draw with a 0 in it. The first differences of the first are -2,
+        // 0, 2, 4 from its zeroth term 2.
+        {"sequences4",
+         {1, 0, 2, 1, 1, 1, 1, -3, 2, -1, 2, -5},
+         {"1|-3|2", "-1|2|-5"},
+         {"0, 0, 2, 6, 12, ...", "-4, -5, -8, -13, -20, ...", "½ of 2 =", "When n = 2, the term is 0.",
+          "1 × 2^2 + b × 2 + 2 = 0", "So b = -3 and the rule is 1n^2 - 3n + 2",
+          "½ of -2 =", "So b = 2 and the rule is -1n^2 + 2n - 5", "-1 × 2^2 + b × 2 + -5 = -5"}},
+        // Halving from 4; the powers of 4; 5, 5√5, 25, 25√5, 125.
+        {"sequences5",
+         {2, 4, 4, 5},
+         {"2", "4|16|64", "25|125"},
+         {"4, 2, 1, 0.5, ...", "The rule between terms is: × 0.5", "4 x 4 x 4 = 64", "4 x 4 x 4 x 4 = 256",
+          "The third term is 5√(5) x √(5) = 25", "The fifth term is 25√(5) x √(5) = 125"}},
+        {"sequences5", {4, 2, 2, 2}, {"4", "2|4|8", "4|8"}, {"2, -6, 18, -54, ...", "× (-3)"}},
+    });
+}
+
+TEST(Sequences, RulesAreJudgedAsWholes)
+{
+    const std::vector<int> linear{3, 2, 4, 5}; // 3n + 2 and 5 - 4n
+    const auto first = [&](std::string entry) {
+        return marksFor("sequences2", linear, {std::move(entry), "", "", ""}).substr(0, 1);
+    };
+    EXPECT_EQ(first("3n+2.0"), "T");
+    EXPECT_EQ(first("+3n+2"), "X");
+    EXPECT_EQ(first("2n+3"), "X");
+    EXPECT_EQ(marksFor("sequences2", linear, {"", "302.9", "5+-4n", "-395"}), "-XXT");
+    // All three coefficients or none: one filled box is a cross, a cut 2.9 is not 2.
+    const std::vector<int> quadratic{1, -3, 2, -1, 2, -5};
+    EXPECT_EQ(marksFor("sequences4", quadratic, {"1||", "||"}), "X-");
+    EXPECT_EQ(marksFor("sequences4", quadratic, {"1|-3|2.9", "-1|2|-5"}), "XT");
+    // With no rule chosen the other parts are still judged; two of three powers leave that part blank.
+    EXPECT_EQ(marksFor("sequences5", {2, 4, 4, 5}, {"", "4|16|", "25|125"}), "--T");
+    EXPECT_EQ(marksFor("sequences5", {2, 4, 4, 5}, {"1", "4|16|64", "25|"}), "XT-");
+}
+
+} // namespace mp::test
+
+namespace mp::test {
+
+// n^2 - 3n + 2 goes 2, 0, 0, 2, 6 from its zeroth term, so one first difference is 0, written without a sign.
+// -2n^2 + n + 1 has the second difference -4, which is halved with its sign.
+TEST(Sequences, QuadraticDifferencesKeepTheirSigns)
+{
+    RandomSource random(1, {1, -3, 2, -2, 1, 1});
+    const auto question = createQuestion("sequences4", random);
+    const auto textOf = [](const Page& page, const std::string& name) {
+        for (const NamedText& each : page.texts())
+            if (each.name == name)
+                return each.text;
+        return std::string("none");
+    };
+    const auto first = WorkedSolutionSteps::runanswersetup(349, *question);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(textOf(*first, "working6"), "-2");
+    EXPECT_EQ(textOf(*first, "working7"), "0");
+    EXPECT_EQ(textOf(*first, "working8"), "+2");
+    const auto second = WorkedSolutionSteps::runanswersetup(350, *question);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(textOf(*second, "working10"), "-4");
+    EXPECT_EQ(textOf(*second, "working12"), "½ of -4 =");
+    EXPECT_EQ(textOf(*second, "working13"), "-2");
+    EXPECT_EQ(textOf(*second, "working17"), "-2");
+    EXPECT_EQ(textOf(*second, "working19"), "+ 1");
 }
 
 } // namespace mp::test

@@ -1,4 +1,9 @@
+#include "questions/geometry_b/transformation_grid.h"
+#include "questions/geometry_b/vector4.h"
 #include "questions/worked_by_hand.h"
+
+#include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +73,87 @@ TEST(SolidsAndTransformations, ACentreIsJudgedAsAWhole)
     EXPECT_EQ(marksFor("transformations1", {1, 1, 3}, {"2", "2", "1.9|2.5"}), "XTX");
     EXPECT_EQ(marksFor("transformations1", {1, 1, 1}, {"1", "", "-|."}), "T-X");
     EXPECT_EQ(marksFor("transformations1", {1, 1, 1}, {"1", "", "|"}), "T--");
+}
+
+namespace {
+
+using Move = std::function<Point(Point)>;
+
+// The letters of the shapes that the moves, one after the other, carry the shape onto, whatever its corners' order.
+std::string imagesOf(const SixShapes& shapes, char letter, const std::vector<Move>& moves)
+{
+    std::set<std::pair<double, double>> image;
+    for (Point corner : shapes[letter - 'A']) {
+        for (const Move& move : moves)
+            corner = move(corner);
+        image.insert({corner.x, corner.y});
+    }
+    std::string found;
+    for (char other = 'A'; other <= 'F'; ++other) {
+        std::set<std::pair<double, double>> corners;
+        for (const Point corner : shapes[other - 'A'])
+            corners.insert({corner.x, corner.y});
+        if (corners == image)
+            found += other;
+    }
+    return found;
+}
+
+Move halfTurnAbout(Point centre)
+{
+    return [=](Point p) { return Point{2 * centre.x - p.x, 2 * centre.y - p.y}; };
+}
+
+Move quarterTurnAnticlockwiseAbout(Point centre)
+{
+    return [=](Point p) { return Point{centre.x - (p.y - centre.y), centre.y + (p.x - centre.x)}; };
+}
+
+Move by(Point step)
+{
+    return [=](Point p) { return p + step; };
+}
+
+const Move inYEqualsX = [](Point p) { return Point{p.y, p.x}; };
+
+} // namespace
+
+TEST(SolidsAndTransformations, EveryKeyHoldsOnItsGrid)
+{
+    const SixShapes& simple = simpleTransformationShapes;
+    const Move clockwise = [](Point p) { return Point{p.y, -p.x}; };
+    EXPECT_EQ(imagesOf(simple, 'A', {[](Point p) { return Point{-p.x, p.y}; }}), "B");
+    EXPECT_EQ(imagesOf(simple, 'A', {clockwise}), "D");
+    EXPECT_EQ(imagesOf(simple, 'A', {[](Point p) { return Point{p.x, 2 - p.y}; }}), "F");
+    EXPECT_EQ(imagesOf(simple, 'A', {[](Point p) { return Point{-p.y, -p.x}; }}), "E");
+    EXPECT_EQ(imagesOf(simple, 'A', {quarterTurnAnticlockwiseAbout({0, 0})}), "B");
+    EXPECT_EQ(imagesOf(simple, 'A', {halfTurnAbout({0, 0})}), "E");
+    EXPECT_EQ(imagesOf(simple, 'A', {halfTurnAbout({1, 2})}), "C");
+    // The wrong lines of the options map A onto no shape, or onto itself.
+    EXPECT_EQ(imagesOf(simple, 'A', {[](Point p) { return Point{2 - p.x, p.y}; }}), "");
+    EXPECT_EQ(imagesOf(simple, 'A', {inYEqualsX}), "A");
+
+    const SixShapes& combined = combinedTransformationShapes;
+    EXPECT_EQ(imagesOf(combined, 'B', {inYEqualsX, by({0, 2})}), "F");
+    EXPECT_EQ(imagesOf(combined, 'F', {inYEqualsX, quarterTurnAnticlockwiseAbout({0, 2})}), "C");
+    EXPECT_EQ(imagesOf(combined, 'E', {[](Point p) { return Point{p.x, -p.y}; }, halfTurnAbout({0, 1})}), "F");
+    EXPECT_EQ(imagesOf(combined, 'A', {halfTurnAbout({1, 2}), by({-2, -4})}), "E");
+    EXPECT_EQ(imagesOf(combined, 'D', {[](Point p) { return Point{-p.x, p.y}; }, by({2, 4})}), "C");
+    EXPECT_EQ(imagesOf(combined, 'C', {halfTurnAbout({0, 2}), [](Point p) { return Point{-2 - p.x, p.y}; }}), "B");
+}
+
+TEST(SolidsAndTransformations, EachRouteOfTheLatticeHasItsOwnVector)
+{
+    // a is one square to the right and b one square down. Options 1 to 8 are 2b - a, -a - b, -2a - b, -2a - 2b, a,
+    // 2b, b and -a - 2b: as many of a, and of b, as these.
+    const std::pair<int, int> options[] = {{-1, 2}, {-1, -1}, {-2, -1}, {-2, -2}, {1, 0}, {0, 2}, {0, 1}, {-1, -2}};
+    for (int route = 1; route <= 8; ++route) {
+        const std::string ends = vector4::route(route);
+        const Point step = vector4::at(ends[1]) - vector4::at(ends[0]);
+        const std::pair<int, int> vector{static_cast<int>(step.x), static_cast<int>(-step.y)};
+        for (int option = 1; option <= 8; ++option)
+            EXPECT_EQ(vector == options[option - 1], option == route) << ends << " and option " << option;
+    }
 }
 
 } // namespace mp::test

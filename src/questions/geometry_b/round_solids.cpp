@@ -56,8 +56,12 @@ Figure RoundSolids::pyramidFigure() const
     const Point apex = solid.at(4);
     figure.line({foot, apex}, hiddenPen).dot(foot);
     const Node baseArea = text("Base area {}", Stem{"value"}(7, text("{}cm^2", U3qu6g)));
+    // The height is measured beside the pyramid, level with its apex and with the foot of the dashed height.
+    const double beside = solid.at(2).x + 0.4;
     return figure.label(solid.at(1) + Point{0.3, 0}, baseArea, {1, 0})
-        .label(Point{foot.x, (foot.y + apex.y) / 2}, namedLength("height", 8, U3qu6h), {1, 0});
+        .line({apex, {beside + 0.2, apex.y}}, hiddenPen)
+        .line({foot, {beside + 0.2, foot.y}}, hiddenPen)
+        .dimension({beside, foot.y}, {beside, apex.y}, namedLength("height", 8, U3qu6h));
 }
 
 void RoundSolids::drawValues(bool withPyramid)

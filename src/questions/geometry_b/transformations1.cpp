@@ -3,16 +3,6 @@
 namespace mp {
 namespace {
 
-// A is symmetric only about y = x, so each key below has one right answer.
-constexpr SixShapes shapes{{
-    {{{2, 2}, {4, 2}, {2, 4}}},       // A
-    {{{-2, 2}, {-4, 2}, {-2, 4}}},    // B: A reflected in the y-axis, or turned 90 degrees anticlockwise about (0, 0)
-    {{{0, 2}, {-2, 2}, {0, 0}}},      // C: A turned half way round (1, 2)
-    {{{2, -2}, {4, -2}, {2, -4}}},    // D: A turned 90 degrees clockwise about (0, 0)
-    {{{-2, -2}, {-4, -2}, {-2, -4}}}, // E: A reflected in y = -x, or turned half way round (0, 0)
-    {{{2, 0}, {4, 0}, {2, -2}}},      // F: A reflected in y = 1
-}};
-
 struct Asked {
     const char* question;
     int option;
@@ -56,7 +46,7 @@ private:
         U3qu8e = randomInRange({1, 3});
         names = {"transqu", "U3qu8ansbox", "U3hqu8ans"};
 
-        sayBeside(transformationGrid(shapes, -5, 5));
+        sayBeside(transformationGrid(simpleTransformationShapes, -5, 5));
         const Asked& shape = shapeAsked[U3qu8c - 1];
         ask(text(shape.question), shapeLetters("optno1")).isOption(shape.option).showsWords(text(shape.answer));
 

@@ -3,16 +3,6 @@
 namespace mp {
 namespace {
 
-// C is symmetric about y = x + 2, so that the routes from C to B, from B to F and from F back to C all hold.
-constexpr SixShapes shapes{{
-    {{{-1, -1}, {-1, -3}, {-3, -1}}}, // A
-    {{{1, -1}, {3, -1}, {1, -3}}},    // B
-    {{{3, 5}, {5, 5}, {3, 7}}},       // C
-    {{{-1, 1}, {-3, 1}, {-1, 3}}},    // D
-    {{{1, 1}, {1, 3}, {3, 1}}},       // E
-    {{{-1, 3}, {-1, 5}, {-3, 3}}},    // F
-}};
-
 struct Combined {
     const char* question;
     int option; // B to F are options 1 to 5
@@ -53,7 +43,7 @@ private:
         U3qu8 = randomInRange({1, 6});
         names = {"transqu", "U3qu8ansbox", "U3hqu8ans"};
         const Combined& variant = variants[U3qu8 - 1];
-        sayBeside(transformationGrid(shapes, -4, 8));
+        sayBeside(transformationGrid(combinedTransformationShapes, -4, 8));
         ask(text(variant.question), shapeLetters("optno1"))
             .isOption(variant.option)
             .showsWords(text("{}", std::string(1, "BCDEF"[variant.option - 1])).bold());

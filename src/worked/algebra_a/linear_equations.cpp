@@ -26,7 +26,7 @@ Page twoSteps(const equations1& q)
         steps
             .step(instruction(2, removing(a, "x"), ", so that the $x$ term is positive."),
                   working(3, "{} + {}x = {} - {}x + {}x", d, -a, c, -a, -a))
-            .step("The two x terms on the right cancel.", working(4, "{} + {}x = {}", d, -a, c))
+            .step("The two $x$ terms on the right cancel.", working(4, "{} + {}x = {}", d, -a, c))
             .step(instruction(5, removing(d) + " and simplify", ", to leave the $x$ term on its own."),
                   working(6, "{}x = {}", -a, c - d))
             .step(instruction(7, dividing(-a), ", to find $x$."));

@@ -13,8 +13,10 @@ Page fromTheGraph(const equations3& q)
         .show(q.eqngraph1(true))
         .step("Each side of $f(x) = g(x)$ is the $y$ of one of the lines. The two sides are equal where the lines "
               "cross, since there both lines have the same $y$.")
-        .step(text("The lines cross at ({}, {}). Read its $x$ off the axis across.", crossing.x, crossing.y))
-        .step("The solution is that $x$. The $y$ of the crossing is the value of both sides there, and is not asked "
+        .step(text("The lines cross at ({}, {}). Follow the dashed line from the crossing to the horizontal axis: its "
+                   "$x$ is {}.",
+                   crossing.x, crossing.y, crossing.x))
+        .step("That $x$ is the solution. The $y$ of the crossing is the value of both sides there, and is not asked "
               "for.")
         .answer(working(1, "x = {}", crossing.x));
 }
@@ -24,10 +26,10 @@ Page squareRoots(const equations4& q)
     const int o = q.U2fqu10o, square = o * o;
     return page("Solving an equation by square roots")
         .step("Start with the equation as it is written.", maths("x^2 = {}", working(1, "{}", square)))
-        .step("Undo the square by taking the square root of both sides. A square root can be positive or negative.",
+        .step("Undo the square by taking the square root of both sides: $x$ can be the positive or the negative root.",
               maths("x = ±{}", root(working(2, "{}", square))))
         .step(text("The square root of {} is {}.", square, o), maths("x = ±{}", working(3, "{}", o)))
-        .step(text("There are 2 answers for $x$ since {} x {} = {} and -{} x -{} = {}.", o, o, square, o, o, square)
+        .step(text("There are 2 answers for $x$ since {} x {} = {} and (-{}) x (-{}) = {}.", o, o, square, o, o, square)
                   .named("working4"))
         .answer(working(5, "x = {} or x = -{}", o, o), "Answers");
 }

@@ -88,7 +88,8 @@ Page composite(const functions3& q, bool fOfG, int at)
         .step(text("Work it out."), working(4, "{}({}) = {}", inner, at, middle))
         .step(text("{}.", text("Substitute x = {} into {}(x)", middle, outer).named("working5")),
               working(6, "{}({}) = {}", outer, middle, outerWorking))
-        .answer(working(7, "{}({}) = {}", outer, middle, result));
+        .step(text("Work it out."), working(7, "{}({}) = {}", outer, middle, result))
+        .answer(maths("{}{}({}) = {}", outer, inner, at, result));
 }
 
 Page fgAtPositive(const functions3& q)

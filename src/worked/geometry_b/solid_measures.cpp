@@ -105,7 +105,7 @@ Page sphereSurface(const RoundSolids& q)
 Page cuboidVolume(const PrismSolids& q)
 {
     const int a = q.U3fqu13a, b = q.U3fqu13b, c = q.U3fqu13c;
-    return pageWithRule("The volume of a cuboid", onPage(q.cuboidFigure()), text("Volume = area of the front x depth"))
+    return pageWithRule("The volume of a cuboid", onPage(q.cuboidFigure()), text("Volume = area of the front × depth"))
         .step(text("The front is a rectangle {}cm by {}cm, and the cuboid runs {}cm back from it.", a, b, c),
               working(1, "Volume = ({} x {}) x {}", a, b, c))
         .step("Work out the area of the front.", working(2, "Volume = {} x {}", a * b, c))
@@ -118,7 +118,7 @@ Page prismVolume(const PrismSolids& q)
     const int height = q.triangleHeight(), base = q.triangleBase(), length = q.U3fqu13g;
     const double section = 0.5 * height * base;
     return pageWithRule("The volume of a triangular prism", onPage(q.prismFigure()),
-                        text("Volume = area of the cross-section x length"))
+                        text("Volume = area of the cross-section × length"))
         .step(text("The cross-section is the triangle, of height {}cm and base {}cm. The sloping side of {}cm is "
                    "not needed.",
                    height, base, q.triangleSlope()),
@@ -133,7 +133,7 @@ Page cylinderVolume(const PrismSolids& q)
     const double radius = q.U3fqu13h / 2.0;
     const double volume = pi * 0.25 * q.U3fqu13h * q.U3fqu13h * q.U3fqu13i;
     return pageWithRule("The volume of a cylinder", onPage(q.cylinderFigure()),
-                        text("Volume = area of the circle x height"))
+                        text("Volume = area of the circle × height"))
         .step(text("The cross-section is a circle. Its radius is half the diameter: {} ÷ 2 = {}cm. Its height is "
                    "{}cm.",
                    q.U3fqu13h, radius, q.U3fqu13i),
@@ -175,7 +175,7 @@ Page sphereVolume(const RoundSolids& q)
 Page pyramidVolume(const RoundSolids& q)
 {
     const double volume = q.U3qu6g * q.U3qu6h / 3.0;
-    return pageWithRule("The volume of a pyramid", onPage(q.pyramidFigure()), text("Volume = 1/3 x base area x height"))
+    return pageWithRule("The volume of a pyramid", onPage(q.pyramidFigure()), text("Volume = ⅓ × base area × height"))
         .step(text("A pyramid is a third of the prism on the same base. The base area is {}cm^2 and the height "
                    "{}cm.",
                    q.U3qu6g, q.U3qu6h),

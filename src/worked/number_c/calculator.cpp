@@ -36,7 +36,7 @@ Page onCalculator(Piece whatItMeans, Node sum, std::vector<Node> keys, Piece how
     if (ends)
         steps.step("It has no more than 2 decimal places, so it only needs zeros to fill them.");
     else
-        steps.step(text("For 2 decimal places, look at the third, highlighted: {}.",
+        steps.step(text("For 2 decimal places, look at the third decimal place, which is highlighted: {}.",
                         shown[point + 3] >= '5' ? "it is 5 or more, so the second decimal goes up"
                                                 : "it is less than 5, so the second decimal stays as it is"));
     return steps.answer(working(first + 1, "{}", rounded), "Answer, to 2 decimal places");
@@ -45,7 +45,7 @@ Page onCalculator(Piece whatItMeans, Node sum, std::vector<Node> keys, Piece how
 Page circle(const calculator& q)
 {
     const int n = q.number1;
-    return onCalculator(text("{}^2 means {} x {}, so the sum is π times {}.", n, n, n, n * n),
+    return onCalculator(text("{}^2 means {} x {}, so the calculation is π times {}.", n, n, n, n * n),
                         working(1, "π x {}^2", n), {"π", "×", key(2, n), maths("x^2"), "="},
                         "Press the keys in order. The square key squares the number just before it.", q.circleValue(),
                         3);

@@ -1,17 +1,23 @@
 #include "questions/number_c/estimation.h"
 #include "worked/page.h"
 
+#include "maths/number_text.h"
+
 #include <cmath>
+#include <string>
 
 namespace mp {
 namespace {
 
 using Estimate = estimation::Estimate;
 
-// A rounding with its reason, such as 47 ≈ 50.
+// A rounding with its reason, such as 47 ≈ 50; a number that has no more figures than that is kept.
 Node rounding(double value, int figures = 1)
 {
-    return maths("{} ≈ {}", value, estimation::toFigures(value, figures));
+    const double rounded = estimation::toFigures(value, figures);
+    if (rounded == value)
+        return text("{} stays as it is", value);
+    return maths("{} ≈ {}", value, rounded);
 }
 
 Node allowed(int number, double estimate, double band)
@@ -31,6 +37,14 @@ void addAllToOneFigure(Page& steps, const Estimate& estimate, Node sum)
         "Rounding every number to 1 significant figure gives {} = {}, so {} is allowed as well.", sum, value,
         std::floor(value) == std::ceil(value) ? maths("{}", value)
                                               : text("anything from {} to {}", std::floor(value), std::ceil(value))));
+}
+
+// Why a divisor near a half becomes 0.5; a divisor of exactly 0.5 needs only the second half.
+std::string byAHalf(double divisor)
+{
+    if (divisor == 0.5)
+        return "Dividing by 0.5 is the same as doubling";
+    return numberText(divisor) + " is close to 0.5, and dividing by 0.5 is the same as doubling";
 }
 
 struct Calculation {
@@ -99,11 +113,11 @@ Page quotient(const estimation& q)
 Page quotientByAHalf(const estimation& q)
 {
     const Estimate estimate = q.quotientByAHalf();
-    Page steps = ofTwo({q.number9, q.number10, "÷", estimation::toFigures(q.number9), 0.5,
-                        text("Round {} to 1 significant figure. {} is close to 0.5, and dividing by 0.5 is the same "
-                             "as doubling: {} and {} ≈ 0.5.",
-                             q.number9, q.number10, rounding(q.number9), q.number10)},
-                       estimate, 5);
+    Page steps =
+        ofTwo({q.number9, q.number10, "÷", estimation::toFigures(q.number9), 0.5,
+               text("Round {} to 1 significant figure. {}: {}{}.", q.number9, byAHalf(q.number10), rounding(q.number9),
+                    q.number10 == 0.5 ? "" : " and " + numberText(q.number10) + " ≈ 0.5")},
+              estimate, 5);
     addAllToOneFigure(steps, estimate, maths("{} ÷ {}", estimation::toFigures(q.number9), q.number10));
     return steps.answer(maths("{}", estimate.usual), "Estimate");
 }
@@ -138,9 +152,8 @@ Page differenceByAHalf(const estimation& q)
     const double a = estimation::toFigures(q.number14), b = estimation::toFigures(q.number15);
     const Estimate estimate = q.differenceByAHalf();
     Page steps = ofFraction(maths("{} - {}", q.number14, q.number15), maths("{} - {}", a, b), q.number16, 0.5,
-                            text("Round the top numbers to 1 significant figure: {} and {}. {} is close to 0.5, and "
-                                 "dividing by 0.5 is the same as doubling.",
-                                 rounding(q.number14), rounding(q.number15), q.number16),
+                            text("Round the top numbers to 1 significant figure: {} and {}. {}.", rounding(q.number14),
+                                 rounding(q.number15), byAHalf(q.number16)),
                             estimate, 10);
     addAllToOneFigure(steps, estimate, frac(maths("{} - {}", a, b), q.number16));
     return steps.answer(maths("{}", estimate.usual), "Estimate");

@@ -13,8 +13,10 @@ Page cubeRootPage(const indices3& q)
     const int root = q.cubeRootOfCube();
     return page("A power of one third")
         .show(highlighted(maths("$a^{} = {}$", fractionalIndex(1, 3), cubeRoot("a"))))
-        .step("The index 1/3 means the cube root: the number that, multiplied by itself three times, makes the base.",
-              maths("{} = {}", power(w(1, q.cube()), fractionalIndex(1, 3)), cubeRoot(w(2, q.cube()))))
+        .step(
+            "The index 1/3 means the cube root: the number that gives the base when three copies of it are multiplied "
+            "together.",
+            maths("{} = {}", power(w(1, q.cube()), fractionalIndex(1, 3)), cubeRoot(w(2, q.cube()))))
         .step(w(3, text("Since {} x {} x {} = {}", root, root, root, q.cube())),
               maths("{} = {}", cubeRoot(q.cube()), root))
         .answer(maths("{} = {}", power(q.cube(), fractionalIndex(1, 3)), w(4, root)));

@@ -107,8 +107,8 @@ Page tripleLcm(const factormultiples3& q)
         if (most == 0)
             continue;
         all.insert(all.end(), most, prime);
-        const Node why = most == 1 ? text("{} appears at most once, in {}.", prime, holder)
-                                   : text("{} appears at most {} times, in {}.", prime, most, holder);
+        const Node why = most == 1 ? text("{} appears most often in {}: once.", prime, holder)
+                                   : text("{} appears most often in {}: {} times.", prime, holder, most);
         result.step(why, maths("{}", productOf(std::vector<int>(most, prime))));
     }
     return result.step("Multiply them all.", w(5, maths("{} = {}", productOf(all), q.U2fqu3lb)))

@@ -121,12 +121,12 @@ Page onTerms(Law law, const std::string& letter, int first, int firstIndex, int 
         .step("Start with the question as it is written.",
               maths("{}" + power + sign + "{}" + power, w(1, first), w(2, firstIndex), w(3, second), w(4, secondIndex)))
         .step(multiplies ? text("Multiplying can be done in any order, so put the numbers together and the powers of "
-                                "{} together.",
+                                "${}$ together.",
                                 letter)
-                         : text("Divide the numbers, and divide the powers of {}, each on their own.", letter),
+                         : text("Divide the numbers, and divide the powers of ${}$, each on their own.", letter),
               maths(multiplies ? "{} x {} × " + power + " × " + power : "({} ÷ {}) × (" + power + " ÷ " + power + ")",
                     w(5, first), w(6, second), w(7, firstIndex), w(8, secondIndex)))
-        .step(text("${}{}{} = {}$. The powers of {} have the same base, so {} their indices.", first, sign, second,
+        .step(text("${}{}{} = {}$. The powers of ${}$ have the same base, so {} their indices.", first, sign, second,
                    coefficient, letter, multiplies ? "add" : "subtract"),
               maths("{}" + power, w(9, coefficient), maths(indices, firstIndex, afterSign(secondIndex))))
         .step(text("Work out the new index: " + indices + " = {}.", firstIndex, afterSign(secondIndex), index))
@@ -153,9 +153,9 @@ Page squaringATerm(const indices2& q)
               maths("({}c^{})^{}", w(13, q.hard1c), w(14, q.hard2c), w(15, "2")))
         .step("Squaring means multiplying two copies of the whole term.",
               maths("{}c^{} × {}c^{}", w(1, q.hard1c), w(2, q.hard2c), w(3, q.hard1c), w(4, q.hard2c)))
-        .step("Put the numbers together, and the powers of c together.",
+        .step("Put the numbers together, and the powers of $c$ together.",
               maths("{} x {} × c^{} × c^{}", w(5, q.hard1c), w(6, q.hard1c), w(7, q.hard2c), w(8, q.hard2c)))
-        .step("Multiply the numbers. The powers of c have the same base, so add their indices.",
+        .step("Multiply the numbers. The powers of $c$ have the same base, so add their indices.",
               maths("{}c^{}", w(9, square), maths("{} + {}", q.hard2c, afterSign(q.hard2c))))
         .step(text("Work out the new index: {} + {} = {}, which is {} x 2, the index times the power.", q.hard2c,
                    afterSign(q.hard2c), w(10, index), afterSign(q.hard2c)))

@@ -49,8 +49,8 @@ Page quotient(const relatedcalculation& q)
                               {"?", "×", maths("{}", q.U2qu1h), "=", maths("{}", q.U2qu1i)}},
                              working);
     return page("Related calculations")
-        .step(text("A division undoes a multiplication: {} ÷ {} is the number that times {} makes {}.", q.U2qu1i,
-                   q.U2qu1h, q.U2qu1h, q.U2qu1i),
+        .step(text("A division undoes a multiplication: {} ÷ {} is the number that, multiplied by {}, makes {}.",
+                   q.U2qu1i, q.U2qu1h, q.U2qu1h, q.U2qu1i),
               mp::working(1, "{} x {} = {}", q.U2qu1a, q.U2qu1b, q.U2qu1c))
         .step("Compare the new numbers with the fact.", lines)
         .step(text("{} changed by {}, and {} by {}. The rest of the change must fall on the missing number.", q.U2qu1c,

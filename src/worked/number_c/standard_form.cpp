@@ -35,7 +35,7 @@ Page largeToStandardForm(const sform1& q)
                    "must be multiplied by {}.",
                    mantissa, q.U2fqu4i(), times),
               maths("{} = {}", q.U2fqu4i(), w(2, maths("{} x {}", mantissa, times))))
-        .step(text("{} is 10 multiplied by itself {} times, so it is {}.", times, exponent, power(10, exponent)),
+        .step(text("{} is {} tens multiplied together, so it is {}.", times, exponent, power(10, exponent)),
               maths("{} x {} = {}", w(3, mantissa), times, standardForm(mantissa, w(4, exponent))))
         .answer(standardForm(mantissa, exponent));
 }
@@ -64,12 +64,13 @@ Page toOrdinary(double mantissa, int exponent)
     const int by = static_cast<int>(std::pow(10, std::abs(exponent)));
     const bool multiplies = exponent > 0;
     const double value = mantissa * std::pow(10.0, exponent);
+    const char* places = std::abs(exponent) == 1 ? "place" : "places";
     return standardFormPage("Writing a number in standard form as an ordinary number")
         .step("Start with the number as it is written.", standardForm(w(1, mantissa), w(2, exponent)))
-        .step(multiplies ? text("{} is {}, so multiply by {}: each digit moves {} places to the left.",
-                                power(10, exponent), by, by, exponent)
-                         : text("{} is 1 over {}, so divide by {}: each digit moves {} places to the right.",
-                                power(10, exponent), by, by, -exponent),
+        .step(multiplies ? text("{} is {}, so multiply by {}: each digit moves {} {} to the left.", power(10, exponent),
+                                by, by, exponent, places)
+                         : text("{} is 1 over {}, so divide by {}: each digit moves {} {} to the right.",
+                                power(10, exponent), by, by, -exponent, places),
               w(3, maths(multiplies ? "{} x {}" : "{} ÷ {}", mantissa, by)))
         .answer(w(4, value));
 }

@@ -167,8 +167,9 @@ Page meanOfTable(const mmmr3& q)
                                                maths("{} x {} = {}", q.value(row), q.frequency(row), q.product(row)));
                         }}}))
         .step("Add the frequencies to count the values, and add the products to get the total of all of them.",
-              maths("Total frequency = {}    Total = {}", Node(q.medcalc).named("working9"),
-                    Node(q.totalOfProducts()).named("working10")))
+              column({maths("Total frequency = {}", Node(q.medcalc).named("working9")),
+                      maths("Total of the products = {}", Node(q.totalOfProducts()).named("working10"))},
+                     4))
         .step("The mean is the total shared between the values. Round it to 2 decimal places.",
               working(11, "Mean = {} ÷ {} = {} (to 2dp)", q.totalOfProducts(), q.medcalc, mean.decimal()))
         .answer(maths("{}", mean.decimal()), "Mean, to 2 decimal places");
@@ -217,8 +218,9 @@ Page estimatedMean(const mmmr4& q)
         .step("Find each midpoint, and multiply it by its frequency to estimate the total of each class.",
               productsTable(q))
         .step("Add the frequencies to count the values, and add the products to estimate the total of all of them.",
-              maths("Total frequency = {}    Total = {}", Node(q.totalFrequency()).named("working9"),
-                    Node(q.totalOfProducts()).named("working10")))
+              column({maths("Total frequency = {}", Node(q.totalFrequency()).named("working9")),
+                      maths("Total of the products = {}", Node(q.totalOfProducts()).named("working10"))},
+                     4))
         .step("Share the total between the values. It is only an estimate, since the midpoints stand in for the true "
               "values. Round it to 2 decimal places.",
               working(11, "Mean = {} ÷ {} = {} (to 2dp)", q.totalOfProducts(), q.totalFrequency(), mean.fixed(2)))
