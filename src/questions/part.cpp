@@ -610,6 +610,15 @@ Part& Part::blankWhen(EntryTest rule)
     return *this;
 }
 
+Part& Part::blankWhileEmpty(std::vector<std::shared_ptr<Input>> earlier)
+{
+    return blankWhen([earlier = std::move(earlier), trueCheck = check, ownRule = isBlank](const Entry& entry) {
+        const bool earlierEmpty =
+            std::ranges::any_of(earlier, [](const std::shared_ptr<Input>& input) { return input->value.empty(); });
+        return ownRule(entry) || (earlierEmpty && !trueCheck(entry));
+    });
+}
+
 Part& Part::page(int number)
 {
     pageNumber = number;

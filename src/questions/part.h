@@ -192,6 +192,9 @@ public:
     Part& refuses(std::vector<std::string> entry);
 
     Part& blankWhen(EntryTest rule);
+    // Also blank while any of these earlier inputs is empty, unless the entry is right as the check now stands: for
+    // a part that follows an earlier one's entries.
+    Part& blankWhileEmpty(std::vector<std::shared_ptr<Input>> earlier);
     Part& page(int number);
 
     Part& figure(Node drawing);

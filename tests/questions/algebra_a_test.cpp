@@ -111,6 +111,15 @@ TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
          {"4|4|-15", "8|12|6|1"},
          {"2x(2x + 5) = 4x^2 + 10x", "-3(2x + 5) = -6x - 15", "4x^2 + 4x - 15", "(4x^2 + 2x + 2x + 1)(2x + 1)",
           "8x^3 + 12x^2 + 6x + 1"}},
+        {"simplify7",
+         {2, 2, -3, -3, 3, 2, 3, 3, 2, 1},
+         {"4|-12|9", "18|42|30|6"},
+         {"2x(2x - 3) = 4x^2 - 6x", "-3(2x - 3) = -6x + 9", "4x^2 - 12x + 9", "(6x^2 + 6x + 6x + 6)(3x + 1)",
+          "(6x^2 + 12x + 6)(3x + 1)", "18x^3 + 6x^2 + 36x^2 + 12x + 18x + 6", "18x^3 + 42x^2 + 30x + 6"}},
+        {"simplify7",
+         {3, 2, 2, 1, 2, 2, 2, 1, 1, 1},
+         {"6|7|2", "8|12|6|1"},
+         {"3x(2x + 1) = 6x^2 + 3x", "2(2x + 1) = 4x + 2", "6x^2 + 7x + 2"}},
     });
 }
 
@@ -184,6 +193,87 @@ TEST(AlgebraA, FactorisedNumbersAreJudgedAsBrackets)
     EXPECT_EQ(marksFor("simplify6", {7, 2, 1, 5, 3}, {"7|7", "-2|-1|-5|-3"}), "XT");
     EXPECT_EQ(marksFor("simplify6", {1, 2, 1, 5, 3}, {"1|1", "2|3|5|1"}), "XX");
     EXPECT_EQ(marksFor("simplify6", {1, 2, 1, 5, 3}, {"1|", "2|1|5|"}), "--");
+}
+
+TEST(AlgebraA, RectangleFormulaeWorkedByHand)
+{
+    // Draws: b, a, c, d of the sides (ax + b) and (cx + d). (2x + 3)(3x + 5) = 6x^2 + 19x + 15, 77 at x = 2;
+    // the perimeter is 2(5x + 8) = 10x + 16, 36 at x = 2.
+    expectHandWorked({
+        {"formulae",
+         {3, 2, 3, 5},
+         {"6|19|15", "77", "10|16", "36"},
+         {"(2x + 3)", "(3x + 5)", "(2x + 3)(3x + 5)", "6x^2 + 10x + 9x + 15", "Area = 6x^2 + 19x + 15",
+          "Area = 6(2)^2 + 19(2) + 15", "Area = 6(4) + 19(2) + 15", "Area = 24 + 38 + 15", "Area = 77",
+          "(2x + 3) + (3x + 5)", "5x + 8", "Perimeter = 10x + 16", "Perimeter = 10(2) + 16", "Perimeter = 20 + 16",
+          "Perimeter = 36"}},
+        {"formulae",
+         {9, 3, 3, 9},
+         {"9|54|81", "225", "12|36", "60"},
+         {"Area = 9x^2 + 54x + 81", "Area = 36 + 108 + 81", "Area = 225", "6x + 18", "Perimeter = 24 + 36"}},
+    });
+}
+
+TEST(AlgebraA, RectangleValuesFollowTheStudentsOwnFormula)
+{
+    const std::vector<int> draws{3, 2, 3, 5};
+    // 4 × 6 + 2 × 17 + 15 = 73 follows from a wrong area; 2 × 10 + 14 = 34 from a wrong perimeter. The true values
+    // stay right.
+    EXPECT_EQ(marksFor("formulae", draws, {"6|17|15", "73", "10|14", "34"}), "XTXT");
+    EXPECT_EQ(marksFor("formulae", draws, {"6|17|15", "77", "10|14", "36"}), "XTXT");
+    EXPECT_EQ(marksFor("formulae", draws, {"6|17|15", "75", "10|14", "35"}), "XXXX");
+    // While an earlier box is empty, only the true value is right; anything else is blank.
+    EXPECT_EQ(marksFor("formulae", draws, {"||", "77", "10|", "36"}), "-T-T");
+    EXPECT_EQ(marksFor("formulae", draws, {"6|19|", "70", "|", "30"}), "----");
+    // A decimal is its own value, in the boxes and in what follows from them: 4 × 6.5 + 38 + 15 = 79.
+    EXPECT_EQ(marksFor("formulae", draws, {"6.5|19|15", "79", "10|16.0", "36.0"}), "XTTT");
+    EXPECT_EQ(marksFor("formulae", draws, {"6.5|19|15", "76", "10|16", "36.9"}), "XXTX");
+}
+
+TEST(AlgebraA, SubstitutionWorkedByHand)
+{
+    // Draws: a, b, c; then C of the first and second conversions, and the C that the third one gives back.
+    // F = 9C/5 + 32, worked exactly: 12 gives 53.6, -19 gives -2.2, and 6 comes from 42.8.
+    expectHandWorked({
+        {"substitute",
+         {5, -4, 3, 12, -19, 6},
+         {"-7", "-5", "-8", "53.6", "-2.2", "6"},
+         {"If a = 5, b = -4 and c = 3",
+          "F = (9C)/(5) + 32",
+          "a = 5, b = -4 and c = 3",
+          "5 + 3 × -4",
+          "5 - 12",
+          "5 × (-4 + 3)",
+          "5 × -1",
+          "(5 × -4) - (-4 × 3)",
+          "-20 + 12",
+          "C = 12",
+          "12 ÷ 5 = 2.4",
+          "2.4 × 9 = 21.6",
+          "21.6 + 32 = 53.6",
+          "F = 53.6",
+          "when C = -19",
+          "-19 ÷ 5 = -3.8",
+          "-3.8 × 9 = -34.2",
+          "-34.2 + 32 = -2.2",
+          "F = -2.2",
+          "when F = 42.8",
+          "42.8 - 32 = 10.8",
+          "10.8 ÷ 9 = 1.2",
+          "1.2 × 5 = 6",
+          "C = 6"}},
+        // The second conversion is shown to one place, 14.0, and the third starts from 50.0.
+        {"substitute",
+         {8, -3, 8, 10, -10, 10},
+         {"-1", "40", "0", "50", "14", "10"},
+         {"8 - 9", "8 × (-3 + 8)", "8 × 5", "-24 + 24", "F = 50", "-10 ÷ 5 = -2", "-2 × 9 = -18", "-18 + 32 = 14",
+          "F = 14.0", "when F = 50.0", "50.0 - 32 = 18", "18 ÷ 9 = 2", "2 × 5 = 10"}},
+        {"substitute", {2, -7, 5, 20, -18, 5}, {"-19", "-4", "21", "68", "-0.4", "5"}, {"when F = 41.0", "F = -0.4"}},
+    });
+    // Any spelling of the value is right; a decimal of another value is not cut to it.
+    EXPECT_EQ(marksFor("substitute", {8, -3, 8, 10, -10, 10}, {"-1.0", "40", "-0", "50.0", "14.0", "10.0"}), "TTTTTT");
+    EXPECT_EQ(marksFor("substitute", {8, -3, 8, 10, -10, 10}, {"-1.5", "40.4", "0", "50.4", ".", ""}), "XXTXX-");
+    EXPECT_EQ(marksFor("substitute", {2, -7, 5, 20, -18, 5}, {"", "", "", "68.00", "-.4", "5.9"}), "---TTX");
 }
 
 TEST(AlgebraA, TypedExpressionsAreJudgedAsAWhole)

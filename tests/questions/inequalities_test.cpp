@@ -105,4 +105,92 @@ TEST(Inequalities, AnUnchosenLineIsBlankAndAWrongOneIsCrossed)
     EXPECT_EQ(marksFor("inequality1", {2, 3}, {"", ""}), "--");
 }
 
+TEST(Inequalities, LinearInequalitiesWorkedByHand)
+{
+    // Draws: b, c of bx < bc; d, e, f of dx + f ≤ de + f; g, h, j of g - hx ≤ j - (h - 1)x. Only the bound is typed.
+    expectHandWorked({
+        {"inequality2",
+         {5, -3, 4, -3, 7, 3, 5, 8},
+         {"-3", "-3", "-5"},
+         {"5x < -15", "Divide both sides by 5", "x < -3", "a hollow dot", "4x + 7 ≤ -5", "Subtract 7 from both sides",
+          "4x ≤ -12", "Divide both sides by 4", "x ≤ -3", "a full dot", "3 - 5x ≤ 8 - 4x", "Add 5x to both sides",
+          "3 ≤ 8 + x", "Subtract 8 from both sides", "-5 ≤ x", "x ≥ -5"}},
+        // Bounds of 0, 1 and -1 are drawn again; the third bound may be 0.
+        {"inequality2",
+         {3, 0, 1, -1, 4, 9, 2, 3, 7, 3, 7},
+         {"4", "2", "0"},
+         {"3x < 12", "x < 4", "9x + 3 ≤ 21", "9x ≤ 18", "x ≤ 2", "7 - 3x ≤ 7 - 2x", "Add 3x to both sides", "7 ≤ 7 + x",
+          "0 ≤ x", "x ≥ 0"}},
+        {"inequality2", {3, 2, 3, -4, 3, 9, 9, 3}, {"2", "-4", "6"}, {"3x + 3 ≤ -9", "3x ≤ -12", "x ≥ 6"}},
+    });
+    // A decimal of another value is not cut to the bound; a trailing sign is read past, and a lone minus is wrong.
+    const std::vector<int> draws{3, 0, 1, -1, 4, 9, 2, 3, 7, 3, 7};
+    EXPECT_EQ(marksFor("inequality2", draws, {"4.7", "-", ""}), "XX-");
+    EXPECT_EQ(marksFor("inequality2", draws, {"4.0", "2-", "-0"}), "TTT");
+}
+
+TEST(Inequalities, QuadraticInequalitiesWorkedByHand)
+{
+    // Draws: a, b of (x + a)(x + b) ≤ 0; c, d of -(x + d)(x - c) ≥ 0; e, f of (x - e)(x - f) ≤ 0.
+    expectHandWorked({
+        {"inequality5",
+         {2, 6, 2, 6, 2, 6},
+         {"-6|-2", "-6|2", "2|6"},
+         {"x^2 + 8x + 12 ≤ 0",
+          "(x + 2)(x + 6) ≤ 0",
+          "x^2 has something to do with -2 and -6",
+          "x = -6",
+          "x = -2",
+          "y ≤ 0",
+          "greater than or equal to -6 and less than or equal to -2",
+          "-6 ≤ x ≤ -2",
+          "-x^2 - 4x + 12 ≥ 0",
+          "Multiply both sides by -1 and flip the sign",
+          "x^2 + 4x - 12 ≤ 0",
+          "(x + 6)(x - 2) ≤ 0",
+          "x^2 has something to do with -6 and 2",
+          "-6 ≤ x ≤ 2",
+          "x^2 - 2x + 12 ≤ 6x",
+          "Subtract 6x from both sides",
+          "x^2 - 8x + 12 ≤ 0",
+          "(x - 2)(x - 6) ≤ 0",
+          "x^2 has something to do with 2 and 6",
+          "2 ≤ x ≤ 6"}},
+        {"inequality5",
+         {5, 9, 5, 6, 5, 9},
+         {"-9|-5", "-6|5", "5|9"},
+         {"x^2 + 14x + 45 ≤ 0", "-x^2 - 1x + 30 ≥ 0", "x^2 + 1x - 30 ≤ 0", "x^2 - 5x + 45 ≤ 9x", "x^2 - 14x + 45 ≤ 0"}},
+    });
+    // The ends in the other order are wrong; one end left out is blank.
+    EXPECT_EQ(marksFor("inequality5", {2, 6, 2, 6, 2, 6}, {"-2|-6", "-6|", "2|6"}), "X-T");
+}
+
+TEST(Inequalities, RegionsWorkedByHand)
+{
+    // Draw: the region. Its edges, read off the drawn lines: a triangle under y = x + 2 and x + y = 6 on the x-axis,
+    // a rectangle from the axes to x = 4 and y = 3, the quarter x ≥ 0, y ≥ 0, and a triangle right of x = -3,
+    // above y = x and under y = 2. x ≥ -3 holds all over the rectangle, but is not one of its edges.
+    expectHandWorked({
+        {"inequality3", {1}, {"1,2,5"}, {"y ≤ x + 2", "x + y ≤ 6", "y ≤ -1", "form the edges"}},
+        {"inequality3", {2}, {"2,3,4,6"}, {"x ≤ 4", "y ≤ 3"}},
+        {"inequality3", {3}, {"2,6"}, {"past the edges of the grid"}},
+        {"inequality3", {4}, {"7,8,9"}, {"y ≥ x", "x ≥ -3", "y ≤ 2"}},
+    });
+    EXPECT_EQ(marksFor("inequality3", {1}, {"1,2,5,8"}), "X");
+    EXPECT_EQ(marksFor("inequality3", {1}, {"1,2"}), "X");
+    EXPECT_EQ(marksFor("inequality3", {4}, {"7,8,9,10"}), "X");
+    EXPECT_EQ(marksFor("inequality3", {2}, {""}), "-");
+
+    // Counted column by column from x = 0: 3 + 2 + 2 + 1 under 2x + 3y = 7, 3 + 2 + 2 + 1 + 1 under x + 2y = 4,
+    // and 3 + 2 + 1 + 1 under 2x + 3y = 6. The third picture is drawn again.
+    expectHandWorked({
+        {"inequality4", {1}, {"8"}, {"2x + 3y ≤ 7", "whole-number coordinates"}},
+        {"inequality4", {2}, {"9"}, {"x + 2y ≤ 4"}},
+        {"inequality4", {3, 4}, {"7"}, {"2x + 3y ≤ 6"}},
+    });
+    EXPECT_EQ(marksFor("inequality4", {1}, {"8.5"}), "X");
+    EXPECT_EQ(marksFor("inequality4", {1}, {"."}), "X");
+    EXPECT_EQ(marksFor("inequality4", {1}, {"8.0"}), "T");
+}
+
 } // namespace mp::test
