@@ -27,13 +27,13 @@ TEST(AlgebraB, StraightLinesWorkedByHand)
         {"straightline1",
          {1, -3, 5},
          {"x+1", "1", "1", "3", "5"},
-         {"1x+1", "c = 1", "m = 2 ÷ 2 = 1", "y = 1x+1", "-6x + 2y = 10", "2y = 10 - -6x", "y = 5 + 3x", "y = 3x + 5",
+         {"1x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = 1x + 1", "-6x + 2y = 10", "2y = 10 - -6x", "y = 5 + 3x", "y = 3x + 5",
           "Gradient is 3", "Y-intercept is 5"}},
         // y = -2x - 6, and 2x + 2y = 4: a unit coefficient keeps its 1.
         {"straightline1",
          {2, 1, 2},
          {"-6-2x", "-2", "-6", "-1", "2"},
-         {"c = -6", "m = -4 ÷ 2 = -2", "y = -2x-6", "2x + 2y = 4", "y = 2 - 1x", "y = -1x + 2", "Gradient is -1"}},
+         {"c = -6", "m = -4 ÷ 2 = -2", "y = -2x - 6", "2x + 2y = 4", "y = 2 - 1x", "y = -1x + 2", "Gradient is -1"}},
         // y = 0.5x - 1: the gradient may be typed without its leading zero where it is a number.
         {"straightline1",
          {3, 5, 2},
@@ -48,7 +48,7 @@ TEST(AlgebraB, StraightLinesWorkedByHand)
         {"straightline1",
          {5, 0, 4, 2, 7},
          {"3-x", "-1", "3", "-2", "7"},
-         {"-x+3", "m = -2 ÷ 2 = -1", "4x + 2y = 14", "y = 7 - 2x", "y = -2x + 7", "Gradient is -2"}},
+         {"y = -x + 3", "m = -2 ÷ 2 = -1", "4x + 2y = 14", "y = 7 - 2x", "y = -2x + 7", "Gradient is -2"}},
     });
 }
 
@@ -313,6 +313,8 @@ TEST(AlgebraB, ACosineCurveIsRightInAnyOfItsForms)
     EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|-1|360|0", "1|1|-450|0", "180|"}), "TTX");
     // Another curve, or a box left empty once any is filled, is wrong.
     EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|180|0", "1|1|90|0", "|-1"}), "XXX");
+    // A b that turns 24 times faster meets the curve at every 15 degrees, but it is another curve.
+    EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|25|0|0", "1|25|-90|0", ""}), "XX-");
     EXPECT_EQ(marksFor("graphtransformations2", draws, {"-1|1|0|", "|||", "180|-1"}), "X-T");
 }
 

@@ -29,12 +29,13 @@ constexpr std::array<Coefficients, 6> curves{{
 // The pictures of the two curves, arrangement by arrangement.
 constexpr std::array<std::array<int, 2>, 5> arrangements{{{1, 3}, {3, 2}, {5, 4}, {2, 6}, {4, 1}}};
 
-// Every 15 degrees over two turns, which tells apart any two of these curves that differ.
+// Two turns at a step of root 2 degrees. No whole number of steps makes a whole number of turns, so a typed b of
+// another value (25 for 1, say, which a step of 15 degrees could not tell apart) never meets the curve at every sample.
 std::vector<double> samples()
 {
     std::vector<double> xs;
-    for (double x = 0; x <= 720; x += 15)
-        xs.push_back(x);
+    for (int step = 0; step * std::numbers::sqrt2 <= 720; ++step)
+        xs.push_back(step * std::numbers::sqrt2);
     return xs;
 }
 
@@ -69,7 +70,7 @@ private:
 
         say(text("Each graph is {}, with $x$ in degrees. Write the equation of each, typing 1 and 0 where they are "
                  "needed.",
-                 maths("y = a cos(bx + c) + d")));
+                 maths("y = a cos($bx$ + c) + d")));
         int graph = 0;
         for (const int picture : arrangements.at(U3qu19 - 1)) {
             const Coefficients& k = curves.at(picture - 1);

@@ -19,7 +19,7 @@ Page readingCoordinates(const straightline7& q)
     return page("Reading coordinates in all four quadrants")
         .show(centred(straightline7::grid(360, points)))
         .step("Start where the two axes cross, at (0, 0).")
-        .step(text("Go along the $x$-axis until you are right under or over the point. Right of (0, 0) is positive, "
+        .step(text("Go along the x-axis until you are right under or over the point. Right of (0, 0) is positive, "
                    "left is negative. That number is $x$."))
         .step(text("Then go up or down to the point. Up is positive, down is negative. That number is $y$."))
         .step(text("Write them in brackets, $x$ first: along the corridor, then up the stairs."), maths("(x, y)"))

@@ -22,7 +22,7 @@ Page monicFactorised(const factorisation1& q)
                    "number on its own, {}.",
                    a + b, a * b),
               working(2, "Since {} + {} = {} and {} x {} = {}", a, b, a + b, a, b, a * b))
-        .step("Each number goes into a bracket with x.")
+        .step(text("Each number goes into a bracket with $x$."))
         .answer(working(3, "({})({}) = 0", plusNumber(a), plusNumber(b)));
 }
 
@@ -59,7 +59,7 @@ Page squaresFactorised(const factorisation1& q)
     const int c = q.U2qu10c;
     return page("Factorising the difference of two squares")
         .step("Start with the equation as it is written.", working(1, q.differenceOfSquares()))
-        .step("There is no x term, so write it as 0x: the two numbers must add to 0.",
+        .step(text("There is no $x$ term, so write it as $0x$: the two numbers must add to 0."),
               working(2, "x^2 + 0x - {} = 0", c * c))
         .step(text("{} and -{} add to 0 and multiply to give -{}.", c, c, c * c),
               working(4, "Since {} + -{} = 0 and {} x -{} = {}", c, c, c, c, -c * c))

@@ -134,7 +134,7 @@ Page inverseAt(const std::string& name, char sign, int number2, int divisor, int
     const int top = sign == '+' ? at + number2 : at - number2;
     return page("Using an inverse function")
         .step("Start with the inverse function.", inverseRule(name, sign, number2, divisor, 1))
-        .step(text("{}, on the top of the fraction.", text("Replace x with {}", at).named("working3")),
+        .step(text("{}, on the top of the fraction.", text("Replace $x$ with {}", at).named("working3")),
               maths("{}^-1({}) = {}", name, at,
                     frac(working(4, "{} {} {}", at, std::string(1, sign), number2), number(5, divisor))))
         .step("Work out the top.", maths("{}^-1({}) = {}", name, at, frac(number(6, top), number(7, divisor))))

@@ -28,7 +28,7 @@ Page& putIn(Page& steps, const quadform1& q)
 {
     const int a = q.U2qu10a, b = q.U2qu10b, c = q.U2qu10c;
     return steps
-        .step(text("With the quadratic {}, the values of a, b and c are:", maths(q.equation())).named("working1"),
+        .step(text("With the quadratic {}, the values of $a$, $b$ and $c$ are:", maths(q.equation())).named("working1"),
               row({working(2, "a = {}", a), working(3, "b = {}", b), working(4, "c = {}", c)}, 24))
         .step(text("Put them into the formula: $-b$ is {}, $b$ with its sign changed.", -b), substituted(q, 5));
 }

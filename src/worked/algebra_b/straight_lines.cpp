@@ -36,7 +36,8 @@ Page lineEquation(const straightline1& q)
     Page steps = drawnLine("Reading the equation of a straight line", q, {true, true});
     withIntercept(steps, q);
     withGradient(steps, q);
-    return steps.step(text("Put $m$ and $c$ into $y = mx + c$.")).answer(maths("y = {}", q.line().accepted.front()));
+    return steps.step(text("Put $m$ and $c$ into $y = mx + c$."))
+        .answer(maths("y = {}", typesetForm(q.line().accepted.front())));
 }
 
 Page lineGradient(const straightline1& q)
@@ -73,7 +74,8 @@ Page rearranged(const straightline1& q, bool forGradient)
     if (forGradient)
         return steps.step(text("The gradient $m$ is the number in front of $x$."))
             .answer(working(5, "Gradient is {}", -e));
-    return steps.step(text("The y-intercept $c$ is the number on its own.")).answer(working(5, "Y-intercept is {}", f));
+    return steps.step(text("The y-intercept $c$ is the number on its own."))
+        .answer(text("Y-intercept is {}", f).named("working5"));
 }
 
 Page givenGradient(const straightline1& q)
