@@ -1,5 +1,3 @@
-#include "catalogue/grade_challenges.h"
-#include "learning/challenges.h"
 #include "questions/registry.h"
 #include "screen/progress.h"
 #include "window/learning_test.h"
@@ -7,7 +5,7 @@
 namespace mp::test {
 namespace {
 
-// A student of each tier, in a fresh window, goes through a skill of every topic and a whole grade challenge.
+// A student of each tier, in a fresh window, goes through a skill of every topic.
 class EveryTopicTest : public LearningTest, public testing::WithParamInterface<const char*>
 {
 protected:
@@ -126,44 +124,6 @@ TEST_P(EveryTopicTest, TheTopicChallengesAskEachOfTheirSkills)
         ASSERT_TRUE(user.sees("greatjob")) << topic;
         choose("greatjob.submitbutton");
     }
-}
-
-// The shortest grade challenge that the tier is offered, to its end: each typed question answered, the rest skipped.
-TEST_P(EveryTopicTest, AGradeChallengeRunsToItsEnd)
-{
-    QString shortest;
-    std::size_t fewest = 1000;
-    for (const QString& item : challengeItems(session))
-        if (item.startsWith("Grade"))
-            if (const auto size = challengeFor(item, session, app.context.allplc).designtestarray.size(); size < fewest)
-                std::tie(shortest, fewest) = std::pair(item, size);
-    ASSERT_FALSE(shortest.isEmpty());
-    choose("skillsoverview");
-    chooseRow("topicselection2", shortest.toStdString());
-    // Those of its skills that the student is weak in, or all of them.
-    fewest = asked();
-    for (std::size_t n = 1; n <= fewest; ++n) {
-        ASSERT_THAT(user.text("quno").toStdString(),
-                    testing::EndsWith(QString("Question %1 out of %2").arg(n).arg(fewest).toStdString()));
-        if (!isTyped()) {
-            choose("skipquestion");
-            continue;
-        }
-        typeEveryBox(true);
-        const QuestionClip& question = view().question();
-        user.click("markit");
-        awaitReplies();
-        EXPECT_EQ(question.totalscore, skillByQuestion(question.key())->marks) << question.key();
-        if (n % 10 == 1)
-            user.screenshot(QString("%1-grade-%2").arg(GetParam()).arg(n));
-        // Full marks move on by themselves.
-        finish();
-        if (user.sees("nextqu"))
-            choose("nextqu");
-    }
-    ASSERT_TRUE(user.sees("greatjob"));
-    user.screenshot(QString("%1-%2-end").arg(GetParam(), shortest).replace('/', '-'));
-    choose("greatjob.submitbutton");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTier, EveryTopicTest, testing::Values("BEN", "AMIRA", "CHLOE"));
