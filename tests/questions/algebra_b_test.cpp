@@ -27,8 +27,8 @@ TEST(AlgebraB, StraightLinesWorkedByHand)
         {"straightline1",
          {1, -3, 5},
          {"x+1", "1", "1", "3", "5"},
-         {"1x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = 1x + 1", "-6x + 2y = 10", "2y = 10 - -6x", "y = 5 + 3x", "y = 3x + 5",
-          "Gradient is 3", "Y-intercept is 5"}},
+         {"1x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = 1x + 1", "-6x + 2y = 10", "2y = 10 - -6x", "y = 5 + 3x",
+          "y = 3x + 5", "Gradient is 3", "Y-intercept is 5"}},
         // y = -2x - 6, and 2x + 2y = 4: a unit coefficient keeps its 1.
         {"straightline1",
          {2, 1, 2},
