@@ -87,8 +87,10 @@ Page powers(const sequences5& q)
                             working(12, "{} x {} x {} x {} = {}", c, c, c, c, c * c * c * c))},
                      6))
         .step(text("The terms go up by multiplying by {} each time.", working(5, "{}", c)),
-              termRow({working(6, "{}", c * c), working(7, "{}", c * c * c), working(8, "{}", c * c * c * c)},
-                      {maths("x {}", c), maths("x {}", c)}))
+              // The row starts from the first power, so that every step it shows is the same multiplication.
+              termRow({maths("{}", c), working(6, "{}", c * c), working(7, "{}", c * c * c),
+                       working(8, "{}", c * c * c * c)},
+                      {maths("x {}", c), maths("x {}", c), maths("x {}", c)}))
         .answer(maths("{}, {}, {}", c, c * c, c * c * c), "First three terms");
 }
 
