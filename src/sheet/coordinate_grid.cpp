@@ -184,7 +184,9 @@ Figure CoordinateGrid::figure() const
     const Point origin = at(crossing);
     if (!x.hidden) {
         if (x.title)
-            drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen).label({size.x / 2, 0}, x.title, {0, -1});
+            // Below the row of numbers, so that a short title never sits in a gap between two of them.
+            drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen)
+                .label({size.x / 2, -(2 * tickLength + numberSize)}, x.title, {0, -1});
         else {
             const Point xEnd{size.x + overhang, origin.y};
             drawing.arrow({0, origin.y}, xEnd).label(xEnd, x.name ? x.name : "x", {1, 0});
@@ -286,12 +288,25 @@ Chart& Chart::gradientTriangle(Point from, Point to, Node run, Node rise)
     const Point riseAt = grid.at(midpoint(corner, to));
     const Point runWay{0, from.y < to.y ? 1.0 : -1.0};
     const Point riseWay{to.x > from.x ? 1.0 : -1.0, 0};
-    drawing.add({runAt, riseAt}, {}, [=](Plotter& plotter) {
-        if (run)
-            plotter.pin(run.inked(Ink::Red), plotter.pixel(runAt), runWay);
-        if (rise)
-            plotter.pin(rise.inked(Ink::Red), plotter.pixel(riseAt), riseWay);
-    });
+    // Where the middle of a side is crowded, by the curve or an axis's numbers, its length moves along it.
+    const auto along = [this](Point a, Point b) {
+        std::vector<Point> points;
+        for (const double share : {0.25, 0.75, 0.125, 0.875})
+            points.push_back(grid.at(a + (b - a) * share));
+        return points;
+    };
+    drawing.add({runAt, riseAt}, {},
+                [=, runAlong = along(from, corner), riseAlong = along(corner, to)](Plotter& plotter) {
+                    const auto pixels = [&](std::vector<Point> points) {
+                        for (Point& point : points)
+                            point = plotter.pixel(point);
+                        return points;
+                    };
+                    if (run)
+                        plotter.pinAlong(run.inked(Ink::Red), plotter.pixel(runAt), pixels(runAlong), runWay);
+                    if (rise)
+                        plotter.pinAlong(rise.inked(Ink::Red), plotter.pixel(riseAt), pixels(riseAlong), riseWay);
+                });
     return *this;
 }
 

@@ -95,6 +95,11 @@ void Plotter::pin(const Node& label, Point anchor, Point way)
     labels.push_back({label, anchor, way, true});
 }
 
+void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way)
+{
+    labels.push_back({label, anchor, way, true, std::move(along)});
+}
+
 Block Plotter::finish()
 {
     std::vector<Point> extent;
@@ -112,21 +117,37 @@ Block Plotter::finish()
         // A line of text is taller than its letters; a control or a drawn sign is centred as it is.
         const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
         const Point half{content.width / 2, content.height / 2 - slack};
+        Point at = label.anchor;
         const auto areaAt = [&](double distance) {
-            const Point corner = label.anchor + label.way * distance - half;
+            const Point corner = at + label.way * distance - half;
             return Rect{corner.x, corner.y, 2 * half.x, 2 * half.y};
         };
+        // How far along its way the label must stand to leave the anchor itself clear.
+        const auto offAnchor = [&] {
+            double distance = 0;
+            if (label.way != Point{}) {
+                const Rect anchor = Rect{at.x, at.y}.grown(label.pinned ? 6 : 4);
+                while (areaAt(distance).overlaps(anchor))
+                    distance += 1;
+            }
+            return distance;
+        };
 
-        double distance = 0;
-        if (label.way != Point{}) {
-            const Rect anchor = Rect{label.anchor.x, label.anchor.y}.grown(label.pinned ? 6 : 4);
-            while (areaAt(distance).overlaps(anchor))
-                distance += 1;
-        }
+        double distance = offAnchor();
         if (label.pinned) {
-            if (!isClear(areaAt(distance)))
-                distance = -distance;
-            if (!isClear(areaAt(distance)))
+            // The given side first, then the opposite one, at each anchor in turn.
+            const auto clearSide = [&] {
+                if (!isClear(areaAt(distance)))
+                    distance = -distance;
+                return isClear(areaAt(distance));
+            };
+            bool placed = clearSide();
+            for (std::size_t next = 0; !placed && next < label.along.size(); ++next) {
+                at = label.along[next];
+                distance = offAnchor();
+                placed = clearSide();
+            }
+            if (!placed)
                 continue;
             // A ruled line would hide a minus sign.
             block.addRoundedRect(areaAt(distance), 0, Ink::Paper);

@@ -26,6 +26,9 @@ public:
     void label(const Node& label, Point anchor, Point way);
     // Sets a label that would mislead anywhere but by its anchor: on the side given, or else opposite, or not at all.
     void pin(const Node& label, Point anchor, Point way);
+    // The same for a label that belongs to a whole side: at its middle where that is clear, else at the first clear
+    // place of those given along it.
+    void pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way);
     Block finish();
 
     const Setting setting;
@@ -37,6 +40,7 @@ private:
         Point anchor;
         Point way;
         bool pinned = false;
+        std::vector<Point> along; // other anchors for a pinned label, tried in turn
     };
     Block block;
     std::vector<Label> labels;

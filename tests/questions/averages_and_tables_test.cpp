@@ -105,6 +105,12 @@ TEST(AveragesAndTables, TheDifferenceAndTheRatioFollowTheStudentsTable)
     EXPECT_EQ(marks({"5", "20", "10", "28", "0", "48", "8", "3|0"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "6|15"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "0|0"}), "XTTTXTTX");
+    // The note says the ratio was marked on the student's table only when that table gave one.
+    const auto ratioShown = [&](std::vector<std::string> entries) {
+        return correctionsFor("twoway1", draws, entries).at(7);
+    };
+    EXPECT_EQ(ratioShown({"0", "20", "10", "28", "0", "48", "8", "1|5"}), "12 : 30");
+    EXPECT_EQ(ratioShown({"4", "20", "10", "28", "10", "48", "8", "1|5"}), "4 : 10 Marked on your own table too.");
 }
 
 TEST(AveragesAndTables, AStemAndLeafDiagramIsJudgedByColumn)

@@ -67,7 +67,16 @@ TEST(BasicProbability, TwoBallsWithoutReplacementWorkedByHand)
           "P(red, given red) = (7)/(11)", "P(blue, blue) = (4)/(12) x (3)/(11) = (12)/(132)",
           "1 - (12)/(132) = (120)/(132)", "(120)/(132) = (10)/(11)"}},
         // The only red ball gone, none is left: 0 over any denominator, shown over 9.
-        {"probability7", {10, 9}, {"0|5", "1|5"}, {"(1)/(10)", "P(red, given red) = (0)/(9)", "(18)/(90) = (1)/(5)"}},
+        {"probability7",
+         {10, 9},
+         {"0|5", "1|5"},
+         {"At first 1 of the 10 balls is red.", "(1)/(10)", "P(red, given red) = (0)/(9)", "(18)/(90) = (1)/(5)"}},
+        // Two red balls leave one.
+        {"probability7",
+         {10, 8},
+         {"1|9", "17|45"},
+         {"At first 2 of the 10 balls are red.", "so 1 red ball is left among 9 balls.", "1 - (56)/(90) = (34)/(90)",
+          "(34)/(90) = (17)/(45)"}},
     });
     EXPECT_EQ(marksFor("probability7", {12, 4}, {"3.7|11", "10|"}), "XX");
     EXPECT_EQ(marksFor("probability7", {12, 4}, {"7|0", ""}), "X-");
@@ -85,7 +94,7 @@ TEST(BasicProbability, FrequencyTreesAndCombinedProbabilitiesWorkedByHand)
          {"33", "33", "16", "17", "19", "14", "31|66"},
          {"66 people took a driving test.", "33 people predicted they would pass.",
           "16 of the people who predicted they would pass did pass.", "35 people passed altogether.", "35 - 16 = 19",
-          "66 - 33 = 33", "33 - 16 = 17", "33 - 19 = 14", "17 + 14"}},
+          "66 - 33 = 33", "33 - 16 = 17", "33 - 19 = 14", "17 + 14", "The counts, parts a to f"}},
         {"probability11",
          {53, 65, 30, 5, 6},
          {"0.33", "0.58"},

@@ -243,8 +243,9 @@ TEST(Ratio, GraphsWorkedByHand)
          {2, 50, 50},
          {"24.685", "137"},
          {"50 cm is approximately 19.7 inches.", "50 inches is approximately 127.0 cm."}},
-        {"ratio14", {1}, {"0", "1", "2"}, {"changes to 0", "5 ÷ 2.5 = 2", "2 km/h"}},
-        {"ratio14", {2}, {"1", "2", "3.0"}, {"gets steeper", "6 ÷ 2 = 3"}},
+        {"ratio14", {1}, {"0", "1", "2"}, {"starts at 0 hours.", "changes to 0", "5 ÷ 2.5 = 2", "2 km/h"}},
+        // A start at 1 hour is singular.
+        {"ratio14", {2}, {"1", "2", "3.0"}, {"starts at 1 hour.", "gets steeper", "6 ÷ 2 = 3"}},
         {"ratio14", {3}, {"2", "1", "3"}, {"have therefore stopped.", "6 ÷ 2 = 3"}},
         // The cubic at x = 1, whose triangle is half a square wide, and the parabola at -1.
         {"ratio15", {2, 1}, {"10.6"}, {"when x = 1.", "rise = 5.5", "run = 0.5", "5.5 ÷ 0.5 = 11"}},

@@ -39,10 +39,14 @@ std::string everythingShown(const HandWorked& row)
 
 } // namespace
 
-std::string marksFor(const std::string& key, const std::vector<int>& draws, const std::vector<std::string>& entries)
+namespace {
+
+// The question set up from those draws, with those entries typed and marked.
+std::unique_ptr<QuestionClip> markedWith(const std::string& key, const std::vector<int>& draws,
+                                         const std::vector<std::string>& entries)
 {
     RandomSource random(1, draws);
-    const auto question = createQuestion(key, random);
+    auto question = createQuestion(key, random);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::vector<std::string> values;
         for (const auto value : std::views::split(entries[i], '|'))
@@ -51,11 +55,28 @@ std::string marksFor(const std::string& key, const std::vector<int>& draws, cons
             question->parts().at(i).enter(values);
     }
     question->markitbuttonpress();
+    return question;
+}
 
+} // namespace
+
+std::string marksFor(const std::string& key, const std::vector<int>& draws, const std::vector<std::string>& entries)
+{
+    const auto question = markedWith(key, draws, entries);
     std::string marks;
     for (const Part& part : question->parts())
         marks += "-TX"[static_cast<int>(part.mark)];
     return marks;
+}
+
+std::vector<std::string> correctionsFor(const std::string& key, const std::vector<int>& draws,
+                                        const std::vector<std::string>& entries)
+{
+    const auto question = markedWith(key, draws, entries);
+    std::vector<std::string> corrections;
+    for (const Part& part : question->parts())
+        corrections.push_back(part.correction());
+    return corrections;
 }
 
 void expectHandWorked(const std::vector<HandWorked>& table)

@@ -21,4 +21,8 @@ void expectHandWorked(const std::vector<HandWorked>& table);
 // The marks for those entries, a letter for each part: T for a tick, X for a cross and - for a blank.
 std::string marksFor(const std::string& key, const std::vector<int>& draws, const std::vector<std::string>& entries);
 
+// What each part shows beside its mark for those entries, as its text reads.
+std::vector<std::string> correctionsFor(const std::string& key, const std::vector<int>& draws,
+                                        const std::vector<std::string>& entries);
+
 } // namespace mp::test

@@ -171,6 +171,22 @@ TEST(Chart, ATangentHasTheGradientOfItsCurveWhereItTouches)
     EXPECT_NEAR(from.y + gradient * (1.5 - from.x), 2.25, 0.01);
 }
 
+TEST(Chart, AGradientTrianglesLengthMovesAlongItsSideWhereTheMiddleIsCrowded)
+{
+    // The rise lies on the y axis, with its numbers on the left, and a line crosses its middle on the right.
+    Chart chart(CoordinateGrid({-2, 2}, {0, 10, 2}, 30));
+    chart.polyline({{0, 4}, {2, 4}}, plotPen).gradientTriangle({-1, 8}, {0, 0}, "run", "rise");
+    const Block block = Node(chart).layout({narrow, 600});
+    const auto rise = placesOf("rise", block);
+    ASSERT_EQ(rise.size(), 1u);
+    const Point axisTop = placesOf("8", block).at(0);
+    const Point axisFoot = placesOf("0", block).at(0);
+    EXPECT_GT(rise[0].x, axisTop.x);
+    EXPECT_GT(rise[0].y, axisTop.y);
+    EXPECT_LT(rise[0].y, axisFoot.y);
+    EXPECT_EQ(placesOf("run", block).size(), 1u);
+}
+
 TEST(Chart, APointToClickStandsOnItsValueWithATargetLargeEnoughToHit)
 {
     const Choice points = Choice::points("point", 3);

@@ -13,7 +13,8 @@ Part& SolidQuestion::askMeasure(Node prompt, int power, double value, const std:
                                 const std::string& shownName)
 {
     const Control entry = box(boxName, digitsPointAndMinus, 8);
-    Part& part = ask(std::move(prompt), text("{} cm^{}", entry, power)).equalsRounded(value, 2);
+    // The unit is set as a text of its own, so that it never wraps away from its box onto the next line.
+    Part& part = ask(std::move(prompt), text("{}{}", entry, text(" cm^{}", power))).equalsRounded(value, 2);
     return part.shows(Node(fixedText(value, 2)).named(shownName));
 }
 

@@ -47,7 +47,7 @@ private:
                                     "arrive at Peterborough by 12:50?")
                 .named("pstext13"),
             box(Filter{"0123456789:/"}, 6))
-            .hint(text("Give the time that it leaves Huntingdon, as hh:mm, such as 9:05."))
+            .hint(text("Give the time that it leaves Huntingdon, as hh:mm, such as 11:05."))
             .matches({answer});
     }
 };

@@ -106,16 +106,19 @@ void twoway1::setupquestion()
 
     const Control first = box("twtinput8", digits, 3);
     const Control second = box("twtinput9", digits, 3);
-    const auto ratioShown = [](int a, int total) {
-        return column({text("{} : {}", Node(a).named("twoans8"), Node(total).named("twoans9")),
-                       text("Marked on your own table too.").sized(14).named("followthroughanswer2")},
+    const auto ratio = [](int a, int total) {
+        return text("{} : {}", Node(a).named("twoans8"), Node(total).named("twoans9"));
+    };
+    // The note only when the student's own table gave the ratio it was marked on.
+    const auto ratioShown = [ratio](int a, int total) {
+        return column({ratio(a, total), text("Marked on your own table too.").sized(14).named("followthroughanswer2")},
                       2);
     };
     ask(text("Write, as a ratio, the number of Year 10 students who chose art to the number of all the students who "
              "chose art."),
         text("{} : {}", first, second))
         .equalsRatio({twtno1, twtno1 + twtno4})
-        .shows(ratioShown(twtno1, twtno1 + twtno4))
+        .shows(ratio(twtno1, twtno1 + twtno4))
         .followsThrough({cells[0].input, cells[4].input},
                         [ratioShown](Part& part, const Entry& typed) {
                             const auto own = wholeNumbers(typed);

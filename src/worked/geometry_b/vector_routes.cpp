@@ -90,8 +90,8 @@ Page vectorAlongRoute(const vector4& q)
     const Node route = Node(vector4::lattice(q.U3qu9).fittedTo(240, 210)).named("routemap");
     Page worked = page("Vectors along a route").show(route);
     if (ofA != 0 && ofB != 0)
-        worked.step(text("Go from {} to {} along the lines of the grid: across to {}, then up or down to {}.", start,
-                         end, corner, end),
+        worked.step(text("Go from {} to {} along the lines of the grid: across to {}, then {} to {}.", start, end,
+                         corner, ofB > 0 ? "down" : "up", end),
                     maths("*{}* = *{}* + *{}*", ends, via.substr(0, 2), via.substr(1, 2)).named("vectorargument1"));
     else
         worked.step(text("{} to {} runs along one line of the grid.", start, end));

@@ -38,7 +38,7 @@ Page completeTheTree(const probability9& q)
                    "the passes leave of that side."))
         .answer(text("{}, {}, {}, {}, {} and {}", predictedPass, t - predictedPass, q.freqtree1, q.freqtree2,
                      q.freqtree3, q.freqtree4),
-                "The counts, top to bottom");
+                "The counts, parts a to f");
 }
 
 Page failedFromTheTree(const probability9& q)

@@ -16,8 +16,12 @@ Page secondRed(const probability7& q)
     const Node second = frac(working(3, "{}", r - 1), working(4, "{}", t - 1));
     return page("Probability without replacement")
         .show(centred(probability7::tree({first, frac(q.prob4c2, t), second, {}, {}, {}})))
-        .step(text("At first {} of the {} balls are red.", r, t), maths("P(red) = {}", first))
-        .step(text("A red ball has gone and is not put back, so {} red balls are left among {} balls.", r - 1, t - 1),
+        .step(r == 1 ? text("At first 1 of the {} balls is red.", t)
+                     : text("At first {} of the {} balls are red.", r, t),
+              maths("P(red) = {}", first))
+        .step(r == 2 ? text("A red ball has gone and is not put back, so 1 red ball is left among {} balls.", t - 1)
+                     : text("A red ball has gone and is not put back, so {} red balls are left among {} balls.", r - 1,
+                            t - 1),
               maths("P(red, given red) = {}", second))
         .step("Simplify the fraction, if it can be.", maths("{} = {}", second, shownFraction(5, q.shownSecondRed())))
         .answer(frac(q.shownSecondRed()), "P(second red)");

@@ -9,12 +9,15 @@ Page startTime(const ratio14& q)
 {
     Chart graph = q.dtg();
     graph.point({q.journey().start(), 0}, PointStyle::Dot, Ink::Red);
+    // A journey can start at 1 hour, and then the unit is singular.
+    const double start = q.journey().start();
+    const bool one = start == 1;
     return page("Reading a distance-time graph")
         .show(centred(Node(graph).named("dtg")))
         .step("Time runs along the bottom. Until the journey starts, no distance is covered, so look for where the "
               "line leaves the time axis. The red dot marks it.",
-              maths("{} hours", q.journey().start()).named("starttimemc"))
-        .answer(text("The journey starts at {} hours.", q.journey().start()));
+              (one ? maths("{} hour", start) : maths("{} hours", start)).named("starttimemc"))
+        .answer(one ? text("The journey starts at {} hour.", start) : text("The journey starts at {} hours.", start));
 }
 
 Page atThreeHours(const ratio14& q)

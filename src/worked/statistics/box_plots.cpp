@@ -28,7 +28,7 @@ Page positionInList(const Position& position, const boxplot1& q)
     const int value = q.Boxplot.values[position.place - 1];
     return page(position.heading)
         .step("Write the seven values in order, smallest first.", Node(q.Boxplot.inOrder()).named("working1"))
-        .step(text("For n values the {} is value number {} in the ordered list. Here n is 7.", position.name,
+        .step(text("For $n$ values the {} is value number ${}$ in the ordered list. Here $n$ is 7.", position.name,
                    position.formula),
               maths(position.rule))
         .step("Count along the ordered list to that value.",

@@ -32,11 +32,11 @@ Page interquartileRange(const cumulative2& q)
     chart.readAcross({q.UQvalue.value(), q.UQpos.value()}).readAcross({q.LQvalue.value(), q.LQpos.value()});
     return page("The interquartile range from a cumulative frequency graph")
         .show(centred(chart))
-        .step(text("Of {} buildings, the upper quartile is the 3 × ({} + 1) ÷ 4th. Go across from it to the curve, "
-                   "then down to the height axis.",
+        .step(text("Of {} buildings, the upper quartile is the value at position $3 × ({} + 1) ÷ 4$. Go across from it "
+                   "to the curve, then down to the height axis.",
                    q.cfb.total, q.cfb.total),
               working(1, "UQ ({}th) = {}", q.UQpos.decimal(), upper))
-        .step(text("The lower quartile is the ({} + 1) ÷ 4th. Do the same from it.", q.cfb.total),
+        .step(text("The lower quartile is the value at position $({} + 1) ÷ 4$. Do the same from it.", q.cfb.total),
               working(2, "LQ ({}th) = {}", q.LQpos.decimal(), lower))
         .step("The interquartile range is the upper quartile take away the lower quartile.",
               working(3, "IQR ≈ {} - {} ≈ {}", upper, lower, upper - lower))

@@ -50,7 +50,10 @@ Page countFromAFraction(const piecharts2& q)
     const bool half = q.pc3 == 1;
     return page("A frequency from a pie chart")
         .show(centred(piecharts2::toppings()))
-        .step(text(half ? "Cheese and Tomato represents half of all people. Since Ham and Pineapple represents one "
+        .step(half ? "The Cheese and Tomato sector is half the circle, and the Ham and Pineapple sector is a right "
+                     "angle, a quarter of it."
+                   : "The Ham and Pineapple sector is a right angle: 90° of the 360° of the circle.",
+              text(half ? "Cheese and Tomato represents half of all people. Since Ham and Pineapple represents one "
                           "quarter of all people."
                         : "Ham and Pineapple represents one quarter of all people.")
                   .named("working1"))
