@@ -36,16 +36,16 @@ void substitute::setupquestion()
 
     sayBeside(formula(), text("The temperature in degrees Fahrenheit, $F$, is found from the temperature in degrees "
                               "Celsius, $C$, by this formula."));
-    ask(text("Calculate the temperature in F, when C = {}.", U3fqu15a), box(digitsPointAndMinus, 5))
+    ask(text("Calculate the temperature in F, when $C = {}$.", U3fqu15a), box(digitsPointAndMinus, 5))
         .equalsExactly(fahrenheit(U3fqu15a))
         .page(418);
     // This one is shown to one decimal place, 14.0 for -10, but any spelling of its value is right.
     const Exact second = fahrenheit(U3fqu15b);
-    ask(text("Calculate the temperature in F, when C = {}.", U3fqu15b), box(digitsPointAndMinus, 5))
+    ask(text("Calculate the temperature in F, when $C = {}$.", U3fqu15b), box(digitsPointAndMinus, 5))
         .equalsExactly(second)
         .shows(second.fixed(1))
         .page(419);
-    ask(text("Calculate the temperature in C, when F = {}.", U3fqu15d), box(digitsPointAndMinus, 5))
+    ask(text("Calculate the temperature in C, when $F = {}$.", U3fqu15d), box(digitsPointAndMinus, 5))
         .equals(U3fqu15c)
         .page(420);
 }

@@ -52,14 +52,14 @@ Page velocityFromDistance(const areaundergraph& q)
             .step("Rearrange it for the velocity.", working(2, "velocity = 2 × distance ÷ time"))
             .step(text("The triangle's base runs from 15 to {} seconds: {} seconds.", q.endTime(), 2 * e),
                   working(3, "velocity = 2 × {} ÷ {}", e * v, 2 * e))
-            .answer(working(4, "velocity = {}", v), "v");
+            .answer(working(4, "velocity = {}", v), "Velocity");
     const int time = q.question134var2 == 1 ? 5 : 7;
     return steps
         .step("The shaded stretch is a rectangle, so the distance is the velocity times the time.",
               working(1, "distance = velocity × time"))
         .step("Rearrange it for the velocity.", working(2, "velocity = distance ÷ time"))
         .step(text("The stretch lasts {} seconds.", time), working(3, "velocity = {} ÷ {}", time * v, time))
-        .answer(working(4, "velocity = {}", v), "v");
+        .answer(working(4, "velocity = {}", v), "Velocity");
 }
 
 Page stripEstimate(const areaundergraph2& q)

@@ -53,6 +53,8 @@ Page insideOrOutside(const circle1& q)
     // To 1 decimal place, which gives the same verdict as the exact distance for every point drawn.
     const double distance = std::round(std::sqrt(p * p + s * s) * 10) / 10;
     const bool inside = r > distance;
+    // A whole root, as of 16 + 9, is exact and needs no rounding.
+    const bool whole = distance * distance == p * p + s * s;
     return page("Is a point inside or outside a circle?")
         .step(text("The number on the right of the equation is $r^2$."), maths("r^2 = {}", working(1, "{}", r * r)))
         .step("Square root it to find the radius.",
@@ -63,8 +65,9 @@ Page insideOrOutside(const circle1& q)
               maths("{}", root(working(4, "{}^2 + {}^2", p, s))))
         .step("Square each side, then add.",
               maths("{} = {}", root(working(5, "{} + {}", p * p, s * s)), root(working(6, "{}", p * p + s * s))))
-        .step("Square root, to 1 decimal place. This is the length of the line.",
-              maths("{} ≈ {}", root(maths("{}", p * p + s * s)), working(7, "{}", distance)))
+        .step(whole ? "Square root. This is the length of the line."
+                    : "Square root, to 1 decimal place. This is the length of the line.",
+              maths(whole ? "{} = {}" : "{} ≈ {}", root(maths("{}", p * p + s * s)), working(7, "{}", distance)))
         .step(text(inside ? "Since the radius is more than the line, it lies inside the circle."
                           : "Since the line is more than the radius, it lies outside the circle.")
                   .named("working8"))

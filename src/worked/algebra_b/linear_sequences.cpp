@@ -61,7 +61,7 @@ Page hundredth(const std::string& shown, int difference, int zeroth)
     return page("Using the nth term of a linear sequence")
         .step("Start with the sequence as it is given.", working(1, shown))
         .step("Its nth term, from the step and the zeroth term:", working(2, "{}n + {}", difference, zeroth))
-        .step("Put n = 100 into it: multiply before you add.",
+        .step(text("Put $n$ = 100 into it: multiply before you add."),
               working(3, "{} x 100 + {} = {}", difference, zeroth, difference * 100 + zeroth))
         .answer(maths("{}", difference * 100 + zeroth), "100th term");
 }
@@ -117,12 +117,12 @@ Page squares(const sequences3& q)
     const bool doubled = q.U2qu11e == 2;
     return page("Continuing a sequence of square numbers")
         .step(text(doubled ? "Looking at the sequence, this is based on the doubling of square numbers (the position "
-                             "multiplied by itself x 2)."
+                             "multiplied by itself × 2)."
                            : "Looking at the sequence, this is based on square numbers (the position multiplied by "
                              "itself).")
                   .named("working1"),
               working(2, firstTerms([&q](int n) { return q.U2qu11e * n * n; }, 4)))
-        .step(text(doubled ? "We are after the 5th term so 5 squared x 2" : "We are after the 5th term so 5 squared")
+        .step(text(doubled ? "We are after the 5th term so 5 squared × 2" : "We are after the 5th term so 5 squared")
                   .named("working3"),
               doubled ? working(4, "5 x 5 x 2 = 50") : working(4, "5 x 5 = 25"))
         .answer(maths("{}", 25 * q.U2qu11e), "Next term");
@@ -144,9 +144,10 @@ Page triangular(const sequences3&)
 {
     return page("Continuing the triangular numbers")
         .step("Start with the sequence as it is given.", working(1, "1, 3, 6, 10, 15, ..."))
+        // Across the whole width the named sentence stays on one line, so its full stop cannot come adrift.
         .step(text("The steps are 2, 3, 4, 5: each is one more than the last. {}.",
-                   text("Add 6 to the previous term to get the next").named("working2")),
-              working(3, "15 + 6 = 21"))
+                   text("Add 6 to the previous term to get the next").named("working2")))
+        .step("The next step is 6.", working(3, "15 + 6 = 21"))
         .answer(maths("21"), "Next term");
 }
 

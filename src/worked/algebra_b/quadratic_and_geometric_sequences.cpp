@@ -35,13 +35,13 @@ Page quadraticRule(QuadraticRule r)
     const int second = r.term(2);
     return page("The nth term of a quadratic sequence")
         .step("Start with the sequence as it is given.", maths(firstTerms([r](int n) { return r.term(n); }, 5)))
-        .step("Step back to the zeroth term, then write the differences between the terms, and the differences "
-              "between those. The second differences are all the same, so the rule has an n^2 term.",
+        .step(text("Step back to the zeroth term, then write the differences between the terms, and the differences "
+                   "between those. The second differences are all the same, so the rule has an $n^2$ term."),
               differenceRows({terms, firsts, seconds}))
         .step(text("The number of $n^2$ is half the second difference, sign and all."),
               maths("{} {}", working(12, "½ of {} =", 2 * r.a), working(13, "{}", r.a)))
         .step(text("The zeroth term, {}, is the number on its own. To find $b$, the number of $n$, use a term: {}", r.c,
-                   text("When n = 2, the term is {}.", second).named("working14")),
+                   text("When $n$ = 2, the term is {}.", second).named("working14")),
               working(15, "{} × 2^2 + b × 2 + {} = {}", r.a, r.c, second))
         .step(
             text("Work out what you know, and solve for $b$."),
@@ -87,8 +87,10 @@ Page powers(const sequences5& q)
                             working(12, "{} x {} x {} x {} = {}", c, c, c, c, c * c * c * c))},
                      6))
         .step(text("The terms go up by multiplying by {} each time.", working(5, "{}", c)),
-              termRow({working(6, "{}", c * c), working(7, "{}", c * c * c), working(8, "{}", c * c * c * c)},
-                      {maths("x {}", c), maths("x {}", c)}))
+              // The row starts from the first power, so that every step it shows is the same multiplication.
+              termRow({maths("{}", c), working(6, "{}", c * c), working(7, "{}", c * c * c),
+                       working(8, "{}", c * c * c * c)},
+                      {maths("x {}", c), maths("x {}", c), maths("x {}", c)}))
         .answer(maths("{}, {}, {}", c, c * c, c * c * c), "First three terms");
 }
 

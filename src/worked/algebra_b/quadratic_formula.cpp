@@ -2,6 +2,8 @@
 #include "sheet/calculator_keys.h"
 #include "worked/page.h"
 
+#include <cmath>
+
 namespace mp {
 namespace {
 
@@ -95,7 +97,10 @@ Page solutions(const quadform1& q)
                    twiceA),
               keysForPlus(q))
         .step("The calculator shows each solution in full.",
-              column({working(32, "x = {}", plus.value()), working(33, "x = {}", minus.value())}, 8))
+              // From the root itself, not from its stored approximation, so that an endless value ends in "…".
+              column({working(32, "x = {}", (-b + std::sqrt(d)) / twiceA),
+                      working(33, "x = {}", (-b - std::sqrt(d)) / twiceA)},
+                     8))
         .step("Round each to 2 decimal places: look at the third decimal.",
               column({working(34, "x = {}", plus.fixed(2)), working(35, "x = {}", minus.fixed(2))}, 8))
         .answer(maths("x = {}  or  x = {}", plus.fixed(2), minus.fixed(2)), "Answers, to 2 decimal places");
