@@ -4,7 +4,7 @@ namespace mp {
 
 Part& RoundingQuestion::askRounded(const Names& names, Node question, const Decimal& answer)
 {
-    return ask(text("Round {}", question.named(names.prompt)), box(names.box, digitsPointAndMinus, 8))
+    return ask(text("Round {}", question.named(names.prompt)), box(names.box, digitsPointAndMinus, 11))
         .onOneLine()
         .equals(answer.value())
         .shows(maths("{}", answer.text()).named(names.shown));
