@@ -17,7 +17,7 @@ constexpr long day = 24 * 60 * 60;
 void check(bool succeeded)
 {
     if (!succeeded)
-        throw std::runtime_error("cannot make or read the certificate");
+        throw std::runtime_error("cannot make the certificate");
 }
 
 template <class Object, class Result>
@@ -63,10 +63,15 @@ QString certificatePath(const Store& store)
 
 QSslConfiguration serverIdentity(const Store& store)
 {
-    const QByteArray identity = keptFile(store.path("certificate.key"), newIdentity);
+    const QString keyFile = store.path("certificate.key");
+    const QByteArray identity = keptFile(keyFile, newIdentity);
     const QSslCertificate certificate(identity);
     const QSslKey key(identity, QSsl::Ec);
-    check(!certificate.isNull() && !key.isNull());
+    if (certificate.isNull() || key.isNull())
+        throw std::runtime_error(keyFile.toStdString() +
+                                 " is damaged: it does not hold the server's key and certificate. Delete it and "
+                                 "certificate.pem, and new ones are made at the next start; each client must then be "
+                                 "given the new certificate.");
     writePrivateFile(certificatePath(store), certificate.toPem());
 
     QSslConfiguration configuration;

@@ -49,12 +49,49 @@ QString privateDatabase(const QString& path)
     return path;
 }
 
+// A page damaged in the middle of the file leaves the rest readable, so the school would be served and written to
+// until something read that page.
+void checkIntact(Database& db, const QString& path)
+{
+    QString found;
+    try {
+        found = db.value("PRAGMA quick_check").toString();
+    } catch (const std::runtime_error& error) {
+        found = error.what();
+    }
+    if (found != "ok")
+        throw std::runtime_error(QString("%1 is damaged (%2). Put the whole folder back from its backup.")
+                                     .arg(path, found.remove("*** in database main ***").trimmed().section('\n', 0, 0))
+                                     .toStdString());
+}
+
+// A key of the right size but the wrong bytes is taken as it is; then every student's sign-in would fail.
+void checkPasswordKey(Database& db, const Vault& vault, const QString& keyFile)
+{
+    const bool hasUsers =
+        db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'users'").toBool();
+    const QVariant sealed =
+        hasUsers ? db.value("SELECT password FROM users WHERE staff = 0 AND length(password) > 0 LIMIT 1") : QVariant();
+    try {
+        if (sealed.isValid())
+            vault.open(sealed.toByteArray());
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(
+            QString("%1 does not open the students' passwords in school.db: it is not the key that "
+                    "they were stored under. Put the file back from the folder's backup.")
+                .arg(keyFile)
+                .toStdString());
+    }
+}
+
 } // namespace
 
 Store::Store(const QString& dataFolder)
     : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key")),
       scramblerKey(keptScramblerKey(path("scrambler.key"))), db(privateDatabase(path("school.db")))
 {
+    checkIntact(db, path("school.db"));
+    checkPasswordKey(db, vault, path("password.key"));
     createSchema(db);
     for (const char* name : {"outbox", "media", "media/videos", "media/presentations", "media/worksheets"})
         privateFolder(path(name));

@@ -5,8 +5,9 @@
 
 namespace mp::server {
 
-// The data folder. Whatever a new folder lacks is made; one that holds a school must still hold its database and its
-// password key, or nothing is made and std::runtime_error says which file is missing.
+// The data folder. Whatever a new folder lacks is made; one that holds a school must still hold its database, intact,
+// and the password key that its students' passwords were stored under, or std::runtime_error says which file is at
+// fault and what to do.
 class Store
 {
 public:

@@ -16,6 +16,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <iostream>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
 
 namespace mp::server {
 namespace {
@@ -243,26 +245,37 @@ TEST_F(Program, ABodyOverTheLimitIsRefusedBeforeItIsRead)
     EXPECT_EQ(answered.attribute(QNetworkRequest::HttpStatusCodeAttribute), 200);
 }
 
-TEST(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAsItIs)
+// A folder that has served the demo school, and copies of it to damage.
+class DataFolder : public testing::Test
 {
-    const QString program = QCoreApplication::applicationDirPath() + "/maths-practice-server";
-    const auto run = [&](const QString& folder) {
+protected:
+    DataFolder() { EXPECT_EQ(run(made.path()).first, -1); } // it was still serving when it was ended
+
+    // The exit code, or -1 for a server that was still serving, and what it said on its standard error.
+    static std::pair<int, QString> run(const QString& folder)
+    {
         QProcess process;
-        process.start(program, {"--data", folder});
+        process.start(QCoreApplication::applicationDirPath() + "/maths-practice-server", {"--data", folder});
         process.waitForReadyRead(30'000);
         process.kill();
         process.waitForFinished();
         return std::pair(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                          QString(process.readAllStandardError()));
-    };
-    QTemporaryDir made;
-    EXPECT_EQ(run(made.path()).first, -1); // it was still serving when it was ended
+    }
 
-    const auto copyInto = [&](const QTemporaryDir& folder) {
+    // With what the database's journal holds written into the database itself.
+    void copyInto(const QTemporaryDir& folder) const
+    {
         for (const QString& file : QDir(made.path()).entryList({"*.key", "*.pem", "school.db*"}))
             QFile::copy(made.filePath(file), folder.filePath(file));
-    };
+        Database(folder.filePath("school.db")).run("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
 
+    QTemporaryDir made;
+};
+
+TEST_F(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAsItIs)
+{
     for (const char* damage : {"remove school.db", "empty school.db", "remove password.key", "empty password.key"}) {
         SCOPED_TRACE(damage);
         QTemporaryDir folder;
@@ -278,7 +291,63 @@ TEST(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAsIt
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         EXPECT_EQ(QFileInfo(folder.filePath(name)).size(), 0);
     }
+}
 
+QByteArray rsaKey()
+{
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    BIO* text = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(text, key, nullptr, nullptr, 0, nullptr, nullptr);
+    char* start = nullptr;
+    const QByteArray pem(start, BIO_get_mem_data(text, &start));
+    BIO_free(text);
+    EVP_PKEY_free(key);
+    return pem;
+}
+
+// Each file is damaged in a way that leaves it the size that it should be, or one that its reader cannot tell apart
+// from a new start; the server names it and says what to do, rather than serve a school that it would harm.
+TEST_F(DataFolder, ADamagedFileIsNamedWithWhatToDo)
+{
+    const auto overwritePage = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::ReadWrite));
+        constexpr qint64 page = 4096;
+        ASSERT_GE(file.size() / page, 8); // so that the middle is a page of tables, not the header
+        file.seek(file.size() / page / 2 * page);
+        file.write(QByteArray("damaged ").repeated(page / 8));
+    };
+    const std::tuple<const char*, const char*, std::function<void(const QString&)>> cases[] = {
+        {"school.db", "back from its backup", overwritePage},
+        // The right size, but another folder's key.
+        {"password.key", "back from the folder's backup",
+         [](const QString& path) { writePrivateFile(path, QByteArray(32, 'k')); }},
+        {"certificate.key", "Delete it and certificate.pem", [](const QString& path) { writePrivateFile(path, {}); }},
+        {"certificate.key", "Delete it and certificate.pem",
+         [](const QString& path) { writePrivateFile(path, QByteArray("-----BEGIN PRIVATE KEY-----\nnot a key\n")); }},
+        {"certificate.key", "Delete it and certificate.pem",
+         [](const QString& path) {
+             const QByteArray identity = readFile(path);
+             writePrivateFile(path, rsaKey() + identity.sliced(identity.indexOf("-----BEGIN CERTIFICATE")));
+         }},
+    };
+    for (const auto& [name, whatToDo, damage] : cases) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        copyInto(folder);
+        damage(folder.filePath(name));
+        const QByteArray database = readFile(folder.filePath("school.db"));
+
+        const auto [exitCode, said] = run(folder.path());
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr(folder.filePath(name).toStdString()));
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr(whatToDo));
+        EXPECT_TRUE(readFile(folder.filePath("school.db")) == database);
+    }
+}
+
+TEST_F(DataFolder, OneWhoseDatabaseIsNotADatabaseIsRefused)
+{
     QTemporaryDir folder;
     copyInto(folder);
     QFile::remove(folder.filePath("school.db-wal"));
