@@ -28,8 +28,10 @@ int Request::number(const QString& name, int low, int high) const
 
 QJsonArray Request::list(const QString& name) const
 {
-    const auto value = json::parseList(variables.find(name).value_or(""));
-    require(value.has_value());
+    const QString text = variables.find(name).value_or("");
+    require(text.size() <= json::largestKept);
+    const auto value = json::parseList(text);
+    require(value.has_value() && json::depth(*value) <= json::deepestKept);
     return *value;
 }
 

@@ -31,6 +31,7 @@ public:
 
     QString text(const QString& name, int longest = 200) const;
     int number(const QString& name, int low = 0, int high = 999'999'999) const;
+    // A JSON list, or an object keyed by position, within the bounds of a document that the server keeps.
     QJsonArray list(const QString& name) const;
     QString unscrambled(const QString& name) const;
 

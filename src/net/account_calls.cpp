@@ -85,10 +85,8 @@ ServerCall loginCall(const Credentials& typed, std::function<void(LoginReply)> o
             .expiry = Expiry::AtSignOut,
             .onReply =
                 [=](const QString& var1) {
-                    const auto reply = readLoginReply(var1, typed);
-                    if (reply)
-                        onReply(*reply);
-                    return reply.has_value();
+                    onReply(readLoginReply(var1, typed).value_or(LoginReply{unreadableLogin}));
+                    return true;
                 },
             .onFailure = std::move(onFailure),
             .password = "passwordid"};

@@ -26,6 +26,11 @@ struct LoginReply {
 // Nothing when any part of the reply cannot be read.
 std::optional<LoginReply> readLoginReply(const QString& var1, const Credentials& posted);
 
+// The refusal shown for a reply that came but cannot be read, where trying again would not help.
+inline const QString unreadableLogin =
+    "The server's reply could not be read, so you are not signed in. Please tell whoever looks after the server.";
+
+// A reply that cannot be read is given as a refusal, with the status above.
 ServerCall loginCall(const Credentials& typed, std::function<void(LoginReply)> onReply,
                      std::function<void()> onFailure);
 // The handler runs only when there is a notice. A failure passes unseen.

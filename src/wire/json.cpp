@@ -59,4 +59,18 @@ std::optional<QJsonArray> parseList(const QString& text)
     return value ? list(*value) : std::nullopt;
 }
 
+int depth(const QJsonValue& value)
+{
+    int deepest = 0;
+    if (value.isArray())
+        for (const QJsonValue item : value.toArray())
+            deepest = std::max(deepest, depth(item));
+    else if (value.isObject())
+        for (const QJsonValue member : value.toObject())
+            deepest = std::max(deepest, depth(member));
+    else
+        return 0;
+    return deepest + 1;
+}
+
 } // namespace mp::json

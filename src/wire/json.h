@@ -18,4 +18,13 @@ int integer(const QJsonValue& value, int otherwise = 0);
 std::optional<QJsonArray> list(const QJsonValue& value);
 std::optional<QJsonArray> parseList(const QString& text);
 
+// The bounds of a document that the server takes from a client to keep. The application's deepest are its results, a
+// list of skills that each hold a list of scores, four levels deep, and its largest are the results of the whole
+// catalogue, some 36 KB. Twice that depth and seven times that size leave room to grow, and keep every reply that
+// carries a kept document far within what a reader takes.
+inline constexpr int deepestKept = 8;
+inline constexpr qsizetype largestKept = 256 * 1024;
+// Levels of lists and objects: 0 for a number or a text, 1 for a list of them.
+int depth(const QJsonValue& value);
+
 } // namespace mp::json

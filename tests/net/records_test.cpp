@@ -1,3 +1,4 @@
+#include "catalogue/catalogue.h"
 #include "net/account_calls.h"
 #include "net/records.h"
 #include "support/user.h"
@@ -77,6 +78,40 @@ TEST(LoginReply, IsUnreadableWhenAnyPartIs)
         EXPECT_FALSE(loginReplyWith(QString(", ") + member)) << member;
     for (const char* whole : {"", "true", "[]", "{}", R"({"status": "success"})"})
         EXPECT_FALSE(readLoginReply(whole, {})) << whole;
+}
+
+TEST(LoginReply, ThatCannotBeReadIsARefusalThatSaysSo)
+{
+    std::optional<LoginReply> heard;
+    bool failed = false;
+    const ServerCall call = loginCall(
+        {"DEMO", "ADA", "secret"}, [&](LoginReply reply) { heard = reply; }, [&] { failed = true; });
+    // As from a server whose stored schedule was nested too deep for the reader.
+    EXPECT_TRUE(call.onReply(R"({"status":"success","revisionschedule":)" + QString("[").repeated(1100) + "}"));
+    ASSERT_TRUE(heard);
+    EXPECT_FALSE(heard->succeeded());
+    EXPECT_EQ(heard->status, unreadableLogin);
+    EXPECT_FALSE(failed);
+}
+
+// The server keeps no document beyond these bounds, so whatever the application sends must fall within them.
+TEST(Records, TheDeepestAndLargestThatTheApplicationSendsAreKept)
+{
+    Results results;
+    std::vector<ScheduleEntry> schedule;
+    for (const PlcEntry& skill : builtInCatalogue()) {
+        results.push_back({std::string(skill.plc),
+                           std::string(skill.topic),
+                           std::string(skill.keyarea),
+                           {{std::string(skill.question), 99}}});
+        schedule.push_back({28, 11, 2027, skill.plcid});
+    }
+    for (const QString& sent : {writeResults(results), writeSchedule(schedule)}) {
+        EXPECT_LE(json::depth(*json::parse(sent)), json::deepestKept);
+        EXPECT_LE(sent.size(), json::largestKept);
+    }
+    EXPECT_EQ(json::depth(*json::parse(writeResults(results))), 4);
+    EXPECT_EQ(json::depth(*json::parse(R"([1,{"a":[]},[[2]]])")), 3);
 }
 
 } // namespace

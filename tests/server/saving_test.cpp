@@ -106,5 +106,48 @@ TEST_F(Saving, AScheduleIsReplacedByItsOwnerOrATeacher)
     EXPECT_EQ(teacher().reply["revisionschedule"], QJsonArray());
 }
 
+// A stored document is sent back at sign-in inside the reply, so one that is too deep for a reader would keep its owner
+// from signing in again.
+TEST_F(Saving, ADocumentDeeperOrLargerThanAnyThatTheApplicationSendsIsNotKept)
+{
+    // A list of one object, whose member holds lists within lists.
+    const auto deep = [](int levels) {
+        return R"([{"day":3,"month":0,"more":)" + QString("[").repeated(levels - 2) +
+               QString("]").repeated(levels - 2) + R"(,"task":7,"year":2027}])";
+    };
+    const auto large = [](qsizetype size) {
+        const QString around = R"([{"day":3,"month":0,"plc":"","task":7,"year":2027}])";
+        return QString(around).insert(around.indexOf(R"("",)") + 1, QString(size - around.size(), 'a'));
+    };
+    const auto stored = [this] {
+        const QJsonObject reply = newStudent().reply;
+        return std::pair(json::write(reply["revisionschedule"]), reply["datajson1"].toString());
+    };
+    const std::pair<QString, bool> documents[] = {
+        {deep(json::deepestKept), true},  {deep(json::deepestKept + 1), false},  {deep(1024), false},
+        {large(json::largestKept), true}, {large(json::largestKept + 1), false},
+    };
+    for (const auto& [document, isKept] : documents) {
+        SCOPED_TRACE(document.left(80).toStdString());
+        const Caller owner = newStudent();
+        const std::pair<QString, QString> saves[] = {
+            {"QuenSsaverevisionschedule.php", post(owner, "QuenSsaverevisionschedule.php", {{"taskarray", document}})},
+            {"QuenSsaveconsultationrevisionschedule.php",
+             post(teacher(), "QuenSsaveconsultationrevisionschedule.php",
+                  {{"selectedstudent", owner.id}, {"taskarray", document}})},
+            {"QuenSsavesecure3.php", save(owner, owner.reply["token"].toString(), document)},
+        };
+        for (const auto& [script, reply] : saves) {
+            SCOPED_TRACE(script.toStdString());
+            EXPECT_EQ(reply != "false", isKept);
+        }
+        const auto [schedule, results] = stored();
+        EXPECT_EQ(schedule == document, isKept);
+        EXPECT_EQ(results == document, isKept);
+        EXPECT_EQ(newStudent().reply["status"], "success");
+        post(owner, "QuenSsaverevisionschedule.php", {{"taskarray", "[]"}});
+    }
+}
+
 } // namespace
 } // namespace mp::server

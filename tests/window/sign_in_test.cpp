@@ -1,3 +1,4 @@
+#include "net/account_calls.h"
 #include "window/app_test.h"
 
 #include "ui/text_box.h"
@@ -69,13 +70,19 @@ TEST_F(SignIn, AReplyThatFailsChangesNothing)
 {
     typeLogin("RUBY", passwordOf("RUBY"));
     const auto brokenResults = [](QJsonObject& reply) { reply["datajson1"] = R"([{"plc":)"; };
-    for (const Fault& fault : {Fault::errorStatus(), Fault::brokenReply(), Fault::brokenJson(), Fault::refusal(),
-                               Fault::noReply(), Fault::editedJson(brokenResults)}) {
+    // A reply that came but cannot be read is explained, since trying again would not help.
+    const std::pair<Fault, bool> faults[] = {
+        {Fault::brokenJson(), true},   {Fault::refusal(), true},      {Fault::editedJson(brokenResults), true},
+        {Fault::errorStatus(), false}, {Fault::brokenReply(), false}, {Fault::noReply(), false},
+    };
+    for (const auto& [fault, isExplained] : faults) {
         inject(login, fault);
         user.click("loginscreen.loginbutton");
-        EXPECT_TRUE(flashes());
-        EXPECT_EQ(user.text(message), "");
+        EXPECT_EQ(flashes(), !isExplained);
+        EXPECT_EQ(user.text(message), isExplained ? unreadableLogin : "");
         EXPECT_EQ(session.userid, "");
+        if (isExplained)
+            user.screenshot("sign-in-unreadable");
     }
     user.press(Qt::Key_Return);
     finish();
