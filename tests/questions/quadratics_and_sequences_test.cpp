@@ -33,7 +33,7 @@ TEST(Quadratics, FactorisingWorkedByHand)
           "x = 0.67",
           "x = -0.50",
           "(3x - 2)(2x + 1)",
-          "0.67, -0.50"}},
+          "x = 0.67  or  x = -0.50"}},
         // Both numbers negative, after a pair that sums to 0 is drawn again; brackets (3x - 3)(2x + 1) after e + g = 0.
         {"factorisation1",
          {4, -4, -2, -3, 3, 3, 2, 1, -1, -3, 1},
@@ -78,7 +78,7 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
          {"5x^2 + 9x + 1 = 0", "With the quadratic 5x^2 + 9x + 1 = 0, the values of a, b and c are:", "b = 9",
           "81 - 20", "-9 ± √(61)", "[(] [(−)] [9] [+] [√] [6] [1] [)] [÷] [(] [1] [0] [)] [=]",
           // Endless, so the calculator's display shows ten digits and runs on.
-          "x = -0.1189750324…", "x = -1.681024968…", "x = -0.12", "x = -1.68", "-0.12, -1.68"}},
+          "x = -0.1189750324…", "x = -1.681024968…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"}},
         // 8x^2 - 9x + 1: 81 - 32 = 49, so the solutions (9 ± 7)/16 are 1 and the half 0.125, which rounds up.
         // First b = 0, then 9x^2 + 6x + 1 with b^2 - 4ac = 0, are drawn again.
         {"quadform1",
@@ -86,7 +86,7 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
          {"9|9|8|1|8", "9|49|16", "0.125|1"},
          {"8x^2 - 9x + 1 = 0", "b = -9", "(-9)^2", "-9 x -9 = 81. A negative number squared is positive.",
           "[(] [(−)] [(] [-9] [)] [+] [√] [4] [9] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
-          "1.00, 0.13"}},
+          "x = 1.00  or  x = 0.13"}},
     });
 }
 

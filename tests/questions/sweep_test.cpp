@@ -1,4 +1,5 @@
 #include "sheet/coordinate_grid.h"
+#include "sheet/powers.h"
 #include "sweep/sweep.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,8 @@ TEST(SweepChecks, EachCatchesItsFault)
         {"another total", accepting([calls = 0](const Entry&) mutable { return ++calls == 1; })},
         {"ticked untouched", [](Spoilt&, Part& part) { part.blankWhen(neverBlank).accepts(anyEmpty); }},
         {"shown answer 8", [](Spoilt&, Part& part) { part.shows(8); }},
+        {"12.25 x 10^5 is not in standard form", [](Spoilt&, Part& part) { part.shows(standardForm(12.25, 5)); }},
+        {"0.7 x 10^1 is not in standard form", [](Spoilt&, Part& part) { part.shows(standardForm(0.7, 1)); }},
         {"noise", [](Spoilt&, Part& part) { part.hint("0.30000000000000004"); }},
         {"demands 2 decimal places, but the screen does not ask for it",
          [](Spoilt&, Part& part) { part.hint("Round it.").equalsRounded(7.125, 2); }},

@@ -11,30 +11,38 @@
 namespace mp::test {
 namespace {
 
-std::string everythingShown(const HandWorked& row)
+std::string linesOf(const std::vector<NamedText>& texts, const std::set<std::string>& leftOut = {})
+{
+    std::string lines;
+    for (const NamedText& each : texts)
+        if (!leftOut.contains(each.name))
+            lines += each.text + '\n';
+    return lines;
+}
+
+// Each place that a table's text may be shown in, to be looked for in each alone: the question as it is set, and
+// each of its pages. A text that marking brings, such as a correction, counts only for a question with no page, so
+// that a page's line is never passed by the correction of the part above it.
+std::vector<std::string> placesShown(const HandWorked& row)
 {
     RandomSource random(1, row.draws);
     const auto question = createQuestion(row.key, random);
+    std::vector<std::string> places{linesOf(question->texts())};
     answerEveryPart(*question, Answering::Wrong);
     question->markitbuttonpress();
 
-    // The wrong entries typed above are listed among the texts too; the table quotes what the question shows.
-    std::set<std::string> typed;
-    for (const Part& part : question->parts())
-        for (const auto& input : part.inputs())
-            typed.insert(input->name);
-
-    std::string shown;
-    const auto add = [&](const std::vector<NamedText>& texts) {
-        for (const NamedText& each : texts)
-            if (!typed.contains(each.name))
-                shown += each.text + '\n';
-    };
-    add(question->texts());
     for (const Part& part : question->parts())
         if (const auto page = WorkedSolutionSteps::runanswersetup(part.pageNumber, *question))
-            add(page->texts());
-    return shown;
+            places.push_back(linesOf(page->texts()));
+    if (places.size() == 1) {
+        // The wrong entries typed above are listed among the texts too; the table quotes what the question shows.
+        std::set<std::string> typed;
+        for (const Part& part : question->parts())
+            for (const auto& input : part.inputs())
+                typed.insert(input->name);
+        places.push_back(linesOf(question->texts(), typed));
+    }
+    return places;
 }
 
 } // namespace
@@ -84,9 +92,9 @@ void expectHandWorked(const std::vector<HandWorked>& table)
     for (const HandWorked& row : table) {
         SCOPED_TRACE(row.key + " " + testing::PrintToString(row.draws));
         EXPECT_EQ(marksFor(row.key, row.draws, row.answers), std::string(row.answers.size(), 'T'));
-        const std::string shown = everythingShown(row);
+        const std::vector<std::string> places = placesShown(row);
         for (const std::string& text : row.texts)
-            EXPECT_THAT(shown, testing::HasSubstr(text));
+            EXPECT_THAT(places, testing::Contains(testing::HasSubstr(text)));
     }
 }
 

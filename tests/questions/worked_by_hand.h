@@ -11,7 +11,8 @@ struct HandWorked {
     std::vector<int> draws;
     // For each part, what to enter; "3|4" fills two inputs.
     std::vector<std::string> answers;
-    // Pieces of text that the question, marked wrong, or one of its pages must show.
+    // Pieces of text that the question as it is set, or one of its pages, must show, each within one of them. For a
+    // question with no page, the question marked wrong may show them too.
     std::vector<std::string> texts;
 };
 

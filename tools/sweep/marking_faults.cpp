@@ -25,6 +25,48 @@ bool holdsNoise(const std::string& text)
                                [&](const char* word) { return text.find(word) != std::string::npos; });
 }
 
+// The numbers of a text, each with the sign of its term, which may be written as an operator: x - 2 holds -2.
+std::vector<double> signedTerms(std::string text)
+{
+    for (std::size_t minus = text.find(" - "); minus != std::string::npos; minus = text.find(" - ", minus + 1))
+        if (minus + 3 < text.size() && std::isdigit(static_cast<unsigned char>(text[minus + 3])))
+            text.erase(minus + 2, 1);
+    std::vector<double> terms;
+    for (const std::string& number : numbersIn(text))
+        terms.push_back(leadingNumber(number));
+    return terms;
+}
+
+// A page ends on the part's answer when each of the answer's numbers stands in its last line with its sign, in any
+// order, since x = 8 or x = -8 answers -8, 8: but (3, -37) is not (-3, -37). A pair in brackets keeps its order.
+bool endsOn(const std::string& ending, const std::string& answer)
+{
+    std::vector<double> last = signedTerms(ending);
+    const std::vector<double> terms = signedTerms(answer);
+    if (answer.starts_with('(') && answer.find(", ") != std::string::npos && terms.size() == 2)
+        return !std::ranges::search(last, terms).empty();
+    for (const double term : terms) {
+        const auto found = std::ranges::find(last, term);
+        if (found == last.end())
+            return false;
+        last.erase(found);
+    }
+    return true;
+}
+
+// Each number before "x 10^" in an answer, which standard form keeps at least 1 and below 10: 12.25 x 10^5 is not.
+bool keepsStandardForm(const std::string& answer)
+{
+    const std::string times = " x 10^";
+    for (std::size_t at = answer.find(times); at != std::string::npos; at = answer.find(times, at + 1)) {
+        const std::vector<std::string> before = numbersIn(answer.substr(0, at));
+        const double mantissa = before.empty() ? 1 : std::abs(leadingNumber(before.back()));
+        if (mantissa < 1 || mantissa >= 10)
+            return false;
+    }
+    return true;
+}
+
 class MarkingSweep
 {
 public:
@@ -173,6 +215,9 @@ private:
         answerEveryPart(*question, Answering::Wrong);
         question->markitbuttonpress();
         checkTexts(question->texts(), "the question");
+        for (std::size_t i = 0; i < question->parts().size(); ++i)
+            expect(keepsStandardForm(question->parts()[i].shown.flat()), i,
+                   "the shown answer " + question->parts()[i].shown.flat() + " is not in standard form");
 
         for (std::size_t i = 0; i < question->parts().size(); ++i) {
             const Part& part = question->parts()[i];
@@ -184,17 +229,9 @@ private:
             if (!page)
                 continue;
             checkTexts(page->texts(), where);
-            const std::vector<std::string> ending = numbersIn(page->result.flat());
-            const auto isInEnding = [&](const std::string& number) {
-                return std::ranges::count(ending, std::abs(leadingNumber(number)),
-                                          [](const std::string& each) { return std::abs(leadingNumber(each)); }) > 0;
-            };
-            const std::vector<std::string> shown = numbersIn(part.shown.flat());
-            // The sign of one term of an answer may be written as an operator.
-            const bool agrees = shown.size() == 1
-                                    ? std::ranges::count(ending, leadingNumber(shown[0]), leadingNumber) > 0
-                                    : std::ranges::all_of(shown, isInEnding);
-            expect(!part.shownIsValue || agrees, i,
+            expect(keepsStandardForm(page->result.flat()), i,
+                   where + " ends on " + page->result.flat() + ", which is not in standard form");
+            expect(!part.shownIsValue || endsOn(page->result.flat(), part.shown.flat()), i,
                    where + " ends on " + page->result.flat() + ", not on " + part.shown.flat());
         }
     }
