@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <sys/resource.h>
-#include <sys/socket.h>
 
 namespace mp::server {
 namespace {
@@ -154,29 +153,11 @@ void Held::timedOut()
 
 void Held::refuse(QByteArrayView status)
 {
-    // The listener reads no more, though it reads within this same signal.
+    // The listener reads no more, though it reads within this same signal. A client that is still sending may lose
+    // the reply under the close; lingering to pass over what it sends would keep what the listener has read of it.
     disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     socket->write("HTTP/1.1 " + status.toByteArray() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    step = Step::Closing;
-    release();
-    deadline.start(patience.handshake);
-    // A client that is still sending would have the reply lost under a reset if the connection closed at once. So it
-    // is told that no more will come, and what it still sends is passed over until it closes its own end.
-    if (socket->isTransactionStarted())
-        socket->commitTransaction();
-    const auto passOver = [this] { socket->skip(socket->bytesAvailable()); };
-    connect(socket, &QTcpSocket::readyRead, this, passOver);
-    passOver();
-    // Once the reply is on its way; a secure socket encrypts it later.
-    const auto endWhenSent = [this] {
-        auto* secure = qobject_cast<QSslSocket*>(socket);
-        if (socket->bytesToWrite() == 0 && (!secure || secure->encryptedBytesToWrite() == 0))
-            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
-    };
-    if (auto* secure = qobject_cast<QSslSocket*>(socket))
-        connect(secure, &QSslSocket::encryptedBytesWritten, this, endWhenSent);
-    else
-        connect(socket, &QTcpSocket::bytesWritten, this, endWhenSent);
+    close();
 }
 
 void Held::close()

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <arpa/inet.h>
 #include <openssl/ssl.h>
+#include <set>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -278,13 +279,15 @@ TEST_P(Abuses, AreClosedInTimeWhileSignInsAreAnsweredAndMemoryStaysBounded)
     // The bodies of every connection together are bounded, and what each takes in the program besides.
     EXPECT_LT(peak - before, 8 * Connections::bodiesInProgress / 1024) << "KiB, from " << before;
 
-    QStringList got;
+    std::set<std::string> got;
     for (const QByteArray& reply : replies)
-        got.append(QString::fromLatin1(reply.left(reply.indexOf("\r\n"))));
-    got.removeDuplicates();
+        got.insert(reply.left(reply.indexOf("\r\n")).toStdString());
+    std::set<std::string> allowed{""};
+    for (const QString& reply : abuse.replies)
+        allowed.insert(reply.toStdString());
     // A client still sending may lose its refusal under the close, as a client of this kind does, but some have it.
-    EXPECT_THAT(got, testing::IsSubsetOf(QStringList{""} + abuse.replies));
-    EXPECT_THAT(got, testing::Contains(abuse.replies.first()));
+    EXPECT_THAT(got, testing::IsSubsetOf(allowed));
+    EXPECT_THAT(got, testing::Contains(abuse.replies.first().toStdString()));
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheWire, Abuses,
