@@ -231,9 +231,12 @@ TEST_F(FewFiles, ASignInIsAnsweredThoughIdleConnectionsWouldTakeEveryFile)
 // Connections that come slowly, or stop, and the reply that each should get once the program has had enough.
 struct Abuse {
     const char* name;
-    QByteArray first;      // sent at once
-    QByteArray thereafter; // sent every tenth of a second
-    QStringList replies;   // the status lines that it may get, the first by some at least
+    QByteArray first;      // sent as soon as it is open
+    QByteArray thereafter; // sent every tenth of a second after that, `pieces` times
+    int pieces;
+    QStringList replies; // the status lines that each may get
+    // A client that is still sending when the program closes may lose the reply under a reset.
+    bool isStillSending = false;
 };
 
 void PrintTo(const Abuse& abuse, std::ostream* out)
@@ -255,21 +258,28 @@ TEST_P(Abuses, AreClosedInTimeWhileSignInsAreAnsweredAndMemoryStaysBounded)
     int peak = before;
     std::vector<std::unique_ptr<QSslSocket>> held;
     std::vector<QByteArray> replies(100);
-    for (int n = 0; n < 100; ++n) {
-        held.push_back(secureConnection());
-        QSslSocket* socket = held.back().get();
-        QObject::connect(socket, &QSslSocket::readyRead, socket,
-                         [socket, &reply = replies[n]] { reply += socket->readAll(); });
-        socket->write(abuse.first);
-    }
+    std::vector<int> pieces;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         peak = std::max(peak, residentKiB());
-        if (!abuse.thereafter.isEmpty())
-            for (const auto& socket : held)
-                socket->write(abuse.thereafter);
+        for (std::size_t n = 0; n < held.size(); ++n)
+            if (pieces[n]++ < abuse.pieces)
+                held[n]->write(abuse.thereafter);
     });
     ticks.start(100);
+    // Each sends at its own pace from its start, and stops before the program would give it up, so that its reply
+    // cannot be lost under a reset.
+    for (int n = 0; n < 100; ++n) {
+        auto socket = std::make_unique<QSslSocket>();
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket->connectToHostEncrypted("127.0.0.1", scriptPort());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return socket->isEncrypted(); }, 5'000));
+        QObject::connect(socket.get(), &QSslSocket::readyRead, socket.get(),
+                         [socket = socket.get(), &reply = replies[n]] { reply += socket->readAll(); });
+        socket->write(abuse.first);
+        held.push_back(std::move(socket));
+        pieces.push_back(0);
+    }
 
     QTest::qWait(300);
     const int time = signInTime();
@@ -280,30 +290,39 @@ TEST_P(Abuses, AreClosedInTimeWhileSignInsAreAnsweredAndMemoryStaysBounded)
     EXPECT_LT(peak - before, 8 * Connections::bodiesInProgress / 1024) << "KiB, from " << before;
 
     std::set<std::string> got;
-    for (const QByteArray& reply : replies)
+    for (int n = 0; n < 100; ++n) {
+        // What came with the end of the connection may not have been signalled.
+        const QByteArray reply = replies[n] + held[n]->readAll();
         got.insert(reply.left(reply.indexOf("\r\n")).toStdString());
-    std::set<std::string> allowed{""};
+    }
+    std::set<std::string> allowed;
     for (const QString& reply : abuse.replies)
         allowed.insert(reply.toStdString());
-    // A client still sending may lose its refusal under the close, as a client of this kind does, but some have it.
+    if (abuse.isStillSending)
+        allowed.insert("");
     EXPECT_THAT(got, testing::IsSubsetOf(allowed));
-    EXPECT_THAT(got, testing::Contains(abuse.replies.first().toStdString()));
 }
 
+// A head has 0.8 s from its first byte, which the header lines that come a tenth of a second apart cannot stretch.
+// Chunks that come as often are given up once the request has had 1.6 s, sooner than a pause would end it.
 INSTANTIATE_TEST_SUITE_P(OnTheWire, Abuses,
-                         testing::Values(Abuse{"idle", "", "", {""}},
+                         testing::Values(Abuse{"idle", "", "", 0, {""}},
                                          Abuse{"headers",
                                                "POST /Torv2/QuenSloginsecure2.php HTTP/1.1\r\nHost: 127.0.0.1\r\n",
                                                "X-Slow: x\r\n",
+                                               6,
                                                {"HTTP/1.1 408 Request Timeout"}},
                                          Abuse{"chunks",
                                                noticeHead + "Transfer-Encoding: chunked\r\n\r\n",
                                                "1\r\na\r\n",
+                                               12,
                                                {"HTTP/1.1 408 Request Timeout"}},
                                          Abuse{"body",
                                                noticeRequest(Service::largestBody).chopped(1024),
                                                "",
-                                               {"HTTP/1.1 408 Request Timeout", "HTTP/1.1 503 Service Unavailable"}}),
+                                               0,
+                                               {"HTTP/1.1 408 Request Timeout", "HTTP/1.1 503 Service Unavailable"},
+                                               true}),
                          [](const auto& abuse) { return std::string(abuse.param.name); });
 
 } // namespace
