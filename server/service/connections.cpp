@@ -57,7 +57,6 @@ private:
     Step step = Step::Handshake;
     qint64 lastActive = now();
     qint64 requestStart = 0;
-    int requestsBefore = 0;
     qsizetype counted = 0; // of `bodies`
 
     // The bytes of the requests under way on every connection.
