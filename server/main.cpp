@@ -23,7 +23,7 @@ void quitWhenInputCloses()
     });
 }
 
-int serve(const QString& dataFolder, quint16 port, QString schoolFile)
+int serve(const QString& dataFolder, quint16 port, QString schoolFile, Patience patience)
 {
     Store store(dataFolder);
     if (schoolFile.isEmpty() && store.db.value("SELECT count(*) FROM schools").toInt() == 0)
@@ -33,8 +33,8 @@ int serve(const QString& dataFolder, quint16 port, QString schoolFile)
 
     ScriptListener scripts(store);
     VideoListener videos(store);
-    const quint16 scriptPort = scripts.start(port);
-    const quint16 videoPort = videos.start(port == 0 ? 0 : port + 1);
+    const quint16 scriptPort = scripts.start(port, patience);
+    const quint16 videoPort = videos.start(port == 0 ? 0 : port + 1, patience);
     std::cout << "server=https://127.0.0.1:" << scriptPort << '\n'
               << "certificate=" << certificatePath(store).toStdString() << '\n'
               << "key=" << store.scramblerKey.toStdString() << '\n'
@@ -61,16 +61,22 @@ int main(int argc, char** argv)
         {"school", "A school file to take in. By default, an empty database gets the demo school.", "FILE"},
         {"exit-with-stdin", "End when standard input closes."},
     });
+    // Tests shorten every time that a connection is given.
+    QCommandLineOption patience("patience", "The milliseconds that a request's head may take to arrive.", "MS");
+    patience.setFlags(QCommandLineOption::HiddenFromHelp);
+    options.addOption(patience);
     options.process(application);
     bool isPort = false;
     const quint16 port = options.value("port").toUShort(&isPort);
-    if (options.value("data").isEmpty() || !isPort)
+    const int headTime = options.value(patience).toInt();
+    if (options.value("data").isEmpty() || !isPort || (options.isSet(patience) && headTime <= 0))
         options.showHelp(2);
     if (options.isSet("exit-with-stdin"))
         quitWhenInputCloses();
 
     try {
-        return serve(options.value("data"), port, options.value("school"));
+        return serve(options.value("data"), port, options.value("school"),
+                     options.isSet(patience) ? Patience::forHead(headTime) : Patience{});
     } catch (const std::exception& error) {
         std::cerr << "maths-practice-server: " << error.what() << '\n';
         return 1;

@@ -1,74 +1,219 @@
 #include "service/connections.h"
 
-#include <QRegularExpression>
+#include "service/framing.h"
+
+#include <QElapsedTimer>
 #include <QSslSocket>
 #include <QTimer>
-#include <memory>
+#include <algorithm>
+#include <sys/resource.h>
 
 namespace mp::server {
 namespace {
 
-// Far more than the head of any request that a client sends.
-constexpr qsizetype largestHead = 64 * 1024;
+using Verdict = RequestFraming::Verdict;
 
-bool declaresMoreThan(const QByteArray& head, qsizetype largestBody)
+qint64 now()
 {
-    static const QRegularExpression field(R"(\r\ncontent-length[ \t]*:[ \t]*(\d+)[ \t]*\r\n)",
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QString length = field.match(QString::fromLatin1(head)).captured(1);
-    return length.size() > 18 || length.toLongLong() > largestBody;
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
 }
 
-void refuseAsTooLarge(QTcpSocket* socket)
+// One connection, from its opening to its closing: what it is doing, and when it must have done it.
+class Held : public QObject
 {
-    socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    // The listener still reads from the socket within this same signal, so it is closed only once that is over. Once
-    // closed, it reads nothing more.
-    QMetaObject::invokeMethod(
-        socket, [socket] { socket->disconnectFromHost(); }, Qt::QueuedConnection);
+public:
+    Held(QTcpSocket* socket, qsizetype largestBody, Patience patience);
+    ~Held() override;
+
+    // Once the handshake is over, if there is one: watches each request as it arrives, before the listener reads it.
+    void admit();
+    // Closes at once, with no reply.
+    void drop();
+
+    qint64 lastActivity() const { return lastActive; }
+
+    // Every connection that is open, of every listener.
+    static inline QList<Held*> all;
+
+private:
+    enum class Step { Handshake, Requests, Closing };
+
+    void arrived();
+    void timedOut();
+    void refuse(QByteArrayView status);
+    void close();
+    void arm();
+    void release();
+
+    QTcpSocket* const socket;
+    const Patience patience;
+    RequestFraming framing;
+    QTimer deadline;
+    Step step = Step::Handshake;
+    qint64 lastActive = now();
+    qint64 requestStart = 0;
+    qsizetype counted = 0; // of `bodies`
+
+    // The bytes of the requests under way on every connection.
+    static inline qsizetype bodies = 0;
+};
+
+Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience)
+    : QObject(socket), socket(socket), patience(patience), framing(largestBody)
+{
+    all.append(this);
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, &Held::timedOut);
+    connect(socket, &QTcpSocket::disconnected, this, &Held::drop);
+    deadline.start(patience.handshake);
 }
 
-// Watches each request as it arrives, before the listener reads it: one that declares a body over the limit is
-// refused at its head, and one that runs past the limit without declaring it is cut off.
-void guardSize(QTcpSocket* socket, qsizetype largestBody)
+Held::~Held()
 {
-    struct Arrival {
-        QByteArray head;
-        qsizetype headLength = -1; // until it is whole
-        qint64 received = 0;
-        bool isRefused = false;
-    };
-    const auto arrival = std::make_shared<Arrival>();
+    release();
+    all.removeOne(this);
+}
+
+void Held::admit()
+{
+    step = Step::Requests;
+    lastActive = now();
     // The listener reads each request inside a transaction, which keeps the whole request in the socket's buffer.
-    // The buffer holds a little more than the largest request, so that one that runs past it is seen and cut off.
-    socket->setReadBufferSize(largestBody + 2 * largestHead);
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
-        if (arrival->isRefused)
-            return;
-        // Between two requests the listener has committed what it read.
-        if (!socket->isTransactionStarted())
-            *arrival = {};
-        const QByteArray fresh = socket->peek(socket->bytesAvailable());
-        arrival->received += fresh.size();
-        bool isTooLarge = arrival->received > largestBody + largestHead;
-        if (arrival->headLength < 0) {
-            arrival->head += fresh.left(largestHead - arrival->head.size());
-            arrival->headLength = arrival->head.indexOf("\r\n\r\n");
-            isTooLarge |=
-                arrival->headLength >= 0 && declaresMoreThan(arrival->head.left(arrival->headLength + 2), largestBody);
-        }
-        if (isTooLarge) {
-            arrival->isRefused = true;
-            refuseAsTooLarge(socket);
-        }
+    // The buffer holds a little more than the largest request, so that one that runs past it is seen and refused.
+    socket->setReadBufferSize(framing.largestBody + 2 * RequestFraming::largestHead);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::readyRead, this, &Held::arrived);
+    connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+        lastActive = now();
+        if (step == Step::Requests && framing.isBetweenRequests())
+            arm();
     });
+    // A client that ends its TLS session may wait for the connection to close before it closes its own end.
+    connect(socket, &QAbstractSocket::errorOccurred, this,
+            [this] { QMetaObject::invokeMethod(this, &Held::close, Qt::QueuedConnection); });
+    arm();
+}
+
+void Held::arrived()
+{
+    if (step != Step::Requests)
+        return;
+    lastActive = now();
+    // The listener has read all that came before, so everything available is new.
+    const bool wasBetween = framing.isBetweenRequests();
+    const int before = framing.requestsTaken();
+    const Verdict verdict = framing.take(socket->peek(socket->bytesAvailable()));
+    if (verdict == Verdict::Malformed)
+        return refuse("400 Bad Request");
+    if (verdict == Verdict::TooLarge)
+        return refuse("413 Payload Too Large");
+
+    const qsizetype share = framing.received();
+    if (share > counted && bodies - counted + share > Connections::bodiesInProgress)
+        return refuse("503 Service Unavailable");
+    bodies += share - counted;
+    counted = share;
+    if (!framing.isBetweenRequests() && (wasBetween || framing.requestsTaken() != before))
+        requestStart = lastActive;
+    arm();
+}
+
+void Held::arm()
+{
+    qint64 end = lastActive + patience.idle;
+    if (framing.isInHead())
+        end = requestStart + patience.head;
+    else if (!framing.isBetweenRequests())
+        end = std::min(lastActive + patience.pause, requestStart + patience.request);
+    deadline.start(int(std::max<qint64>(end - now(), 0)));
+}
+
+void Held::timedOut()
+{
+    switch (step) {
+    case Step::Handshake:
+    case Step::Closing: return drop();
+    case Step::Requests: break;
+    }
+    if (!framing.isBetweenRequests())
+        return refuse("408 Request Timeout");
+    // A reply is still on its way to a client that reads it slowly, such as a paused video.
+    if (socket->bytesToWrite() > 0) {
+        lastActive = now();
+        return arm();
+    }
+    close();
+}
+
+void Held::refuse(QByteArrayView status)
+{
+    // The listener reads no more, though it reads within this same signal. A client that is still sending may lose
+    // the reply under the close; lingering to pass over what it sends would keep what the listener has read of it.
+    disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    socket->write("HTTP/1.1 " + status.toByteArray() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    close();
+}
+
+void Held::close()
+{
+    if (step == Step::Closing)
+        return;
+    step = Step::Closing;
+    release();
+    // The reply goes first, unless the client will not take it.
+    deadline.start(patience.handshake);
+    socket->disconnectFromHost();
+}
+
+void Held::drop()
+{
+    all.removeOne(this);
+    release();
+    deadline.stop();
+    step = Step::Closing;
+    socket->abort();
+    socket->deleteLater();
+}
+
+void Held::release()
+{
+    bodies -= counted;
+    counted = 0;
+}
+
+Held* longestWaiting()
+{
+    return Held::all.isEmpty() ? nullptr : *std::ranges::min_element(Held::all, {}, &Held::lastActivity);
 }
 
 } // namespace
 
-Connections::Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, QObject* parent)
-    : QTcpServer(parent), security(std::move(security)), largestBody(largestBody)
+Connections::Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience,
+                         QObject* parent)
+    : QTcpServer(parent), security(std::move(security)), largestBody(largestBody), patience(patience)
 {
+    // Out of files after all: the longest waiting gives up its own.
+    connect(this, &QTcpServer::acceptError, this, [this] {
+        if (Held* held = longestWaiting())
+            held->drop();
+        QTimer::singleShot(Held::all.isEmpty() ? 100 : 0, this, &QTcpServer::resumeAccepting);
+    });
+}
+
+int Connections::mostConnections()
+{
+    static const int most = [] {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        const auto allowed = static_cast<qint64>(std::min<rlim_t>(files.rlim_cur, 1 << 20));
+        return int(std::clamp<qint64>(allowed - std::max<qint64>(allowed / 4, 32), 1, 1000));
+    }();
+    return most;
 }
 
 void Connections::incomingConnection(qintptr descriptor)
@@ -78,34 +223,26 @@ void Connections::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
+    while (Held::all.size() >= mostConnections())
+        longestWaiting()->drop();
+    auto* held = new Held(socket, largestBody, patience);
+    const auto admit = [this, socket, held] {
+        held->admit();
+        addPendingConnection(socket);
+    };
     if (!security)
-        return admit(socket);
+        return admit();
 
     auto* secure = static_cast<QSslSocket*>(socket);
     secure->setSslConfiguration(*security);
     // Everything that waits for the handshake goes with this, once the handshake is over.
-    auto* handshake = new QTimer(secure);
-    handshake->setSingleShot(true);
-    const auto drop = [secure] {
-        secure->abort();
-        secure->deleteLater();
-    };
-    connect(handshake, &QTimer::timeout, secure, drop);
-    connect(secure, &QSslSocket::disconnected, handshake, drop);
-    connect(secure, &QSslSocket::errorOccurred, handshake, drop);
-    connect(secure, &QSslSocket::encrypted, handshake, [=, this] {
-        admit(secure);
+    auto* handshake = new QObject(secure);
+    connect(secure, &QSslSocket::errorOccurred, handshake, [held] { held->drop(); });
+    connect(secure, &QSslSocket::encrypted, handshake, [=] {
         delete handshake;
+        admit();
     });
-    handshake->start(handshakeSeconds * 1000);
     secure->startServerEncryption();
-}
-
-void Connections::admit(QTcpSocket* socket)
-{
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    guardSize(socket, largestBody);
-    addPendingConnection(socket);
 }
 
 } // namespace mp::server

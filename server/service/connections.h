@@ -6,23 +6,42 @@
 
 namespace mp::server {
 
-// Takes the connections of a listener on the loopback address. With a configuration, each must finish its TLS
-// handshake within a few seconds, and one that closes or fails before that is let go at once, so that no number of
-// stray connections holds the port. A request whose body would pass `largestBody` is refused before it is read.
+// How long a connection may take over each step, in milliseconds.
+struct Patience {
+    int handshake = 5'000; // from its opening to the end of its TLS handshake
+    int head = 10'000;     // from a request's first byte to the end of its head
+    int pause = 10'000;    // the longest pause within a body
+    int request = 20'000;  // from a request's first byte to its last, however slowly it comes
+    int idle = 30'000;     // between requests, once the last reply has gone
+
+    // Each in the same proportion to the time for a head as by default.
+    static Patience forHead(int head) { return {head / 2, head, head, 2 * head, 3 * head}; }
+};
+
+// Takes the connections of a listener on the loopback address, so that no number of stray connections holds the port:
+// - With a configuration, each must finish its TLS handshake in time, and one that closes or fails before that is let
+//   go at once. One that closes its TLS session is closed.
+// - A request must arrive in time, and a connection that waits for the next one is closed once it has waited long.
+//   A request whose framing is damaged is refused with 400, one that comes too slowly with 408, and one whose body
+//   would pass `largestBody` with 413, before the listener reads it.
+// - Bodies still arriving on all connections together take at most `bodiesInProgress`; a request that would pass it is
+//   refused with 503. Once `mostConnections` are open, a new one takes the place of the one that has waited longest.
 class Connections : public QTcpServer
 {
 public:
-    static constexpr int handshakeSeconds = 5;
+    static constexpr qsizetype bodiesInProgress = 32 << 20;
 
-    Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, QObject* parent);
+    Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience, QObject* parent);
+
+    // For every listener together: three quarters of the files that the process may open, and at most 1,000.
+    static int mostConnections();
 
 private:
     void incomingConnection(qintptr descriptor) override;
-    // Hands a connection that is ready for requests to the listener.
-    void admit(QTcpSocket* socket);
 
     const std::optional<QSslConfiguration> security;
     const qsizetype largestBody;
+    const Patience patience;
 };
 
 } // namespace mp::server

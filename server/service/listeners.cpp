@@ -1,7 +1,6 @@
 #include "service/listeners.h"
 
 #include "service/certificate.h"
-#include "service/connections.h"
 
 #include <QFile>
 #include <QHttpServerRequest>
@@ -60,9 +59,9 @@ void stream(QFile* file, qint64 end, QTcpSocket* socket)
 
 } // namespace
 
-quint16 Listener::start(quint16 port)
+quint16 Listener::start(quint16 port, Patience patience)
 {
-    auto* connections = new Connections(security, Service::largestBody, this);
+    auto* connections = new Connections(security, Service::largestBody, patience, this);
     if (!connections->listen(QHostAddress::LocalHost, port))
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
     bind(connections);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/connections.h"
 #include "service/service.h"
 
 #include <QAbstractHttpServer>
@@ -12,7 +13,7 @@ class Listener : public QAbstractHttpServer
 {
 public:
     // Gives the port; 0 asks for any free one. Throws std::runtime_error when it is taken.
-    quint16 start(quint16 port);
+    quint16 start(quint16 port, Patience patience = {});
 
 protected:
     // Without one, plain HTTP.

@@ -1,3 +1,4 @@
+#include "server/program.h"
 #include "server/server_test.h"
 #include "store/database.h"
 #include "store/private_files.h"
@@ -21,74 +22,6 @@
 
 namespace mp::server {
 namespace {
-
-// The real program, reached over the network.
-class Program : public testing::Test
-{
-protected:
-    explicit Program(QStringList options = {}) : options(std::move(options)) { start(); }
-    ~Program() override
-    {
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished());
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 0);
-    }
-
-    void start()
-    {
-        process.start(QCoreApplication::applicationDirPath() + "/maths-practice-server",
-                      QStringList{"--data", folder.path(), "--exit-with-stdin"} + options);
-        QString printed;
-        while (!printed.endsWith("\n\n") && process.waitForReadyRead())
-            printed += process.readAll();
-        for (const QString& line : printed.split('\n'))
-            settings[line.section('=', 0, 0)] = line.section('=', 1);
-    }
-
-    static QNetworkReply& finished(QNetworkReply* reply)
-    {
-        EXPECT_TRUE(QSignalSpy(reply, &QNetworkReply::finished).wait(30'000));
-        return *reply;
-    }
-
-    QNetworkRequest scriptRequest(const QString& script) const
-    {
-        QSslConfiguration trust;
-        trust.setCaCertificates(QSslCertificate::fromPath(settings["certificate"]));
-        QNetworkRequest request(settings["server"] + "/Torv2/" + script);
-        request.setSslConfiguration(trust);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        return request;
-    }
-
-    static QString replyOf(QNetworkReply& reply) { return Form::decode(reply.readAll()).variables.value(0).second; }
-
-    QString post(const QString& script, const Form& variables)
-    {
-        return replyOf(finished(network.post(scriptRequest(script), variables.encode())));
-    }
-
-    Form signInVariables(const QString& user, const QString& password, const QString& school = "DEMO") const
-    {
-        return {{"schoolname", school},
-                {"userid", user},
-                {"passwordid", PasswordScrambler(settings["key"]).scramble(password)}};
-    }
-
-    QJsonValue signIn()
-    {
-        return json::parse(post("QuenSloginsecure2.php", signInVariables("DEV", "COMET93"))).value_or(QJsonValue());
-    }
-
-    quint16 scriptPort() const { return QUrl(settings["server"]).port(); }
-
-    const QStringList options;
-    QTemporaryDir folder;
-    QProcess process;
-    QMap<QString, QString> settings;
-    QNetworkAccessManager network;
-};
 
 TEST_F(Program, WhatWasSavedSurvivesAKill)
 {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace mp::server {
+
+// Follows the requests on one connection as their bytes arrive, to know where each ends before the listener reads it.
+// A request whose head or chunks are damaged, or whose body would pass `largestBody`, is caught at the first byte
+// that shows it.
+class RequestFraming
+{
+public:
+    enum class Verdict { Sound, Malformed, TooLarge };
+
+    // Far more than the head of any request that a client sends.
+    static constexpr qsizetype largestHead = 64 * 1024;
+
+    explicit RequestFraming(qsizetype largestBody) : largestBody(largestBody) {}
+
+    // Takes the bytes that have arrived since the last call. Once a verdict is not sound, it takes nothing more.
+    Verdict take(QByteArrayView bytes);
+
+    bool isBetweenRequests() const { return step == Step::Between; }
+    bool isInHead() const { return step == Step::Head; }
+    // The bytes of the request under way, its head included; none between requests.
+    qsizetype received() const { return requestBytes; }
+    int requestsTaken() const { return taken; }
+
+    const qsizetype largestBody;
+
+private:
+    enum class Step { Between, Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Refused };
+
+    // Takes a line, or as much of a body as the bytes hold; returns how many it took.
+    qsizetype takeSome(QByteArrayView bytes);
+    // The step after a head, or after a chunk's size line.
+    Verdict afterHead();
+    Verdict afterChunkSize(QByteArrayView sizeLine);
+    void finishRequest();
+
+    Step step = Step::Between;
+    Verdict verdict = Verdict::Sound;
+    QByteArray line; // the line under way: of the head, a chunk's size or a trailer
+    QByteArray head;
+    qsizetype requestBytes = 0;
+    qint64 bodyLeft = 0; // of a declared length, or of the chunk under way
+    qint64 chunked = 0;  // the sum of the chunks so far
+    int taken = 0;
+};
+
+} // namespace mp::server

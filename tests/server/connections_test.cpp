@@ -1,0 +1,329 @@
+#include "server/program.h"
+#include "service/connections.h"
+#include "service/service.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <openssl/ssl.h>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace mp::server {
+namespace {
+
+const QByteArray noticeHead = "POST /Torv2/QuenENSloginnoticemessage.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                              "Content-Type: application/x-www-form-urlencoded\r\n";
+
+QByteArray noticeRequest(qsizetype bodySize)
+{
+    return noticeHead + "Content-Length: " + QByteArray::number(bodySize) +
+           "\r\n\r\nversionnumber=" + QByteArray(bodySize - 14, '5');
+}
+
+// One whole reply of a connection that stays open, or what there was of it when the time was up.
+QByteArray nextReply(QTcpSocket& socket)
+{
+    QByteArray reply;
+    const bool isWhole = QTest::qWaitFor(
+        [&] {
+            reply += socket.read(socket.bytesAvailable());
+            const qsizetype head = reply.indexOf("\r\n\r\n");
+            static const QRegularExpression length(R"(\r\nContent-Length: (\d+)\r\n)",
+                                                   QRegularExpression::CaseInsensitiveOption);
+            const QString declared = length.match(QString::fromLatin1(reply.left(head + 2))).captured(1);
+            return head >= 0 && reply.size() >= head + 4 + declared.toLongLong();
+        },
+        10'000);
+    EXPECT_TRUE(isWhole) << reply.toStdString();
+    return reply;
+}
+
+class OnTheWire : public Program
+{
+protected:
+    using Program::Program;
+
+    struct Answer {
+        QByteArray reply;
+        bool isClosed = false;
+    };
+
+    // What the program answers to `request` on a connection of its own, by the time that it closes the connection.
+    Answer answerTo(const QByteArray& request, int wait)
+    {
+        const auto socket = secureConnection();
+        socket->write(request);
+        Answer answer;
+        answer.isClosed = QTest::qWaitFor(
+            [&] {
+                answer.reply += socket->readAll();
+                return socket->state() == QAbstractSocket::UnconnectedState;
+            },
+            wait);
+        return answer;
+    }
+
+    // The time until a new client's sign-in is answered, or -1 if it fails.
+    int signInTime()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QNetworkReply* reply =
+            network.post(scriptRequest("QuenSloginsecure2.php"), signInVariables("DEV", "COMET93").encode());
+        const bool isAnswered = QSignalSpy(reply, &QNetworkReply::finished).wait(5'000);
+        const auto session = json::parse(isAnswered ? replyOf(*reply) : QString()).value_or(QJsonValue());
+        reply->deleteLater();
+        return session["status"] == "success" ? int(clock.elapsed()) : -1;
+    }
+};
+
+TEST_F(OnTheWire, AMalformedRequestIsRefusedAndItsConnectionClosed)
+{
+    const QByteArray form = "versionnumber=5";
+    const QByteArray chunked = noticeHead + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::tuple<const char*, QByteArray> refused[] = {
+        {"a length that is not a number", noticeHead + "Content-Length: abc\r\n\r\n" + form},
+        {"a negative length", noticeHead + "Content-Length: -1\r\n\r\n" + form},
+        {"two lengths that disagree", noticeHead + "Content-Length: 15\r\nContent-Length: 16\r\n\r\n" + form + "&"},
+        {"a length and chunks", chunked + "Content-Length: 20\r\n\r\nf\r\n" + form + "\r\n0\r\n\r\n"},
+        {"a coding that is not chunked", noticeHead + "Transfer-Encoding: gzip\r\n\r\n" + form},
+        {"a chunk size that is not hexadecimal", chunked + "zz\r\n" + form + "\r\n0\r\n\r\n"},
+        {"a chunk size of 2 to the 64th", chunked + "10000000000000000\r\n" + form + "\r\n0\r\n\r\n"},
+        {"a chunk that runs past its size", chunked + "e\r\n" + form + "\r\n0\r\n\r\n"},
+        {"a header line without a colon", noticeHead + "Content-Length: 15\r\nNo colon\r\n\r\n" + form},
+        {"space before a colon", noticeHead + "Content-Length : 15\r\n\r\n" + form},
+        {"HTTP/9.9", QByteArray(noticeHead).replace("HTTP/1.1", "HTTP/9.9") + "Content-Length: 15\r\n\r\n" + form},
+    };
+    for (const auto& [name, request] : refused) {
+        SCOPED_TRACE(name);
+        const Answer answer = answerTo(request, 5'000);
+        EXPECT_TRUE(answer.isClosed);
+        EXPECT_THAT(answer.reply.toStdString(), testing::StartsWith("HTTP/1.1 400 "));
+        EXPECT_EQ(answer.reply.count("HTTP/1.1 "), 1);
+    }
+
+    // What is sound but unusual is answered, on a connection that stays open.
+    const std::tuple<const char*, QByteArray> answered[] = {
+        {"two lengths that agree", noticeHead + "Content-Length: 15\r\ncontent-length:15\r\n\r\n" + form},
+        {"chunks with an extension and a trailer",
+         chunked + "a;name=value\r\nversionnum\r\n5\r\nber=5\r\n0\r\nX-Trailer: t\r\n\r\n"},
+        {"HTTP/1.0", QByteArray(noticeHead).replace("HTTP/1.1", "HTTP/1.0") + "Content-Length: 15\r\n\r\n" + form},
+    };
+    for (const auto& [name, request] : answered) {
+        SCOPED_TRACE(name);
+        const auto socket = secureConnection();
+        socket->write(request);
+        EXPECT_THAT(nextReply(*socket).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+    }
+}
+
+TEST_F(OnTheWire, SeveralLargeBodiesOnOneConnectionAreEachAnswered)
+{
+    const auto socket = secureConnection();
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        socket->write(noticeRequest(600'000));
+        EXPECT_THAT(nextReply(*socket).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+    }
+}
+
+TEST_F(OnTheWire, AClientThatEndsItsTlsSessionHasItsConnectionClosed)
+{
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(scriptPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval wait{3, 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), descriptor);
+    ASSERT_EQ(SSL_connect(tls.get()), 1);
+
+    // It says that it will send nothing more, and waits for the server to close its end.
+    ASSERT_GE(SSL_shutdown(tls.get()), 0);
+    char ignored[4096];
+    ssize_t got = 0;
+    while ((got = recv(descriptor, ignored, sizeof ignored, 0)) > 0) {
+    }
+    EXPECT_EQ(got, 0) << "nothing came within three seconds";
+    close(descriptor);
+}
+
+TEST_F(OnTheWire, TheProgramListensOnTheLoopbackAddressAlone)
+{
+    QSet<QByteArray> own;
+    const QDir descriptors(QString("/proc/%1/fd").arg(process.processId()));
+    for (const QString& name : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        if (readlink(descriptors.filePath(name).toLocal8Bit(), target, sizeof target - 1) > 0)
+            own.insert(target);
+    }
+    // Each line has the local address and port in hexadecimal, then the remote, the state, and later the inode.
+    QStringList listening;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
+        for (const QByteArray& line : readFile(table).split('\n').mid(1)) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 9 && fields[3] == "0A" && own.contains("socket:[" + fields[9] + "]"))
+                listening.append(fields[1]);
+        }
+    const auto hex = [](int port) { return QString("%1").arg(port, 4, 16, QChar('0')).toUpper(); };
+    EXPECT_THAT(listening, testing::UnorderedElementsAre("0100007F:" + hex(scriptPort()),
+                                                         "0100007F:" + hex(QUrl(settings["video"]).port())));
+}
+
+TEST_F(OnTheWire, BodiesPastWhatAllMayHoldAtOnceAreRefused)
+{
+    // Each waits for its last kilobyte, well within the time that a body may pause.
+    constexpr int fit = int(Connections::bodiesInProgress / Service::largestBody);
+    std::vector<std::unique_ptr<QSslSocket>> waiting;
+    for (int n = 0; n < fit + 8; ++n) {
+        waiting.push_back(secureConnection());
+        waiting.back()->write(noticeRequest(Service::largestBody).chopped(1024));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.back()->encryptedBytesToWrite() == 0; }, 5'000));
+    }
+    const auto isClosed = [](const auto& socket) { return socket->state() == QAbstractSocket::UnconnectedState; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::count_if(waiting, isClosed) >= 8; }, 5'000));
+    QTest::qWait(200);
+    EXPECT_EQ(std::ranges::count_if(waiting, isClosed), 8);
+    EXPECT_GE(signInTime(), 0);
+}
+
+// A few open files, as on a machine whose limit is low, and connections enough to take them all.
+class FewFiles : public OnTheWire
+{
+protected:
+    static constexpr int allowed = 128;
+
+    FewFiles()
+        : OnTheWire({}, [] {
+              const rlimit files{allowed, allowed};
+              setrlimit(RLIMIT_NOFILE, &files);
+          })
+    {
+    }
+};
+
+TEST_F(FewFiles, ASignInIsAnsweredThoughIdleConnectionsWouldTakeEveryFile)
+{
+    std::vector<std::unique_ptr<QSslSocket>> idle;
+    for (int n = 0; n < allowed + 20; ++n) {
+        idle.push_back(std::make_unique<QSslSocket>());
+        idle.back()->setPeerVerifyMode(QSslSocket::VerifyNone);
+        idle.back()->connectToHostEncrypted("127.0.0.1", scriptPort());
+        if (!idle.back()->waitForEncrypted(2'000)) {
+            ADD_FAILURE() << "the port took only " << n << " connections";
+            break;
+        }
+    }
+    const int time = signInTime();
+    EXPECT_THAT(time, testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
+    EXPECT_LE(QDir(QString("/proc/%1/fd").arg(process.processId())).count(), allowed);
+}
+
+// Connections that come slowly, or stop, and the reply that each should get once the program has had enough.
+struct Abuse {
+    const char* name;
+    QByteArray first;      // sent as soon as it is open
+    QByteArray thereafter; // sent every tenth of a second after that, `pieces` times
+    int pieces;
+    QStringList replies; // the status lines that each may get
+    // A client that is still sending when the program closes may lose the reply under a reset.
+    bool isStillSending = false;
+};
+
+void PrintTo(const Abuse& abuse, std::ostream* out)
+{
+    *out << abuse.name;
+}
+
+class Abuses : public OnTheWire, public testing::WithParamInterface<Abuse>
+{
+protected:
+    // A head has 0.8 s, a body as much between two pieces and 1.6 s in all, and an idle connection 2.4 s.
+    Abuses() : OnTheWire({"--patience", "800"}) {}
+};
+
+TEST_P(Abuses, AreClosedInTimeWhileSignInsAreAnsweredAndMemoryStaysBounded)
+{
+    const Abuse& abuse = GetParam();
+    const int before = residentKiB();
+    int peak = before;
+    std::vector<std::unique_ptr<QSslSocket>> held;
+    std::vector<QByteArray> replies(100);
+    std::vector<int> pieces;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        peak = std::max(peak, residentKiB());
+        for (std::size_t n = 0; n < held.size(); ++n)
+            if (pieces[n]++ < abuse.pieces)
+                held[n]->write(abuse.thereafter);
+    });
+    ticks.start(100);
+    // Each sends at its own pace from its start, and stops before the program would give it up, so that its reply
+    // cannot be lost under a reset.
+    for (int n = 0; n < 100; ++n) {
+        auto socket = std::make_unique<QSslSocket>();
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket->connectToHostEncrypted("127.0.0.1", scriptPort());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return socket->isEncrypted(); }, 5'000));
+        QObject::connect(socket.get(), &QSslSocket::readyRead, socket.get(),
+                         [socket = socket.get(), &reply = replies[n]] { reply += socket->readAll(); });
+        socket->write(abuse.first);
+        held.push_back(std::move(socket));
+        pieces.push_back(0);
+    }
+
+    QTest::qWait(300);
+    const int time = signInTime();
+    EXPECT_THAT(time, testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
+    const auto isClosed = [](const auto& socket) { return socket->state() == QAbstractSocket::UnconnectedState; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::all_of(held, isClosed); }, 6'000));
+    // The bodies of every connection together are bounded, and what each takes in the program besides.
+    EXPECT_LT(peak - before, 8 * Connections::bodiesInProgress / 1024) << "KiB, from " << before;
+
+    std::set<std::string> got;
+    for (int n = 0; n < 100; ++n) {
+        // What came with the end of the connection may not have been signalled.
+        const QByteArray reply = replies[n] + held[n]->readAll();
+        got.insert(reply.left(reply.indexOf("\r\n")).toStdString());
+    }
+    std::set<std::string> allowed;
+    for (const QString& reply : abuse.replies)
+        allowed.insert(reply.toStdString());
+    if (abuse.isStillSending)
+        allowed.insert("");
+    EXPECT_THAT(got, testing::IsSubsetOf(allowed));
+}
+
+// A head has 0.8 s from its first byte, which the header lines that come a tenth of a second apart cannot stretch.
+// Chunks that come as often are given up once the request has had 1.6 s, sooner than a pause would end it.
+INSTANTIATE_TEST_SUITE_P(OnTheWire, Abuses,
+                         testing::Values(Abuse{"idle", "", "", 0, {""}},
+                                         Abuse{"headers",
+                                               "POST /Torv2/QuenSloginsecure2.php HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+                                               "X-Slow: x\r\n",
+                                               6,
+                                               {"HTTP/1.1 408 Request Timeout"}},
+                                         Abuse{"chunks",
+                                               noticeHead + "Transfer-Encoding: chunked\r\n\r\n",
+                                               "1\r\na\r\n",
+                                               12,
+                                               {"HTTP/1.1 408 Request Timeout"}},
+                                         Abuse{"body",
+                                               noticeRequest(Service::largestBody).chopped(1024),
+                                               "",
+                                               0,
+                                               {"HTTP/1.1 408 Request Timeout", "HTTP/1.1 503 Service Unavailable"},
+                                               true}),
+                         [](const auto& abuse) { return std::string(abuse.param.name); });
+
+} // namespace
+} // namespace mp::server
