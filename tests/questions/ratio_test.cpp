@@ -158,9 +158,9 @@ TEST(Ratio, UnitsAndCompoundMeasuresWorkedByHand)
          {150, 854, 150, 56, 150, 1000, 135, 49},
          {"1", "1", "53"},
          {"In the UK, petrol costs £1.50 per litre.", "In the USA, petrol costs $10.00 per gallon.", "£1 = $1.35.",
-          "35mins in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 = 1.96", "£1.96 per litre in US",
-          "£1.50 per litre in UK", "the UK has cheaper fuel", "35mins in 30.625 miles", "To junction 8: 52.50mph",
-          "52.50 ≈ 53", "so is lawful"}},
+          "35mins in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 ≈ 1.96", "£1.96 per litre in US",
+          "£1.50 per litre in UK", "the UK has cheaper fuel", "35mins in 30.625 miles", "30.625 ÷ (35)/(60) = 52.50",
+          "To junction 8: 52.50mph", "52.50 ≈ 53", "so is lawful"}},
         // $8.01 a gallon is $2.11 a litre, or £1.06 at $1.99.
         {"ratio16",
          {199, 801, 199, 56},
