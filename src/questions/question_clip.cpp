@@ -48,18 +48,21 @@ void QuestionClip::markitbuttonpress()
 
     const bool nothingEntered =
         std::ranges::all_of(allParts, [](const Part& part) { return allEmpty(part.entered()); });
-    totalscore = blankAsAWhole && nothingEntered ? blankOffset : 0;
-    for (Part& part : allParts) {
+    for (Part& part : allParts)
         part.followEarlierEntries();
+    const bool groupIsBlank =
+        blankTogether && std::ranges::any_of(allParts, [](const Part& part) { return part.isBlank(part.entered()); });
+    totalscore = (blankAsAWhole && nothingEntered) || groupIsBlank ? blankOffset : 0;
+    for (Part& part : allParts) {
         const Entry entry = part.entered();
-        const bool blank = blankAsAWhole ? nothingEntered : part.isBlank(entry);
+        const bool blank = blankAsAWhole ? nothingEntered : groupIsBlank || part.isBlank(entry);
         part.mark = blank ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
         // A part worth a mark for each box earns those that hold their values, and marks each box on its own.
         const std::vector<bool> boxesRight =
             part.boxesRight && part.mark != Mark::Blank ? part.boxesRight(entry) : std::vector<bool>{};
         const int earned =
             boxesRight.empty() ? part.mark == Mark::Tick : static_cast<int>(std::ranges::count(boxesRight, true));
-        totalscore += part.mark == Mark::Blank && !blankAsAWhole ? blankOffset : earned;
+        totalscore += part.mark == Mark::Blank && !blankAsAWhole && !blankTogether ? blankOffset : earned;
 
         const auto inputs = part.inputs();
         for (std::size_t i = 0, next = 0; i < inputs.size(); ++i) {

@@ -261,6 +261,18 @@ TEST(Ratio, GraphBandsAndBlankGroups)
     // One empty box leaves all three graphs unmarked; a cut decimal is not the whole number.
     EXPECT_EQ(marksFor("ratio12", {1}, {"1", "2", ""}), "---");
     EXPECT_EQ(marksFor("ratio12", {1}, {"1.9", "02", "-1"}), "XTX");
+    // The three graphs take one blank offset between them, not one each.
+    const auto totalFor = [](std::vector<std::string> entries) {
+        RandomSource random(1, {1});
+        const auto question = createQuestion("ratio12", random);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            question->parts()[i].enter({entries[i]});
+        question->markitbuttonpress();
+        return question->totalscore;
+    };
+    EXPECT_EQ(totalFor({"1", "2", ""}), 2000);
+    EXPECT_EQ(totalFor({"", "", ""}), 2000);
+    EXPECT_EQ(totalFor({"1", "2", "4"}), 3);
     EXPECT_EQ(marksFor("ratio13", {2, 50, 50}, {"", "116.9"}), "-X");
     EXPECT_EQ(marksFor("ratio14", {1}, {"0.5", "", ".5"}), "X-X");
     // The band round a gradient is open.
