@@ -34,9 +34,11 @@ void QuestionClip::setUp(std::string key, RandomSource& source)
         if (part.demand && !part.demand->sentence.empty() && !part.hintNode && !shows(part.demand->words))
             part.hint(text(part.demand->sentence));
 
-    std::size_t number = 0;
+    std::size_t count = 0;
     for (Part& part : allParts) {
-        nameByStem(part.promptNode ? part.promptNode : part.entryNode, names.prompt, ++number);
+        const std::size_t number =
+            names.numbers.empty() ? ++count : static_cast<std::size_t>(names.numbers.at(count++));
+        nameByStem(part.promptNode ? part.promptNode : part.entryNode, names.prompt, number);
         nameByStem(part.shown, names.shown, number);
     }
 }
@@ -157,7 +159,9 @@ void QuestionClip::sayBeside(Node figure, Node heading)
 
 Control QuestionClip::box(Filter filter, int characters)
 {
-    return answerBox(names.box + std::to_string(names.firstBox + boxCount++), filter, characters);
+    const int number = names.numbers.empty() ? names.firstBox + boxCount : names.numbers.at(boxCount);
+    ++boxCount;
+    return answerBox(names.box + std::to_string(number), filter, characters);
 }
 
 Control QuestionClip::box(std::string name, Filter filter, int characters)

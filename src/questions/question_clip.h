@@ -21,6 +21,8 @@ struct Names {
     std::string box = "box";
     std::string shown;
     int firstBox = 1;
+    // The numbers that the parts' names take in turn, and their boxes', where they do not simply count up.
+    std::vector<int> numbers;
 };
 
 // A stretch of a question: some words or a figure, then the parts that belong to them.

@@ -89,6 +89,8 @@ public:
 
     // Names the options by another stem, counting from the number given.
     Choice optionsNamed(std::string stem, int first = 1, std::string suffix = {}) const;
+    // Names the options one by one, in their order.
+    Choice optionsNamed(std::vector<std::string> names) const;
 
     const Node& option(int number) const { return cards.at(number - 1); }
     const std::vector<Node>& options() const { return cards; }

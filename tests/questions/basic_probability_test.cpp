@@ -107,6 +107,11 @@ TEST(BasicProbability, FrequencyTreesAndCombinedProbabilitiesWorkedByHand)
     // 0.585 is exactly a half, so it rounds to 0.59; the entry is compared with the two places, not brought to them.
     EXPECT_EQ(marksFor("probability11", {25, 30, 22, 4, 5}, {"0.59", "0.595"}), "TX");
     EXPECT_EQ(marksFor("probability11", {25, 30, 22, 4, 5}, {"0.585", "0.60"}), "XT");
+    // Boys 75% of whom 80% prefer tennis: 0.6; 2 tomato and 3 vegetable give (3 x 12 + 6) / 60 = 0.7. A cross shows
+    // each in its shortest form, and either form is right.
+    EXPECT_EQ(correctionsFor("probability11", {25, 30, 20, 2, 3}, {"0.59", "0.71"}),
+              (std::vector<std::string>{"0.6", "0.7"}));
+    EXPECT_EQ(marksFor("probability11", {25, 30, 20, 2, 3}, {"0.60", "0.7"}), "TT");
     EXPECT_EQ(marksFor("probability9", {16, 17, 19, 14}, {"33", "", "16.5", "", "", "", "31|"}), "T-X---X");
 }
 
