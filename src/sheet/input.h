@@ -36,6 +36,8 @@ struct Input {
     // For a Choice: the name of the option of that number, and what each option shows.
     std::function<std::string(int)> optionName;
     std::vector<Node> optionLabels;
+    // For a disc: the names of the areas that it can be sent to.
+    std::vector<std::string> places;
 
     bool isTyped() const { return !another; }
     // What the student's entry leaves in the control: nothing changes once locked, and typing is filtered.
