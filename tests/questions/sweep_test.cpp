@@ -111,6 +111,10 @@ TEST(SweepChecks, FindsRoundedValuesPrintedAfterEquals)
         {"½ x (3 + 5) x 3 = 12", false},
         {"it holds 100 x 100 = 10,000 square centimetres.", false},
         {"1,234 ÷ 10 = 123", true},
+        {"π x 3^2 = 28.27", true},
+        {"Volume = 56π ÷ 3 = 58.64 to 2dp", false},
+        {"√(2) x √(8) = 4", false},
+        {"√(50) = 7.07", true},
         // Algebra, and a sum read from part of a line, are not calculations to check.
         {"(x + 2)^2 - 20 - 4 = 0", false},
         {"3x + 1 = 7.5", false},

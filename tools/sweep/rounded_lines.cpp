@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <numbers>
 #include <optional>
 
 namespace mp {
@@ -41,7 +42,8 @@ public:
         percent = take("%");
         skipUnit();
         skipSpaces();
-        for (const char* going : {"+", "-", "−", "×", "÷", "/", "^", "(", "x ", "r ", "remainder", "…", "..."})
+        for (const char* going :
+             {"+", "-", "−", "×", "÷", "/", "^", "(", "x ", "r ", "remainder", "…", "...", "π", "√"})
             if (text.substr(at).starts_with(going))
                 return std::nullopt;
         if (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
@@ -123,9 +125,23 @@ private:
         }
         if (take("½"))
             return 0.5;
+        if (take("π")) {
+            ++operations;
+            return std::numbers::pi;
+        }
+        if (take("√")) {
+            const auto under = atom();
+            ++operations;
+            return under && *under >= 0 ? std::optional(std::sqrt(*under)) : std::nullopt;
+        }
         auto number = unsignedNumber();
         if (!number)
             return std::nullopt;
+        // 56π is 56 times π.
+        if (take("π")) {
+            ++operations;
+            *number *= std::numbers::pi;
+        }
         // A percentage of something is that share of it; elsewhere the sign is only the unit.
         if (take("%") && text.substr(at).starts_with(" of "))
             *number /= 100;
