@@ -34,6 +34,8 @@ public:
     std::string fixed(int decimals) const;
     // The shortest decimal of the value, such as 75.3; "?" when it has none, as a third has not.
     std::string decimal() const;
+    // The sign before fixed(decimals) in a line of working: "=" where that is the value, "≈" where it is rounded.
+    std::string_view signBeforeFixed(int decimals) const { return rounded(decimals) == *this ? "=" : "≈"; }
 
     friend Exact operator+(Exact a, Exact b);
     friend Exact operator-(Exact a, Exact b);

@@ -490,7 +490,7 @@ Part& Part::equalsParallelVector(int top, int bottom)
 Part& Part::isStemAndLeafKey()
 {
     model = {"3", "4", "34"};
-    return shows(text("3 | 4 means 34")).accepts([](const Entry& entry) {
+    return shows(text("3|4 means 34")).accepts([](const Entry& entry) {
         std::array<Exact, 3> typed;
         for (std::size_t i = 0; i < 3; ++i)
             if (typed[i] = Exact::ofDecimal(entry.text(i)); !typed[i].isValid() || typed[i].denominator() != 1)

@@ -162,7 +162,7 @@ public:
     // (1.5, 3) for (2, 4). The model and the shown answer are the vector doubled.
     Part& equalsParallelVector(int top, int bottom);
     // A key of a stem-and-leaf diagram in three boxes, stem, leaf and the value they stand for: any stem and any
-    // one-digit leaf that make that value, other than 0. It is shown as 3 | 4 means 34.
+    // one-digit leaf that make that value, other than 0. It is shown as 3|4 means 34.
     Part& isStemAndLeafKey();
     // A probability typed in one box, whose filter admits / and the point: a fraction of that value such as 6/16, or,
     // where the question takes it, the exact decimal. It is shown as the fraction given.

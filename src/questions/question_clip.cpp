@@ -34,9 +34,11 @@ void QuestionClip::setUp(std::string key, RandomSource& source)
         if (part.demand && !part.demand->sentence.empty() && !part.hintNode && !shows(part.demand->words))
             part.hint(text(part.demand->sentence));
 
-    std::size_t number = 0;
+    std::size_t count = 0;
     for (Part& part : allParts) {
-        nameByStem(part.promptNode ? part.promptNode : part.entryNode, names.prompt, ++number);
+        const std::size_t number =
+            names.numbers.empty() ? ++count : static_cast<std::size_t>(names.numbers.at(count++));
+        nameByStem(part.promptNode ? part.promptNode : part.entryNode, names.prompt, number);
         nameByStem(part.shown, names.shown, number);
     }
 }
@@ -48,18 +50,21 @@ void QuestionClip::markitbuttonpress()
 
     const bool nothingEntered =
         std::ranges::all_of(allParts, [](const Part& part) { return allEmpty(part.entered()); });
-    totalscore = blankAsAWhole && nothingEntered ? blankOffset : 0;
-    for (Part& part : allParts) {
+    for (Part& part : allParts)
         part.followEarlierEntries();
+    const bool groupIsBlank =
+        blankTogether && std::ranges::any_of(allParts, [](const Part& part) { return part.isBlank(part.entered()); });
+    totalscore = (blankAsAWhole && nothingEntered) || groupIsBlank ? blankOffset : 0;
+    for (Part& part : allParts) {
         const Entry entry = part.entered();
-        const bool blank = blankAsAWhole ? nothingEntered : part.isBlank(entry);
+        const bool blank = blankAsAWhole ? nothingEntered : groupIsBlank || part.isBlank(entry);
         part.mark = blank ? Mark::Blank : part.check(entry) ? Mark::Tick : Mark::Cross;
         // A part worth a mark for each box earns those that hold their values, and marks each box on its own.
         const std::vector<bool> boxesRight =
             part.boxesRight && part.mark != Mark::Blank ? part.boxesRight(entry) : std::vector<bool>{};
         const int earned =
             boxesRight.empty() ? part.mark == Mark::Tick : static_cast<int>(std::ranges::count(boxesRight, true));
-        totalscore += part.mark == Mark::Blank && !blankAsAWhole ? blankOffset : earned;
+        totalscore += part.mark == Mark::Blank && !blankAsAWhole && !blankTogether ? blankOffset : earned;
 
         const auto inputs = part.inputs();
         for (std::size_t i = 0, next = 0; i < inputs.size(); ++i) {
@@ -154,7 +159,9 @@ void QuestionClip::sayBeside(Node figure, Node heading)
 
 Control QuestionClip::box(Filter filter, int characters)
 {
-    return answerBox(names.box + std::to_string(names.firstBox + boxCount++), filter, characters);
+    const int number = names.numbers.empty() ? names.firstBox + boxCount : names.numbers.at(boxCount);
+    ++boxCount;
+    return answerBox(names.box + std::to_string(number), filter, characters);
 }
 
 Control QuestionClip::box(std::string name, Filter filter, int characters)

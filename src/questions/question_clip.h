@@ -21,6 +21,8 @@ struct Names {
     std::string box = "box";
     std::string shown;
     int firstBox = 1;
+    // The numbers that the parts' names take in turn, and their boxes', where they do not simply count up.
+    std::vector<int> numbers;
 };
 
 // A stretch of a question: some words or a figure, then the parts that belong to them.
@@ -69,6 +71,9 @@ protected:
     // The question is blank only as a whole, when nothing at all is entered, and then counts one blank offset;
     // otherwise every part is judged, and an empty one is wrong.
     void blankOnlyAsAWhole() { blankAsAWhole = true; }
+    // The parts are judged only together: while any of them is blank, all of them are, and the question counts one
+    // blank offset in all.
+    void blankAsOneGroup() { blankTogether = true; }
     // The part just asked stands that many places higher in its section. Every part keeps its number.
     void raiseLastPart(int places);
 
@@ -94,6 +99,7 @@ private:
     std::vector<Section> allSections;
     int boxCount = 0;
     bool blankAsAWhole = false;
+    bool blankTogether = false;
 };
 
 // The base of the arithmetic generators, which share one scheme of names.

@@ -222,6 +222,8 @@ Node discsOver(Node drawing, std::vector<DropArea> areas, const std::string& dis
         faces[i] = faces[i].named("number" + name);
         const auto disc = std::make_shared<Input>(Input{name});
         disc->judged = false;
+        for (const DropArea& area : board->areas)
+            disc->places.push_back(area.name);
         board->discs.push_back(disc);
         children.push_back(faces[i]);
         children.push_back(Node::group({}, {}).holding(disc).named(name));

@@ -271,4 +271,12 @@ Choice Choice::optionsNamed(std::string stem, int first, std::string suffix) con
     return *this;
 }
 
+Choice Choice::optionsNamed(std::vector<std::string> names) const
+{
+    input->optionName = [names = std::move(names)](int number) {
+        return names.at(static_cast<std::size_t>(number - 1));
+    };
+    return *this;
+}
+
 } // namespace mp

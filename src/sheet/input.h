@@ -36,6 +36,8 @@ struct Input {
     // For a Choice: the name of the option of that number, and what each option shows.
     std::function<std::string(int)> optionName;
     std::vector<Node> optionLabels;
+    // For a disc: the names of the areas that it can be sent to.
+    std::vector<std::string> places;
 
     bool isTyped() const { return !another; }
     // What the student's entry leaves in the control: nothing changes once locked, and typing is filtered.
@@ -89,6 +91,8 @@ public:
 
     // Names the options by another stem, counting from the number given.
     Choice optionsNamed(std::string stem, int first = 1, std::string suffix = {}) const;
+    // Names the options one by one, in their order.
+    Choice optionsNamed(std::vector<std::string> names) const;
 
     const Node& option(int number) const { return cards.at(number - 1); }
     const std::vector<Node>& options() const { return cards; }

@@ -395,3 +395,34 @@ TEST(AlgebraB, EachCosineCurveReadsBackOffItsAxes)
 }
 
 } // namespace mp::test
+
+namespace mp::test {
+
+// The boxes and options that a reviewer or a test types into carry the names their descriptions give them.
+TEST(AlgebraB, BoxesAndOptionsCarryTheirOwnNames)
+{
+    const std::pair<const char*, const char*> questions[] = {
+        {"substitute", "U3fqu15ansbox5 U3fqu15ansbox6 U3fqu15ansbox7 U3fqu15ansbox1 U3fqu15ansbox2 U3fqu15ansbox3"},
+        {"circle1", "input1 input2 input3 inorout(inside outside) input4"},
+        {"graphtransformations2", "tginput1 tginput2 tginput3 tginput4 tginput5 tginput6 tginput7 tginput8 tginput13 "
+                                  "tginput14"},
+    };
+    for (const auto& [key, expected] : questions) {
+        RandomSource random(1);
+        const auto question = createQuestion(key, random);
+        std::string names;
+        for (const auto& input : question->inputs()) {
+            names += (names.empty() ? "" : " ") + input->name;
+            if (input->optionName)
+                names += "(" + input->optionName(1) + " " + input->optionName(2) + ")";
+        }
+        EXPECT_EQ(names, expected);
+    }
+    // The expressions' prompts and shown answers are numbered as their boxes are.
+    RandomSource random(1);
+    const auto question = createQuestion("substitute", random);
+    EXPECT_EQ(question->parts().front().shown.name(), "U3fqu15ans5");
+    EXPECT_EQ(question->parts().back().shown.name(), "U3fqu15ans3");
+}
+
+} // namespace mp::test

@@ -83,7 +83,7 @@ TEST(AveragesAndTables, TablesWorkedByHand)
         {"stemandleaf",
          {2, 5, 8, 1, 4, 9, 6, 7},
          {"0|1|2", "2|5|8|1|4|9|6|6|7", "2|6|26"},
-         {"2,  27,  11,  8,  19,  26,  14,  5,  26", "3 | 4 means 34"}},
+         {"2,  27,  11,  8,  19,  26,  14,  5,  26", "3|4 means 34"}},
     });
 }
 
@@ -105,7 +105,13 @@ TEST(AveragesAndTables, TheDifferenceAndTheRatioFollowTheStudentsTable)
     EXPECT_EQ(marks({"5", "20", "10", "28", "0", "48", "8", "3|0"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "6|15"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "0|0"}), "XTTTXTTX");
-    // The note says the ratio was marked on the student's table only when that table gave one.
+    // Each note says the part was marked on the student's own table only when that table gave an answer.
+    const auto differenceShown = [&](std::vector<std::string> entries) {
+        return correctionsFor("twoway1", draws, entries).at(6);
+    };
+    EXPECT_EQ(differenceShown({"12", "", "10", "28", "30", "48", "5", "2|5"}), "8");
+    EXPECT_EQ(differenceShown({"12", "40", "10", "35", "30", "48", "6", "2|5"}),
+              "8 Marked on your own row totals too.");
     const auto ratioShown = [&](std::vector<std::string> entries) {
         return correctionsFor("twoway1", draws, entries).at(7);
     };

@@ -99,13 +99,19 @@ TEST(BasicProbability, FrequencyTreesAndCombinedProbabilitiesWorkedByHand)
          {53, 65, 30, 5, 6},
          {"0.33", "0.58"},
          {"In a group of students, 53% are girls.", "Laura has 11 tins of soup", "5 tins of tomato soup and 6 tins",
-          "100% - 53 = 47%", "30% of 47 = 14.10%", "0.47 x 0.7 = 0.329", "5 x 6 x 5", "(570)/(990)"}},
+          "100% - 53 = 47%", "65% of 53 = 34.45%", "30% of 47 = 14.10%", "0.47 x 0.7 = 0.329", "5 x 6 x 5",
+          "(570)/(990)"}},
         // Redrawn for the 50% and for the equal numbers of tins; an exact half rounds up: 0.675 is 0.68.
         {"probability11", {50, 40, 20, 25, 20, 10, 3, 3, 2, 3}, {"0.68", ".7"}, {"0.75 x 0.9 = 0.675", "(42)/(60)"}},
     });
     // 0.585 is exactly a half, so it rounds to 0.59; the entry is compared with the two places, not brought to them.
     EXPECT_EQ(marksFor("probability11", {25, 30, 22, 4, 5}, {"0.59", "0.595"}), "TX");
     EXPECT_EQ(marksFor("probability11", {25, 30, 22, 4, 5}, {"0.585", "0.60"}), "XT");
+    // Boys 75% of whom 80% prefer tennis: 0.6; 2 tomato and 3 vegetable give (3 x 12 + 6) / 60 = 0.7. A cross shows
+    // each in its shortest form, and either form is right.
+    EXPECT_EQ(correctionsFor("probability11", {25, 30, 20, 2, 3}, {"0.59", "0.71"}),
+              (std::vector<std::string>{"0.6", "0.7"}));
+    EXPECT_EQ(marksFor("probability11", {25, 30, 20, 2, 3}, {"0.60", "0.7"}), "TT");
     EXPECT_EQ(marksFor("probability9", {16, 17, 19, 14}, {"33", "", "16.5", "", "", "", "31|"}), "T-X---X");
 }
 

@@ -114,7 +114,7 @@ TEST(PartChecks, TickWhatIsRightAndNothingElse)
          {{"75.3", "40"}, {"75.30", "40.0"}},
          {{"75.29999999999999", "40"}, {"75.3", ""}, {"40", "75.3"}, {"75.3", "40.0.1"}}},
         {"a stem-and-leaf key with a one-digit leaf",
-         [](Part& p) { p.isStemAndLeafKey(); }, "3 | 4 means 34",
+         [](Part& p) { p.isStemAndLeafKey(); }, "3|4 means 34",
          {{"3", "4", "34"}, {"0", "5", "5"}, {"2", "7", "27"}, {"12", "0", "120"}, {"02", "7", "27"}},
          {{"2", "7", "72"}, {"1", "15", "25"}, {"1", "-5", "5"}, {"2.5", "2", "27"}, {"3", "4", ""}, {"-1", "4", "-6"}, {"0", "0", "0"}}},
         {"a parallel vector, read exactly, but neither the vector itself nor zero",

@@ -1,3 +1,4 @@
+#include "questions/registry.h"
 #include "questions/worked_by_hand.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,22 @@ TEST(Indices, PowersAndIndexLawsWorkedByHand)
         {"indices3", {2, 2, -3}, {"3", "9", "1|8"}, {"Since 3 x 3 x 3 = 27", "3^2 = 3 x 3 = 9", "2^3 = 2 x 2 x 2 = 8"}},
         {"indices3", {4, 7, -2}, {"5", "25", "1|49"}, {"Since 5 x 5 x 5 = 125", "5^2 = 5 x 5 = 25"}},
     });
+}
+
+// The example of how to type a term is never a part's answer, as 12a was for 2a x 6a.
+TEST(Indices, TheExampleTermIsNoAnswer)
+{
+    for (int seed = 1; seed <= 1000; ++seed) {
+        RandomSource random(seed);
+        const auto question = createQuestion("indices2", random);
+        std::string example;
+        for (const NamedText& each : question->texts())
+            if (const auto at = each.text.find("such as "); at != std::string::npos)
+                example = each.text.substr(at + 8, each.text.find('.', at) - at - 8);
+        ASSERT_FALSE(example.empty());
+        for (const Part& part : question->parts())
+            EXPECT_NE(part.model.front(), example) << "seed " << seed;
+    }
 }
 
 TEST(Indices, EntriesCompareByValueAndAnEmptyBoxLeavesThePartBlank)

@@ -357,4 +357,25 @@ TEST(Sequences, QuadraticDifferencesKeepTheirSigns)
     EXPECT_EQ(textOf(*second, "working19"), "+ 1");
 }
 
+// fg and gf are two variables side by side, so they lean as f and g do alone: no run of the pages sets them upright.
+TEST(Functions, CompositeNamesAreItalicOnTheirPages)
+{
+    struct TenPixelsACharacter : Metrics {
+        double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
+    } const metrics;
+    RandomSource random(1, {1, 4, 2, 3, 1, 2, 3});
+    const auto question = createQuestion("functions3", random);
+    for (const int number : {168, 169, 170}) {
+        const auto page = WorkedSolutionSteps::runanswersetup(number, *question);
+        ASSERT_TRUE(page);
+        int composites = 0;
+        for (const mp::Run& run : page->layout(metrics).runs)
+            if (run.text.find("fg") != std::string::npos || run.text.find("gf") != std::string::npos) {
+                EXPECT_TRUE(run.font.variable) << "page " << number << ": " << run.text;
+                ++composites;
+            }
+        EXPECT_EQ(composites, 2) << "page " << number; // the line that says what it means, and the answer
+    }
+}
+
 } // namespace mp::test

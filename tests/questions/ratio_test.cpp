@@ -158,9 +158,9 @@ TEST(Ratio, UnitsAndCompoundMeasuresWorkedByHand)
          {150, 854, 150, 56, 150, 1000, 135, 49},
          {"1", "1", "53"},
          {"In the UK, petrol costs £1.50 per litre.", "In the USA, petrol costs $10.00 per gallon.", "£1 = $1.35.",
-          "35mins in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 = 1.96", "£1.96 per litre in US",
-          "£1.50 per litre in UK", "the UK has cheaper fuel", "35mins in 30.625 miles", "To junction 8: 52.50mph",
-          "52.50 ≈ 53", "so is lawful"}},
+          "35mins in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 ≈ 1.96", "£1.96 per litre in US",
+          "£1.50 per litre in UK", "the UK has cheaper fuel", "35mins in 30.625 miles", "30.625 ÷ (35)/(60) = 52.50",
+          "To junction 8: 52.50mph", "52.50 ≈ 53", "so is lawful"}},
         // $8.01 a gallon is $2.11 a litre, or £1.06 at $1.99.
         {"ratio16",
          {199, 801, 199, 56},
@@ -261,6 +261,18 @@ TEST(Ratio, GraphBandsAndBlankGroups)
     // One empty box leaves all three graphs unmarked; a cut decimal is not the whole number.
     EXPECT_EQ(marksFor("ratio12", {1}, {"1", "2", ""}), "---");
     EXPECT_EQ(marksFor("ratio12", {1}, {"1.9", "02", "-1"}), "XTX");
+    // The three graphs take one blank offset between them, not one each.
+    const auto totalFor = [](std::vector<std::string> entries) {
+        RandomSource random(1, {1});
+        const auto question = createQuestion("ratio12", random);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            question->parts()[i].enter({entries[i]});
+        question->markitbuttonpress();
+        return question->totalscore;
+    };
+    EXPECT_EQ(totalFor({"1", "2", ""}), 2000);
+    EXPECT_EQ(totalFor({"", "", ""}), 2000);
+    EXPECT_EQ(totalFor({"1", "2", "4"}), 3);
     EXPECT_EQ(marksFor("ratio13", {2, 50, 50}, {"", "116.9"}), "-X");
     EXPECT_EQ(marksFor("ratio14", {1}, {"0.5", "", ".5"}), "X-X");
     // The band round a gradient is open.

@@ -35,7 +35,10 @@ TEST(SolidsAndTransformations, VolumesAndSurfaceAreasWorkedByHand)
         // And its height from the slant height: √(7² - 2²) is 6.7.
         {"surfacearea2", {7, 4, 2, 2}, {"56.55", "50.27"}, {"6.7cm", "π x 2 x (2 + 7)", "π x 18 = 56.55 to 2dp"}},
         {"surfacearea2", {9, 6, 3, 6}, {"113.10", "452.39"}, {"8.5cm", "π x 144"}},
-        {"volume3", {2, 2}, {"58.64"}, {"4 ÷ 2 = 2cm", "Volume of frustum = 56π ÷ 3 = 58.64 to 2dp"}},
+        {"volume3",
+         {2, 2},
+         {"58.64"},
+         {"give the answer to 2 decimal places", "4 ÷ 2 = 2cm", "Volume of frustum = 56π ÷ 3 = 58.64 to 2dp"}},
         {"volume3", {8, 5}, {"25970.5"}, {"40cm", "radius 25cm", "(25000π ÷ 3) - (200π ÷ 3)"}},
     });
 }

@@ -93,3 +93,38 @@ TEST(SweepChecks, EachCatchesItsFault)
 }
 
 } // namespace mp
+
+namespace mp {
+
+TEST(SweepChecks, FindsRoundedValuesPrintedAfterEquals)
+{
+    const std::pair<const char*, bool> lines[] = {
+        {"43% of 68 = 29.2%", true}, // 29.24
+        {"18% of 32 = 5.76%", false},
+        {"29.375 ÷ (35)/(60) = 50.36", true}, // the fraction is the divisor: 50.357...
+        {"47 ÷ 8 × 5 = 29.375", false},
+        {"Speed is 29.375 ÷ (35)/(60) ≈ 50.36 mph", false},
+        {"To 2 decimal places, 2 ÷ 3 = 0.67", false},
+        {"P(Boy who plays tennis) = 32% - 5.76%  = 26.24%", false},
+        {"P(Boy who plays tennis) = 32% - 5.76% = 26.2%", true},
+        {"19 out of 100 = (19)/(100) = 19%", false},
+        {"0.35 x 100 = 35%", false},
+        {"7 ÷ 3 = 2", true},
+        {"22 ÷ 7 = 3 r 1", false},
+        {"½ x (3 + 5) x 3 = 12", false},
+        {"it holds 100 x 100 = 10,000 square centimetres.", false},
+        {"1,234 ÷ 10 = 123", true},
+        {"π x 3^2 = 28.27", true},
+        {"Volume = 56π ÷ 3 = 58.64 to 2dp", false},
+        {"√(2) x √(8) = 4", false},
+        {"√(50) = 7.07", true},
+        // Algebra, and a sum read from part of a line, are not calculations to check.
+        {"(x + 2)^2 - 20 - 4 = 0", false},
+        {"3x + 1 = 7.5", false},
+        {"-1 × 2^2 + b × 2 + 5 = -5", false},
+    };
+    for (const auto& [line, rounded] : lines)
+        EXPECT_EQ(roundedEquals(line).size(), rounded ? 1U : 0U) << line;
+}
+
+} // namespace mp

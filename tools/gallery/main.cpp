@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <atomic>
 #include <iostream>
 #include <limits>
@@ -27,7 +28,17 @@ constexpr const char* usage = R"(Looks at questions and worked solutions without
   gallery sheets DIR [--seed N] [KEY...]
   gallery sweep [--count N] [--jobs N] [KEY...]    (--jobs: the cores, by default)
   gallery kit FILE [--press NAME]...
+  gallery help, or --help after any command: this text
+
+show prints the marks, the shown answers and pages of the parts; every input with its name, what it takes and the
+part it belongs to (a box, the options of a choice, the values a counter or cycle runs through, the areas a disc can
+be sent to); and the texts on show. --type NAME=VALUE fills a box, chooses option VALUE (1, 2, ...) of a choice, sets
+a counter or sends a disc to an area; --press NAME presses an option, counter, disc or button by its name.
 )";
+
+// Asked for the usage: not an error.
+struct HelpWanted {
+};
 
 // A command line: its plain words, and its options in the order given.
 struct Arguments {
@@ -38,6 +49,8 @@ struct Arguments {
     {
         while (!all.isEmpty()) {
             const QString word = all.takeFirst();
+            if (word == "--help")
+                throw HelpWanted();
             if (!word.startsWith("--"))
                 words.append(word);
             else if (!known.contains(word) || (word != "--mark" && all.isEmpty()))
@@ -103,6 +116,47 @@ std::string listed(const std::vector<OrderedJson>& objects)
     return "[" + list + (list.empty() ? "]" : "\n  ]");
 }
 
+// What an input takes, for whoever types into it from the command line.
+OrderedJson describeInput(const Input& input, const QuestionClip& question)
+{
+    OrderedJson described;
+    described.add("name", ui::qs(input.name));
+    QJsonValue part;
+    for (std::size_t i = 0; i < question.parts().size(); ++i)
+        for (const auto& each : question.parts()[i].inputs())
+            if (each.get() == &input)
+                part = static_cast<int>(i + 1);
+    described.add("part", part);
+    if (input.optionName) {
+        QJsonArray options;
+        for (int number = 1; number <= static_cast<int>(input.optionLabels.size()); ++number)
+            options.append(
+                QJsonObject{{"name", ui::qs(input.optionName(number))},
+                            {"shows", ui::qs(input.optionLabels[static_cast<std::size_t>(number - 1)].flat())}});
+        return described.add("kind", "options").add("options", options);
+    }
+    if (!input.places.empty()) {
+        QJsonArray places;
+        for (const std::string& place : input.places)
+            places.append(ui::qs(place));
+        const std::vector<NamedText> texts = question.texts();
+        const auto face = std::ranges::find(texts, "number" + input.name, &NamedText::name);
+        return described.add("kind", "disc")
+            .add("shows", face == texts.end() ? QJsonValue() : ui::qs(face->text))
+            .add("places", places);
+    }
+    if (input.isTyped())
+        return described.add("kind", input.judged ? "box" : "box for working");
+    // A counter, a cycle of signs or a zone for cards: the values that pressing it runs through.
+    QJsonArray values;
+    std::string value = input.value.empty() ? input.another(input.value) : input.value;
+    for (int step = 0; step < 60 && !values.contains(ui::qs(value)); ++step) {
+        values.append(ui::qs(value));
+        value = input.another(value);
+    }
+    return described.add("kind", "presses").add("values", values);
+}
+
 std::string describe(const QuestionClip& question, const std::vector<NamedText>& texts)
 {
     constexpr const char* markNames[] = {"blank", "tick", "cross"};
@@ -112,11 +166,14 @@ std::string describe(const QuestionClip& question, const std::vector<NamedText>&
                             .add("mark", markNames[static_cast<int>(part.mark)])
                             .add("shown", ui::qs(part.correction()))
                             .add("page", part.pageNumber != 0 ? QJsonValue(part.pageNumber) : QJsonValue()));
+    std::vector<OrderedJson> inputs;
+    for (const auto& input : question.inputs())
+        inputs.push_back(describeInput(*input, question));
     std::vector<OrderedJson> named;
     for (const NamedText& each : texts)
         named.push_back(OrderedJson().add("name", ui::qs(each.name)).add("text", ui::qs(each.text)));
     return "{\n  \"totalscore\": " + std::to_string(question.totalscore) + ",\n  \"parts\": " + listed(parts) +
-           ",\n  \"texts\": " + listed(named) + "\n}";
+           ",\n  \"inputs\": " + listed(inputs) + ",\n  \"texts\": " + listed(named) + "\n}";
 }
 
 int show(const Arguments& arguments)
@@ -197,6 +254,8 @@ void sweepSeeds(const std::string& key, int from, int to, const Metrics& metrics
     constexpr int seedsPerLayout = 10;
     for (int seed = from; seed <= to && !found.isBefore(seed); ++seed) {
         std::vector<std::string> faults = markingFaults(seededQuestion(key, seed));
+        if (faults.empty())
+            faults = roundedLineFaults(seededQuestion(key, seed));
         if (faults.empty() && seed % seedsPerLayout == 1)
             faults = layoutFaults(seededQuestion(key, seed), metrics);
         if (!faults.empty()) {
@@ -262,6 +321,10 @@ int kit(const Arguments& arguments)
 
 int run(const QString& command, const QStringList& rest)
 {
+    if (command == "help" || command == "--help") {
+        std::cout << usage;
+        return 0;
+    }
     if (command == "kit")
         return kit({rest, {"--press"}});
     if (command == "show")
@@ -292,6 +355,9 @@ int main(int argc, char** argv)
     try {
         const QStringList words(argv + 1, argv + argc);
         return mp::run(words.value(0), words.mid(1));
+    } catch (const mp::HelpWanted&) {
+        std::cout << mp::usage;
+        return 0;
     } catch (const std::exception& error) {
         std::cerr << "gallery: " << error.what() << '\n';
         return 2;

@@ -15,4 +15,10 @@ std::vector<std::string> markingFaults(const QuestionSource& source);
 // Checks that nothing on the question or its pages overlaps, is cut off or leaves the panel.
 std::vector<std::string> layoutFaults(const QuestionSource& source, const Metrics& metrics);
 
+// The calculations of a line that print a rounded value after "=", as "43% of 68 = 29.2%" would: each a sentence.
+std::vector<std::string> roundedEquals(std::string_view line);
+
+// Checks that no page of the question prints a rounded value as if it were exact.
+std::vector<std::string> roundedLineFaults(const QuestionSource& source);
+
 } // namespace mp

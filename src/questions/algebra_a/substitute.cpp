@@ -19,7 +19,8 @@ void substitute::setupquestion()
     U2fqu5i = randomInRange({2, 8});
     const int a = U2fqu5g, b = U2fqu5h, c = U2fqu5i;
 
-    names = {.prompt = "U3fqu15question", .box = "U3fqu15ansbox", .shown = "U3fqu15ans"};
+    // The three expressions are numbered after the three temperatures, which come second.
+    names = {.prompt = "U3fqu15question", .box = "U3fqu15ansbox", .shown = "U3fqu15ans", .numbers = {5, 6, 7, 1, 2, 3}};
     say(text("If $a$ = {}, $b$ = {} and $c$ = {}, calculate the value of the following:", a, b, c)
             .named("U3fqu15question4"));
     const auto evaluate = [this](const char* expression, int value) -> Part& {

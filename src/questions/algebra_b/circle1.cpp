@@ -37,7 +37,8 @@ void circle1::setupquestion()
         text("Is the point ({}, {}) lie inside or outside the circle?", question137var3, question137var4)
             .named("qu4text");
     const char* verdict = pointIsOutside() ? "Outside" : "Inside";
-    ask(tested, Choice("inorout", {text("Inside"), text("Outside")}))
+    ask(tested, Choice("inorout", {text("Inside"), text("Outside")})
+                    .optionsNamed(std::vector<std::string>{"inside", "outside"}))
         .isOption(pointIsOutside() ? 2 : 1)
         .keepsOptionHidden()
         .showsWords(text(verdict))

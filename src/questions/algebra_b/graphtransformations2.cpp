@@ -92,8 +92,8 @@ private:
             .label({180, -1}, text("m"), {0, -1});
         const Node curve = maths("{}cos({}x + {}) + {}", U3qu19b, U3qu19c, 10 * U3qu19d, U3qu19e);
         sayBeside(Node(cosine));
-        const Control x = box(digitsPointAndMinus, 4);
-        const Control y = box(digitsPointAndMinus, 3);
+        const Control x = box("tginput13", digitsPointAndMinus, 4);
+        const Control y = box("tginput14", digitsPointAndMinus, 3);
         ask(column({text("This graph is {}. Its lowest point between 0° and 360° is m.", maths("y = cos x")),
                     text("Where would point m lie on {}.", curve).named("triggraphqu")},
                    8),

@@ -4,9 +4,10 @@
 
 namespace mp {
 
-void SolidQuestion::sayHowToAnswer()
+void SolidQuestion::sayHowToAnswer(Answers answers)
 {
-    say(text("Use the π key of your calculator, not 3.14 or 3.142, and give each answer to 2 decimal places."));
+    say(text("Use the π key of your calculator, not 3.14 or 3.142, and give {} to 2 decimal places.",
+             answers == Answers::One ? "the answer" : "each answer"));
 }
 
 Part& SolidQuestion::askMeasure(Node prompt, int power, double value, const std::string& boxName,

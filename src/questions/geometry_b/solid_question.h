@@ -9,8 +9,9 @@ namespace mp {
 class SolidQuestion : public QuestionClip
 {
 protected:
+    enum class Answers { One, Several };
     // Says how the answers are to be given, which the checks insist on.
-    void sayHowToAnswer();
+    void sayHowToAnswer(Answers answers = Answers::Several);
     // One box followed by cm² or cm³, judged to 2 decimal places; the box and its shown answer have names of their own.
     Part& askMeasure(Node prompt, int power, double value, const std::string& boxName, const std::string& shownName);
 };

@@ -36,7 +36,7 @@ void volume3::setupquestion()
     const double volume = pi / 3 * (U3qu7d * U3qu7d * U3qu7c - U3qu7b * U3qu7b * U3qu7a);
     frustv = fixedText(volume, 2);
 
-    sayHowToAnswer();
+    sayHowToAnswer(Answers::One);
     sayBeside(solidInView(frustum()),
               text("A small cone is cut off the top of a cone, leaving the frustum below it. The two cones are "
                    "similar, and both heights are measured from the apex."));

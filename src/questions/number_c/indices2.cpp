@@ -50,7 +50,8 @@ void indices2::setupquestion()
              U2fqu4dh * U2fqu4di)
         .page(185);
 
-    say(text("Simplify each as one term. Type the number and the letter together in the first box, such as 12a."));
+    // 13 is prime and above 12, so no part's answer is ever the example.
+    say(text("Simplify each as one term. Type the number and the letter together in the first box, such as 13a."));
     askPower(maths("{}a^{} x {}a^{}", field(16, hard1), field(17, hard2), field(18, hard3), field(19, hard4)),
              numberText(hard1 * hard3) + "a", hard2 + hard4, 'a')
         .page(186);

@@ -43,17 +43,21 @@ void probability11::setupquestion()
         box(decimal))
         .onOneLine()
         .equalsRounded(boyForTennis(), 2)
+        .shows(boyForTennis().rounded(2).decimal())
         .page(270);
     say(column({text("Laura has {} tins of soup in her cupboard, but all the labels are missing.", number4 + number5)
                     .named("question4"),
                 text("She knows that there are {} tins of tomato soup and {} tins of vegetable soup.", number4, number5)
                     .named("question5")},
                4));
+    // A cross shows the rounded answer in its shortest form, 0.6 rather than 0.60.
+    const Exact vegetable(atLeastTwoVegetableOrders(), allOrders());
     ask(text("She opens three tins at random, one after another. What is the probability that at least two of them "
              "are vegetable soup? Give your answer as a decimal, to 2 decimal places."),
         box(decimal))
         .onOneLine()
-        .equalsRounded(Exact(atLeastTwoVegetableOrders(), allOrders()), 2)
+        .equalsRounded(vegetable, 2)
+        .shows(vegetable.rounded(2).decimal())
         .page(271);
 }
 

@@ -64,7 +64,9 @@ private:
         std::vector<std::vector<Node>> key;
         for (int kind = 1; kind <= 4; ++kind)
             key.push_back({text("*{}*", kind), kindName(kind)});
-        say(column({text("The key numbers four kinds of proportion."),
+        // The three graphs are judged together: one empty box leaves all of them unmarked.
+        blankAsOneGroup();
+        say(column({text("Key: four kinds of proportion, each with its number."),
                     table(key, {.ruled = false, .align = Align::Start, .padding = {12, 3}}),
                     text("Type the number of the kind of proportion that each graph shows.")},
                    8));
@@ -72,10 +74,6 @@ private:
         const Control first = box(digitsPointAndMinus, 2);
         const Control second = box(digitsPointAndMinus, 2);
         const Control third = box(digitsPointAndMinus, 2);
-        // The three are judged together: one empty box leaves all of them unmarked.
-        const auto anyBoxEmpty = [inputs = std::vector{first.input, second.input, third.input}](const Entry&) {
-            return std::ranges::any_of(inputs, [](const auto& input) { return input->value.empty(); });
-        };
         const std::array<int, 3>& shown = arrangements.at(static_cast<std::size_t>(U3qu11 - 1));
         int graph = 1;
         for (const Control& each : {first, second, third}) {
@@ -83,7 +81,6 @@ private:
                         text("Graph {}", graph)},
                        4, Align::Centre),
                 each)
-                .blankWhen(anyBoxEmpty)
                 .equals(shown[graph - 1]);
             ++graph;
         }

@@ -90,18 +90,20 @@ void twoway1::setupquestion()
     ask(text("What is the difference between the total of Year 10 and the total of Year 11?"),
         box("twtinput7", digits, 3))
         .equals(difference)
-        .shows(column({Node(difference).named("twoans7"),
-                       text("Marked on your own row totals too.").sized(14).named("followthroughanswer1")},
-                      2))
+        .shows(Node(difference).named("twoans7"))
+        // A cross shows the true difference, with the note only when the student's own row totals were marked on.
         .followsThrough(
             {cells[1].input, cells[3].input},
-            [](Part& part, const Entry& typed) {
+            [difference](Part& part, const Entry& typed) {
                 const auto totals = wholeNumbers(typed);
                 if (totals)
-                    part.equals(std::abs(totals->first - totals->second));
+                    part.equals(std::abs(totals->first - totals->second))
+                        .shows(
+                            column({Node(difference),
+                                    text("Marked on your own row totals too.").sized(14).named("followthroughanswer1")},
+                                   2));
                 return totals.has_value();
-            },
-            Follows::AlsoTheTrueAnswerShowingIt)
+            })
         .page(441);
 
     const Control first = box("twtinput8", digits, 3);

@@ -81,15 +81,16 @@ Page composite(const functions3& q, bool fOfG, int at)
     const Node outerWorking = fOfG ? maths("{}({}) + {}", a, middle, b) : maths("{}({}) - {}", c, middle, d);
     return page("Substituting into a composite function")
         .step("Start with the functions.", column({maths(q.fRule()), maths(q.gRule())}, 6))
+        // fg is two variables side by side, so it is set in algebra, italic like f and g alone.
         .step(text("{} means {}: the function next to the bracket is done first.",
-                   working(1, "{}{}({})", outer, inner, at), maths("{}({}({}))", outer, inner, at)))
-        .step(text("{}.", text("Substitute x = {} into {}(x)", at, inner).named("working2")),
+                   working(1, "${}{}$({})", outer, inner, at), maths("{}({}({}))", outer, inner, at)))
+        .step(text("{}.", text("Substitute $x$ = {} into ${}(x)$", at, inner).named("working2")),
               working(3, "{}({}) = {}", inner, at, innerWorking))
         .step(text("Work it out."), working(4, "{}({}) = {}", inner, at, middle))
-        .step(text("{}.", text("Substitute x = {} into {}(x)", middle, outer).named("working5")),
+        .step(text("{}.", text("Substitute $x$ = {} into ${}(x)$", middle, outer).named("working5")),
               working(6, "{}({}) = {}", outer, middle, outerWorking))
         .step(text("Work it out."), working(7, "{}({}) = {}", outer, middle, result))
-        .answer(maths("{}{}({}) = {}", outer, inner, at, result));
+        .answer(maths("${}{}$({}) = {}", outer, inner, at, result));
 }
 
 Page fgAtPositive(const functions3& q)

@@ -68,7 +68,7 @@ Page boyForTennis(const probability11& q)
         .step("The girls are given as a percentage of all the students.", working(2, "{}%", g))
         .step("The rest of the students are boys.", working(3, "100% - {} = {}%", g, boys))
         .step("The girls' choice of sport does not matter here, since a girl is never a boy.",
-              working(4, "{}% of {} = {}%", tn, g, Exact(g * tn, 100).fixed(1)))
+              working(4, "{}% of {} = {}%", tn, g, Exact(g * tn, 100).decimal()))
         .step(text("{}% of the boys prefer badminton. Work that out as a share of all the students.", bd),
               working(5, "{}% of {} = {}%", bd, boys, badminton.fixed(2)))
         .step("The boys who prefer tennis are the boys less those who prefer badminton.",

@@ -17,13 +17,16 @@ Page cheaperPetrol(const ratio16& q)
         .show(text("1 gallon = 3.79 litres, and £1 = \\${}.", rate))
         .step("Start from the USA price of a gallon.", text("\\${} per gallon in US", gallon).named("working1"))
         .step("A gallon is 3.79 litres, so divide by 3.79 for the price of a litre, to the nearest cent.",
-              column({maths("{} ÷ 3.79 = {}", gallon, dollars).named("working2"),
+              column({maths("{} ÷ 3.79 {} {}", gallon,
+                            (Exact(q.U2qu13b, 100) / Exact(ratio16::litresPerGallon, 100)).signBeforeFixed(2), dollars)
+                          .named("working2"),
                       text("\\${} per litre in US", dollars).named("working3")}))
         .step(
             text("Each pound buys \\${}, so divide the dollars by {} to change them into pounds, to the nearest penny.",
                  rate, rate),
-            column(
-                {maths("{} ÷ {} = {}", dollars, rate, pounds), text("£{} per litre in US", pounds).named("working4")}))
+            column({maths("{} ÷ {} {} {}", dollars, rate,
+                          (q.usDollarsPerLitre() / Exact(q.U2qu13c, 100)).signBeforeFixed(2), pounds),
+                    text("£{} per litre in US", pounds).named("working4")}))
         .step("The UK price is already in pounds for a litre.", text("£{} per litre in UK", uk).named("working5"))
         .step("Now the two prices are in the same units, so compare them.",
               text("Comparing the two, we can see that the {} has cheaper fuel", ukCheaper ? "UK" : "US")
@@ -44,8 +47,9 @@ Page averageSpeed(const ratio16& q, const char* heading)
                       text("{}mins in {} miles", q.U2qu13d, miles).named("working2")}))
         .step("There are 60 minutes in an hour, so the minutes are that fraction of an hour.",
               text("{} hrs in {} miles", frac(maths("{}", q.U2qu13d), maths("60")), miles).named("working3"))
-        .step("Speed is distance ÷ time.",
-              column({maths("{} ÷ {} = {}", miles, frac(maths("{}", q.U2qu13d), maths("60")), q.speed().fixed(2)),
+        .step("Speed is distance ÷ time, worked here to 2 decimal places.",
+              column({maths("{} ÷ {} {} {}", miles, frac(maths("{}", q.U2qu13d), maths("60")),
+                            q.speed().signBeforeFixed(2), q.speed().fixed(2)),
                       text("To junction 8: {}mph", q.speed().fixed(2)).named("working4")}));
 }
 
