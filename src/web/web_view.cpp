@@ -4,6 +4,8 @@
 #include "ui/theme.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -107,7 +109,8 @@ private:
 
 WebModule& WebModule::installed()
 {
-    static WebModule module(QCoreApplication::applicationDirPath() + "/../lib/maths-practice/web-engine.so");
+    static WebModule module(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/maths-practice/web-engine.so"));
     return module;
 }
 
@@ -115,6 +118,11 @@ MakeEngineView WebModule::load()
 {
     if (std::exchange(tried, true))
         return make;
+    // Of a file that is missing, the loader would name another that it tried in its place.
+    if (!QFileInfo::exists(path)) {
+        why = "There is no file at " + path + '.';
+        return make;
+    }
     shareOpenGLContexts();
     QLibrary library(path);
     make = reinterpret_cast<MakeEngineView>(library.resolve(makeEngineViewName));

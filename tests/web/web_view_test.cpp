@@ -98,17 +98,19 @@ TEST_F(WebViewTest, SaysWhyWhenTheModuleWillNotLoad)
     QFile text(folder.filePath("text.so"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a library\n") > 0);
     text.close();
-    const std::pair<QString, QString> cases[] = {{folder.filePath("web-engine.so"), "No such file or directory"},
-                                                 {text.fileName(), "file too short"}};
+    const QString missing = folder.filePath("web-engine.so");
+    const std::pair<QString, QString> cases[] = {
+        {missing, "There is no file at " + missing + '.'},
+        {text.fileName(), QString("Cannot load library %1: (%1: file too short)").arg(text.fileName())}};
     for (const auto& [path, reason] : cases) {
         WebModule module(path);
         open(site + "/export", module);
         ASSERT_TRUE(eventually([this] { return view->findChild<QLabel*>(); })) << path.toStdString();
         const QString words = view->findChild<QLabel*>()->text();
         EXPECT_TRUE(words.startsWith("This page cannot be shown")) << words.toStdString();
-        EXPECT_TRUE(words.contains(path) && words.contains(reason)) << words.toStdString();
+        EXPECT_TRUE(words.endsWith(reason)) << words.toStdString();
         EXPECT_FALSE(failed);
-        // It tries once.
+        // And so does the next page.
         open(site + "/export", module);
         EXPECT_TRUE(eventually([this] { return view->findChild<QLabel*>(); }));
     }
