@@ -158,6 +158,7 @@ void firstWindow(benchmark::State& state)
 // is loaded.
 void idleWindow(benchmark::State& state, const char* name)
 {
+    std::map<std::string, std::vector<double>> figures;
     for (auto _ : state) {
         Program program;
         if (!program.startAndAwaitWindow(name))
@@ -165,13 +166,15 @@ void idleWindow(benchmark::State& state, const char* name)
         QThread::sleep(4); // until the sign-in screen has come to rest
         const double before = program.processorMilliseconds();
         QThread::sleep(5);
-        state.counters = {{"cpu_ms_in_5_s", program.processorMilliseconds() - before},
-                          {"resident_MiB", program.residentMebibytes()},
-                          {"proportional_MiB", program.proportionalMebibytes()},
-                          {"child_processes", program.childProcesses()},
-                          {"video_libraries", program.librariesNamed("libgst")},
-                          {"web_engine_libraries", program.librariesNamed("libQt6WebEngine")}};
+        figures["cpu_ms_in_5_s"].push_back(program.processorMilliseconds() - before);
+        figures["resident_MiB"].push_back(program.residentMebibytes());
+        figures["proportional_MiB"].push_back(program.proportionalMebibytes());
+        figures["child_processes"].push_back(program.childProcesses());
+        figures["video_libraries"].push_back(program.librariesNamed("libgst"));
+        figures["web_engine_libraries"].push_back(program.librariesNamed("libQt6WebEngine"));
     }
+    for (const auto& [figure, values] : figures)
+        state.counters[figure] = median(values);
 }
 
 // From the press on the sign-in screen's link to the privacy policy: first its frame, with the dark close bar under
@@ -201,9 +204,10 @@ void firstPage(benchmark::State& state)
 }
 
 BENCHMARK(firstWindow)->Iterations(21)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(idleWindow, plain, "plain-window")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(idleWindow, empty, "empty-window")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(idleWindow, application, "maths-practice")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleWindow, plain, "plain-window")->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleWindow, empty, "empty-window")->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleWindow, engine, "engine-window")->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idleWindow, application, "maths-practice")->Iterations(3)->Unit(benchmark::kSecond);
 BENCHMARK(firstPage)->Iterations(5)->Unit(benchmark::kSecond);
 
 } // namespace
