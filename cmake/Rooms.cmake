@@ -1,9 +1,12 @@
-# add_room(<folder> [SELF_REGISTERING] USES <target>...)
-# Makes every source file under the folder one library of the same name.
+# add_room(<folder> [SELF_REGISTERING] [EXCEPT <subfolder>] USES <target>...)
+# Makes every source file under the folder, but for those under the subfolder, one library of the same name.
 # Nothing refers to the files of a SELF_REGISTERING room, so the linker is told to keep them all.
 function(add_room name)
-    cmake_parse_arguments(room "SELF_REGISTERING" "" "USES" ${ARGN})
+    cmake_parse_arguments(room "SELF_REGISTERING" "EXCEPT" "USES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    if(room_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${name}/${room_EXCEPT}/")
+    endif()
 
     set(library ${name})
     if(room_SELF_REGISTERING)

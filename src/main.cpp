@@ -4,17 +4,19 @@
 #include "shell/app_shell.h"
 #include "shell/emblem.h"
 #include "ui/clock.h"
+#include "ui/theme.h"
 #include "web/web_view.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -41,6 +43,16 @@ QIcon windowIcon()
     return picture;
 }
 
+// Draws a letter of the splash's heading where nobody sees it. Fonts may be used on any thread.
+void prepareText()
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(ui::theme::font(ui::theme::TextStyle{40, QFont::Bold}));
+    painter.drawText(image.rect(), "M");
+}
+
 // Shows the window with what it holds so far, which is the splash, and paints it at once.
 void showToFit(QWidget& window)
 {
@@ -50,13 +62,12 @@ void showToFit(QWidget& window)
     window.setWindowTitle(QApplication::applicationDisplayName());
     window.resize(side, side);
     window.show();
-    // Nothing can be painted until the display has mapped the window.
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.windowHandle()->isExposed() && waited.elapsed() < 250) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(1);
-    }
+    // Nothing can be painted until the display has mapped the window. The timer wakes the wait if it never does.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.start(250);
+    while (!window.windowHandle()->isExposed() && giveUp.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     window.repaint();
 }
 
@@ -91,8 +102,12 @@ int run(const Settings& settings)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The first paint would wait for the system's font configuration to be read, and then for the font database and
+    // the tables that smooth text to be made. Each is done on a thread of its own, as soon as it can be, while the
+    // application connects to the display and maps the window.
+    const std::jthread fontConfiguration(FcInit);
     QApplication application(argc, argv);
+    const std::jthread text(prepareText);
     QApplication::setApplicationName("maths-practice");
     QApplication::setApplicationDisplayName("Maths Practice");
     QApplication::setDesktopFileName("maths-practice");

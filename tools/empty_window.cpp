@@ -3,7 +3,9 @@
 
 int main(int argc, char** argv)
 {
+#ifdef SHARED_OPENGL_CONTEXTS
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     const QApplication application(argc, argv);
     QWidget window;
     window.resize(800, 800);

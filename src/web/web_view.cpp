@@ -4,134 +4,144 @@
 #include "ui/theme.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QStackedWidget>
-#include <QWebEngineCertificateError>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-#include <QWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QStackedLayout>
+#include <QTimer>
+
+QT_BEGIN_NAMESPACE
+// Qt's own, exported for its modules but declared in none of its public headers.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace mp {
 namespace {
 
-class QuietPage : public QWebEnginePage
+std::unique_ptr<QOpenGLContext> sharedContext;
+
+// The engine hands what it draws to Qt through OpenGL, in a context that shares with one that stands for all, and it
+// crashes as its first view is made when there is none. Qt makes that one as the application starts, when
+// Qt::AA_ShareOpenGLContexts is set, and doing so alone triples the time to the first window; so it is made here,
+// before the engine is loaded. What the engine reads is the context itself: the attribute cannot be set so late.
+void shareOpenGLContexts()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    sharedContext = std::make_unique<QOpenGLContext>();
+    if (!sharedContext->create())
+        return sharedContext.reset();
+    qt_gl_set_global_share_context(sharedContext.get());
+    // After the engine's own clean-up, which is added later and so runs first, and while Qt can still free a context.
+    qAddPostRoutine([] {
+        qt_gl_set_global_share_context(nullptr);
+        sharedContext.reset();
+    });
+}
+
+// Holds the engine's view of a page, or the words that say why there is none.
+class PageFrame : public QWidget
 {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    PageFrame(QWidget* window, WebModule& module, WebPage page) : QWidget(window), module(module), page(std::move(page))
+    {
+        setLayout(new QStackedLayout);
+        layout()->setContentsMargins({});
+        // Loading the module the first time takes a moment, so the window first shows the page's frame and its bars.
+        QTimer::singleShot(0, this, &PageFrame::fill);
+    }
 
 private:
-    // Console messages would be logged with the page's address, which holds the session id.
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
-};
-
-class WebView : public QStackedWidget
-{
-public:
-    WebView(QWidget* window, Server& server, const QUrl& address, std::function<void()> onError)
-        : QStackedWidget(window), server(server), address(address), onError(std::move(onError))
+    void fill()
     {
-        page.settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
-        page.settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
-        page.settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-        connect(&page, &QWebEnginePage::certificateError, this, &WebView::judgeCertificate);
-        connect(&page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
-        connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
-        connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
-
-        view.setPage(&page);
-        view.setContextMenuPolicy(Qt::NoContextMenu);
-        // Only the PDF viewer reads this. Its side bar would leave the document too small to read.
-        page.load(address.resolved(QUrl("#toolbar=0&view=FitH")));
-        // As a plain child, the view would make Qt close the application's window and open another, fit for OpenGL.
-        view.setAttribute(Qt::WA_QuitOnClose, false);
-        view.winId();
-        addWidget(createWindowContainer(view.windowHandle()));
-        view.windowHandle()->installEventFilter(this);
-        view.show();
-        setFocus();
+        if (!module.hasTried())
+            window()->repaint();
+        if (const MakeEngineView make = module.load()) {
+            QWidget* view = make(this, page);
+            layout()->addWidget(view);
+            setFocusProxy(view);
+            if (isVisible())
+                view->setFocus();
+            return;
+        }
+        explain();
     }
 
-    ~WebView() override { page.disconnect(this); }
-
-private:
-    void judgeCertificate(QWebEngineCertificateError error)
+    void explain()
     {
-        const QSslCertificate trusted(server.address().certificate);
-        if (error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid && !trusted.isNull() &&
-            error.url().host() == address.host() && error.certificateChain().value(0) == trusted)
-            error.acceptCertificate();
-        else
-            error.rejectCertificate();
+        auto* words =
+            new QLabel(QString("This page cannot be shown: the part of Maths Practice that shows pages did not "
+                               "load, and may need to be installed again.\n\n%1")
+                           .arg(module.failure()));
+        words->setWordWrap(true);
+        words->setAlignment(Qt::AlignCenter);
+        words->setTextFormat(Qt::PlainText);
+        words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QPalette palette = words->palette();
+        palette.setColor(QPalette::Window, ui::theme::colour(Ink::Paper));
+        palette.setColor(QPalette::WindowText, ui::theme::colour(Ink::Text));
+        words->setPalette(palette);
+        words->setAutoFillBackground(true);
+        layout()->addWidget(words);
+        fitWords();
     }
 
-    void loadingChanged(const QWebEngineLoadingInfo& load)
+    // The words scale with the window, as the canvas's own do.
+    void fitWords()
     {
-        // A load is aborted when it turns out to be a download.
-        constexpr int aborted = -3;
-        if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus && load.errorCode() != aborted &&
-            load.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
-            onError();
+        if (auto* words = findChild<QLabel*>()) {
+            const double scale = width() / ui::theme::canvasSize;
+            QFont font = ui::theme::font(ui::theme::body);
+            font.setPixelSize(qMax(1, qRound(ui::theme::body.size * scale)));
+            words->setFont(font);
+            words->setMargin(qRound(ui::theme::inset * scale));
+        }
     }
+    void resizeEvent(QResizeEvent*) override { fitWords(); }
 
-    // The engine would save a CSV file rather than show it.
-    void downloadRequested(QWebEngineDownloadRequest* download)
-    {
-        if (download->url().matches(address, QUrl::RemoveFragment))
-            server.fetchText(address, this, [this](const auto& text) { text ? showText(*text) : onError(); });
-    }
-
-    void showText(const QString& text)
-    {
-        auto* sheet = new QPlainTextEdit(text);
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPixelSize(qRound(ui::theme::body.size * width() / ui::theme::canvasSize));
-        sheet->setFont(font);
-        sheet->setReadOnly(true);
-        sheet->setLineWrapMode(QPlainTextEdit::NoWrap);
-        sheet->setFrameShape(QFrame::NoFrame);
-        sheet->document()->setDocumentMargin(ui::theme::margin);
-        setCurrentIndex(addWidget(sheet));
-        sheet->setFocus();
-    }
-
-    // Keys never reach a window within a window, so this widget takes the focus for it and hands them on.
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            setFocus();
-        return false;
-    }
-    void keyPressEvent(QKeyEvent* event) override { handOn(event); }
-    void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
-    void handOn(QEvent* event)
-    {
-        if (QWidget* content = view.focusProxy())
-            QCoreApplication::sendEvent(content, event);
-    }
-
-    void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
-
-    Server& server;
-    QUrl address;
-    std::function<void()> onError;
-    QWebEngineProfile profile; // one without a name writes nothing to disk
-    QuietPage page{&profile};
-    QWebEngineView view;
+    WebModule& module;
+    WebPage page;
 };
 
 } // namespace
 
+WebModule& WebModule::installed()
+{
+    static WebModule module(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/maths-practice/web-engine.so"));
+    return module;
+}
+
+MakeEngineView WebModule::load()
+{
+    if (std::exchange(tried, true))
+        return make;
+    // Of a file that is missing, the loader would name another that it tried in its place.
+    if (!QFileInfo::exists(path)) {
+        why = "There is no file at " + path + '.';
+        return make;
+    }
+    shareOpenGLContexts();
+    QLibrary library(path);
+    make = reinterpret_cast<MakeEngineView>(library.resolve(makeEngineViewName));
+    if (!make)
+        why = library.errorString();
+    return make;
+}
+
+QWidget* WebModule::makeView(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)
+{
+    const auto fetchText = [&server](const QUrl& url, const QObject* owner, auto handler) {
+        server.fetchText(url, owner, std::move(handler));
+    };
+    return new PageFrame(window, *this, {page, server.address().certificate, fetchText, std::move(onError)});
+}
+
 QWidget* makeWebView(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)
 {
-    // The engine's own messages may quote an address too. It reads its flags once, as the first view is made.
-    static const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
-    return new WebView(window, server, page, std::move(onError));
+    return WebModule::installed().makeView(window, server, page, std::move(onError));
 }
 
 } // namespace mp

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHttpServer>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,11 +37,11 @@ protected:
 
     static bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 60'000); }
 
-    void open(const QString& address)
+    void open(const QString& address, WebModule& module = WebModule::installed())
     {
         view.reset();
         failed = false;
-        view.reset(makeWebView(&window, server, address, [this] { failed = true; }));
+        view.reset(module.makeView(&window, server, address, [this] { failed = true; }));
         view->setGeometry(0, 0, 800, 750);
         view->show();
     }
@@ -50,7 +51,8 @@ protected:
         const QWebEngineView* engine = nullptr;
         for (QWidget* widget : QApplication::allWidgets())
             engine = engine ? engine : qobject_cast<QWebEngineView*>(widget);
-        if (engine->page()->isLoading())
+        // The engine's view is made once the window has shown the page's frame.
+        if (!engine || engine->page()->isLoading())
             return {};
         std::optional<QString> text;
         engine->page()->toPlainText([&](const QString& plain) { text = plain; });
@@ -86,6 +88,31 @@ TEST_F(WebViewTest, ShowsTheServersOwnErrorPageAndFailsWithoutOne)
     for (const QString& address : {site + "/broken", QString("http://127.0.0.1:2/")}) {
         open(address);
         EXPECT_TRUE(eventually([this] { return failed; })) << address.toStdString();
+    }
+}
+
+// The page's area says why, and nothing else fails.
+TEST_F(WebViewTest, SaysWhyWhenTheModuleWillNotLoad)
+{
+    const QTemporaryDir folder;
+    QFile text(folder.filePath("text.so"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a library\n") > 0);
+    text.close();
+    const QString missing = folder.filePath("web-engine.so");
+    const std::pair<QString, QString> cases[] = {
+        {missing, "There is no file at " + missing + '.'},
+        {text.fileName(), QString("Cannot load library %1: (%1: file too short)").arg(text.fileName())}};
+    for (const auto& [path, reason] : cases) {
+        WebModule module(path);
+        open(site + "/export", module);
+        ASSERT_TRUE(eventually([this] { return view->findChild<QLabel*>(); })) << path.toStdString();
+        const QString words = view->findChild<QLabel*>()->text();
+        EXPECT_TRUE(words.startsWith("This page cannot be shown")) << words.toStdString();
+        EXPECT_TRUE(words.endsWith(reason)) << words.toStdString();
+        EXPECT_FALSE(failed);
+        // And so does the next page.
+        open(site + "/export", module);
+        EXPECT_TRUE(eventually([this] { return view->findChild<QLabel*>(); }));
     }
 }
 

@@ -1,0 +1,138 @@
+// The module that holds the web engine. The program loads it only as the first page opens, since the engine alone
+// takes more time and memory to load than all the rest of the program.
+#include "ui/theme.h"
+#include "web/web_page.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWindow>
+
+namespace mp {
+namespace {
+
+class QuietPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+private:
+    // Console messages would be logged with the page's address, which holds the session id.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+};
+
+class WebView : public QStackedWidget
+{
+public:
+    WebView(QWidget* parent, const WebPage& shown)
+        : QStackedWidget(parent), address(shown.address), trusted(shown.trustedCertificate), fetchText(shown.fetchText),
+          onError(shown.onError)
+    {
+        page.settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+        page.settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+        page.settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        connect(&page, &QWebEnginePage::certificateError, this, &WebView::judgeCertificate);
+        connect(&page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
+        connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
+        connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
+
+        view.setPage(&page);
+        view.setContextMenuPolicy(Qt::NoContextMenu);
+        // Only the PDF viewer reads this. Its side bar would leave the document too small to read.
+        page.load(address.resolved(QUrl("#toolbar=0&view=FitH")));
+        // As a plain child, the view would make Qt close the application's window and open another, fit for OpenGL.
+        view.setAttribute(Qt::WA_QuitOnClose, false);
+        view.winId();
+        addWidget(createWindowContainer(view.windowHandle()));
+        view.windowHandle()->installEventFilter(this);
+        view.show();
+        setFocus();
+    }
+
+    ~WebView() override { page.disconnect(this); }
+
+private:
+    void judgeCertificate(QWebEngineCertificateError error)
+    {
+        if (error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid && !trusted.isNull() &&
+            error.url().host() == address.host() && error.certificateChain().value(0) == trusted)
+            error.acceptCertificate();
+        else
+            error.rejectCertificate();
+    }
+
+    void loadingChanged(const QWebEngineLoadingInfo& load)
+    {
+        // A load is aborted when it turns out to be a download.
+        constexpr int aborted = -3;
+        if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus && load.errorCode() != aborted &&
+            load.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            onError();
+    }
+
+    // The engine would save a CSV file rather than show it.
+    void downloadRequested(QWebEngineDownloadRequest* download)
+    {
+        if (download->url().matches(address, QUrl::RemoveFragment))
+            fetchText(address, this, [this](const auto& text) { text ? showText(*text) : onError(); });
+    }
+
+    void showText(const QString& text)
+    {
+        auto* sheet = new QPlainTextEdit(text);
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(qRound(ui::theme::body.size * width() / ui::theme::canvasSize));
+        sheet->setFont(font);
+        sheet->setReadOnly(true);
+        sheet->setLineWrapMode(QPlainTextEdit::NoWrap);
+        sheet->setFrameShape(QFrame::NoFrame);
+        sheet->document()->setDocumentMargin(ui::theme::margin);
+        setCurrentIndex(addWidget(sheet));
+        sheet->setFocus();
+    }
+
+    // Keys never reach a window within a window, so this widget takes the focus for it and hands them on.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            setFocus();
+        return false;
+    }
+    void keyPressEvent(QKeyEvent* event) override { handOn(event); }
+    void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
+    void handOn(QEvent* event)
+    {
+        if (QWidget* content = view.focusProxy())
+            QCoreApplication::sendEvent(content, event);
+    }
+
+    void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
+
+    QUrl address;
+    QSslCertificate trusted;
+    decltype(WebPage::fetchText) fetchText;
+    std::function<void()> onError;
+    QWebEngineProfile profile; // one without a name writes nothing to disk
+    QuietPage page{&profile};
+    QWebEngineView view;
+};
+
+} // namespace
+} // namespace mp
+
+extern "C" Q_DECL_EXPORT QWidget* makeEngineView(QWidget* parent, const mp::WebPage& page)
+{
+    // The engine's own messages may quote an address too. It reads its flags once, as the first view is made.
+    static const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    return new mp::WebView(parent, page);
+}
+static_assert(std::is_same_v<decltype(&makeEngineView), mp::MakeEngineView>);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QObject;
+class QWidget;
+
+namespace mp {
+
+// What the web engine's module is told of a page to show: all that it needs of the server, so that it links nothing
+// of the program.
+struct WebPage {
+    QUrl address;
+    QByteArray trustedCertificate; // one more to trust, as PEM; may be empty
+    // Fetches a file as text, for the view to show itself; the handler is dropped if the owner goes first.
+    std::function<void(const QUrl& url, const QObject* owner, std::function<void(std::optional<QString>)> handler)>
+        fetchText;
+    std::function<void()> onError; // a load that fails
+};
+
+// The one function that the module exports, under this name: a child of the parent that loads the page.
+using MakeEngineView = QWidget* (*)(QWidget* parent, const WebPage& page);
+inline constexpr char makeEngineViewName[] = "makeEngineView";
+
+} // namespace mp
