@@ -80,8 +80,8 @@ TEST_F(CanvasTest, ScalesEvenlyAndClipsWhatIsParkedBeside)
 {
     Button* inside = button(root, "a", {690, 700});
     Button* parked = button(root, "b", {810, 100});
-    canvas.resize(1000, 500);
-    ASSERT_TRUE(user.waitFor([&] { return canvas.transform().m11() == 0.625; }));
+    canvas.resize(1000, 640);
+    ASSERT_TRUE(user.waitFor([&] { return canvas.transform().m11() == 0.8; }));
     user.click(inside);
     user.click(parked);
     EXPECT_EQ(heard, "a");
