@@ -85,6 +85,11 @@ TEST_F(CanvasTest, ScalesEvenlyAndClipsWhatIsParkedBeside)
     user.click(inside);
     user.click(parked);
     EXPECT_EQ(heard, "a");
+
+    // However small the window is made, body text of 16 stays at 12 pixels or more.
+    canvas.resize(400, 400);
+    ASSERT_TRUE(user.waitFor([&] { return canvas.transform().m11() != 0.8; }));
+    EXPECT_GE(16 * canvas.transform().m11(), 12);
 }
 
 TEST_F(CanvasTest, MotionsReplaceOneAnotherAndCompleteInStartOrder)

@@ -59,6 +59,17 @@ protected:
     {
         return pressUntil(Qt::Key_Tab, [&] { return isFocusedIn(name); });
     }
+    // Tabs to the control and presses Space.
+    void pressByKeys(const QString& name)
+    {
+        ASSERT_TRUE(tabTo(name));
+        key(Qt::Key_Space);
+    }
+    // Into the list of rows on that screen or panel.
+    bool tabToRows(const QString& holder)
+    {
+        return pressUntil(Qt::Key_Tab, [&] { return isFocusedIn(holder) && focused()->objectName() == "row"; });
+    }
     // Moves down the focused list to the row of those words, from the top unless it is found first.
     bool arrowTo(const QString& words)
     {
@@ -75,6 +86,111 @@ protected:
         }
     }
 
+    // Types the school, the user and the password into the boxes as they come, and presses Enter.
+    void signInByKeys(const QString& userid)
+    {
+        typeKeys("DEMO");
+        key(Qt::Key_Tab);
+        typeKeys(userid);
+        key(Qt::Key_Tab);
+        typeKeys(passwordOf(userid));
+        key(Qt::Key_Return);
+    }
+
+    // From the menu to the skill's run, through the lists.
+    void beginByKeys(const PlcEntry* skill)
+    {
+        pressByKeys("takeatest");
+        for (const auto& [list, words] : {std::pair{"topicselection", skill->topic},
+                                          {"subtopicselection", skill->keyarea},
+                                          {"plcselection", skill->plc}}) {
+            ASSERT_TRUE(tabToRows(list));
+            ASSERT_TRUE(arrowTo(ui::qs(words)));
+            key(Qt::Key_Space);
+        }
+        pressByKeys("begintest");
+        ASSERT_TRUE(user.sees("quno"));
+    }
+
+    // Goes into a group and along it to the member of that name.
+    void pick(const QString& name)
+    {
+        ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] {
+            return focused() && !focused()->keyGroup().isEmpty() &&
+                   focused()->parentItem() == user.find(name)->parentItem();
+        }));
+        if (focused()->objectName() != name)
+            key(Qt::Key_Home);
+        ASSERT_TRUE(pressUntil(Qt::Key_Right, [&] { return focused()->objectName() == name; }));
+        key(Qt::Key_Space);
+    }
+
+    // Every judged input of the question, from the keyboard: typed, picked with the arrows, or a card sent to its
+    // place. Wrongly, the first input holds another value. Enter in the last box marks, or Tab goes to Mark it.
+    void answerByKeys(bool rightly)
+    {
+        bool wrong = !rightly;
+        bool typedLast = false;
+        for (const Part& part : view().question().parts()) {
+            const auto inputs = part.inputs();
+            for (std::size_t n = 0; n < inputs.size() && n < part.model.size(); ++n) {
+                const Input& input = *inputs[n];
+                if (!input.judged)
+                    continue;
+                std::string value = part.model[n];
+                if (std::exchange(wrong, false))
+                    value = input.another ? input.another(value) : value == "7" ? "8" : "7";
+                typedLast = input.isTyped();
+                if (typedLast) {
+                    ASSERT_TRUE(tabTo(ui::qs(input.name)));
+                    typeKeys(ui::qs(value));
+                } else {
+                    pick(ui::qs(input.optionName ? input.optionName(std::stoi(value)) : "decimal" + value));
+                }
+            }
+        }
+        if (!typedLast) {
+            ASSERT_TRUE(tabTo("markit"));
+        }
+        key(typedLast ? Qt::Key_Return : Qt::Key_Space);
+    }
+
+    // A wrong answer, its page and back, a right answer, and on to the end.
+    void practiseByKeys(const char* question)
+    {
+        SCOPED_TRACE(question);
+        beginByKeys(skillByQuestion(question));
+        user.screenshot(QString("walk-%1-1-open").arg(question));
+        // A disc to sort, which no mark reads, goes on from region to region.
+        if (std::string(question) == "probability5") {
+            pick("circle1");
+            key(Qt::Key_Space);
+            const auto& inputs = view().question().inputs();
+            EXPECT_EQ(std::ranges::find(inputs, "circle1", [](const auto& input) { return input->name; })->get()->value,
+                      "both");
+            user.screenshot("walk-probability5-discs");
+        }
+        answerByKeys(false);
+        user.screenshot(QString("walk-%1-2-wrong").arg(question));
+        pressByKeys("exampleworking1");
+        EXPECT_TRUE(user.sees("workingout"));
+        user.screenshot(QString("walk-%1-3-page").arg(question));
+        key(Qt::Key_Escape);
+        pressByKeys("resetquestion");
+        answerByKeys(true);
+        user.screenshot(QString("walk-%1-4-right").arg(question));
+        ASSERT_TRUE(user.sees("greatjob"));
+        pressByKeys("submitbutton");
+    }
+
+    // A run of the one question for DEV, with the keyboard on the first of its controls whose name starts so.
+    void openAt(const char* question, const QString& control)
+    {
+        signIn("DEV");
+        begin({skillByQuestion(question)});
+        ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return focused() && focused()->objectName().startsWith(control); }));
+    }
+
     const ui::QuestionView& view() { return dynamic_cast<ui::QuestionView&>(*user.find("quno")->parentObject()); }
     Mark markOf(int index) { return view().question().parts().at(index).mark; }
 
@@ -83,13 +199,8 @@ protected:
 
 TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
 {
-    typeKeys("DEMO");
-    EXPECT_EQ(user.text("loginscreen.schoolname"), "DEMO");
-    key(Qt::Key_Tab);
-    typeKeys("RUBY");
-    key(Qt::Key_Tab);
-    typeKeys(passwordOf("RUBY"));
-    key(Qt::Key_Return);
+    // With no click first: the school box has the keyboard.
+    signInByKeys("RUBY");
     EXPECT_TRUE(session.isSignedIn());
 
     // After signing out the boxes that were kept are passed over, and the password takes the typing.
@@ -102,8 +213,7 @@ TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
 {
     signIn("TEACHER");
     presses = 0;
-    ASSERT_TRUE(tabTo("skillsoverview"));
-    key(Qt::Key_Space);
+    pressByKeys("skillsoverview");
     ASSERT_TRUE(tabTo("topicselection2"));
     ASSERT_TRUE(arrowTo("Homework task"));
     key(Qt::Key_Space);
@@ -137,14 +247,11 @@ TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
     }
     EXPECT_THAT(stops, ElementsAre("clearlastset", "setnewtask", "lasttask", "alltasks", "reporttask", "exceltask",
                                    "privacypolicybutton", "disclaimerbutton", "classlists"));
-    ASSERT_TRUE(tabTo("setnewtask"));
-    key(Qt::Key_Space);
+    pressByKeys("setnewtask");
 
     // The search box, then the skills as one stop.
-    ASSERT_TRUE(tabTo("scrollPaneworm"));
-    key(Qt::Key_Space);
-    ASSERT_TRUE(tabTo("settask"));
-    key(Qt::Key_Space);
+    pressByKeys("scrollPaneworm");
+    pressByKeys("settask");
     EXPECT_TRUE(user.sees("homeworkset1"));
     EXPECT_EQ(requests("QuenSsethomework.php").size(), 1u);
     std::cout << "The teacher set a homework in " << presses << " key presses.\n";
@@ -152,9 +259,7 @@ TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
 
 TEST_F(Keyboard, AChoiceIsAnsweredWithTheArrowKeys)
 {
-    signIn("DEV");
-    begin({skillByQuestion("probability1")});
-    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return focused() && focused()->objectName().startsWith("word"); }));
+    openAt("probability1", "word");
     EXPECT_EQ(focused()->objectName(), "word1");
     key(Qt::Key_End);
     EXPECT_EQ(focused()->objectName(), "word5");
@@ -166,16 +271,13 @@ TEST_F(Keyboard, AChoiceIsAnsweredWithTheArrowKeys)
     EXPECT_TRUE(showsRing());
     key(Qt::Key_Space);
     // Tab leaves the options for the button that marks them.
-    ASSERT_TRUE(tabTo("markit"));
-    key(Qt::Key_Space);
+    pressByKeys("markit");
     EXPECT_EQ(markOf(0), Mark::Tick);
 }
 
 TEST_F(Keyboard, EnterGoesFromBoxToBoxAndMarksFromTheLast)
 {
-    signIn("DEV");
-    begin({bidmas});
-    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return dynamic_cast<ui::TextBox*>(focused()); }));
+    openAt("bidmas", "U2qu1ansbox");
     const auto& parts = view().question().parts();
     for (std::size_t n = 0; n < parts.size(); ++n) {
         typeKeys(ui::qs(parts[n].model.front()));
@@ -193,8 +295,7 @@ TEST_F(Keyboard, EnterGoesFromBoxToBoxAndMarksFromTheLast)
 TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
 {
     signIn("DEV");
-    ASSERT_TRUE(tabTo("logout"));
-    key(Qt::Key_Space);
+    pressByKeys("logout");
     ASSERT_TRUE(user.sees("logoutoptions"));
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("logoutoptions"));
@@ -203,10 +304,8 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
     begin({bidmas});
     ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return dynamic_cast<ui::TextBox*>(focused()); }));
     typeKeys("1");
-    ASSERT_TRUE(tabTo("markit"));
-    key(Qt::Key_Space);
-    ASSERT_TRUE(tabTo("exampleworking1"));
-    key(Qt::Key_Space);
+    pressByKeys("markit");
+    pressByKeys("exampleworking1");
     // The page gives the keyboard to its close button, with the ring shown.
     EXPECT_TRUE(user.sees("workingout"));
     EXPECT_EQ(focused()->objectName(), "closebacktoquestion");
@@ -215,8 +314,7 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("workingout"));
 
-    ASSERT_TRUE(tabTo("privacypolicybutton"));
-    key(Qt::Key_Space);
+    pressByKeys("privacypolicybutton");
     ASSERT_TRUE(isPageOpen());
     EXPECT_EQ(focused()->objectName(), "closewebviewview");
     key(Qt::Key_Escape);
@@ -257,9 +355,7 @@ TEST_F(Keyboard, TheCalendarIsOneTabFromTheListOfSkills)
 
 TEST_F(Keyboard, AMovedCardIsFollowedWhereItNowStands)
 {
-    signIn("DEV");
-    begin({skillByQuestion("arithmetic2")});
-    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return focused() && focused()->objectName().startsWith("decimal"); }));
+    openAt("arithmetic2", "decimal");
     EXPECT_EQ(focused()->objectName(), "decimal1");
     // The first card goes to the top place, right of the others, and keeps the keyboard.
     key(Qt::Key_Space);
@@ -277,6 +373,64 @@ TEST_F(Keyboard, AMovedCardIsFollowedWhereItNowStands)
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused()->objectName(), "decimal1");
     EXPECT_EQ(markOf(2), Mark::Blank);
+}
+
+TEST_F(Keyboard, SavingIsReadableAsSoonAsItShows)
+{
+    openAt("bidmas", "U2qu1ansbox");
+    inject(save, Fault::late());
+    for (int box = 1; box < 3; ++box) {
+        typeKeys("1");
+        key(Qt::Key_Return);
+    }
+    typeKeys("1");
+    user.press(Qt::Key_Return);
+    // The clock stands still, so a notice that faded in would not have begun to show.
+    EXPECT_EQ(user.find("saving")->alpha(), 1);
+    user.screenshot("keyboard-saving");
+    releaseLateReply();
+    finish();
+}
+
+// With SCREENSHOTS set, every screen of the walk is kept.
+TEST_F(Keyboard, StudentsAndATeacherWalkWithTheKeyboardAlone)
+{
+    signInByKeys("DEV");
+    ASSERT_TRUE(session.isSignedIn());
+    for (const char* question : {"simplify1", "scatter3", "probability5", "arithmetic2"})
+        practiseByKeys(question);
+
+    pressByKeys("summaryprofile");
+    user.screenshot("walk-dashboard");
+    pressByKeys("logout");
+    pressByKeys("yesbutton");
+
+    // The password box takes the keyboard, since the school and the user are kept; another user goes back a box.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_A, Qt::ControlModifier);
+    typeKeys("TEACHER");
+    key(Qt::Key_Tab);
+    typeKeys(passwordOf("TEACHER"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(session.isSignedIn());
+    presses = 0;
+    pressByKeys("skillsoverview");
+    ASSERT_TRUE(tabToRows("topicselection2"));
+    ASSERT_TRUE(arrowTo("Homework task"));
+    key(Qt::Key_Space);
+    for (const auto& [list, words] :
+         {std::pair{"yeargroups", "Year 11"}, {"classnames", "11B"}, {"studentnames", "BEN"}}) {
+        ASSERT_TRUE(tabToRows(list));
+        ASSERT_TRUE(arrowTo(words));
+        key(Qt::Key_Space);
+    }
+    user.screenshot("walk-homework-students");
+    pressByKeys("setnewtask");
+    pressByKeys("scrollPaneworm");
+    user.screenshot("walk-homework-task");
+    pressByKeys("settask");
+    EXPECT_EQ(requests("QuenSsethomework.php").size(), 1u);
+    std::cout << "The teacher set a homework for Ben in " << presses << " key presses.\n";
 }
 
 } // namespace
