@@ -203,6 +203,14 @@ TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
     signInByKeys("RUBY");
     EXPECT_TRUE(session.isSignedIn());
 
+    // The search box takes the typing as soon as the search opens.
+    pressByKeys("takeatest");
+    ASSERT_TRUE(tabToRows("topicselection"));
+    ASSERT_TRUE(arrowTo("Search For A Specific Question"));
+    key(Qt::Key_Space);
+    typeKeys("BIDMAS");
+    EXPECT_EQ(user.text("searchplclist.studentname"), "BIDMAS");
+
     // After signing out the boxes that were kept are passed over, and the password takes the typing.
     signOut();
     typeKeys(passwordOf("RUBY"));
@@ -247,6 +255,7 @@ TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
     }
     EXPECT_THAT(stops, ElementsAre("clearlastset", "setnewtask", "lasttask", "alltasks", "reporttask", "exceltask",
                                    "privacypolicybutton", "disclaimerbutton", "classlists"));
+    user.screenshot("keyboard-menu-focus");
     pressByKeys("setnewtask");
 
     // The search box, then the skills as one stop.
@@ -357,21 +366,25 @@ TEST_F(Keyboard, AMovedCardIsFollowedWhereItNowStands)
 {
     openAt("arithmetic2", "decimal");
     EXPECT_EQ(focused()->objectName(), "decimal1");
-    // The first card goes to the top place, right of the others, and keeps the keyboard.
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(focused()->objectName(), "decimal3");
+    // The third card goes to the top place, level with the first card's home, and keeps the keyboard.
     key(Qt::Key_Space);
-    EXPECT_EQ(focused()->objectName(), "decimal1");
-    // Down goes to the card that now stands highest among the rest, and Up comes back.
-    key(Qt::Key_Down);
-    EXPECT_EQ(focused()->objectName(), "decimal2");
-    key(Qt::Key_Space);
-    key(Qt::Key_Up);
-    EXPECT_EQ(focused()->objectName(), "decimal1");
+    EXPECT_EQ(focused()->objectName(), "decimal3");
     user.screenshot("keyboard-cards");
+    // The arrows read the cards where they now stand: the first, the third beside it, then the second below.
+    std::vector<QString> order;
+    for (const Qt::Key which : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+        key(which);
+        order.push_back(focused()->objectName());
+    }
+    EXPECT_THAT(order, ElementsAre("decimal1", "decimal3", "decimal2"));
     // Tab leaves the cards for the buttons under them, and Shift and Tab come back to the card last used.
     key(Qt::Key_Tab);
     EXPECT_EQ(focused()->objectName(), "skipquestion");
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focused()->objectName(), "decimal1");
+    EXPECT_EQ(focused()->objectName(), "decimal2");
     EXPECT_EQ(markOf(2), Mark::Blank);
 }
 
