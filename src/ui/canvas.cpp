@@ -29,6 +29,13 @@ Item* groupMember(QGraphicsItem* item)
     return nullptr;
 }
 
+// Whether the item's middle lies inside the pane that scrolls it, if there is one.
+bool isInView(const Item* item)
+{
+    const ScrollPane* pane = ScrollPane::around(item);
+    return !pane || pane->mapRectToScene(pane->rect()).contains(item->sceneBoundingRect().center());
+}
+
 bool inOneGroup(const Item* a, const Item* b)
 {
     return a && b && a->parentItem() == b->parentItem() && a->keyGroup() == b->keyGroup();
@@ -163,6 +170,10 @@ std::vector<Item*> Canvas::reachableStops(bool forwards)
                     if (inOneGroup(last, member) &&
                         std::ranges::any_of(stops, [&](Item* each) { return groupMember(each) == last; }))
                         return last;
+                // Of rows in a pane, the first in view rather than the one kept just above it.
+                for (Item* each : stops)
+                    if (Item* other = groupMember(each); inOneGroup(other, member) && isInView(each))
+                        return other;
                 return member;
             };
             pick = chosen.insert(chosen.end(), remembered());
