@@ -193,10 +193,16 @@ std::vector<Item*> Item::tabStops()
         if (auto stops = child->isVisible() ? child->tabStops() : std::vector<Item*>{}; !stops.empty()) {
             QRectF area;
             for (const Item* stop : stops) {
-                // Rows scrolled out of a pane stand where the pane does.
-                QRectF seen = stop->mapRectToScene(stop->rect());
-                if (const ScrollPane* pane = ScrollPane::around(stop))
-                    seen &= pane->mapRectToScene(pane->rect());
+                // What a pane has scrolled out of view stands at the pane's nearer edge.
+                const QRectF whole = stop->mapRectToScene(stop->rect());
+                QRectF seen = whole;
+                if (const ScrollPane* pane = ScrollPane::around(stop)) {
+                    const QRectF frame = pane->mapRectToScene(pane->rect());
+                    seen = whole & frame;
+                    if (seen.isEmpty())
+                        seen = {whole.left(), std::clamp(whole.center().y(), frame.top(), frame.bottom()),
+                                whole.width(), 0};
+                }
                 area |= seen;
             }
             groups.push_back({std::move(stops), area, child->tabsLast});
