@@ -136,6 +136,7 @@ void QuestionRun::transitiontotransitionquestion()
     question->quno->setText(QString("Question %1 out of %2").arg(++currentquestionnumber).arg(totalnumberofquestions));
     question->backtomenu->arm([this] { leave(); });
     question->sheet->onPage = [this](int n) { workingout->workingoutbuttonpress(n, question->question()); };
+    question->sheet->onEnterInLastBox = [this] { markit->press(); };
     question->setX(theme::canvasSize);
     question->animate({.x = 0});
     markit->setText("Mark it");

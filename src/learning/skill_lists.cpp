@@ -217,6 +217,7 @@ void SkillLists::openSearch()
     studentname->setText({});
     searchplclistrefine();
     goTo(searchplclist, Forward);
+    studentname->takeFocus();
 }
 
 void SkillLists::searchplclistrefine()

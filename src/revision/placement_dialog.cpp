@@ -53,8 +53,9 @@ PlacementDialog::PlacementDialog(Item* parent, const QString& name, Kind kind) :
     }
 
     const double y = cardHeight - 28 - theme::controlHeight;
-    new Button(card, "closebutton", {cardWidth - inset - 270, y, 110, theme::controlHeight}, "Cancel",
-               Button::Secondary, [this] { close(); });
+    auto* cancel = new Button(card, "closebutton", {cardWidth - inset - 270, y, 110, theme::controlHeight}, "Cancel",
+                              Button::Secondary, [this] { close(); });
+    cancel->pressedByEscape();
     new Button(card, "submitbutton", {cardWidth - inset - 150, y, 150, theme::controlHeight}, "Place the skills",
                Button::Primary, [this] { submit(); });
     park();

@@ -60,7 +60,7 @@ void Day::draw(QPainter& painter)
     const Ink words = isPast ? Ink::Muted : Ink::Text;
     drawRounded(painter, card, 7, theme::colour(fill), isToday || isHovered() ? Ink::Accent : edge, isToday ? 2 : 1);
     if (showsFocus())
-        drawFocusRing(painter, card.adjusted(1, 1, -1, -1), 7);
+        drawFocusRing(painter, card, 7);
     drawText(painter, card.adjusted(7, 4, 0, -34), QString::number(date.day()),
              {16, isToday ? QFont::Bold : QFont::Normal, isToday ? Ink::Accent : words});
     if (plan.rating) {
@@ -85,6 +85,7 @@ RevisionCalendar::RevisionCalendar(Item* parent, QPointF at, std::function<DayPl
         Day* day = days[index] = new Day(calendarmovie, QString("day%1").arg(index + 1), {{}, cell});
         // The second click would start practising the skill that the first has just placed.
         day->ignoresSecondClick = true;
+        day->setKeyGroup("days");
         day->arm([this, day] { onClick(*day); });
     }
 }

@@ -87,6 +87,8 @@ struct Slot {
     std::function<void()> press;
     int page = 0;
     std::shared_ptr<const Card> card;
+    // The controls of one group, such as the options of a choice, are one stop for the keyboard.
+    std::string group;
 };
 
 // Laid-out content, measured from its top left corner. Shapes are drawn in order, then the runs over them.

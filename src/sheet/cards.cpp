@@ -97,10 +97,12 @@ Slot cardSlot(Rect area, double radius, const Node& face, const Input& input, Ca
 
 Slot cardSlot(const std::shared_ptr<Board>& board, std::size_t card, const Node& face, const Setting& setting)
 {
-    return cardSlot(
+    Slot slot = cardSlot(
         cardAt(board->position(card)), 7, face, *board->zones.front(),
         {{}, [=](Point by) { board->drag(card, by); }, [=] { board->drop(card); }}, [=] { board->press(card); },
         setting);
+    slot.group = "cards";
+    return slot;
 }
 
 // On the middle of a zone's row, starting or ending at x.
@@ -239,6 +241,7 @@ Node discsOver(Node drawing, std::vector<DropArea> areas, const std::string& dis
                 {{}, [=](Point by) { board->drag(i, by); }, [=] { board->drop(i); }}, [=] { board->press(i); },
                 setting);
             slot.name = board->discs[i]->name;
+            slot.group = discName;
             block.controls.push_back(std::move(slot));
         }
         return block;

@@ -63,7 +63,8 @@ Node optionCard(const std::shared_ptr<Input>& input, const Node& label, int numb
             input->enter(choose == Choose::One ? std::to_string(number) : toggled(input->value, number, count));
         };
         if (!input->locked)
-            block.controls.push_back({.area = area, .name = input->optionName(number), .press = press});
+            block.controls.push_back(
+                {.area = area, .name = input->optionName(number), .press = press, .group = input->name});
         return centredOnLine(std::move(block), setting);
     };
     return Node::group({label}, layout).holding(input);
@@ -95,7 +96,8 @@ Node pointCard(const std::shared_ptr<Input>& input, int number)
                   if (!input->locked)
                       block.controls.push_back({.area = {2, 2, clickTarget, clickTarget},
                                                 .name = input->optionName(number),
-                                                .press = press});
+                                                .press = press,
+                                                .group = input->name});
                   block.baseline = size / 2 + setting.axis();
                   return block;
               })

@@ -29,6 +29,9 @@ Footer::Footer(Item* root, Action privacypolicybuttonpress)
     : Item(root, "footer", {0, theme::footerTop, 300, theme::canvasSize - theme::footerTop}),
       disclaimer(makeDisclaimer(root))
 {
+    // A footer's links are read after the screen above it.
+    tabsLast = true;
+    disclaimer->onEscape = [this] { hideDisclaimer(); };
     new Label(this, "copyrightmessage", {20, 11, 96, 28}, "Version " + version + ".", theme::caption);
     new Button(this, "privacypolicybutton", {116, 11, 66, 28}, "Privacy", Button::Link,
                std::move(privacypolicybuttonpress));

@@ -72,6 +72,15 @@ void LoginScreen::enter(double delay)
     passwordid->setText({});
     armButtons();
     armEnterKey(true);
+    focusFirstEmptyBox();
+}
+
+void LoginScreen::focusFirstEmptyBox()
+{
+    for (TextBox* box : {schoolname, username, passwordid})
+        if (box->text().isEmpty())
+            return box->takeFocus();
+    passwordid->takeFocus();
 }
 
 void LoginScreen::restoreLastLogin()
@@ -84,6 +93,8 @@ void LoginScreen::restoreLastLogin()
     schoolname->setPrompt("Please enter your Tessel id");
     username->setPrompt("Please enter the userid");
     store.addnew(*ids);
+    if (scene()->focusItem() && isAncestorOf(scene()->focusItem()))
+        focusFirstEmptyBox();
 }
 
 void LoginScreen::onLoginCompleteloginnotice(const QString& notice)

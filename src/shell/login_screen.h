@@ -23,6 +23,8 @@ private:
     void onLoginCompleteloginnotice(const QString& notice);
     void armEnterKey(bool on);
     void armButtons();
+    // So that typing goes in at once.
+    void focusFirstEmptyBox();
     void goforlogin();
     void onLoginCompletelogin(const LoginReply& reply);
     void onFinishloadererror2();

@@ -14,7 +14,8 @@ LogoutOptions::LogoutOptions(Item* root, Action yeslogoutbuttonpress) : Item(roo
     auto* card = new Panel(this, "card", {190, 300, 420, 170});
     card->shadowed = true;
     new Label(card, "question", {24, 28, 372, 48}, "Do you want to sign out?", theme::heading, Qt::AlignCenter);
-    new Button(card, "nobutton", {28, 100, 176, 44}, "No, stay", Button::Secondary, [this] { dismiss(); });
+    auto* stay = new Button(card, "nobutton", {28, 100, 176, 44}, "No, stay", Button::Secondary, [this] { dismiss(); });
+    stay->pressedByEscape();
     new Button(card, "yesbutton", {216, 100, 176, 44}, "Yes, sign out", Button::Primary,
                std::move(yeslogoutbuttonpress));
     floatOnTop();

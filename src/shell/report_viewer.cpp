@@ -20,9 +20,12 @@ ReportViewer::ReportViewer(Context& context, const Desktop& desktop)
 {
     const auto close = [this] { closewebviewbuttonpress(); };
     closewebviewview = new Button(this, "closewebviewview", barArea, "✕   Close", Button::MenuLink, close);
+    closewebviewview->pressedByEscape();
 
     closewebview2 = new Item(this, "closewebview2", barArea);
-    new Button(closewebview2, "closewebview", {theme::margin, 6, 110, 38}, "✕   Close", Button::Menu, close);
+    closewebview =
+        new Button(closewebview2, "closewebview", {theme::margin, 6, 110, 38}, "✕   Close", Button::Menu, close);
+    closewebview->pressedByEscape();
     emailform = new Item(closewebview2, "emailform");
     new Label(emailform, "caption", {180, 6, 168, 38}, "E-mail this to", {16, QFont::Medium, Ink::Paper},
               Qt::AlignRight | Qt::AlignVCenter);
@@ -106,6 +109,7 @@ void ReportViewer::load(std::function<QUrl()> address, PageBar bar)
     raise();
     show();
     canvas().setModal(this, true);
+    (bar == PageBar::Close ? closewebviewview : closewebview)->takeFocus();
 
     context.server.whenConnected([=, this, own = closings] {
         if (own != closings)

@@ -48,6 +48,7 @@ private:
     int closings = 0; // tells the page on show from earlier ones
 
     ui::Pressable* closewebviewview; // the close bar
+    ui::Pressable* closewebview;     // the close button of the e-mail bar
     ui::Item* closewebview2;         // the e-mail bar
     ui::Item* emailform;             // all of it but its close button
     ui::TextBox* emailittome;

@@ -37,6 +37,7 @@ StudentForm::StudentForm(Context& context, const QString& name, const QString& h
     const double buttonsTop = cardHeight - theme::controlHeight - 20;
     cancelbutton =
         new Button(card, "cancelbutton", {492, buttonsTop, 120, theme::controlHeight}, "Cancel", Button::Secondary);
+    cancelbutton->pressedByEscape();
     savebutton = new Button(card, "savebutton", {624, buttonsTop, 120, theme::controlHeight}, "Save");
     savebutton->ignoresSecondClick = true;
 }

@@ -10,6 +10,9 @@
 namespace mp::ui {
 namespace {
 
+// Less than the step of Item::raise, so that the order of the others stays.
+constexpr double ringLift = 0.5;
+
 struct Colours {
     QColor fill;
     QColor hoverFill;
@@ -56,6 +59,23 @@ void Pressable::setOffered(bool on)
     offered = on;
     setAlpha(on ? 1 : 0.5);
     arm(onClick);
+}
+
+void Pressable::press()
+{
+    if (canvas().isReachable(this))
+        click();
+}
+
+void Pressable::pressedByEscape()
+{
+    onEscape = [this] { click(); };
+}
+
+void Pressable::takeFocus()
+{
+    if (focusTarget())
+        setFocus(Qt::TabFocusReason);
 }
 
 bool Pressable::isHovered() const
@@ -141,12 +161,17 @@ void Pressable::keyReleaseEvent(QKeyEvent* event)
 void Pressable::focusInEvent(QFocusEvent* event)
 {
     focusedByKey = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    // The ring stands outside the control, over the gap to its neighbours, which must not cover it.
+    if (std::exchange(lifted, focusedByKey) != focusedByKey)
+        setZValue(zValue() + ringLift);
     update();
 }
 
 void Pressable::focusOutEvent(QFocusEvent*)
 {
     setHeld(false);
+    if (std::exchange(lifted, false))
+        setZValue(zValue() - ringLift);
     update();
 }
 
@@ -183,8 +208,7 @@ void Button::draw(QPainter& painter)
     drawRounded(painter, rect(), theme::controlRadius,
                 isHovered() || isHeld() || showsFocus() ? colours.hoverFill : colours.fill, colours.edge, 1.2);
     if (showsFocus())
-        drawFocusRing(painter, rect(), theme::controlRadius,
-                      look == Menu || look == MenuLink ? Ink::Paper : Ink::Accent);
+        drawFocusRing(painter, rect(), theme::controlRadius);
     const int size = height() < 30 ? 14 : 16;
     drawText(painter, rect().adjusted(4, 0, -4, 0), words,
              {size, isLink ? QFont::Medium : QFont::DemiBold, colours.words}, Qt::AlignCenter);

@@ -18,6 +18,13 @@ public:
     // A control that is not offered keeps its handler, but is drawn at half strength and takes no input.
     void setOffered(bool on);
 
+    // Does what a click would, if the control is armed and within reach.
+    void press();
+    // Escape presses it, while it is armed and within reach: a close or cancel button.
+    void pressedByEscape();
+    // Gives it the keyboard, with its ring shown, as Tab would.
+    void takeFocus();
+
     // For an action that must not happen twice: the second click of a double click does nothing.
     bool ignoresSecondClick = false;
 
@@ -53,6 +60,7 @@ private:
     bool held = false;
     bool hovered = false;
     bool focusedByKey = false;
+    bool lifted = false; // above its siblings, for its focus ring
 };
 
 class Button : public Pressable

@@ -2,18 +2,43 @@
 
 #include "ui/animator.h"
 #include "ui/scroll_pane.h"
+#include "ui/text_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <limits>
 
 namespace mp::ui {
 namespace {
 
 constexpr QRectF wholeCanvas(0, 0, theme::canvasSize, theme::canvasSize);
+constexpr int minimumSide = 600;
 
 bool isWithin(const QGraphicsItem* item, const QGraphicsItem* ancestor)
 {
     return item && (item == ancestor || ancestor->isAncestorOf(item));
+}
+
+// The member of a key group that holds the item: the item itself, or its nearest ancestor that is one.
+Item* groupMember(QGraphicsItem* item)
+{
+    for (QGraphicsItem* each = item; each; each = each->parentItem())
+        if (auto* member = dynamic_cast<Item*>(each); member && !member->keyGroup().isEmpty())
+            return member;
+    return nullptr;
+}
+
+// Whether the item's middle lies inside the pane that scrolls it, if there is one.
+bool isInView(const Item* item)
+{
+    const ScrollPane* pane = ScrollPane::around(item);
+    return !pane || pane->mapRectToScene(pane->rect()).contains(item->sceneBoundingRect().center());
+}
+
+bool inOneGroup(const Item* a, const Item* b)
+{
+    return a && b && a->parentItem() == b->parentItem() && a->keyGroup() == b->keyGroup();
 }
 
 } // namespace
@@ -26,13 +51,22 @@ Canvas::Canvas(Clock& clock)
     stage.setItemIndexMethod(QGraphicsScene::NoIndex);
     rootItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     stage.addItem(windowItem);
+    connect(&stage, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now) {
+        if (Item* member = groupMember(now)) {
+            std::erase_if(lastInGroup,
+                          [member](const QPointer<Item>& each) { return !each || inOneGroup(each, member); });
+            lastInGroup.emplace_back(member);
+        }
+    });
     setScene(&stage);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(BoundingRectViewportUpdate);
-    setMinimumSize(400, 400);
+    // Body text is 16 canvas pixels, and stays at 12 or more on the screen.
+    setMinimumSize(minimumSide, minimumSide);
+    qApp->installEventFilter(this);
     resize(wholeCanvas.size().toSize());
 }
 
@@ -111,20 +145,100 @@ Item* Canvas::targetAt(QPointF scenePoint) const
     return nullptr;
 }
 
-void Canvas::moveFocus(bool forwards)
+std::vector<Item*> Canvas::reachableStops(bool forwards)
 {
     std::vector<Item*> stops = windowItem->tabStops();
+    std::erase_if(stops, [this](const Item* stop) { return !isReachable(stop); });
     if (!forwards)
         std::ranges::reverse(stops);
+
+    Item* focused = groupMember(stage.focusItem());
+    std::vector<Item*> chosen; // one member of each group met so far
+    std::vector<Item*> kept;
+    for (Item* stop : stops) {
+        Item* member = groupMember(stop);
+        if (!member) {
+            kept.push_back(stop);
+            continue;
+        }
+        auto pick = std::ranges::find_if(chosen, [member](const Item* each) { return inOneGroup(each, member); });
+        if (pick == chosen.end()) {
+            const auto remembered = [&]() -> Item* {
+                if (inOneGroup(focused, member))
+                    return focused;
+                for (const QPointer<Item>& last : lastInGroup)
+                    if (inOneGroup(last, member) &&
+                        std::ranges::any_of(stops, [&](Item* each) { return groupMember(each) == last; }))
+                        return last;
+                // Of rows in a pane, the first in view rather than the one kept just above it.
+                for (Item* each : stops)
+                    if (Item* other = groupMember(each); inOneGroup(other, member) && isInView(each))
+                        return other;
+                return member;
+            };
+            pick = chosen.insert(chosen.end(), remembered());
+        }
+        if (*pick == member)
+            kept.push_back(stop);
+    }
+    return kept;
+}
+
+void Canvas::moveFocus(bool forwards)
+{
+    std::vector<Item*> stops = reachableStops(forwards);
     if (const auto current = std::ranges::find(stops, focusedItem()); current != stops.end())
         std::ranges::rotate(stops, std::next(current));
-
-    const auto next = std::ranges::find_if(stops, [this](const Item* stop) { return isReachable(stop); });
-    if (next == stops.end())
+    if (stops.empty())
         return;
-    (*next)->focusTarget()->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (ScrollPane* pane = ScrollPane::around(*next))
-        pane->reveal(*next);
+    stops.front()->focusTarget()->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (ScrollPane* pane = ScrollPane::around(stops.front()))
+        pane->reveal(stops.front());
+}
+
+bool Canvas::moveInGroup(int key)
+{
+    Item* member = groupMember(stage.focusItem());
+    if (!member)
+        return false;
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Home || key == Qt::Key_PageUp;
+    const bool toEnd = key == Qt::Key_Home || key == Qt::Key_End;
+    if (auto* list = dynamic_cast<List*>(ScrollPane::around(member)); list && member->parentItem() == list->content())
+        return list->moveFocus(member, key);
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        return false;
+
+    // Every member of the group in reading order, each by its first stop.
+    std::vector<Item*> members;
+    std::vector<Item*> firstStops;
+    for (Item* stop : windowItem->tabStops())
+        if (Item* each = groupMember(stop);
+            inOneGroup(each, member) && isReachable(stop) && std::ranges::find(members, each) == members.end()) {
+            members.push_back(each);
+            firstStops.push_back(stop);
+        }
+    const auto at = std::ranges::find(members, member);
+    if (at == members.end())
+        return false;
+    const auto index = static_cast<std::size_t>(std::distance(members.begin(), at));
+    std::size_t target = toEnd  ? (back ? 0 : members.size() - 1)
+                         : back ? (index == 0 ? 0 : index - 1)
+                                : std::min(index + 1, members.size() - 1);
+    // Up and down go to the nearest member on the nearest line above or below, as in the days of a month.
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const QPointF from = member->sceneBoundingRect().center();
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t n = 0; n < members.size(); ++n) {
+            const QPointF to = members[n]->sceneBoundingRect().center();
+            const double down = (to.y() - from.y()) * (back ? -1 : 1);
+            if (down > member->height() / 2 && down * 1000 + std::abs(to.x() - from.x()) < best) {
+                best = down * 1000 + std::abs(to.x() - from.x());
+                target = n;
+            }
+        }
+    }
+    firstStops[target]->focusTarget()->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
 }
 
 bool Canvas::event(QEvent* event)
@@ -137,6 +251,26 @@ bool Canvas::event(QEvent* event)
         }
     }
     return QGraphicsView::event(event);
+}
+
+bool Canvas::escape()
+{
+    for (QGraphicsItem* each : stage.items(Qt::DescendingOrder))
+        if (auto* item = dynamic_cast<Item*>(each); item && item->onEscape && isReachable(item)) {
+            // A copy, since the action may replace itself.
+            const Action action = item->onEscape;
+            action();
+            return true;
+        }
+    return false;
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == this || isAncestorOf(widget)))
+            return escape();
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 bool Canvas::viewportEvent(QEvent* event)
@@ -153,10 +287,23 @@ bool Canvas::viewportEvent(QEvent* event)
 
 void Canvas::keyPressEvent(QKeyEvent* event)
 {
-    if (const Item* focused = focusedItem(); focused && !isReachable(focused))
+    // What is still sliding into place keeps the keyboard, so that typing into a box that has just been given it
+    // is not lost.
+    const auto arriving = [](const QGraphicsItem* item) {
+        for (; item; item = item->parentItem())
+            if (const auto* each = dynamic_cast<const Item*>(item); each && each->isAnimating())
+                return true;
+        return false;
+    };
+    if (const Item* focused = focusedItem(); focused && !isReachable(focused) && !arriving(focused))
         dropFocus();
     // A copy, since the listener may replace itself.
     if (const auto listener = onKeyDown; listener && !isBlocked(nullptr) && listener(*event))
+        return;
+    static constexpr int moves[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                    Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+    const bool typing = dynamic_cast<const TextBox*>(focusedItem());
+    if (!typing && std::ranges::find(moves, event->key()) != std::end(moves) && moveInGroup(event->key()))
         return;
     QGraphicsView::keyPressEvent(event);
 }

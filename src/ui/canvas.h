@@ -45,6 +45,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Hears Escape wherever it is pressed in the window, a page's view included.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -55,6 +57,13 @@ private:
     // The topmost item at that point that would take a click.
     Item* targetAt(QPointF scenePoint) const;
     void moveFocus(bool forwards);
+    // Tells the topmost item that can be reached and has an action for Escape. False if there is none.
+    bool escape();
+    // Moves the keyboard within the focused control's key group, for an arrow, Home or End. False for any other key.
+    bool moveInGroup(int key);
+    // The stops that can be reached, each key group but one of its members: the one that has the keyboard, else the
+    // one that had it last, else the first one met.
+    std::vector<Item*> reachableStops(bool forwards);
 
     Clock& ownClock;
     std::unique_ptr<Animator> ownAnimator;
@@ -63,6 +72,7 @@ private:
     Item* rootItem;
     std::vector<Action> resizeActions;
     std::vector<QPointer<Item>> modals;
+    std::vector<QPointer<Item>> lastInGroup; // the member of each key group that last had the keyboard
     bool secondClick = false;
 };
 

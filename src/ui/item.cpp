@@ -2,9 +2,11 @@
 
 #include "ui/animator.h"
 #include "ui/canvas.h"
+#include "ui/scroll_pane.h"
 
 #include <QGraphicsSceneEvent>
 #include <algorithm>
+#include <limits>
 
 namespace mp::ui {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr double unseen = 0.0015;
 // Controls whose middles differ by less than this stand on one line.
 constexpr double lineTolerance = 14;
+// Areas that overlap by no more than this stand apart.
+constexpr double overlapTolerance = 4;
 
 } // namespace
 
@@ -113,28 +117,105 @@ std::vector<Item*> Item::children() const
     return items;
 }
 
-std::vector<Item*> Item::tabStops()
+namespace {
+
+// A child's stops, which stay together, and the area that they cover.
+struct StopGroup {
+    std::vector<Item*> stops;
+    QRectF area;
+    bool last = false;
+};
+
+void readingOrder(std::vector<StopGroup>& groups);
+
+// Groups that share a band of height side by side, such as the lists of a screen in columns, read column by column.
+// Where the band cannot be split so, its controls read line by line.
+void orderBand(std::vector<StopGroup>& band)
 {
-    // A child's stops stay together, and take their turn by where the first of them stands.
-    std::vector<std::vector<Item*>> groups;
-    for (Item* child : children())
-        if (auto stops = child->isVisible() ? child->tabStops() : std::vector<Item*>{}; !stops.empty())
-            groups.push_back(std::move(stops));
-    const auto middle = [](const std::vector<Item*>& group) { return group.front()->sceneBoundingRect().center(); };
-    std::ranges::stable_sort(groups, {}, [&](const auto& group) { return middle(group).y(); });
+    std::ranges::stable_sort(band, {}, [](const StopGroup& group) { return group.area.left(); });
+    std::vector<std::vector<StopGroup>> columns;
+    double right = -std::numeric_limits<double>::infinity();
+    for (StopGroup& group : band) {
+        if (columns.empty() || group.area.left() >= right - overlapTolerance) {
+            columns.emplace_back();
+            right = group.area.right();
+        }
+        right = std::max(right, group.area.right());
+        columns.back().push_back(std::move(group));
+    }
+    band.clear();
+    if (columns.size() == 1) {
+        band = std::move(columns.front());
+        const auto middle = [](const StopGroup& group) { return group.stops.front()->sceneBoundingRect().center(); };
+        std::ranges::stable_sort(band, {}, [&](const StopGroup& group) { return middle(group).y(); });
+        for (auto first = band.begin(); first != band.end();) {
+            const double limit = middle(*first).y() + lineTolerance;
+            const auto last =
+                std::find_if(first, band.end(), [&](const auto& group) { return middle(group).y() > limit; });
+            std::stable_sort(first, last, [&](const auto& a, const auto& b) { return middle(a).x() < middle(b).x(); });
+            first = last;
+        }
+        return;
+    }
+    for (auto& column : columns) {
+        readingOrder(column);
+        std::ranges::move(column, std::back_inserter(band));
+    }
+}
+
+// Bands from the top down, each band made of the groups whose heights overlap.
+void readingOrder(std::vector<StopGroup>& groups)
+{
+    if (groups.size() < 2)
+        return;
+    std::ranges::stable_sort(groups, {}, [](const StopGroup& group) { return group.area.top(); });
+    std::vector<StopGroup> ordered;
     for (auto first = groups.begin(); first != groups.end();) {
-        const double limit = middle(*first).y() + lineTolerance;
-        const auto last =
-            std::find_if(first, groups.end(), [&](const auto& group) { return middle(group).y() > limit; });
-        std::ranges::stable_sort(first, last, {}, [&](const auto& group) { return middle(group).x(); });
+        double bottom = first->area.bottom();
+        auto last = std::next(first);
+        for (; last != groups.end() && last->area.top() < bottom - overlapTolerance; ++last)
+            bottom = std::max(bottom, last->area.bottom());
+        std::vector<StopGroup> band(std::make_move_iterator(first), std::make_move_iterator(last));
+        if (band.size() > 1)
+            orderBand(band);
+        std::ranges::move(band, std::back_inserter(ordered));
         first = last;
     }
+    groups = std::move(ordered);
+}
+
+} // namespace
+
+std::vector<Item*> Item::tabStops()
+{
+    std::vector<StopGroup> groups;
+    for (Item* child : children()) {
+        if (auto stops = child->isVisible() ? child->tabStops() : std::vector<Item*>{}; !stops.empty()) {
+            QRectF area;
+            for (const Item* stop : stops) {
+                // What a pane has scrolled out of view stands at the pane's nearer edge.
+                const QRectF whole = stop->mapRectToScene(stop->rect());
+                QRectF seen = whole;
+                if (const ScrollPane* pane = ScrollPane::around(stop)) {
+                    const QRectF frame = pane->mapRectToScene(pane->rect());
+                    seen = whole & frame;
+                    if (seen.isEmpty())
+                        seen = {whole.left(), std::clamp(whole.center().y(), frame.top(), frame.bottom()),
+                                whole.width(), 0};
+                }
+                area |= seen;
+            }
+            groups.push_back({std::move(stops), area, child->tabsLast});
+        }
+    }
+    readingOrder(groups);
+    std::ranges::stable_partition(groups, [](const StopGroup& group) { return !group.last; });
 
     std::vector<Item*> stops;
     if (focusTarget())
         stops.push_back(this);
     for (const auto& group : groups)
-        stops.insert(stops.end(), group.begin(), group.end());
+        stops.insert(stops.end(), group.stops.begin(), group.stops.end());
     return stops;
 }
 

@@ -67,8 +67,17 @@ public:
     void discard();
 
     std::vector<Item*> children() const;
-    // The controls inside this item, in reading order.
+    // The controls inside this item, in reading order: by columns where they stand in columns, and by lines within.
     virtual std::vector<Item*> tabStops();
+    // Siblings of one key group are a single Tab stop, and the arrow keys move among them: the options of a choice,
+    // the rows of a list, the days of a month. An item with no group name stands alone.
+    const QString& keyGroup() const { return groupName; }
+    void setKeyGroup(QString name) { groupName = std::move(name); }
+    // The item's controls come after all the others of its parent, as the links of a footer do.
+    bool tabsLast = false;
+    // What Escape does while the item is on show and within reach, for a view that closes or a dialog that cancels.
+    // The topmost such item is the one that hears it.
+    Action onEscape;
     // The item that takes the keyboard for this one, when it is a control that is ready for input.
     virtual QGraphicsItem* focusTarget() { return nullptr; }
     // The words that the item shows.
@@ -97,6 +106,7 @@ private:
     static constexpr double floatingLevel = 1e12;
 
     QSizeF extent;
+    QString groupName;
     double ownAlpha = 1;
     bool mouseTarget = false;
 };

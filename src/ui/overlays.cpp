@@ -58,7 +58,14 @@ Overlays::Overlays(Item* root)
 void Overlays::show(Item* notice, double seconds)
 {
     notice->raise();
-    notice->animate({.alpha = 1, .seconds = seconds});
+    // Words that fade in are too faint to read for most of a short save, so a notice shows at full strength at once.
+    // Only the veil fades in.
+    if (dynamic_cast<Notice*>(notice)) {
+        notice->stopAnimation();
+        notice->setAlpha(1);
+    } else {
+        notice->animate({.alpha = 1, .seconds = seconds});
+    }
 }
 
 void Overlays::hide(Item* notice, double seconds)

@@ -10,7 +10,8 @@ class Overlays
 public:
     explicit Overlays(Item* root);
 
-    // Raises `saving` or `checkingdetails` and fades it in; or fades it out.
+    // Raises `saving` or `checkingdetails` and shows it at once, or raises the veil and fades it in; or fades either
+    // out.
     void show(Item* notice, double seconds = 1);
     void hide(Item* notice, double seconds = 1);
 

@@ -70,9 +70,12 @@ void drawVeil(QPainter& painter, const QRectF& area)
     painter.fillRect(area, veil);
 }
 
-void drawFocusRing(QPainter& painter, const QRectF& area, double radius, Ink ink)
+void drawFocusRing(QPainter& painter, const QRectF& area, double radius)
 {
-    drawRounded(painter, area.adjusted(-3.5, -3.5, 3.5, 3.5), radius + 2, Qt::transparent, ink, 2);
+    // A dark ring on a white halo, clear of the control's own edge, so that it shows on the paper and on the bar alike
+    // and is never taken for a state: no control draws its edge in this ink or outside itself.
+    drawRounded(painter, area.adjusted(-3.5, -3.5, 3.5, 3.5), radius + 3, Qt::transparent, Ink::Paper, 3.5);
+    drawRounded(painter, area.adjusted(-6, -6, 6, 6), radius + 5, Qt::transparent, Ink::Text, 2.5);
 }
 
 void drawText(QPainter& painter, const QRectF& area, const QString& text, theme::TextStyle style,

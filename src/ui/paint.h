@@ -12,7 +12,7 @@ void drawRounded(QPainter& painter, const QRectF& area, double radius, const QCo
                  double edgeWidth = 1);
 // Darkens what lies behind a dialog.
 void drawVeil(QPainter& painter, const QRectF& area);
-void drawFocusRing(QPainter& painter, const QRectF& area, double radius, Ink ink = Ink::Accent);
+void drawFocusRing(QPainter& painter, const QRectF& area, double radius);
 // Plain text that wraps. What would not fit is set a little smaller, and as a last resort cut short with "…".
 void drawText(QPainter& painter, const QRectF& area, const QString& text, theme::TextStyle style,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);

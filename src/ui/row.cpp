@@ -27,12 +27,12 @@ void Row::draw(QPainter& painter)
     constexpr double radius = theme::controlRadius;
     const bool chosen = ownState == Chosen;
     const bool dimmed = ownState == Dimmed;
-    const bool active = chosen || showsFocus() || isHovered();
+    const bool active = chosen || isHovered();
     drawRounded(painter, rect(), radius,
                 theme::colour(chosen   ? Ink::Tint
                               : dimmed ? Ink::Rule
                                        : Ink::Paper),
-                active ? Ink::Accent : Ink::Rule, showsFocus() ? 3 : 1);
+                active ? Ink::Accent : Ink::Rule, 1);
 
     const Ink bar = barInks[ownState];
     painter.save();
@@ -45,6 +45,9 @@ void Row::draw(QPainter& painter)
         drawTick(painter, sign, Ink::Accent);
     else if (ownState == Red || ownState == Amber || ownState == Green)
         drawRatingSign(painter, sign, bar);
+
+    if (showsFocus())
+        drawFocusRing(painter, rect(), radius);
 
     const QFont::Weight weight = ownState == Highlighted ? QFont::DemiBold : QFont::Normal;
     drawText(painter, rect().adjusted(22, 2, -rightMargin, -2), words,

@@ -45,6 +45,7 @@ double ScrollPane::range() const
 
 void ScrollPane::scrollTo(double position)
 {
+    prepareGeometryChange();
     scrolled->setY(-std::clamp(position, 0.0, range()));
     scrolledOrResized();
     update();
@@ -54,6 +55,27 @@ void ScrollPane::reveal(const Item* item)
 {
     const QRectF area = item->mapRectToItem(scrolled, item->boundingRect());
     scrollTo(std::min(std::max(position(), area.bottom() - height()), area.top()));
+}
+
+QPainterPath ScrollPane::shape() const
+{
+    QPainterPath path;
+    // Nothing lies beyond the first row or the last, so at either end there is room for a ring there too.
+    path.addRect(rect().adjusted(-bleed, position() <= 0 ? -bleed : 0, bleed, position() >= range() ? bleed : 0));
+    return path;
+}
+
+bool ScrollPane::contains(const QPointF& point) const
+{
+    return rect().contains(point);
+}
+
+bool ScrollPane::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    QPainterPath own;
+    own.addRect(rect());
+    return mode == Qt::IntersectsItemShape || mode == Qt::IntersectsItemBoundingRect ? own.intersects(path)
+                                                                                     : own.contains(path);
 }
 
 void ScrollPane::beginDrag(QPointF scenePoint)
@@ -150,7 +172,7 @@ void List::refresh()
         const auto* pressable = dynamic_cast<const Pressable*>(row);
         const bool hadFocus = pressable && pressable->showsFocus();
         row->discard();
-        row = makeRow(content(), index, {0, index * pitch, content()->width(), pitch - gap});
+        row = make(index);
         if (hadFocus)
             row->setFocus(Qt::TabFocusReason);
     }
@@ -188,7 +210,35 @@ void List::scrolledOrResized()
     });
     for (int index = first; index <= last; ++index)
         if (!rows.contains(index))
-            rows[index] = makeRow(content(), index, {0, index * pitch, content()->width(), pitch - gap});
+            rows[index] = make(index);
+}
+
+Item* List::make(int index)
+{
+    Item* row = makeRow(content(), index, {0, index * pitch, content()->width(), pitch - gap});
+    row->setKeyGroup("rows");
+    return row;
+}
+
+bool List::moveFocus(const Item* row, int key)
+{
+    const auto at = std::ranges::find(rows, row, [](const auto& entry) { return entry.second; });
+    if (at == rows.end())
+        return false;
+    const int page = std::max(1, static_cast<int>(height() / pitch) - 1);
+    const int step = key == Qt::Key_PageUp                      ? -page
+                     : key == Qt::Key_PageDown                  ? page
+                     : key == Qt::Key_Home                      ? -rowCount
+                     : key == Qt::Key_End                       ? rowCount
+                     : key == Qt::Key_Up || key == Qt::Key_Left ? -1
+                                                                : 1;
+    const int index = std::clamp(at->first + step, 0, rowCount - 1);
+    Item* target = showRow(index);
+    const std::vector<Item*> stops = target->tabStops();
+    if (stops.empty())
+        return false;
+    stops.front()->focusTarget()->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
 }
 
 } // namespace mp::ui

@@ -22,6 +22,13 @@ public:
     void scrollTo(double position);
     void reveal(const Item* item);
 
+    // The pane clips what it holds to its height, but leaves room for a focus ring at its sides, and above the first
+    // row and below the last. It takes clicks only over itself.
+    QPainterPath shape() const override;
+    QRectF boundingRect() const override { return shape().boundingRect(); }
+    bool contains(const QPointF& point) const override;
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
+
     void beginDrag(QPointF scenePoint);
     void dragTo(QPointF scenePoint);
     // True when the pointer has dragged the content.
@@ -68,11 +75,14 @@ public:
     int count() const { return rowCount; }
     // Scrolls the row into view.
     Item* showRow(int index);
+    // The rows are one key group. Moves the keyboard from that row by an arrow, a page, or to either end.
+    bool moveFocus(const Item* row, int key);
     QString text() const override { return notice; }
 
 private:
     void draw(QPainter& painter) override;
     void scrolledOrResized() override;
+    Item* make(int index);
 
     double pitch;
     double gap;

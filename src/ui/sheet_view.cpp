@@ -58,6 +58,7 @@ void SheetView::refresh()
         controls.push_back(slot.box    ? updateBox(existing, slot)
                            : slot.card ? updateCard(existing, slot)
                                        : updateHotspot(existing, slot));
+        controls.back()->setKeyGroup(qs(slot.group));
     }
     for (Item* control : former)
         control->discard();
@@ -89,6 +90,7 @@ Item* SheetView::updateBox(Item* existing, const Slot& slot)
         box->setCentred();
         box->admitOnly(qs(slot.box->filter.admitted));
         box->onEdit = [box, input = slot.box] { input->enter(box->text().toStdString()); };
+        box->onEnter = [this, box] { enterFrom(box); };
     }
     box->setArea(toQt(slot.area));
     box->setTextSize(slot.textSize);
@@ -98,6 +100,18 @@ Item* SheetView::updateBox(Item* existing, const Slot& slot)
     const bool grey = !slot.box->judged || (slot.box->locked && slot.box->mark == Mark::Blank);
     box->setColours(grey ? Ink::Rule : slot.box->edge(), grey ? Ink::Desk : Ink::Paper);
     return box;
+}
+
+void SheetView::enterFrom(const Item* box)
+{
+    const std::vector<Item*> stops = tabStops();
+    auto next = std::ranges::find(stops, box);
+    if (next != stops.end())
+        next = std::find_if(std::next(next), stops.end(), [](Item* stop) { return dynamic_cast<TextBox*>(stop); });
+    if (next != stops.end())
+        (*next)->focusTarget()->setFocus(Qt::TabFocusReason);
+    else if (const Action handler = onEnterInLastBox)
+        handler();
 }
 
 Item* SheetView::updateCard(Item* existing, const Slot& slot)
@@ -127,6 +141,33 @@ std::vector<Item*> SheetView::tabStops()
 {
     std::vector<Item*> stops = controls;
     std::erase_if(stops, [](Item* control) { return !control->focusTarget(); });
+
+    // Cards read as they now stand, so that the keys follow a card to its new place.
+    std::vector<QString> groups;
+    for (const Item* stop : stops)
+        if (dynamic_cast<const CardItem*>(stop) && std::ranges::find(groups, stop->keyGroup()) == groups.end())
+            groups.push_back(stop->keyGroup());
+    for (const QString& group : groups) {
+        std::vector<std::size_t> places;
+        std::vector<Item*> members;
+        for (std::size_t n = 0; n < stops.size(); ++n)
+            if (stops[n]->keyGroup() == group) {
+                places.push_back(n);
+                members.push_back(stops[n]);
+            }
+        // By lines from the top, a line being what stands within half a control's height; then left to right.
+        const auto middle = [](const Item* each) { return each->pos() + each->rect().center(); };
+        std::ranges::stable_sort(members, {}, [&](const Item* each) { return middle(each).y(); });
+        for (auto first = members.begin(); first != members.end();) {
+            const double limit = middle(*first).y() + (*first)->height() / 2;
+            const auto last =
+                std::find_if(first, members.end(), [&](const Item* each) { return middle(each).y() > limit; });
+            std::stable_sort(first, last, [&](const Item* a, const Item* b) { return middle(a).x() < middle(b).x(); });
+            first = last;
+        }
+        for (std::size_t n = 0; n < places.size(); ++n)
+            stops[places[n]] = members[n];
+    }
     return stops;
 }
 

@@ -16,12 +16,15 @@ public:
 
     // Runs when a cross is pressed, with the number of its worked solution.
     std::function<void(int)> onPage;
+    // Enter in a box moves on to the next box; in the last one it runs this, which marks a question.
+    Action onEnterInLastBox;
 
     std::vector<Item*> tabStops() override;
 
 private:
     void draw(QPainter& painter) override;
     Item* updateBox(Item* existing, const Slot& slot);
+    void enterFrom(const Item* box);
     Item* updateCard(Item* existing, const Slot& slot);
     Item* updateHotspot(Item* existing, const Slot& slot);
     // Asks the clock for a frame only while an animation is playing.

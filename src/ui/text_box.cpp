@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <utility>
 #include <vector>
@@ -219,6 +220,13 @@ void TextBox::draw(QPainter& painter)
 
 bool TextBox::eventFilter(QObject*, QEvent* event)
 {
+    if (const auto* key = static_cast<QKeyEvent*>(event);
+        event->type() == QEvent::KeyPress && onEnter && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        // A copy, since the handler may replace itself.
+        if (const Action handler = onEnter; !key->isAutoRepeat())
+            handler();
+        return true;
+    }
     if (selectsOnFocus && event->type() == QEvent::FocusIn) {
         edit->selectAll();
         focusingClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;

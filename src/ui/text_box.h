@@ -46,6 +46,8 @@ public:
     Action onEdit;
     Action onFocusIn;
     Action onFocusOut;
+    // Return or Enter, which the box then keeps to itself.
+    Action onEnter;
 
     QGraphicsItem* focusTarget() override;
 

@@ -21,8 +21,9 @@ WorkedPanel::WorkedPanel(Item* parent)
     shadowed = true;
     new Label(this, {}, {theme::inset, 20, 300, 22}, "Worked solution", theme::caption);
     heading = new Label(this, "heading", {theme::inset, 42, 515, 42}, {}, theme::heading, Qt::AlignLeft | Qt::AlignTop);
-    new Button(this, "closebacktoquestion", {width() - theme::inset - 192, 24, 192, theme::controlHeight},
-               "Back to the question", Button::Primary, [this] { closeworkingout(); });
+    close = new Button(this, "closebacktoquestion", {width() - theme::inset - 192, 24, 192, theme::controlHeight},
+                       "Back to the question", Button::Primary, [this] { closeworkingout(); });
+    close->pressedByEscape();
     steps = new SheetView(this, "steps", {theme::inset, headerHeight, sheetWidth, pageHeight});
     moveworkingout();
 }
@@ -38,6 +39,7 @@ void WorkedPanel::workingoutbuttonpress(int n, const QuestionClip& question)
     const Page shown = WorkedSolutionSteps::runanswersetup(n, question).value_or(Page({}));
     heading->setText(qs(shown.heading));
     steps->setSheet([shown](const Metrics& metrics) { return shown.layout(metrics); });
+    close->takeFocus();
 }
 
 void WorkedPanel::closeworkingout()

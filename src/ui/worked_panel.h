@@ -8,6 +8,7 @@ class QuestionClip;
 
 namespace mp::ui {
 
+class Button;
 class SheetView;
 
 // The panel `workingout`, which lies over a marked question and shows the worked solution of one of its parts.
@@ -24,6 +25,7 @@ public:
 
 private:
     Label* heading;
+    Button* close;
     SheetView* steps;
 };
 

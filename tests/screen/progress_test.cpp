@@ -51,8 +51,12 @@ TEST(Progress, WedgesRunClockwiseFromThreeOClockAndAnEmptyPieIsNotGreen)
     charts->setuppiecharts(probabilityResults(), "F", 0);
     user.screenshot("progress-charts");
     EXPECT_EQ(colourAt(30, 20), ui::theme::colour(Ink::Red));
-    EXPECT_EQ(colourAt(-8, -44), ui::theme::colour(Ink::Amber));
-    EXPECT_EQ(colourAt(42, -8), ui::theme::colour(Ink::Green));
+    EXPECT_EQ(colourAt(-8, -38), ui::theme::colour(Ink::Amber));
+    EXPECT_EQ(colourAt(38, -8), ui::theme::colour(Ink::Green));
+
+    // A wedge of 11 degrees is too thin for its sign, which stands beside it, outside the rim.
+    user.find<TopicPie>("Probability")->setShares(PieShares(0.97, 0.97));
+    EXPECT_EQ(colourAt(49, -5), ui::theme::colour(Ink::Green));
 }
 
 } // namespace mp

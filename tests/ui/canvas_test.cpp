@@ -80,11 +80,16 @@ TEST_F(CanvasTest, ScalesEvenlyAndClipsWhatIsParkedBeside)
 {
     Button* inside = button(root, "a", {690, 700});
     Button* parked = button(root, "b", {810, 100});
-    canvas.resize(1000, 500);
-    ASSERT_TRUE(user.waitFor([&] { return canvas.transform().m11() == 0.625; }));
+    canvas.resize(1000, 640);
+    ASSERT_TRUE(user.waitFor([&] { return canvas.transform().m11() == 0.8; }));
     user.click(inside);
     user.click(parked);
     EXPECT_EQ(heard, "a");
+
+    // However small the window is made, body text of 16 stays at 12 pixels or more.
+    canvas.resize(400, 400);
+    ASSERT_TRUE(user.waitFor([&] { return canvas.transform().m11() != 0.8; }));
+    EXPECT_GE(16 * canvas.transform().m11(), 12);
 }
 
 TEST_F(CanvasTest, MotionsReplaceOneAnotherAndCompleteInStartOrder)
@@ -208,6 +213,32 @@ TEST_F(CanvasTest, OnlyADragKeepsARowFromBeingClicked)
     user.click(list->showRow(1999));
     EXPECT_EQ(heard, " 2 22 1999");
     EXPECT_LT(list->content()->children().size(), 10u);
+}
+
+TEST_F(CanvasTest, TheRowsOfAListAreOneStopThatTheArrowsMoveThrough)
+{
+    auto* list = new List(root, "list", {0, 0, 400, 350}, 70);
+    list->setRows(2000, [this](Item* parent, int index, const QRectF& area) {
+        return new Row(parent, area, QString::number(index), Row::Plain, note(QString(" %1").arg(index)));
+    });
+    button(root, "a", {500, 10});
+    // Rows 1 and 2 are kept above and at the top edge; row 3 is the first whose middle is in view.
+    list->scrollTo(175);
+    const auto rowText = [&] { return dynamic_cast<Item*>(canvas.scene()->focusItem())->text(); };
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(rowText(), "3");
+    std::vector<QString> visited;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown}) {
+        user.press(key);
+        visited.push_back(rowText());
+    }
+    EXPECT_EQ(visited, (std::vector<QString>{"4", "1999", "1998", "0", "4"}));
+    EXPECT_EQ(list->position(), 0);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(rowText(), "a");
+    user.press(Qt::Key_Tab, Qt::ShiftModifier);
+    user.press(Qt::Key_Space);
+    EXPECT_EQ(heard, " 4");
 }
 
 TEST_F(CanvasTest, TextKeepsItsLineBreaksAndStandsInTheMiddleOfItsArea)

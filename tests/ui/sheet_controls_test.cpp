@@ -84,12 +84,15 @@ TEST_F(SheetControls, CardsArePlacedAndTakenBackByKeyboard)
 {
     openCards();
     user.click("numeracyinput2");
-    keys({Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space});
+    // The cards are one stop. Card 1 goes to the top place, and the arrows go on from where it now stands.
+    keys({Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
     EXPECT_EQ(entered(3), "130000");
-    keys({Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space});
+    keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Space});
     EXPECT_EQ(entered(3), "140000");
+    keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+    EXPECT_TRUE(user.find("decimal1")->hasFocus());
     view->markitbuttonpress();
-    keys({Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space});
+    keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Space});
     EXPECT_EQ(entered(3), "140000");
 }
 
@@ -140,6 +143,7 @@ TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
     const QPointF lastHome = disc(9);
     user.click("input1");
     user.press(Qt::Key_Tab, Qt::ShiftModifier);
+    user.press(Qt::Key_End);
     for (const char* next : {"left", "both", "right", "neither", ""}) {
         user.press(Qt::Key_Space);
         EXPECT_EQ(region(9), next);
@@ -157,9 +161,9 @@ TEST_F(SheetControls, APlottedPointIsChosenByClickOrKeyUntilMarked)
     open("scatter3", {1, 12, 0, 3, -4, 10, -10, 7, 0, 1, -2, 5});
     user.click("sdplot3");
     EXPECT_EQ(entered(1), "3");
-    // The last choice counts; Tab moves on to the next point and Space chooses it.
+    // The last choice counts; an arrow moves on to the next point and Space chooses it.
     user.click("sdplot5");
-    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Right);
     user.press(Qt::Key_Space);
     EXPECT_EQ(entered(1), "6");
     const QPointF second = user.find("sdplot2")->sceneBoundingRect().center();

@@ -109,9 +109,9 @@ TEST_F(Reports, APageOpenedDuringASignInCanStillBeClosed)
     EXPECT_EQ(lastPage.path(), "/Privacypolicy.php");
     EXPECT_THAT(pageText().toStdString(), testing::HasSubstr("Privacy policy"));
 
-    app.canvas.resize(1000, 400);
+    app.canvas.resize(1000, 640);
     user.wait(0);
-    EXPECT_EQ(webView->geometry(), QRect(300, 0, 400, 375));
+    EXPECT_EQ(webView->geometry(), QRect(180, 0, 640, 600));
     choose("logout");
     closePage();
     EXPECT_FALSE(isPageOpen() || user.sees("logoutoptions"));

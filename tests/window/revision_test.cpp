@@ -114,7 +114,7 @@ TEST_F(RevisionTest, TheKeyboardGoesFromASkillToTheCalendarAndBack)
     openOwnSchedule();
     choose("revisionschedule.monthup");
     row("revisionschedule", bidmasLabel)->setFocus(Qt::TabFocusReason);
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space})
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space})
         user.press(key);
     EXPECT_EQ(day(2)->plan.skills, Skills{bidmas});
     EXPECT_TRUE(row("revisionschedule", bidmasLabel)->hasFocus());

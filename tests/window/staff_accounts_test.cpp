@@ -183,7 +183,9 @@ TEST_F(Accounts, AResetActsOnlyOnTheRecordThatWasSent)
     EXPECT_EQ(passwordBox()->text(), passwordOf("FINN"));
     EXPECT_TRUE(passwordBox()->isMasked() && user.sees("resetpassword"));
 
-    choose("editasinglestudent.cancelbutton");
+    // Escape cancels as the button does.
+    user.press(Qt::Key_Escape);
+    finish();
     pick("editastudentmenu", "BEN");
     EXPECT_FALSE(user.sees("resetpassword"));
     EXPECT_TRUE(signsIn("BEN", passwordBox()->text()));

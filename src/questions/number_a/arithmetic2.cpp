@@ -59,11 +59,13 @@ void arithmetic2::askOrder()
     std::vector<std::string> swapped = order;
     std::swap(swapped[0], swapped[1]);
 
-    say(column({text("Drag the cards into order, with the smallest at the top."),
-                text("Or use Tab, and press Space to send a card to the next empty place or back.")
-                    .sized(16)
-                    .inked(Ink::Muted)},
-               3));
+    say(column(
+        {text("Drag the cards into order, with the smallest at the top."),
+         text("Or use Tab to reach the cards, the arrow keys to pick one, and Space to send it to the next empty "
+              "place or back.")
+             .sized(16)
+             .inked(Ink::Muted)},
+        3));
     ask(cardsAndZones("decimal", faces, "holder", {"Smallest", {}, {}, {}, {}, "Largest"}).named("cards"))
         .matches(order)
         .refuses(swapped)

@@ -54,6 +54,9 @@ void probability5::setupquestion()
     std::vector<Node> discs(question136var.begin(), question136var.end());
     sayInColumns(
         2, column({text("Drag the nine numbers into the Venn diagram to sort them. Where they lie is not marked."),
+                   text("Or use Tab and the arrow keys to pick a number, and Space to move it to the next region.")
+                       .sized(16)
+                       .inked(Ink::Muted),
                    diagram().withDiscs("circle", discs),
                    text("One of the nine numbers is chosen at random. Give each probability as a fraction.")},
                   10));

@@ -1,0 +1,450 @@
+#include "ui/text_box.h"
+#include "window/learning_test.h"
+
+#include <QGraphicsScene>
+#include <QTest>
+
+namespace mp::test {
+namespace {
+
+using testing::ElementsAre;
+
+// The whole window driven by the keyboard alone. Each test counts its key presses.
+class Keyboard : public LearningTest
+{
+protected:
+    void SetUp() override { AppTest::SetUp(); }
+
+    ui::Item* focused() const
+    {
+        for (QGraphicsItem* each = app.canvas.scene()->focusItem(); each; each = each->parentItem())
+            if (auto* item = dynamic_cast<ui::Item*>(each))
+                return item;
+        return nullptr;
+    }
+    // Whether the keyboard is on the item of that name or inside it.
+    bool isFocusedIn(const QString& name) const
+    {
+        for (const QGraphicsItem* each = app.canvas.scene()->focusItem(); each; each = each->parentItem())
+            if (const auto* item = dynamic_cast<const ui::Item*>(each); item && item->objectName() == name)
+                return true;
+        return false;
+    }
+    bool showsRing() const
+    {
+        const auto* control = dynamic_cast<const ui::Pressable*>(focused());
+        return control && control->showsFocus();
+    }
+
+    void key(Qt::Key which, Qt::KeyboardModifiers modifiers = {})
+    {
+        user.press(which, modifiers);
+        ++presses;
+        finish();
+    }
+    void typeKeys(const QString& text)
+    {
+        QTest::keyClicks(&app.canvas, text);
+        presses += static_cast<int>(text.size());
+        finish();
+    }
+    // Presses the key until the condition holds; false after 300 presses.
+    bool pressUntil(Qt::Key which, const std::function<bool()>& done)
+    {
+        for (int n = 0; n < 300 && !done(); ++n)
+            key(which);
+        return done();
+    }
+    bool tabTo(const QString& name)
+    {
+        return pressUntil(Qt::Key_Tab, [&] { return isFocusedIn(name); });
+    }
+    // Tabs to the control and presses Space.
+    void pressByKeys(const QString& name)
+    {
+        ASSERT_TRUE(tabTo(name));
+        key(Qt::Key_Space);
+    }
+    // Into the list of rows on that screen or panel.
+    bool tabToRows(const QString& holder)
+    {
+        return pressUntil(Qt::Key_Tab, [&] { return isFocusedIn(holder) && focused()->objectName() == "row"; });
+    }
+    // Moves down the focused list to the row of those words, from the top unless it is found first.
+    bool arrowTo(const QString& words)
+    {
+        const auto found = [&] { return focused() && focused()->text() == words; };
+        if (!found())
+            key(Qt::Key_Home);
+        return pressUntil(Qt::Key_Down, found);
+    }
+    void printFocus(int tabs)
+    {
+        for (int n = 0; n < tabs; ++n) {
+            key(Qt::Key_Tab);
+            std::cerr << (focused() ? (focused()->objectName() + " " + focused()->text()).toStdString() : "-") << "\n";
+        }
+    }
+
+    // Types the school, the user and the password into the boxes as they come, and presses Enter.
+    void signInByKeys(const QString& userid)
+    {
+        typeKeys("DEMO");
+        key(Qt::Key_Tab);
+        typeKeys(userid);
+        key(Qt::Key_Tab);
+        typeKeys(passwordOf(userid));
+        key(Qt::Key_Return);
+    }
+
+    // From the menu to the skill's run, through the lists.
+    void beginByKeys(const PlcEntry* skill)
+    {
+        pressByKeys("takeatest");
+        for (const auto& [list, words] : {std::pair{"topicselection", skill->topic},
+                                          {"subtopicselection", skill->keyarea},
+                                          {"plcselection", skill->plc}}) {
+            ASSERT_TRUE(tabToRows(list));
+            ASSERT_TRUE(arrowTo(ui::qs(words)));
+            key(Qt::Key_Space);
+        }
+        pressByKeys("begintest");
+        ASSERT_TRUE(user.sees("quno"));
+    }
+
+    // Goes into a group and along it to the member of that name.
+    void pick(const QString& name)
+    {
+        ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] {
+            return focused() && !focused()->keyGroup().isEmpty() &&
+                   focused()->parentItem() == user.find(name)->parentItem();
+        }));
+        if (focused()->objectName() != name)
+            key(Qt::Key_Home);
+        ASSERT_TRUE(pressUntil(Qt::Key_Right, [&] { return focused()->objectName() == name; }));
+        key(Qt::Key_Space);
+    }
+
+    // Every judged input of the question, from the keyboard: typed, picked with the arrows, or a card sent to its
+    // place. Wrongly, the first input holds another value. Enter in the last box marks, or Tab goes to Mark it.
+    void answerByKeys(bool rightly)
+    {
+        bool wrong = !rightly;
+        bool typedLast = false;
+        for (const Part& part : view().question().parts()) {
+            const auto inputs = part.inputs();
+            for (std::size_t n = 0; n < inputs.size() && n < part.model.size(); ++n) {
+                const Input& input = *inputs[n];
+                if (!input.judged)
+                    continue;
+                std::string value = part.model[n];
+                if (std::exchange(wrong, false))
+                    value = input.another ? input.another(value) : value == "7" ? "8" : "7";
+                typedLast = input.isTyped();
+                if (typedLast) {
+                    ASSERT_TRUE(tabTo(ui::qs(input.name)));
+                    typeKeys(ui::qs(value));
+                } else {
+                    pick(ui::qs(input.optionName ? input.optionName(std::stoi(value)) : "decimal" + value));
+                }
+            }
+        }
+        if (!typedLast) {
+            ASSERT_TRUE(tabTo("markit"));
+        }
+        key(typedLast ? Qt::Key_Return : Qt::Key_Space);
+    }
+
+    // A wrong answer, its page and back, a right answer, and on to the end.
+    void practiseByKeys(const char* question)
+    {
+        SCOPED_TRACE(question);
+        beginByKeys(skillByQuestion(question));
+        user.screenshot(QString("walk-%1-1-open").arg(question));
+        // A disc to sort, which no mark reads, goes on from region to region.
+        if (std::string(question) == "probability5") {
+            pick("circle1");
+            key(Qt::Key_Space);
+            const auto& inputs = view().question().inputs();
+            EXPECT_EQ(std::ranges::find(inputs, "circle1", [](const auto& input) { return input->name; })->get()->value,
+                      "both");
+            user.screenshot("walk-probability5-discs");
+        }
+        answerByKeys(false);
+        user.screenshot(QString("walk-%1-2-wrong").arg(question));
+        pressByKeys("exampleworking1");
+        EXPECT_TRUE(user.sees("workingout"));
+        user.screenshot(QString("walk-%1-3-page").arg(question));
+        key(Qt::Key_Escape);
+        pressByKeys("resetquestion");
+        answerByKeys(true);
+        user.screenshot(QString("walk-%1-4-right").arg(question));
+        ASSERT_TRUE(user.sees("greatjob"));
+        pressByKeys("submitbutton");
+    }
+
+    // A run of the one question for DEV, with the keyboard on the first of its controls whose name starts so.
+    void openAt(const char* question, const QString& control)
+    {
+        signIn("DEV");
+        begin({skillByQuestion(question)});
+        ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return focused() && focused()->objectName().startsWith(control); }));
+    }
+
+    const ui::QuestionView& view() { return dynamic_cast<ui::QuestionView&>(*user.find("quno")->parentObject()); }
+    Mark markOf(int index) { return view().question().parts().at(index).mark; }
+
+    int presses = 0;
+};
+
+TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
+{
+    // With no click first: the school box has the keyboard.
+    signInByKeys("RUBY");
+    EXPECT_TRUE(session.isSignedIn());
+
+    // The search box takes the typing as soon as the search opens.
+    pressByKeys("takeatest");
+    ASSERT_TRUE(tabToRows("topicselection"));
+    ASSERT_TRUE(arrowTo("Search For A Specific Question"));
+    key(Qt::Key_Space);
+    typeKeys("BIDMAS");
+    EXPECT_EQ(user.text("searchplclist.studentname"), "BIDMAS");
+
+    // After signing out the boxes that were kept are passed over, and the password takes the typing.
+    signOut();
+    typeKeys(passwordOf("RUBY"));
+    EXPECT_EQ(user.text("loginscreen.passwordid"), passwordOf("RUBY"));
+}
+
+TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
+{
+    signIn("TEACHER");
+    presses = 0;
+    pressByKeys("skillsoverview");
+    ASSERT_TRUE(tabTo("topicselection2"));
+    ASSERT_TRUE(arrowTo("Homework task"));
+    key(Qt::Key_Space);
+    ASSERT_TRUE(user.sees("homeworkset1"));
+
+    // The columns read from the left: years, classes, students, each list one stop; then the results; the footer last.
+    ASSERT_TRUE(tabTo("backtomenu"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn("yeargroups"));
+    ASSERT_TRUE(arrowTo("Year 11"));
+    key(Qt::Key_Space);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn("classnames"));
+    ASSERT_TRUE(arrowTo("11B"));
+    key(Qt::Key_Space);
+    std::vector<QString> stops;
+    for (int n = 0; n < 3; ++n) {
+        key(Qt::Key_Tab);
+        stops.push_back(focused()->objectName());
+    }
+    EXPECT_THAT(stops, ElementsAre("selectall", "deselectall", "row"));
+    EXPECT_TRUE(isFocusedIn("studentnames"));
+    ASSERT_TRUE(arrowTo("BEN"));
+    key(Qt::Key_Space);
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-homework-students");
+    stops.clear();
+    for (int n = 0; n < 9; ++n) {
+        key(Qt::Key_Tab);
+        stops.push_back(focused()->objectName());
+    }
+    EXPECT_THAT(stops, ElementsAre("clearlastset", "setnewtask", "lasttask", "alltasks", "reporttask", "exceltask",
+                                   "privacypolicybutton", "disclaimerbutton", "classlists"));
+    user.screenshot("keyboard-menu-focus");
+    pressByKeys("setnewtask");
+
+    // The search box, then the skills as one stop.
+    pressByKeys("scrollPaneworm");
+    pressByKeys("settask");
+    EXPECT_TRUE(user.sees("homeworkset1"));
+    EXPECT_EQ(requests("QuenSsethomework.php").size(), 1u);
+    std::cout << "The teacher set a homework in " << presses << " key presses.\n";
+}
+
+TEST_F(Keyboard, AChoiceIsAnsweredWithTheArrowKeys)
+{
+    openAt("probability1", "word");
+    EXPECT_EQ(focused()->objectName(), "word1");
+    key(Qt::Key_End);
+    EXPECT_EQ(focused()->objectName(), "word5");
+    key(Qt::Key_Home);
+    const int right = std::stoi(view().question().parts().front().model.front());
+    for (int n = 1; n < right; ++n)
+        key(Qt::Key_Right);
+    EXPECT_EQ(focused()->objectName(), QString("word%1").arg(right));
+    EXPECT_TRUE(showsRing());
+    key(Qt::Key_Space);
+    // Tab leaves the options for the button that marks them.
+    pressByKeys("markit");
+    EXPECT_EQ(markOf(0), Mark::Tick);
+}
+
+TEST_F(Keyboard, EnterGoesFromBoxToBoxAndMarksFromTheLast)
+{
+    openAt("bidmas", "U2qu1ansbox");
+    const auto& parts = view().question().parts();
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        typeKeys(ui::qs(parts[n].model.front()));
+        const ui::Item* box = focused();
+        key(Qt::Key_Return);
+        if (n + 1 < parts.size()) {
+            EXPECT_TRUE(dynamic_cast<ui::TextBox*>(focused()) && focused() != box) << n;
+            EXPECT_EQ(markOf(static_cast<int>(n)), Mark::Blank) << n;
+        }
+    }
+    for (std::size_t n = 0; n < parts.size(); ++n)
+        EXPECT_EQ(markOf(static_cast<int>(n)), Mark::Tick) << n;
+}
+
+TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
+{
+    signIn("DEV");
+    pressByKeys("logout");
+    ASSERT_TRUE(user.sees("logoutoptions"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("logoutoptions"));
+    EXPECT_TRUE(session.isSignedIn());
+
+    begin({bidmas});
+    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return dynamic_cast<ui::TextBox*>(focused()); }));
+    typeKeys("1");
+    pressByKeys("markit");
+    pressByKeys("exampleworking1");
+    // The page gives the keyboard to its close button, with the ring shown.
+    EXPECT_TRUE(user.sees("workingout"));
+    EXPECT_EQ(focused()->objectName(), "closebacktoquestion");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-worked-page");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("workingout"));
+
+    pressByKeys("privacypolicybutton");
+    ASSERT_TRUE(isPageOpen());
+    EXPECT_EQ(focused()->objectName(), "closewebviewview");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(isPageOpen());
+
+    ASSERT_TRUE(tabTo("disclaimerbutton"));
+    // Before it fades by itself.
+    user.press(Qt::Key_Space);
+    user.wait(1500);
+    ASSERT_TRUE(user.sees("disclaimer"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("disclaimer"));
+}
+
+TEST_F(Keyboard, TheCalendarIsOneTabFromTheListOfSkills)
+{
+    signIn("DEV");
+    choose("summaryprofile");
+    choose("dailychallenge.revisionschedulebutton");
+    presses = 0;
+    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return isFocusedIn("scrollPaneworm"); }));
+    const int toList = presses;
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn("settingmonth"));
+    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return focused()->objectName().startsWith("day"); }));
+    std::cout << "From the list to the calendar's days: " << presses - toList << " key presses; " << presses
+              << " from the opening.\n";
+
+    // The days go by the arrows: a week down, a day back.
+    const QString start = focused()->objectName();
+    const int day = start.mid(3).toInt();
+    key(Qt::Key_Down);
+    key(Qt::Key_Left);
+    EXPECT_EQ(focused()->objectName(), QString("day%1").arg(day + 6));
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-calendar");
+}
+
+TEST_F(Keyboard, AMovedCardIsFollowedWhereItNowStands)
+{
+    openAt("arithmetic2", "decimal");
+    EXPECT_EQ(focused()->objectName(), "decimal1");
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(focused()->objectName(), "decimal3");
+    // The third card goes to the top place, level with the first card's home, and keeps the keyboard.
+    key(Qt::Key_Space);
+    EXPECT_EQ(focused()->objectName(), "decimal3");
+    user.screenshot("keyboard-cards");
+    // The arrows read the cards where they now stand: the first, the third beside it, then the second below.
+    std::vector<QString> order;
+    for (const Qt::Key which : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+        key(which);
+        order.push_back(focused()->objectName());
+    }
+    EXPECT_THAT(order, ElementsAre("decimal1", "decimal3", "decimal2"));
+    // Tab leaves the cards for the buttons under them, and Shift and Tab come back to the card last used.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused()->objectName(), "skipquestion");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused()->objectName(), "decimal2");
+    EXPECT_EQ(markOf(2), Mark::Blank);
+}
+
+TEST_F(Keyboard, SavingIsReadableAsSoonAsItShows)
+{
+    openAt("bidmas", "U2qu1ansbox");
+    inject(save, Fault::late());
+    for (int box = 1; box < 3; ++box) {
+        typeKeys("1");
+        key(Qt::Key_Return);
+    }
+    typeKeys("1");
+    user.press(Qt::Key_Return);
+    // The clock stands still, so a notice that faded in would not have begun to show.
+    EXPECT_EQ(user.find("saving")->alpha(), 1);
+    user.screenshot("keyboard-saving");
+    releaseLateReply();
+    finish();
+}
+
+// With SCREENSHOTS set, every screen of the walk is kept.
+TEST_F(Keyboard, StudentsAndATeacherWalkWithTheKeyboardAlone)
+{
+    signInByKeys("DEV");
+    ASSERT_TRUE(session.isSignedIn());
+    for (const char* question : {"simplify1", "scatter3", "probability5", "arithmetic2"})
+        practiseByKeys(question);
+
+    pressByKeys("summaryprofile");
+    user.screenshot("walk-dashboard");
+    pressByKeys("logout");
+    pressByKeys("yesbutton");
+
+    // The password box takes the keyboard, since the school and the user are kept; another user goes back a box.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_A, Qt::ControlModifier);
+    typeKeys("TEACHER");
+    key(Qt::Key_Tab);
+    typeKeys(passwordOf("TEACHER"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(session.isSignedIn());
+    presses = 0;
+    pressByKeys("skillsoverview");
+    ASSERT_TRUE(tabToRows("topicselection2"));
+    ASSERT_TRUE(arrowTo("Homework task"));
+    key(Qt::Key_Space);
+    for (const auto& [list, words] :
+         {std::pair{"yeargroups", "Year 11"}, {"classnames", "11B"}, {"studentnames", "BEN"}}) {
+        ASSERT_TRUE(tabToRows(list));
+        ASSERT_TRUE(arrowTo(words));
+        key(Qt::Key_Space);
+    }
+    user.screenshot("walk-homework-students");
+    pressByKeys("setnewtask");
+    pressByKeys("scrollPaneworm");
+    user.screenshot("walk-homework-task");
+    pressByKeys("settask");
+    EXPECT_EQ(requests("QuenSsethomework.php").size(), 1u);
+    std::cout << "The teacher set a homework for Ben in " << presses << " key presses.\n";
+}
+
+} // namespace
+} // namespace mp::test
