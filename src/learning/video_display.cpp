@@ -7,9 +7,25 @@
 #include <QVideoSink>
 
 namespace mp {
+namespace {
+
+// GStreamer's libsoup source can crash in its own thread when a player is deleted while it is still reading, as a
+// video closed as it loads is. Its curl source is preferred, and the libsoup one is left only as a fallback; ranks set
+// before are kept. The media back end reads them once, as it starts with the first player.
+QMediaPlayer* makePlayer(QObject* parent)
+{
+    static const QByteArray ranks = [] {
+        const QByteArray given = qgetenv("GST_PLUGIN_FEATURE_RANK");
+        return given.isEmpty() ? QByteArray("souphttpsrc:MARGINAL") : "souphttpsrc:MARGINAL," + given;
+    }();
+    qputenv("GST_PLUGIN_FEATURE_RANK", ranks);
+    return new QMediaPlayer(parent);
+}
+
+} // namespace
 
 VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed)
-    : Item(parent, "webplayer3"), player(new QMediaPlayer(this))
+    : Item(parent, "webplayer3"), player(makePlayer(this))
 {
     auto* sink = new QVideoSink(player);
     player->setVideoSink(sink);
