@@ -110,6 +110,13 @@ void placeInRow(Block& block, Block line, std::size_t row, double x, Align align
     block.place(std::move(line), at);
 }
 
+// The first area from outside them all, and after the last one, outside them again.
+std::string areaAfter(const std::vector<DropArea>& areas, const std::string& name)
+{
+    const auto now = std::ranges::find(areas, name, &DropArea::name);
+    return now == areas.end() ? areas.front().name : now + 1 == areas.end() ? "" : (now + 1)->name;
+}
+
 // Where the discs lie: each is loose where it was dropped, on a spot of the area that it was sent to, or at home.
 struct DiscBoard {
     std::vector<DropArea> areas;
@@ -164,8 +171,7 @@ struct DiscBoard {
 
     void press(std::size_t disc)
     {
-        const auto now = std::ranges::find(areas, discs[disc]->value, &DropArea::name);
-        discs[disc]->enter(now == areas.end() ? areas.front().name : now + 1 == areas.end() ? "" : (now + 1)->name);
+        discs[disc]->enter(areaAfter(areas, discs[disc]->value));
         loose[disc].reset();
     }
 };
@@ -222,6 +228,9 @@ Node discsOver(Node drawing, std::vector<DropArea> areas, const std::string& dis
         faces[i] = faces[i].named("number" + name);
         const auto disc = std::make_shared<Input>(Input{name});
         disc->judged = false;
+        disc->keepsMoving = true;
+        // The board holds the disc, so the disc holds only the names of the areas.
+        disc->another = [areas = board->areas](const std::string& area) { return areaAfter(areas, area); };
         board->discs.push_back(disc);
         children.push_back(faces[i]);
         children.push_back(Node::group({}, {}).holding(disc).named(name));
