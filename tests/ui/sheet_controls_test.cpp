@@ -169,6 +169,7 @@ TEST_F(SheetControls, APointStandsWholeOnOneLine)
         EXPECT_GT(lineOf(opening), 0);
         EXPECT_EQ(lineOf(opening), lineOf(closing)) << opening;
     }
+    user.screenshot("points");
 }
 
 TEST_F(SheetControls, APlottedPointIsChosenByClickOrKeyUntilMarked)
