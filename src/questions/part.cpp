@@ -604,6 +604,12 @@ Part& Part::refuses(std::vector<std::string> entry)
     return *this;
 }
 
+Part& Part::alsoTakes(std::vector<std::string> entry)
+{
+    alsoTaken.push_back(std::move(entry));
+    return *this;
+}
+
 Part& Part::blankWhen(EntryTest rule)
 {
     isBlank = std::move(rule);

@@ -190,6 +190,8 @@ public:
     Part& keepsOptionHidden();
     // An entry that the check must refuse. Needed only where the model with one input changed by 1 can still be right.
     Part& refuses(std::vector<std::string> entry);
+    // Another entry that the check takes, which the boxes must be wide enough to show, such as -270 for -90.
+    Part& alsoTakes(std::vector<std::string> entry);
 
     Part& blankWhen(EntryTest rule);
     // Also blank while any of these earlier inputs is empty, unless the entry is right as the check now stands: for
@@ -228,6 +230,7 @@ public:
     EntryTest isBlank = allEmpty;
     std::vector<std::string> model; // what a student would enter to get it right
     std::vector<std::string> refused;
+    std::vector<std::vector<std::string>> alsoTaken;
     Node shown;
     bool shownIsValue = true;
     bool revealsOption = true;

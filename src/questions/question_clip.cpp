@@ -46,7 +46,7 @@ void QuestionClip::setUp(std::string key, RandomSource& source)
 void QuestionClip::markitbuttonpress()
 {
     for (const auto& input : inputs())
-        input->locked = true;
+        input->locked = !input->keepsMoving;
 
     const bool nothingEntered =
         std::ranges::all_of(allParts, [](const Part& part) { return allEmpty(part.entered()); });

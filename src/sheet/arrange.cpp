@@ -77,6 +77,17 @@ Node row(std::vector<Node> items, double gap)
     });
 }
 
+Node sideBySide(Node first, Node second, double gap)
+{
+    return Node::group({first, second}, [=](const Setting& setting) {
+        Block block = first.layout(setting);
+        const double x = block.width + gap;
+        Block right = second.layout(setting.within(setting.width - x));
+        block.place(std::move(right), {x, 0});
+        return centredOnLine(std::move(block), setting);
+    });
+}
+
 Node column(std::vector<Node> items, double gap, Align align)
 {
     std::erase_if(items, [](const Node& item) { return !item; });

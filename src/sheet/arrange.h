@@ -9,6 +9,8 @@ enum class Align { Start, Centre, End };
 // Side by side and centred on one another; what does not fit goes on a further row.
 Node row(std::vector<Node> items, double gap = 24);
 Node column(std::vector<Node> items, double gap = 6, Align align = Align::Start);
+// The first, and on its right the second in the width that is left, their tops level.
+Node sideBySide(Node first, Node second, double gap = 24);
 // In the middle of the width on offer.
 Node centred(Node content);
 // In a space of at least that size, midway down it, so that unlike things line up.

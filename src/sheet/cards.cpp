@@ -112,6 +112,13 @@ void placeInRow(Block& block, Block line, std::size_t row, double x, Align align
     block.place(std::move(line), at);
 }
 
+// The first area from outside them all, and after the last one, outside them again.
+std::string areaAfter(const std::vector<DropArea>& areas, const std::string& name)
+{
+    const auto now = std::ranges::find(areas, name, &DropArea::name);
+    return now == areas.end() ? areas.front().name : now + 1 == areas.end() ? "" : (now + 1)->name;
+}
+
 // Where the discs lie: each is loose where it was dropped, on a spot of the area that it was sent to, or at home.
 struct DiscBoard {
     std::vector<DropArea> areas;
@@ -166,8 +173,7 @@ struct DiscBoard {
 
     void press(std::size_t disc)
     {
-        const auto now = std::ranges::find(areas, discs[disc]->value, &DropArea::name);
-        discs[disc]->enter(now == areas.end() ? areas.front().name : now + 1 == areas.end() ? "" : (now + 1)->name);
+        discs[disc]->enter(areaAfter(areas, discs[disc]->value));
         loose[disc].reset();
     }
 };
@@ -226,6 +232,9 @@ Node discsOver(Node drawing, std::vector<DropArea> areas, const std::string& dis
         disc->judged = false;
         for (const DropArea& area : board->areas)
             disc->places.push_back(area.name);
+        disc->keepsMoving = true;
+        // The board holds the disc, so the disc holds only the names of the areas.
+        disc->another = [areas = board->areas](const std::string& area) { return areaAfter(areas, area); };
         board->discs.push_back(disc);
         children.push_back(faces[i]);
         children.push_back(Node::group({}, {}).holding(disc).named(name));

@@ -32,12 +32,13 @@ struct DropArea {
     std::vector<Point> spots;
 };
 
-inline constexpr double discRadius = 17;
+inline constexpr double discRadius = 13; // a disc is still larger than the least size to click
 
 // Discs that lie where they are dropped, anywhere on the sheet, over a drawing with areas to sort them into.
 // Each disc is named discName1 and so on, and is an input for working whose value is the name of the area under its
 // centre, or "" elsewhere; typing a name sends the disc there. They start at their homes, centres in the drawing's
-// pixels. Pressing a disc from the keyboard sends it on to the next area, and after the last one home.
+// pixels. Pressing a disc from the keyboard sends it on to the next area, and after the last one home. Marking never
+// reads them, so they can still be moved once it has locked the rest.
 Node discsOver(Node drawing, std::vector<DropArea> areas, const std::string& discName, std::vector<Node> faces,
                std::vector<Point> homes);
 

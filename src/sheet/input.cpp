@@ -216,12 +216,19 @@ Control counter(std::string name, int first, int last, std::function<Node(int)> 
         picture = [](int count) { return Node(count); };
     return {input, Node::inLine("[+]", {}, [=](const Setting& setting) {
                 Block shown = picture(std::atoi(input->value.c_str())).layout(setting.within(1e6));
+                // The counter keeps the size of its largest picture, so that no press moves the button or what
+                // stands around it, and the question fits its card at every count.
+                Point largest{shown.width, shown.height};
+                for (int count = first; count <= last; ++count) {
+                    const Block each = picture(count).layout(setting.within(1e6));
+                    largest = {std::max(largest.x, each.width), std::max(largest.y, each.height)};
+                }
                 const Ink ink = input->locked ? input->edge() : Ink::Accent;
                 const double size = controlHeight(setting);
-                Block block{0, std::max(shown.height, size)};
+                Block block{0, std::max(largest.y, size)};
                 const Point shownAt{0, (block.height - shown.height) / 2};
                 block.place(std::move(shown), shownAt);
-                const Rect button{block.width + 10, (block.height - size) / 2, size, size};
+                const Rect button{largest.x + 10, (block.height - size) / 2, size, size};
                 block.addRoundedRect(button, size / 2, input->locked ? Ink::Paper : Ink::Tint, {ink, 1.2});
                 const Point centre = button.centre();
                 const Pen plus{ink, 2.2};

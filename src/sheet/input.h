@@ -30,6 +30,7 @@ struct Input {
     std::function<std::string(const std::string&)> another;
     bool judged = true; // false for a box that is only there for working
     bool locked = false;
+    bool keepsMoving = false; // an aid that marking never reads and leaves free, such as a disc to sort
     Mark mark = Mark::Blank;
     std::string revealed; // the right value, once a wrong one has been marked
 

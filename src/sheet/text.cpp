@@ -3,6 +3,7 @@
 #include "maths/number_text.h"
 #include "sheet/notation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mp {
@@ -18,7 +19,13 @@ struct Atom {
     bool variable = false;
     bool bold = false;
     Node node;
+    bool glued = false; // a space that the line never breaks at
 };
+
+// Units that stand after a number, which the line never leaves alone at the start of the next.
+constexpr std::string_view units[] = {
+    "mm",   "cm",  "m",  "km", "mg", "g", "kg",    "ml",    "l",       "litres",  "litre", "s",     "h",     "mph",
+    "km/h", "m/s", "°C", "°",  "%",  "p", "pence", "hours", "minutes", "seconds", "days",  "years", "weeks", "tonnes"};
 
 bool isLetter(char c)
 {
@@ -78,6 +85,33 @@ private:
     bool isHyphen() const
     {
         return (isLetter(peek(-1)) || isDigit(peek(-1))) && isLetter(peek(1)) && isLetter(peek(2));
+    }
+
+    // A space after the comma of a coordinate pair such as (2, 12) or (x, y): one token either side of each comma.
+    bool isInPair() const
+    {
+        if (peek(-1) != ',')
+            return false;
+        const std::size_t open = source.rfind('(', position);
+        const std::size_t close = source.find(')', position);
+        if (open == std::string_view::npos || close == std::string_view::npos || close - open > 32 ||
+            source.substr(open, position - open).find(')') != std::string_view::npos)
+            return false;
+        for (std::size_t i = open + 1; i < close; ++i)
+            if (source[i] == ' ' && source[i - 1] != ',')
+                return false;
+        return true;
+    }
+
+    // A space between a number and its unit, as in 12 cm.
+    bool isBeforeUnit() const
+    {
+        if (!isDigit(peek(-1)))
+            return false;
+        const std::string_view rest = source.substr(position + 1);
+        return std::ranges::any_of(units, [&](std::string_view unit) {
+            return rest.starts_with(unit) && (rest.size() == unit.size() || !isLetter(rest[unit.size()]));
+        });
     }
 
     bool isVariable() const
@@ -146,7 +180,7 @@ private:
         else if (c == '\n')
             atoms.push_back({Atom::Kind::NewLine});
         else if (c == ' ' && !inAlgebra)
-            atoms.push_back({Atom::Kind::Space});
+            atoms.push_back({.kind = Atom::Kind::Space, .glued = isInPair() || isBeforeUnit()});
         else
             return add(rest.substr(0, 1), isLetter(c) && isVariable());
         ++position;
@@ -177,7 +211,12 @@ std::vector<Word> layoutWords(const std::vector<Atom>& atoms, const Setting& set
         Setting own = atom.bold ? setting.emboldened() : setting;
         own.font.variable = atom.variable;
         switch (atom.kind) {
-        case Atom::Kind::Space: words.push_back({{}, space, words.back().block.wrapped}); break;
+        case Atom::Kind::Space:
+            if (atom.glued)
+                words.back().block.width += space;
+            else
+                words.push_back({{}, space, words.back().block.wrapped});
+            break;
         case Atom::Kind::NewLine: words.push_back({{}, 0, true}); break;
         case Atom::Kind::Nested: {
             // A text that wraps inside this one keeps its lines to itself, or the two would read out of order.
@@ -209,15 +248,24 @@ Block layoutLines(Voice voice, const std::vector<Atom>& atoms, const Setting& se
 {
     std::vector<Word> words = layoutWords(atoms, setting);
     std::vector<Block> lines(1);
+    std::size_t wordsOnLine = 0;
+    bool heldToEquals = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         Word& word = words[i];
+        // A name alone before its equals sign, as in D = ( , ) or y = 3x, stays with the sign and what follows it:
+        // a line that broke there would leave the name standing by itself.
+        const bool holdsName = voice == Voice::Maths && word.isEquals && wordsOnLine == 1;
         const double needed = voice == Voice::Maths && word.isEquals ? sideWidth(words, i) : word.block.width;
-        const bool overflows = i > 0 && lines.back().width + word.spaceBefore + needed > setting.width + 0.01;
+        const bool overflows = i > 0 && !holdsName && !heldToEquals &&
+                               lines.back().width + word.spaceBefore + needed > setting.width + 0.01;
+        heldToEquals = holdsName;
         if (word.startsLine || overflows) {
             lines.emplace_back();
             word.spaceBefore = 0;
+            wordsOnLine = 0;
         }
         lines.back().append(std::move(word.block), word.spaceBefore);
+        ++wordsOnLine;
     }
 
     const double leading = voice == Voice::Maths ? 5 : 2;

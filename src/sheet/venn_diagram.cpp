@@ -5,54 +5,63 @@
 #include "sheet/figure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace mp {
 namespace {
 
-// In pixels, y growing downwards, from the top left corner of the rectangle.
-constexpr Point frameSize{340, 240};
-constexpr double radius = 80;
-constexpr Point leftCentre{132, 116};
-constexpr Point rightCentre{208, 116};
+// The rectangle and the two circles, in pixels, y growing downwards, from the top left corner of the rectangle.
+struct VennGeometry {
+    Point frameSize;
+    double radius;
+    Point leftCentre;
+    Point rightCentre;
+};
+
+constexpr VennGeometry standard{{340, 240}, 80, {132, 116}, {208, 116}};
+// Large enough for a disc of each of nine numbers in any one region, the overlap included.
+constexpr VennGeometry roomy{{360, 250}, 90, {140, 126}, {220, 126}};
+
 constexpr double labelSize = 16;
 // The home of the discs is a block of three rows on the right of the rectangle.
 constexpr double homeGap = 22;
 constexpr double homePitch = 2 * discRadius + 6;
 constexpr double listGap = 8; // between numbers listed side by side in a region
 
-bool inLeft(Point point)
+bool inLeft(const VennGeometry& g, Point point)
 {
-    return length(point - leftCentre) < radius;
+    return length(point - g.leftCentre) < g.radius;
 }
 
-bool inRight(Point point)
+bool inRight(const VennGeometry& g, Point point)
 {
-    return length(point - rightCentre) < radius;
+    return length(point - g.rightCentre) < g.radius;
 }
 
-bool inFrame(Point point)
+bool inFrame(const VennGeometry& g, Point point)
 {
-    return point.x > 0 && point.y > 0 && point.x < frameSize.x && point.y < frameSize.y;
+    return point.x > 0 && point.y > 0 && point.x < g.frameSize.x && point.y < g.frameSize.y;
 }
 
-bool isIn(VennRegion region, Point point)
+bool isIn(const VennGeometry& g, VennRegion region, Point point)
 {
     switch (region) {
-    case VennRegion::LeftOnly: return inLeft(point) && !inRight(point);
-    case VennRegion::Both: return inLeft(point) && inRight(point);
-    case VennRegion::RightOnly: return inRight(point) && !inLeft(point);
-    case VennRegion::Neither: return inFrame(point) && !inLeft(point) && !inRight(point);
+    case VennRegion::LeftOnly: return inLeft(g, point) && !inRight(g, point);
+    case VennRegion::Both: return inLeft(g, point) && inRight(g, point);
+    case VennRegion::RightOnly: return inRight(g, point) && !inLeft(g, point);
+    case VennRegion::Neither: return inFrame(g, point) && !inLeft(g, point) && !inRight(g, point);
     }
     return false;
 }
 
 // Where a region's content is centred: the middle of its widest stretch, or for the outside, the strip under the
 // circles.
-Point anchorOf(VennRegion region)
+Point anchorOf(const VennGeometry& g, VennRegion region)
 {
-    constexpr double lensLeft = rightCentre.x - radius;
-    constexpr double lensRight = leftCentre.x + radius;
+    const auto [frameSize, radius, leftCentre, rightCentre] = g;
+    const double lensLeft = rightCentre.x - radius;
+    const double lensRight = leftCentre.x + radius;
     switch (region) {
     case VennRegion::LeftOnly: return {(leftCentre.x - radius + lensLeft) / 2, leftCentre.y};
     case VennRegion::Both: return {(lensLeft + lensRight) / 2, leftCentre.y};
@@ -63,8 +72,9 @@ Point anchorOf(VennRegion region)
 }
 
 // Whether a disc centred there lies wholly in the region, clear of its lines and of the set labels.
-bool discFits(VennRegion region, Point centre)
+bool discFits(const VennGeometry& g, VennRegion region, Point centre)
 {
+    const auto [frameSize, radius, leftCentre, rightCentre] = g;
     const double clear = discRadius + 3;
     const double toLeft = length(centre - leftCentre);
     const double toRight = length(centre - rightCentre);
@@ -84,16 +94,17 @@ bool discFits(VennRegion region, Point centre)
 }
 
 // Whether the area lies in the region, a little clear of its lines.
-bool fitsIn(VennRegion region, const Rect& area)
+bool fitsIn(const VennGeometry& g, VennRegion region, const Rect& area)
 {
+    const auto [frameSize, radius, leftCentre, rightCentre] = g;
     constexpr double margin = 4;
-    const auto clearOfLines = [](Point point) {
+    const auto clearOfLines = [&](Point point) {
         return std::abs(length(point - leftCentre) - radius) > margin &&
                std::abs(length(point - rightCentre) - radius) > margin && point.x > margin && point.y > 34 &&
                point.x < frameSize.x - margin && point.y < frameSize.y - margin;
     };
     // An arc can bulge into an edge between its corners, so the edges are walked.
-    const auto holds = [&](Point point) { return isIn(region, point) && clearOfLines(point); };
+    const auto holds = [&](Point point) { return isIn(g, region, point) && clearOfLines(point); };
     for (double t = 0; t <= 1; t += 0.125)
         for (const Point point :
              {Point{area.x + t * area.width, area.y}, Point{area.x + t * area.width, area.bottom()},
@@ -105,7 +116,7 @@ bool fitsIn(VennRegion region, const Rect& area)
 
 // Lays the items out in rows near the region's anchor, each row centred in the stretch of the region at its height.
 // Gives false, and places nothing, when they do not fit, unless they must.
-bool placeListed(Block& block, VennRegion region, std::vector<Block> items, bool mustPlace)
+bool placeListed(const VennGeometry& g, Block& block, VennRegion region, std::vector<Block> items, bool mustPlace)
 {
     if (items.empty())
         return true;
@@ -121,14 +132,14 @@ bool placeListed(Block& block, VennRegion region, std::vector<Block> items, bool
         int capacity;
     };
     std::vector<Row> rows;
-    const Point anchor = anchorOf(region);
+    const Point anchor = anchorOf(g, region);
     for (int k = 0; k < 14; ++k) {
         const double y = anchor.y + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * (height + 3);
         // The longest unbroken stretch at this height: the outside of the circles is broken by them.
         double from = -1, to = -1;
         double start = -1;
-        for (double x = 0; x + width <= frameSize.x + 2; x += 2) {
-            const bool fits = x + width <= frameSize.x && fitsIn(region, {x, y - height / 2, width, height});
+        for (double x = 0; x + width <= g.frameSize.x + 2; x += 2) {
+            const bool fits = x + width <= g.frameSize.x && fitsIn(g, region, {x, y - height / 2, width, height});
             if (fits && start < 0)
                 start = x;
             if (!fits && start >= 0) {
@@ -169,26 +180,38 @@ bool placeListed(Block& block, VennRegion region, std::vector<Block> items, bool
     return true;
 }
 
-// Points of a grid through the anchor where a disc fits, nearest first.
-std::vector<Point> spotsIn(VennRegion region)
+// Points of a grid of triangles near the anchor where a disc fits, nearest first: of the grids shifted by half a step
+// either way, the one that holds the most, so that a region takes as many discs as it can.
+std::vector<Point> spotsIn(const VennGeometry& g, VennRegion region)
 {
-    const Point anchor = anchorOf(region);
-    std::vector<Point> spots;
-    const double pitch = 2 * discRadius + 1;
-    for (int row = -6; row <= 6; ++row)
-        for (int column = -10; column <= 10; ++column)
-            if (const Point spot = anchor + Point{column * pitch, row * pitch}; discFits(region, spot))
-                spots.push_back(spot);
-    std::ranges::sort(spots, {}, [&](Point spot) { return length(spot - anchor); });
-    return spots;
+    const Point anchor = anchorOf(g, region);
+    const double pitch = 2 * discRadius + 4; // a little room between neighbours, so that each reads alone
+    const double rowPitch = pitch * std::sqrt(3.0) / 2;
+    std::vector<Point> best;
+    for (const double shiftY : {0.0, rowPitch / 2})
+        for (const double shiftX : {0.0, pitch / 2}) {
+            std::vector<Point> spots;
+            for (int row = -8; row <= 8; ++row)
+                for (int column = -12; column <= 12; ++column) {
+                    const Point spot =
+                        anchor + Point{shiftX + (column + (row & 1) * 0.5) * pitch, shiftY + row * rowPitch};
+                    if (discFits(g, region, spot))
+                        spots.push_back(spot);
+                }
+            if (spots.size() > best.size())
+                best = std::move(spots);
+        }
+    std::ranges::sort(best, {}, [&](Point spot) { return length(spot - anchor); });
+    return best;
 }
 
 // The outline of a region, for shading it.
-std::vector<Point> outlineOf(VennRegion region)
+std::vector<Point> outlineOf(const VennGeometry& g, VennRegion region)
 {
+    const auto [frameSize, radius, leftCentre, rightCentre] = g;
     // The circles cross where x is midway between the centres.
     const double half = std::acos((rightCentre.x - leftCentre.x) / 2 / radius) * 180 / pi;
-    const auto arc = [](Point centre, double from, double to) { return arcPoints(centre, radius, from, to); };
+    const auto arc = [&](Point centre, double from, double to) { return arcPoints(centre, radius, from, to); };
     std::vector<Point> points;
     const auto add = [&](std::vector<Point> more) { points.insert(points.end(), more.begin(), more.end()); };
     switch (region) {
@@ -209,8 +232,9 @@ std::vector<Point> outlineOf(VennRegion region)
     return points;
 }
 
-Block layoutDiagram(const VennDiagram& venn, const Setting& setting)
+Block layoutDiagram(const VennDiagram& venn, const VennGeometry& g, const Setting& setting)
 {
+    const auto [frameSize, radius, leftCentre, rightCentre] = g;
     Block block{frameSize.x, frameSize.y};
     const Rect frame{0, 0, frameSize.x, frameSize.y};
     const bool outsideShaded = std::ranges::count(venn.shaded, VennRegion::Neither) > 0;
@@ -219,7 +243,7 @@ Block layoutDiagram(const VennDiagram& venn, const Setting& setting)
         block.addDisc(centre, radius, outsideShaded ? Ink::Paper : Ink::None);
     for (const VennRegion region : venn.shaded)
         if (region != VennRegion::Neither)
-            block.shapes.push_back({outlineOf(region), noPen, true, Ink::Tint});
+            block.shapes.push_back({outlineOf(g, region), noPen, true, Ink::Tint});
     for (const Point centre : {leftCentre, rightCentre}) {
         Shape circle{arcPoints(centre, radius, 0, 360), outlinePen, true};
         circle.obstacle = true;
@@ -235,7 +259,7 @@ Block layoutDiagram(const VennDiagram& venn, const Setting& setting)
 
     for (std::size_t region = 0; region < venn.regions.size(); ++region) {
         Block content = venn.regions[region].layout(setting.sized(18));
-        const Point at = anchorOf(static_cast<VennRegion>(region)) - Point{content.width, content.height} * 0.5;
+        const Point at = anchorOf(g, static_cast<VennRegion>(region)) - Point{content.width, content.height} * 0.5;
         block.place(std::move(content), at);
     }
     // A crowded region takes smaller numbers.
@@ -244,37 +268,45 @@ Block layoutDiagram(const VennDiagram& venn, const Setting& setting)
             std::vector<Block> items;
             for (const Node& item : venn.listed[region])
                 items.push_back(item.layout(setting.sized(size)));
-            if (placeListed(block, static_cast<VennRegion>(region), std::move(items), size == 16))
+            if (placeListed(g, block, static_cast<VennRegion>(region), std::move(items), size == 16))
                 break;
         }
     return centredOnLine(std::move(block), setting);
+}
+
+// The diagram drawn in those proportions.
+Node drawnIn(const VennDiagram& venn, const VennGeometry& g)
+{
+    std::vector<Node> children{venn.leftSet, venn.rightSet};
+    children.insert(children.end(), venn.regions.begin(), venn.regions.end());
+    for (const std::vector<Node>& items : venn.listed)
+        children.insert(children.end(), items.begin(), items.end());
+    return Node::group(children, [venn, g](const Setting& setting) { return layoutDiagram(venn, g, setting); });
 }
 
 } // namespace
 
 VennDiagram::operator Node() const
 {
-    std::vector<Node> children{leftSet, rightSet};
-    children.insert(children.end(), regions.begin(), regions.end());
-    for (const std::vector<Node>& items : listed)
-        children.insert(children.end(), items.begin(), items.end());
-    return Node::group(children, [venn = *this](const Setting& setting) { return layoutDiagram(venn, setting); });
+    return drawnIn(*this, standard);
 }
 
 Node VennDiagram::withDiscs(const std::string& discName, std::vector<Node> faces) const
 {
+    const VennGeometry& g = roomy;
     std::vector<DropArea> areas;
     for (std::size_t region = 0; region < vennRegionNames.size(); ++region) {
         const auto which = static_cast<VennRegion>(region);
-        areas.push_back({vennRegionNames[region], [which](Point point) { return isIn(which, point); }, spotsIn(which)});
+        areas.push_back(
+            {vennRegionNames[region], [which, g](Point point) { return isIn(g, which, point); }, spotsIn(g, which)});
     }
     std::vector<Point> homes;
     for (std::size_t i = 0; i < faces.size(); ++i)
-        homes.push_back({frameSize.x + homeGap + discRadius + homePitch * static_cast<double>(i % 3),
+        homes.push_back({g.frameSize.x + homeGap + discRadius + homePitch * static_cast<double>(i % 3),
                          discRadius + 4 + homePitch * static_cast<double>(i / 3)});
     // The drawing reaches as far as the homes, so that the discs are laid out inside the sheet.
-    const Node drawing = *this;
-    const double width = frameSize.x + homeGap + homePitch * 3;
+    const Node drawing = drawnIn(*this, g);
+    const double width = g.frameSize.x + homeGap + homePitch * 3;
     const Node framed = Node::group({drawing}, [drawing, width](const Setting& setting) {
         Block block = drawing.layout(setting);
         block.width = std::max(block.width, width);

@@ -1,3 +1,4 @@
+#include "sheet/cards.h"
 #include "sheet/coordinate_grid.h"
 #include "sheet/powers.h"
 #include "sweep/sweep.h"
@@ -47,6 +48,7 @@ TEST(SweepChecks, EachCatchesItsFault)
 
     const auto accepting = [](EntryTest check) { return [=](Spoilt&, Part& part) { part.accepts(check); }; };
     const auto drawing = [](Node figure) { return [=](Spoilt&, Part& part) { part.figure(figure); }; };
+    const std::string longSign = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
     const std::pair<const char*, Spoilt::Spoil> cases[] = {
         {"does not end",
          [](Spoilt& q, Part&) {
@@ -80,6 +82,17 @@ TEST(SweepChecks, EachCatchesItsFault)
                                       [](Plotter& plotter) {
                                           plotter.plot({{0, 0}, {50, 0}}, plotPen, {0, -10, 40, 10});
                                       }))},
+        // A box must show every entry that its part takes, and a part takes what it says it takes.
+        {"box box1 is narrower than 7000000000",
+         [](Spoilt&, Part& part) { part.equalsAnyOf({7, 7e9}).alsoTakes({"7000000000"}); }},
+        {"it does not take 8", [](Spoilt&, Part& part) { part.alsoTakes({"8"}); }},
+        // Whatever a control can be pressed into stays on the card, and discs sent to one area stay apart.
+        {"with sign at 12345678901234567890123456789012345678901234567890123456789012345678901234567890, the "
+         "question leaves its card",
+         drawing(cycle("sign", {"1", longSign}).forWorking())},
+        {"with every pressed control at here, disc disc1 overlaps disc disc2",
+         drawing(discsOver(Figure(200, 100), {{"here", [](Point) { return true; }, {{50, 50}}}}, "disc",
+                           {Node(1), Node(2)}, {{120, 50}, {160, 50}}))},
         {"is only 12 by 12 to click",
          drawing(Node::group({},
                              [](const Setting&) {

@@ -46,6 +46,17 @@ TEST(Typesetting, ProseWrapsAtWordsAndWorkingBeforeEquals)
     EXPECT_EQ(drawn(text("a {} b", text("one two three four")), 100), "a|one two|three four|b");
 }
 
+TEST(Typesetting, KeepsPairsUnitsAndAnswerRowsWhole)
+{
+    EXPECT_EQ(drawn(text("the points (2, 12) and (4, 40)."), 145), "the points|(2, 12) and|(4, 40).");
+    EXPECT_EQ(drawn(text("it is 12 cm long"), 100), "it is|12 cm long");
+    // A name never stands alone above its equals sign, even where the row is wider than the line.
+    EXPECT_EQ(drawn(maths("D = (2, 3)"), 40), "<D> = (2, 3)");
+    EXPECT_EQ(drawn(maths("y = 12 + 345"), 60), "<y> = 12|+ 345");
+    // Only a pair of single tokens is held together.
+    EXPECT_EQ(drawn(text("(for example, a cat)"), 130), "(for example,|a cat)");
+}
+
 TEST(Typesetting, FlattensNestedNotation)
 {
     EXPECT_EQ(maths("{} x 4^{}", mixed(1, root(2), 3), 2).flat(), "1 (√(2))/(3) x 4^2");

@@ -1,6 +1,8 @@
+#include "questions/question_layout.h"
 #include "questions/registry.h"
 #include "support/user.h"
 #include "ui/question_view.h"
+#include "ui/theme.h"
 
 namespace mp::ui {
 
@@ -125,7 +127,7 @@ TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
     open("probability5", {6, 9, 15, 4, 8, 10, 5, 7, 11});
     const QPointF home = disc(1);
     // The overlap lies left of the homes and below the first row, midway between the circles' centres.
-    const QPointF overlap = home + QPointF(-209, 95);
+    const QPointF overlap = home + QPointF(-215, 109);
     user.drag(home, overlap);
     EXPECT_EQ(region(1), "both");
     EXPECT_LT(QLineF(disc(1), overlap).length(), 0.5);
@@ -150,10 +152,28 @@ TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
     }
     EXPECT_LT(QLineF(disc(9), lastHome).length(), 0.5);
 
+    // Marking never reads the discs, so they can still be sorted once it has locked the boxes.
     view->markitbuttonpress();
     user.drag(disc(1), home);
-    EXPECT_LT(QLineF(disc(1), overlap).length(), 0.5);
+    EXPECT_LT(QLineF(disc(1), home).length(), 0.5);
+    EXPECT_EQ(region(1), "");
     user.screenshot("discs");
+}
+
+// The points are (-3, -13) and (2, 12), then (-3, -23) and (4, 40), measured as the window sets them.
+TEST_F(SheetControls, APointStandsWholeOnOneLine)
+{
+    open("straightline6", {5, 2, -3, 2, 9, 4, -3, 4});
+    const Block block = layoutQuestion(view->question(), theme::metrics());
+    const auto lineOf = [&](std::string_view text) {
+        const auto run = std::ranges::find(block.runs, text, &Run::text);
+        return run == block.runs.end() ? -1.0 : run->at.y;
+    };
+    for (const auto& [opening, closing] : {std::pair("(2,", "12)."), std::pair("(4,", "40).")}) {
+        EXPECT_GT(lineOf(opening), 0);
+        EXPECT_EQ(lineOf(opening), lineOf(closing)) << opening;
+    }
+    user.screenshot("points");
 }
 
 TEST_F(SheetControls, APlottedPointIsChosenByClickOrKeyUntilMarked)

@@ -1,11 +1,15 @@
+#include "maths/reading.h"
 #include "questions/question_layout.h"
+#include "sheet/cards.h"
 #include "sheet/frame.h"
 #include "sweep/entries.h"
 #include "sweep/sweep.h"
 #include "worked/worked_solution_steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
+#include <set>
 
 namespace mp {
 namespace {
@@ -51,6 +55,121 @@ void checkBlock(const Block& block, double height, const std::string& where, std
     }
 }
 
+// What a part's box must show whole: the model, what a cross puts there, the other entries that the part says it
+// takes, and the model with the number in that box of the other sign where the check takes that too, as the check of
+// an angle or a difference taken either way round does.
+std::vector<std::string> entriesToShow(const Part& part, std::size_t input)
+{
+    std::vector<std::string> entries{part.model.at(input), part.revealedModel().at(input)};
+    for (const auto& entry : part.alsoTaken)
+        entries.push_back(entry.at(input));
+    const std::string& model = part.model.at(input);
+    if (!model.empty() && !std::isnan(wholeTextNumber(model))) {
+        std::vector<std::string> flipped = part.model;
+        flipped[input] = model.front() == '-' ? model.substr(1) : "-" + model;
+        if (part.inputs()[input]->filter.apply(flipped[input]) == flipped[input] && part.check(Entry(flipped)))
+            entries.push_back(flipped[input]);
+    }
+    return entries;
+}
+
+void checkBoxWidths(const QuestionClip& question, const Block& open, const Metrics& metrics,
+                    std::vector<std::string>& faults)
+{
+    for (std::size_t index = 0; index < question.parts().size(); ++index) {
+        const Part& part = question.parts()[index];
+        for (const auto& entry : part.alsoTaken)
+            if (!part.check(Entry(entry)))
+                faults.push_back(fmt::format("part {}: it does not take {}", index + 1, fmt::join(entry, ", ")));
+        const auto inputs = part.inputs();
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            const auto slot = std::ranges::find(open.controls, inputs[i], &Slot::box);
+            if (!inputs[i]->isTyped() || slot == open.controls.end())
+                continue;
+            for (const std::string& entry : entriesToShow(part, i))
+                if (metrics.width(entry, {slot->textSize}) > slot->area.width - 8) {
+                    faults.push_back(fmt::format("part {}: box {} is narrower than {}, which it is marked on",
+                                                 index + 1, slot->name, entry));
+                    break;
+                }
+        }
+    }
+}
+
+// The states that a pressed control can reach from the one it shows, each press moving it on until it comes round.
+std::vector<std::string> statesOf(const Input& input)
+{
+    constexpr std::size_t most = 32;
+    std::vector<std::string> states{input.value};
+    for (std::string next = input.another(input.value);
+         states.size() < most && std::ranges::find(states, next) == states.end(); next = input.another(next))
+        states.push_back(next);
+    return states;
+}
+
+// Whether the question, in one state of its controls, stays on its card and keeps its discs apart.
+void checkState(const Block& block, const std::string& state, std::vector<std::string>& faults)
+{
+    const Rect card = Rect{0, 0, sheetWidth, questionHeight}.grown(2);
+    const bool inside =
+        std::ranges::all_of(block.runs, [&](const Run& run) { return card.contains(run.inkBounds()); }) &&
+        std::ranges::all_of(block.controls, [&](const Slot& slot) { return card.contains(slot.area); });
+    if (!inside || block.width > sheetWidth + 1 || block.height > questionHeight + 1)
+        faults.push_back(fmt::format("with {}, the question leaves its card: it needs {:.0f} by {:.0f}", state,
+                                     block.width, block.height));
+    std::vector<const Slot*> discs;
+    for (const Slot& slot : block.controls)
+        if (slot.card && slot.card->radius == discRadius)
+            discs.push_back(&slot);
+    for (auto each = discs.begin(); each != discs.end(); ++each)
+        for (auto other = std::next(each); other != discs.end(); ++other)
+            if (const Point apart = (*each)->area.centre() - (*other)->area.centre();
+                std::hypot(apart.x, apart.y) < 2 * discRadius - 0.5) {
+                faults.push_back(
+                    fmt::format("with {}, disc {} overlaps disc {}", state, (*each)->name, (*other)->name));
+                return;
+            }
+}
+
+// Each control that is pressed goes through its states with the rest as answered; then all of them take their
+// first state, their second and so on together, which sends every disc into one area after another.
+void checkReachableStates(const QuestionSource& source, const Metrics& metrics, std::vector<std::string>& faults)
+{
+    const auto question = source();
+    answerEveryPart(*question, Answering::Right);
+    std::vector<std::shared_ptr<Input>> pressed;
+    std::vector<std::vector<std::string>> states;
+    for (const auto& input : question->inputs())
+        if (!input->isTyped()) {
+            pressed.push_back(input);
+            states.push_back(statesOf(*input));
+        }
+    const std::size_t before = faults.size();
+    for (std::size_t i = 0; i < pressed.size() && faults.size() == before; ++i) {
+        const std::string answered = pressed[i]->value;
+        for (const std::string& state : states[i]) {
+            pressed[i]->value = state;
+            checkState(layoutQuestion(*question, metrics), pressed[i]->name + " at " + state, faults);
+            if (faults.size() > before)
+                break;
+        }
+        pressed[i]->value = answered;
+    }
+    std::size_t most = 0;
+    for (const auto& each : states)
+        most = std::max(most, each.size());
+    for (std::size_t k = 0; k < most && faults.size() == before; ++k) {
+        std::set<std::string> shown;
+        for (std::size_t i = 0; i < pressed.size(); ++i)
+            shown.insert(pressed[i]->value = states[i][k % states[i].size()]);
+        const std::string state = shown.size() == 1 ? "every pressed control at " + *shown.begin()
+                                                    : fmt::format("every pressed control pressed {} times", k);
+        checkState(layoutQuestion(*question, metrics), state, faults);
+    }
+    for (std::size_t i = 0; i < pressed.size(); ++i)
+        pressed[i]->value = states[i].front();
+}
+
 } // namespace
 
 std::vector<std::string> layoutFaults(const QuestionSource& source, const Metrics& metrics)
@@ -63,6 +182,8 @@ std::vector<std::string> layoutFaults(const QuestionSource& source, const Metric
     for (const Slot& slot : open.controls)
         if (slot.box && metrics.width(slot.box->value, {slot.textSize}) > slot.area.width - 8)
             faults.push_back(fmt::format("{} is cut off in box {}", slot.box->value, slot.name));
+    checkBoxWidths(*answered, open, metrics, faults);
+    checkReachableStates(source, metrics, faults);
 
     const auto marked = source();
     answerEveryPart(*marked, Answering::Wrong);

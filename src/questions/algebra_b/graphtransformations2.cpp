@@ -1,3 +1,4 @@
+#include "maths/number_text.h"
 #include "questions/question_clip.h"
 #include "sheet/coordinate_grid.h"
 
@@ -37,6 +38,21 @@ std::vector<double> samples()
     for (int step = 0; step * std::numbers::sqrt2 <= 720; ++step)
         xs.push_back(step * std::numbers::sqrt2);
     return xs;
+}
+
+// The same curve spelt otherwise, with its angle from -360 to 360: -a with the angle moved by 180, -b with -c, and the
+// angle moved by a whole turn. The boxes must be wide enough to show each.
+std::vector<std::vector<std::string>> otherSpellings(const Coefficients& k)
+{
+    std::vector<std::vector<std::string>> spellings;
+    for (const double a : {k[0], -k[0]})
+        for (const double b : {k[1], -k[1]})
+            for (const double turn : {-360.0, 0.0, 360.0}) {
+                const double c = (b == k[1] ? k[2] : -k[2]) + (a == k[0] ? 0 : 180) + turn;
+                if (std::abs(c) <= 360 && !(a == k[0] && b == k[1] && c == k[2]))
+                    spellings.push_back({numberText(a), numberText(b), numberText(c), numberText(k[3])});
+            }
+    return spellings;
 }
 
 Chart degreeAxes(double width)
@@ -79,11 +95,13 @@ private:
             const std::string number = std::to_string(++graph);
             sayBeside(Node(chart).named("triggraph" + number));
             const Control a = box(digitsPointAndMinus, 2);
-            const Control b = box(digitsPointAndMinus, 2);
-            const Control c = box(digitsPointAndMinus, 2);
+            const Control b = box(digitsPointAndMinus, 3);
+            const Control c = box(digitsPointAndMinus, 3);
             const Control d = box(digitsPointAndMinus, 2);
-            ask(text("The equation of this graph:"), maths("y = {} cos({}x + {}) + {}", a, b, c, d))
-                .equalsSameCurve(cosineCurve, {k.begin(), k.end()}, samples());
+            Part& part = ask(text("The equation of this graph:"), maths("y = {} cos({}x + {}) + {}", a, b, c, d))
+                             .equalsSameCurve(cosineCurve, {k.begin(), k.end()}, samples());
+            for (auto& spelling : otherSpellings(k))
+                part.alsoTakes(std::move(spelling));
         }
 
         Chart cosine = degreeAxes(240);

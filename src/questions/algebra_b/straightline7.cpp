@@ -48,8 +48,8 @@ void straightline7::setupquestion()
     int part = 0;
     for (const LetteredPoint& point : asked()) {
         const Node letter = text("{}", point.letter).named("point" + std::to_string(++part));
-        const Control x = box(digitsAndMinus, 3);
-        const Control y = box(digitsAndMinus, 3);
+        const Control x = box(digitsAndMinus, 2);
+        const Control y = box(digitsAndMinus, 2);
         ask(maths("{} = ({}, {})", letter, x, y)).equalsCoordinates(point.at).blankWhen(anyEmpty).page(414);
     }
 }

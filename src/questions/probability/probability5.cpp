@@ -1,5 +1,6 @@
 #include "questions/probability/probability5.h"
 
+#include "sheet/arrange.h"
 #include "sheet/stem.h"
 
 #include <algorithm>
@@ -52,17 +53,22 @@ void probability5::setupquestion()
     answermultiplesof2 = static_cast<int>(std::ranges::count_if(question136var, isEven));
 
     std::vector<Node> discs(question136var.begin(), question136var.end());
+    // The words stand beside the diagram, so that the fractions below can stand beside their P(...) =.
     sayInColumns(
-        2, column({text("Drag the nine numbers into the Venn diagram to sort them. Where they lie is not marked."),
-                   text("Or use Tab and the arrow keys to pick a number, and Space to move it to the next region.")
-                       .sized(16)
-                       .inked(Ink::Muted),
-                   diagram().withDiscs("circle", discs),
-                   text("One of the nine numbers is chosen at random. Give each probability as a fraction.")},
-                  10));
+        2,
+        sideBySide(diagram().withDiscs("circle", discs),
+                   column({text("Drag the nine numbers into the Venn diagram to sort them. Where they lie is not "
+                                "marked."),
+                           text("Or use Tab and the arrow keys to pick a number, and Space to move it to the next "
+                                "region.")
+                               .sized(16)
+                               .inked(Ink::Muted),
+                           text("One of the nine numbers is chosen at random. Give each probability as a fraction.")},
+                          16)));
     const auto askProbability = [this](const char* event, int count, int page) {
         const int first = 2 * static_cast<int>(parts().size()) + 1;
-        Part& part = ask(text("P({}) =", event), fractionBoxes(digits, 2))
+        // The fraction stands beside its P(...) =, as it would be written.
+        Part& part = ask(Node{}, text("P({}) = {}", event, fractionBoxes(digits, 2)))
                          .equalsAnyFraction({count, 9})
                          .shows(Stem{"answerbox"}(first, Fraction{count, 9}))
                          .page(page);
@@ -72,7 +78,7 @@ void probability5::setupquestion()
     };
     askProbability("a multiple of 3", answermultiplesof3, 257);
     askProbability("not a multiple of 3", 9 - answermultiplesof3, 258);
-    askProbability("even or a multiple of 3, or both", answermultiplesof3 + answermultiplesof2 - combocount, 259);
+    askProbability("even or a multiple of 3", answermultiplesof3 + answermultiplesof2 - combocount, 259);
     askProbability("even and a multiple of 3", combocount, 260);
 }
 

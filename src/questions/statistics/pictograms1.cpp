@@ -5,7 +5,7 @@
 namespace mp {
 namespace {
 
-constexpr double symbolSize = 18;
+constexpr double symbolSize = 13;
 
 Control tallyCounter(std::string name)
 {
@@ -44,8 +44,9 @@ void pictograms1::setupquestion()
                                          {.headerRows = 1, .align = Align::Start}),
                                    pictogramKey(text("{} pet", pictomultiply).named("pictono"), symbolSize)},
                                   8);
-    say(text("A class counted the pets that its students have. Complete the tally chart and the pictogram: each + "
-             "counts up by one, and after the last count it starts again at 1."));
+    say(text(
+        "A class counted its students' pets. Complete the tally chart and the pictogram: each + counts up by one, then "
+        "starts again at 1."));
     sayBeside(column({tallies, pictogram}, 16));
     ask(text("Tally for Dogs: press its +."), Node{})
         .boxIn(tally2)
@@ -53,7 +54,7 @@ void pictograms1::setupquestion()
         .blankWhen(neverBlank)
         .showsWords()
         .onOneLine();
-    ask(text("Tally for Rabbits, from the pictogram."), Node{})
+    ask(text("Rabbits' tally, from the pictogram."), Node{})
         .boxIn(tally3)
         .equals(freqno3)
         .blankWhen(neverBlank)
