@@ -59,8 +59,7 @@ void probability5::setupquestion()
         sideBySide(diagram().withDiscs("circle", discs),
                    column({text("Drag the nine numbers into the Venn diagram to sort them. Where they lie is not "
                                 "marked."),
-                           text("Or use Tab and the arrow keys to pick a number, and Space to move it to the next "
-                                "region.")
+                           text("Or pick one with Tab and the arrow keys, and move it with Space.")
                                .sized(16)
                                .inked(Ink::Muted),
                            text("One of the nine numbers is chosen at random. Give each probability as a fraction.")},
