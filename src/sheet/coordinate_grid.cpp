@@ -11,7 +11,6 @@ namespace {
 
 constexpr double overhang = 16; // of an axis, for its arrowhead
 constexpr double tickLength = 3;
-constexpr int numberSize = 13;
 constexpr Pen linePen{Ink::Outline, 0.6};
 constexpr Pen finePen{Ink::Rule, 0.6};
 
@@ -151,7 +150,9 @@ Figure CoordinateGrid::figure() const
     const Point crossing = this->crossing();
 
     // One step draws every line and number, so that setting a question up stays cheap.
-    drawing.add({{}, size}, {}, [*this, crossing](Plotter& plotter) {
+    // Where the axes cross, one 0 serves both.
+    const bool sharedZero = crossing == Point{} && !x.hidden && !y.hidden && x.categories.empty();
+    drawing.add({{}, size}, {}, [*this, crossing, sharedZero](Plotter& plotter) {
         const auto pixel = [&](double across, double up) { return plotter.pixel(at(Point{across, up})); };
         for (const auto& [step, pen] : {std::pair{&GridAxis::fineStep, finePen}, {&GridAxis::lineStep, linePen}}) {
             for (const double value : multiplesOn(x, x.*step))
@@ -163,22 +164,28 @@ Figure CoordinateGrid::figure() const
 
         const auto number = [&](Node value, Point anchor, Point way) {
             plotter.draw({anchor + way * tickLength, anchor - way * tickLength}, markPen);
-            plotter.pin(value.sized(numberSize), anchor, way);
+            plotter.axisNumber(value.sized(axisNumberSize), anchor, way);
         };
-        // Where the axes cross, one 0 serves both.
-        const bool sharedZero = crossing == Point{} && !x.hidden && !y.hidden && x.categories.empty();
-        if (sharedZero)
-            plotter.pin(Node(0).sized(numberSize), pixel(0, 0), unit({-1, 1}));
         if (!x.hidden && x.categories.empty())
             for (const double value : multiplesOn(x, x.numberStep))
                 if (value != 0 || !sharedZero)
                     number(numberOn(x, value), pixel(value, crossing.y), {0, 1});
         for (std::size_t index = 0; index < x.categories.size(); ++index)
-            plotter.pin(x.categories[index].sized(numberSize), pixel(index + 0.5, crossing.y), {0, 1});
+            plotter.axisNumber(x.categories[index].sized(axisNumberSize), pixel(index + 0.5, crossing.y), {0, 1});
         if (!y.hidden)
             for (const double value : multiplesOn(y, y.numberStep))
                 if (value != 0 || !sharedZero)
                     number(numberOn(y, value), pixel(crossing.x, value), {-1, 0});
+        // Where the axes cross, one 0 serves both. Where they cross at the end of one axis, it stands in the other's
+        // row of numbers; otherwise below and left of the crossing, clear of both rows.
+        if (sharedZero) {
+            const bool atLeftEnd = x.low == 0 && y.low < 0;
+            const bool atFoot = y.low == 0 && x.low < 0;
+            if (atLeftEnd || atFoot)
+                plotter.axisNumber(Node(0).sized(axisNumberSize), pixel(0, 0), atLeftEnd ? Point{-1, 0} : Point{0, 1});
+            else
+                plotter.sharedZero(pixel(0, 0), unit({-1, 1}), {0, 1});
+        }
     });
 
     const Point origin = at(crossing);
@@ -186,7 +193,7 @@ Figure CoordinateGrid::figure() const
         if (x.title)
             // Below the row of numbers, so that a short title never sits in a gap between two of them.
             drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen)
-                .label({size.x / 2, -(2 * tickLength + numberSize)}, x.title, {0, -1});
+                .label({size.x / 2, -(2 * tickLength + axisNumberSize)}, x.title, {0, -1});
         else {
             const Point xEnd{size.x + overhang, origin.y};
             drawing.arrow({0, origin.y}, xEnd).label(xEnd, x.name ? x.name : "x", {1, 0});

@@ -33,7 +33,8 @@ public:
     // With the same scale both ways.
     CoordinateGrid(const GridAxis& x, const GridAxis& y, double pixelsPerUnit);
 
-    // The empty grid, to draw on. A number that something is drawn over moves across its axis, or is left out.
+    // The empty grid, to draw on. A number that something is drawn over moves out along its tick, or stands on a
+    // backing.
     Figure figure() const;
 
     // Where those coordinates lie in the figure.

@@ -94,12 +94,22 @@ void Plotter::label(const Node& label, Point anchor, Point way)
 
 void Plotter::pin(const Node& label, Point anchor, Point way)
 {
-    labels.push_back({label, anchor, way, true});
+    labels.push_back({label, anchor, way, Kind::Pinned});
 }
 
 void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way)
 {
-    labels.push_back({label, anchor, way, true, std::move(along)});
+    labels.push_back({label, anchor, way, Kind::Pinned, std::move(along)});
+}
+
+void Plotter::axisNumber(const Node& number, Point tick, Point way)
+{
+    labels.push_back({number, tick, way, Kind::OnAxis, {}, way, 2, 5});
+}
+
+void Plotter::sharedZero(Point crossing, Point way, Point slide)
+{
+    labels.push_back({Node(0).sized(axisNumberSize), crossing, way, Kind::OnAxis, {}, slide, 5, 3});
 }
 
 Block Plotter::finish()
@@ -110,12 +120,13 @@ Block Plotter::finish()
 
     std::vector<Rect> taken;
     std::vector<std::string> takenBy; // the text of each label placed
+    // A line is as wide as its pen, and a region's edge is seen whether or not it has one.
     const auto blocks = [&](const Shape& shape, const Rect& area) {
-        return shape.obstacle && shape.pen.ink != Ink::None && shape.crosses(area);
+        return shape.obstacle && shape.crosses(area.grown(shape.pen.width / 2));
     };
-    const auto isClear = [&](const Rect& area) {
-        const auto crosses = [&](const Shape& shape) { return blocks(shape, area); };
-        const auto overlaps = [&](const Rect& other) { return other.overlaps(area); };
+    const auto isClear = [&](const Rect& area, double fromLines = 0, double fromLabels = 0) {
+        const auto crosses = [&](const Shape& shape) { return blocks(shape, area.grown(fromLines)); };
+        const auto overlaps = [&](const Rect& other) { return other.overlaps(area.grown(fromLabels)); };
         return std::ranges::none_of(block.shapes, crosses) && std::ranges::none_of(taken, overlaps);
     };
     // What keeps a label from the area, in words.
@@ -128,29 +139,74 @@ Block Plotter::finish()
                 return "\"" + takenBy[i] + "\"";
         return std::string();
     };
+
+    struct Placing {
+        Block content;
+        double slack = 0;
+        Point half;
+    };
+    std::vector<Placing> placings;
     for (const Label& label : labels) {
         Block content = label.node.layout(setting.sized(labelSize));
         // A line of text is taller than its letters; a control or a drawn sign is centred as it is.
         const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
         const Point half{content.width / 2, content.height / 2 - slack};
+        placings.push_back({std::move(content), slack, half});
+    }
+    const auto centredOn = [](Point centre, Point half) {
+        return Rect{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+    };
+    // How far along its way a label must stand to leave its anchor itself clear.
+    const auto standOff = [&](const Label& label, Point at, Point half) {
+        double distance = 0;
+        if (label.way != Point{}) {
+            const double clear = label.offAnchor > 0 ? label.offAnchor : label.kind == Kind::Pinned ? 6 : 4;
+            const Rect anchor = Rect{at.x, at.y}.grown(clear);
+            while (centredOn(at + label.way * distance, half).overlaps(anchor))
+                distance += 1;
+        }
+        return distance;
+    };
+    // A label centred on its point cannot move, and an axis number moves only when it must, so every other label
+    // keeps clear of their places.
+    const auto isFixed = [](const Label& label) { return label.kind == Kind::Free && label.way == Point{}; };
+    constexpr auto unreserved = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> reserved(labels.size(), unreserved);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (isFixed(labels[i]) || labels[i].kind == Kind::OnAxis) {
+            const Label& label = labels[i];
+            reserved[i] = taken.size();
+            taken.push_back(centredOn(label.anchor + label.way * standOff(label, label.anchor, placings[i].half),
+                                      placings[i].half));
+            takenBy.push_back(label.node.flat());
+        }
+
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const Label& label = labels[index];
+        auto& [content, slack, half] = placings[index];
         Point at = label.anchor;
-        const auto areaAt = [&](double distance) {
-            const Point corner = at + label.way * distance - half;
-            return Rect{corner.x, corner.y, 2 * half.x, 2 * half.y};
-        };
-        // How far along its way the label must stand to leave the anchor itself clear.
-        const auto offAnchor = [&] {
-            double distance = 0;
-            if (label.way != Point{}) {
-                const Rect anchor = Rect{at.x, at.y}.grown(label.pinned ? 6 : 4);
-                while (areaAt(distance).overlaps(anchor))
-                    distance += 1;
-            }
-            return distance;
-        };
+        const auto areaAt = [&](double distance) { return centredOn(at + label.way * distance, half); };
+        const auto offAnchor = [&] { return standOff(label, at, half); };
+        if (reserved[index] != unreserved)
+            taken[reserved[index]] = {-1e9, -1e9, 0, 0};
 
         double distance = offAnchor();
-        if (label.pinned) {
+        if (label.kind == Kind::OnAxis) {
+            // An axis number keeps to its side of the axis: out along its tick by the least that clears it, or else
+            // at its place, where its backing hides the line under it.
+            constexpr double furthest = 7;
+            constexpr double fromLines = 1;
+            Rect area = areaAt(distance);
+            for (double further = 0; further <= furthest; further += 0.5)
+                if (const Rect moved = centredOn(area.centre() + label.slide * further, half);
+                    isClear(moved, fromLines, label.room)) {
+                    area = moved;
+                    break;
+                }
+            block.addRoundedRect(area.grown(fromLines), 0, Ink::Paper);
+            at = area.centre();
+            distance = 0;
+        } else if (label.kind == Kind::Pinned) {
             // The given side first, then the opposite one, at each anchor in turn.
             const auto clearSide = [&] {
                 if (!isClear(areaAt(distance)))
@@ -178,8 +234,13 @@ Block Plotter::finish()
                     break;
                 }
         }
-        const Rect area = taken.emplace_back(areaAt(distance));
-        takenBy.push_back(label.node.flat());
+        const Rect area = areaAt(distance);
+        if (reserved[index] != unreserved)
+            taken[reserved[index]] = area;
+        else {
+            taken.push_back(area);
+            takenBy.push_back(label.node.flat());
+        }
         extent.insert(extent.end(), {{area.x, area.y - slack}, {area.right(), area.bottom() + slack}});
         block.place(std::move(content), {area.x, area.y - slack});
     }
