@@ -44,7 +44,7 @@ void straightline7::setupquestion()
     U2qu12c = randomInRange(lowhighU2qu12c);
     U2qu12d = randomInRange(lowhighU2qu12d);
 
-    sayBeside(Node(grid(430)).named("grid"), text("Write the coordinates of each point."));
+    sayBeside(Node(grid(450)).named("grid"), text("Write the coordinates of each point."));
     int part = 0;
     for (const LetteredPoint& point : asked()) {
         const Node letter = text("{}", point.letter).named("point" + std::to_string(++part));
