@@ -115,6 +115,13 @@ std::vector<Point> polygonInBox(const std::vector<Point>& corners, Point low, Po
     return shape;
 }
 
+// A tick across the axis, and its number beyond it.
+void numberTick(Plotter& plotter, const Node& number, Point tick, Point way, bool added = false)
+{
+    plotter.draw({tick + way * tickLength, tick - way * tickLength}, markPen);
+    plotter.axisNumber(number.sized(axisNumberSize), tick, way, added);
+}
+
 } // namespace
 
 CoordinateGrid::CoordinateGrid(GridAxis x, GridAxis y, double width, double height)
@@ -162,9 +169,8 @@ Figure CoordinateGrid::figure() const
                     plotter.rule(pixel(x.low, value), pixel(x.high, value), pen);
         }
 
-        const auto number = [&](Node value, Point anchor, Point way) {
-            plotter.draw({anchor + way * tickLength, anchor - way * tickLength}, markPen);
-            plotter.axisNumber(value.sized(axisNumberSize), anchor, way);
+        const auto number = [&](const Node& value, Point anchor, Point way) {
+            numberTick(plotter, value, anchor, way);
         };
         if (!x.hidden && x.categories.empty())
             for (const double value : multiplesOn(x, x.numberStep))
@@ -415,6 +421,24 @@ Chart& Chart::point(Point at, PointStyle style, Ink ink)
 Chart& Chart::option(const Node& choiceOption, Point at)
 {
     drawing.label(grid.at(at), choiceOption);
+    return *this;
+}
+
+Chart& Chart::xNumber(double x, Node number)
+{
+    const Point tick = grid.at(Point{x, grid.crossing().y});
+    drawing.add({tick}, number, [=](Plotter& plotter) {
+        numberTick(plotter, number, plotter.pixel(tick), {0, 1}, true);
+    });
+    return *this;
+}
+
+Chart& Chart::yNumber(double y, Node number)
+{
+    const Point tick = grid.at(Point{grid.crossing().x, y});
+    drawing.add({tick}, number, [=](Plotter& plotter) {
+        numberTick(plotter, number, plotter.pixel(tick), {-1, 0}, true);
+    });
     return *this;
 }
 

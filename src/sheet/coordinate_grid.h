@@ -97,6 +97,10 @@ public:
     Chart& option(const Node& choiceOption, Point at);
     // A word beside a point of the chart, in the direction given.
     Chart& label(Point at, Node words, Point way = {});
+    // A number that the question sets on an axis between its steps, such as an end time, with a tick as the axis's
+    // own numbers have, in their size and on their side.
+    Chart& xNumber(double x, Node number);
+    Chart& yNumber(double y, Node number);
 
     const CoordinateGrid& axes() const { return grid; }
     operator Node() const { return drawing; }

@@ -102,9 +102,9 @@ void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along
     labels.push_back({label, anchor, way, Kind::Pinned, std::move(along)});
 }
 
-void Plotter::axisNumber(const Node& number, Point tick, Point way)
+void Plotter::axisNumber(const Node& number, Point tick, Point way, bool added)
 {
-    labels.push_back({number, tick, way, Kind::OnAxis, {}, way, 2, 5});
+    labels.push_back({number, tick, way, Kind::OnAxis, {}, way, 2, 5, added ? 20.0 : 7.0});
 }
 
 void Plotter::sharedZero(Point crossing, Point way, Point slide)
@@ -194,10 +194,9 @@ Block Plotter::finish()
         if (label.kind == Kind::OnAxis) {
             // An axis number keeps to its side of the axis: out along its tick by the least that clears it, or else
             // at its place, where its backing hides the line under it.
-            constexpr double furthest = 7;
             constexpr double fromLines = 1;
             Rect area = areaAt(distance);
-            for (double further = 0; further <= furthest; further += 0.5)
+            for (double further = 0; further <= label.reach; further += 0.5)
                 if (const Rect moved = centredOn(area.centre() + label.slide * further, half);
                     isClear(moved, fromLines, label.room)) {
                     area = moved;

@@ -37,7 +37,8 @@ public:
     // that clears every line and label, or else at its place on a backing that hides what runs under it.
     // The 0 where two axes cross stands close in to the crossing, so that a wide gap parts it from the row of numbers
     // that it would otherwise join (-1 beside 0 reads -10), and slides the other way to keep that gap.
-    void axisNumber(const Node& number, Point tick, Point way);
+    // One that the question adds between the axis's own may move out as far as a second row.
+    void axisNumber(const Node& number, Point tick, Point way, bool added = false);
     void sharedZero(Point crossing, Point way, Point slide);
     Block finish();
 
@@ -55,6 +56,7 @@ private:
         Point slide;              // for an axis number: the way it moves to stand clear
         double room = 0;          // for an axis number: the gap it keeps from other labels
         double offAnchor = 0;     // how far it stands clear of its anchor; 0 for the usual distance
+        double reach = 7;         // for an axis number: how far it may move out
     };
     Block block;
     std::vector<Label> labels;
