@@ -172,25 +172,27 @@ Figure CoordinateGrid::figure() const
         const auto number = [&](const Node& value, Point anchor, Point way) {
             numberTick(plotter, value, anchor, way);
         };
+        const Point under{0, x.numbersAfter ? -1.0 : 1.0};
+        const Point beside{y.numbersAfter ? 1.0 : -1.0, 0};
         if (!x.hidden && x.categories.empty())
             for (const double value : multiplesOn(x, x.numberStep))
                 if (value != 0 || !sharedZero)
-                    number(numberOn(x, value), pixel(value, crossing.y), {0, 1});
+                    number(numberOn(x, value), pixel(value, crossing.y), under);
         for (std::size_t index = 0; index < x.categories.size(); ++index)
-            plotter.axisNumber(x.categories[index].sized(axisNumberSize), pixel(index + 0.5, crossing.y), {0, 1});
+            plotter.axisNumber(x.categories[index].sized(axisNumberSize), pixel(index + 0.5, crossing.y), under);
         if (!y.hidden)
             for (const double value : multiplesOn(y, y.numberStep))
                 if (value != 0 || !sharedZero)
-                    number(numberOn(y, value), pixel(crossing.x, value), {-1, 0});
+                    number(numberOn(y, value), pixel(crossing.x, value), beside);
         // Where the axes cross, one 0 serves both. Where they cross at the end of one axis, it stands in the other's
-        // row of numbers; otherwise below and left of the crossing, clear of both rows.
+        // row of numbers; otherwise in the corner between the two rows, clear of both.
         if (sharedZero) {
             const bool atLeftEnd = x.low == 0 && y.low < 0;
             const bool atFoot = y.low == 0 && x.low < 0;
             if (atLeftEnd || atFoot)
-                plotter.axisNumber(Node(0).sized(axisNumberSize), pixel(0, 0), atLeftEnd ? Point{-1, 0} : Point{0, 1});
+                plotter.axisNumber(Node(0).sized(axisNumberSize), pixel(0, 0), atLeftEnd ? beside : under);
             else
-                plotter.sharedZero(pixel(0, 0), unit({-1, 1}), {0, 1});
+                plotter.sharedZero(pixel(0, 0), unit(under + beside), under);
         }
     });
 

@@ -21,6 +21,8 @@ struct GridAxis {
     // count.
     std::vector<Node> categories;
     bool hidden = false; // for a chart that has a scale one way only
+    // The numbers stand above the x-axis or right of the y-axis, where a figure's shapes fill the usual side.
+    bool numbersAfter = false;
 };
 
 // Squared paper with numbered axes. The axes cross at the origin, or run along the edge that is nearest to it.
