@@ -130,6 +130,15 @@ void Block::addDisc(Point centre, double radius, Ink fill, Pen pen)
     shapes.push_back({arcPoints(centre, radius, 0, 360), pen, true, fill});
 }
 
+Rect boundsOf(const std::vector<Point>& points)
+{
+    if (points.empty())
+        return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
+    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
 std::vector<Point> arcPoints(Point centre, double radius, double from, double to)
 {
     if (radius == 0)

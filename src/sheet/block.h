@@ -124,6 +124,9 @@ struct Block {
     void addDisc(Point centre, double radius, Ink fill, Pen pen = noPen);
 };
 
+// The smallest rectangle that holds the points.
+Rect boundsOf(const std::vector<Point>& points);
+
 // Points along an arc, from one angle to another.
 std::vector<Point> arcPoints(Point centre, double radius, double from, double to);
 

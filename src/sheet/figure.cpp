@@ -11,15 +11,6 @@ namespace {
 constexpr int labelSize = 16;
 constexpr double labelClearance = 3;
 
-Rect boundsOf(const std::vector<Point>& points)
-{
-    if (points.empty())
-        return {};
-    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
-    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
-}
-
 Point flipped(Point step)
 {
     return {step.x, -step.y};

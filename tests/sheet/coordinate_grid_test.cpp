@@ -57,10 +57,7 @@ bool isBacked(const Block& block, Point number)
     for (const Shape& shape : block.shapes) {
         if (shape.obstacle && shape.crosses(Rect{number.x, number.y}.grown(2)))
             backed = false;
-        const auto [left, right] = std::ranges::minmax(shape.points, {}, &Point::x);
-        const auto [top, bottom] = std::ranges::minmax(shape.points, {}, &Point::y);
-        if (shape.fill == Ink::Paper &&
-            Rect{left.x, top.y, right.x - left.x, bottom.y - top.y}.contains(Rect{number.x, number.y}))
+        if (shape.fill == Ink::Paper && boundsOf(shape.points).contains(Rect{number.x, number.y}))
             backed = true;
     }
     return backed;

@@ -45,11 +45,8 @@ void checkBlock(const Block& block, double height, const std::string& where, std
     const auto backed = [&](std::size_t line, const Rect& area) {
         return std::any_of(block.shapes.begin() + static_cast<std::ptrdiff_t>(line) + 1, block.shapes.end(),
                            [&](const Shape& patch) {
-                               if (patch.fill != Ink::Paper || patch.points.empty())
-                                   return false;
-                               const auto [left, right] = std::ranges::minmax(patch.points, {}, &Point::x);
-                               const auto [top, bottom] = std::ranges::minmax(patch.points, {}, &Point::y);
-                               return Rect{left.x, top.y, right.x - left.x, bottom.y - top.y}.grown(0.5).contains(area);
+                               return patch.fill == Ink::Paper && !patch.points.empty() &&
+                                      boundsOf(patch.points).grown(0.5).contains(area);
                            });
     };
     // A line is seen as wide as its pen, so it crosses a text that its stroke touches.
