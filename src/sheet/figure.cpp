@@ -100,7 +100,7 @@ void Plotter::axisNumber(const Node& number, Point tick, Point way, bool added)
 
 void Plotter::sharedZero(Point crossing, Point way, Point slide)
 {
-    labels.push_back({Node(0).sized(axisNumberSize), crossing, way, Kind::OnAxis, {}, slide, 5, 3});
+    labels.push_back({Node(0).sized(axisNumberSize), crossing, way, Kind::OnAxis, {}, slide, 5, 2});
 }
 
 Block Plotter::finish()
