@@ -1,6 +1,7 @@
 #include "sheet/block.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace mp {
@@ -49,6 +50,23 @@ bool Shape::crosses(const Rect& area) const
     return closed && !points.empty() && area.isCrossedBy(points.back(), points.front());
 }
 
+std::string Shape::crossingAt(const Rect& area) const
+{
+    const auto said = [&](Point from, Point to) {
+        const auto at = [](Point point) {
+            return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")";
+        };
+        return std::string(pen.ink == Ink::None ? "the edge of a region" : "the line") + " from " + at(from) + " to " +
+               at(to);
+    };
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (area.isCrossedBy(points[i - 1], points[i]))
+            return said(points[i - 1], points[i]);
+    if (closed && !points.empty() && area.isCrossedBy(points.back(), points.front()))
+        return said(points.back(), points.front());
+    return {};
+}
+
 void Block::place(Block other, Point at)
 {
     other.shift(at);
@@ -56,6 +74,7 @@ void Block::place(Block other, Point at)
     moveInto(runs, other.runs);
     moveInto(controls, other.controls);
     moveInto(playbacks, other.playbacks);
+    moveInto(leftOut, other.leftOut);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }
@@ -109,6 +128,15 @@ void Block::addRoundedRect(const Rect& area, double radius, Ink fill, Pen pen)
 void Block::addDisc(Point centre, double radius, Ink fill, Pen pen)
 {
     shapes.push_back({arcPoints(centre, radius, 0, 360), pen, true, fill});
+}
+
+Rect boundsOf(const std::vector<Point>& points)
+{
+    if (points.empty())
+        return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
+    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
 }
 
 std::vector<Point> arcPoints(Point centre, double radius, double from, double to)

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double overhang = 16; // of an axis, for its arrowhead
 constexpr double tickLength = 3;
-constexpr int numberSize = 13;
 constexpr Pen linePen{Ink::Outline, 0.6};
 constexpr Pen finePen{Ink::Rule, 0.6};
 
@@ -116,6 +115,13 @@ std::vector<Point> polygonInBox(const std::vector<Point>& corners, Point low, Po
     return shape;
 }
 
+// A tick across the axis, and its number beyond it.
+void numberTick(Plotter& plotter, const Node& number, Point tick, Point way, bool added = false)
+{
+    plotter.draw({tick + way * tickLength, tick - way * tickLength}, markPen);
+    plotter.axisNumber(number.sized(axisNumberSize), tick, way, added);
+}
+
 } // namespace
 
 CoordinateGrid::CoordinateGrid(GridAxis x, GridAxis y, double width, double height)
@@ -151,7 +157,9 @@ Figure CoordinateGrid::figure() const
     const Point crossing = this->crossing();
 
     // One step draws every line and number, so that setting a question up stays cheap.
-    drawing.add({{}, size}, {}, [*this, crossing](Plotter& plotter) {
+    // Where the axes cross, one 0 serves both.
+    const bool sharedZero = crossing == Point{} && !x.hidden && !y.hidden && x.categories.empty();
+    drawing.add({{}, size}, {}, [*this, crossing, sharedZero](Plotter& plotter) {
         const auto pixel = [&](double across, double up) { return plotter.pixel(at(Point{across, up})); };
         for (const auto& [step, pen] : {std::pair{&GridAxis::fineStep, finePen}, {&GridAxis::lineStep, linePen}}) {
             for (const double value : multiplesOn(x, x.*step))
@@ -161,24 +169,31 @@ Figure CoordinateGrid::figure() const
                     plotter.rule(pixel(x.low, value), pixel(x.high, value), pen);
         }
 
-        const auto number = [&](Node value, Point anchor, Point way) {
-            plotter.draw({anchor + way * tickLength, anchor - way * tickLength}, markPen);
-            plotter.pin(value.sized(numberSize), anchor, way);
+        const auto number = [&](const Node& value, Point anchor, Point way) {
+            numberTick(plotter, value, anchor, way);
         };
-        // Where the axes cross, one 0 serves both.
-        const bool sharedZero = crossing == Point{} && !x.hidden && !y.hidden && x.categories.empty();
-        if (sharedZero)
-            plotter.pin(Node(0).sized(numberSize), pixel(0, 0), unit({-1, 1}));
+        const Point under{0, x.numbersAfter ? -1.0 : 1.0};
+        const Point beside{y.numbersAfter ? 1.0 : -1.0, 0};
         if (!x.hidden && x.categories.empty())
             for (const double value : multiplesOn(x, x.numberStep))
                 if (value != 0 || !sharedZero)
-                    number(numberOn(x, value), pixel(value, crossing.y), {0, 1});
+                    number(numberOn(x, value), pixel(value, crossing.y), under);
         for (std::size_t index = 0; index < x.categories.size(); ++index)
-            plotter.pin(x.categories[index].sized(numberSize), pixel(index + 0.5, crossing.y), {0, 1});
+            plotter.axisNumber(x.categories[index].sized(axisNumberSize), pixel(index + 0.5, crossing.y), under);
         if (!y.hidden)
             for (const double value : multiplesOn(y, y.numberStep))
                 if (value != 0 || !sharedZero)
-                    number(numberOn(y, value), pixel(crossing.x, value), {-1, 0});
+                    number(numberOn(y, value), pixel(crossing.x, value), beside);
+        // Where the axes cross, one 0 serves both. Where they cross at the end of one axis, it stands in the other's
+        // row of numbers; otherwise in the corner between the two rows, clear of both.
+        if (sharedZero) {
+            const bool atLeftEnd = x.low == 0 && y.low < 0;
+            const bool atFoot = y.low == 0 && x.low < 0;
+            if (atLeftEnd || atFoot)
+                plotter.axisNumber(Node(0).sized(axisNumberSize), pixel(0, 0), atLeftEnd ? beside : under);
+            else
+                plotter.sharedZero(pixel(0, 0), unit(under + beside), under);
+        }
     });
 
     const Point origin = at(crossing);
@@ -186,7 +201,7 @@ Figure CoordinateGrid::figure() const
         if (x.title)
             // Below the row of numbers, so that a short title never sits in a gap between two of them.
             drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen)
-                .label({size.x / 2, -(2 * tickLength + numberSize)}, x.title, {0, -1});
+                .label({size.x / 2, -(2 * tickLength + axisNumberSize)}, x.title, {0, -1});
         else {
             const Point xEnd{size.x + overhang, origin.y};
             drawing.arrow({0, origin.y}, xEnd).label(xEnd, x.name ? x.name : "x", {1, 0});
@@ -408,6 +423,24 @@ Chart& Chart::point(Point at, PointStyle style, Ink ink)
 Chart& Chart::option(const Node& choiceOption, Point at)
 {
     drawing.label(grid.at(at), choiceOption);
+    return *this;
+}
+
+Chart& Chart::xNumber(double x, Node number)
+{
+    const Point tick = grid.at(Point{x, grid.crossing().y});
+    drawing.add({tick}, number, [=](Plotter& plotter) {
+        numberTick(plotter, number, plotter.pixel(tick), {0, 1}, true);
+    });
+    return *this;
+}
+
+Chart& Chart::yNumber(double y, Node number)
+{
+    const Point tick = grid.at(Point{grid.crossing().x, y});
+    drawing.add({tick}, number, [=](Plotter& plotter) {
+        numberTick(plotter, number, plotter.pixel(tick), {-1, 0}, true);
+    });
     return *this;
 }
 

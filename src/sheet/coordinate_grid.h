@@ -21,6 +21,8 @@ struct GridAxis {
     // count.
     std::vector<Node> categories;
     bool hidden = false; // for a chart that has a scale one way only
+    // The numbers stand above the x-axis or right of the y-axis, where a figure's shapes fill the usual side.
+    bool numbersAfter = false;
 };
 
 // Squared paper with numbered axes. The axes cross at the origin, or run along the edge that is nearest to it.
@@ -33,7 +35,8 @@ public:
     // With the same scale both ways.
     CoordinateGrid(const GridAxis& x, const GridAxis& y, double pixelsPerUnit);
 
-    // The empty grid, to draw on. A number that something is drawn over moves across its axis, or is left out.
+    // The empty grid, to draw on. A number that something is drawn over moves out along its tick, or stands on a
+    // backing.
     Figure figure() const;
 
     // Where those coordinates lie in the figure.
@@ -96,6 +99,10 @@ public:
     Chart& option(const Node& choiceOption, Point at);
     // A word beside a point of the chart, in the direction given.
     Chart& label(Point at, Node words, Point way = {});
+    // A number that the question sets on an axis between its steps, such as an end time, with a tick as the axis's
+    // own numbers have, in their size and on their side.
+    Chart& xNumber(double x, Node number);
+    Chart& yNumber(double y, Node number);
 
     const CoordinateGrid& axes() const { return grid; }
     operator Node() const { return drawing; }

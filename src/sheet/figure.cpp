@@ -11,15 +11,6 @@ namespace {
 constexpr int labelSize = 16;
 constexpr double labelClearance = 3;
 
-Rect boundsOf(const std::vector<Point>& points)
-{
-    if (points.empty())
-        return {};
-    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
-    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
-}
-
 Point flipped(Point step)
 {
     return {step.x, -step.y};
@@ -70,7 +61,9 @@ std::vector<Point> toPixels(const Plotter& plotter, std::vector<Point> points)
 
 void Plotter::draw(std::vector<Point> pixels, Pen pen, bool closed, Ink fill)
 {
-    block.shapes.push_back({std::move(pixels), pen, closed, fill, pen.ink != Ink::None && pen.ink != gridPen.ink});
+    Shape shape{std::move(pixels), pen, closed, fill};
+    shape.obstacle = shape.hasEdge() && pen.ink != gridPen.ink;
+    block.shapes.push_back(std::move(shape));
 }
 
 void Plotter::plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed, Ink fill)
@@ -92,12 +85,22 @@ void Plotter::label(const Node& label, Point anchor, Point way)
 
 void Plotter::pin(const Node& label, Point anchor, Point way)
 {
-    labels.push_back({label, anchor, way, true});
+    labels.push_back({label, anchor, way, Kind::Pinned});
 }
 
 void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way)
 {
-    labels.push_back({label, anchor, way, true, std::move(along)});
+    labels.push_back({label, anchor, way, Kind::Pinned, std::move(along)});
+}
+
+void Plotter::axisNumber(const Node& number, Point tick, Point way, bool added)
+{
+    labels.push_back({number, tick, way, Kind::OnAxis, {}, way, 2, 5, added ? 20.0 : 7.0});
+}
+
+void Plotter::sharedZero(Point crossing, Point way, Point slide)
+{
+    labels.push_back({Node(0).sized(axisNumberSize), crossing, way, Kind::OnAxis, {}, slide, 5, 2});
 }
 
 Block Plotter::finish()
@@ -107,48 +110,110 @@ Block Plotter::finish()
         extent.insert(extent.end(), shape.points.begin(), shape.points.end());
 
     std::vector<Rect> taken;
-    const auto isClear = [&](const Rect& area) {
-        const auto crosses = [&](const Shape& shape) { return shape.obstacle && shape.crosses(area); };
-        const auto overlaps = [&](const Rect& other) { return other.overlaps(area); };
+    std::vector<std::string> takenBy; // the text of each label placed
+    // A line is as wide as its pen, and a region's edge is seen whether or not it has one.
+    const auto blocks = [&](const Shape& shape, const Rect& area) {
+        return shape.obstacle && shape.crosses(area.grown(shape.pen.width / 2));
+    };
+    const auto isClear = [&](const Rect& area, double fromLines = 0, double fromLabels = 0) {
+        const auto crosses = [&](const Shape& shape) { return blocks(shape, area.grown(fromLines)); };
+        const auto overlaps = [&](const Rect& other) { return other.overlaps(area.grown(fromLabels)); };
         return std::ranges::none_of(block.shapes, crosses) && std::ranges::none_of(taken, overlaps);
     };
+    // What keeps a label from the area, in words.
+    const auto inTheWay = [&](const Rect& area) {
+        for (const Shape& shape : block.shapes)
+            if (blocks(shape, area))
+                return shape.crossingAt(area);
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            if (taken[i].overlaps(area))
+                return "\"" + takenBy[i] + "\"";
+        return std::string();
+    };
+
+    struct Placing {
+        Block content;
+        double slack = 0;
+        Point half;
+    };
+    std::vector<Placing> placings;
     for (const Label& label : labels) {
         Block content = label.node.layout(setting.sized(labelSize));
         // A line of text is taller than its letters; a control or a drawn sign is centred as it is.
         const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
         const Point half{content.width / 2, content.height / 2 - slack};
+        placings.push_back({std::move(content), slack, half});
+    }
+    const auto centredOn = [](Point centre, Point half) {
+        return Rect{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+    };
+    // How far along its way a label must stand to leave its anchor itself clear.
+    const auto standOff = [&](const Label& label, Point at, Point half) {
+        double distance = 0;
+        if (label.way != Point{}) {
+            const double clear = label.offAnchor > 0 ? label.offAnchor : label.kind == Kind::Pinned ? 6 : 4;
+            const Rect anchor = Rect{at.x, at.y}.grown(clear);
+            while (centredOn(at + label.way * distance, half).overlaps(anchor))
+                distance += 1;
+        }
+        return distance;
+    };
+    // A label centred on its point cannot move, and an axis number moves only when it must, so every other label
+    // keeps clear of their places.
+    const auto isFixed = [](const Label& label) { return label.kind == Kind::Free && label.way == Point{}; };
+    constexpr auto unreserved = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> reserved(labels.size(), unreserved);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (isFixed(labels[i]) || labels[i].kind == Kind::OnAxis) {
+            const Label& label = labels[i];
+            reserved[i] = taken.size();
+            taken.push_back(centredOn(label.anchor + label.way * standOff(label, label.anchor, placings[i].half),
+                                      placings[i].half));
+            takenBy.push_back(label.node.flat());
+        }
+
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const Label& label = labels[index];
+        auto& [content, slack, half] = placings[index];
         Point at = label.anchor;
-        const auto areaAt = [&](double distance) {
-            const Point corner = at + label.way * distance - half;
-            return Rect{corner.x, corner.y, 2 * half.x, 2 * half.y};
-        };
-        // How far along its way the label must stand to leave the anchor itself clear.
-        const auto offAnchor = [&] {
-            double distance = 0;
-            if (label.way != Point{}) {
-                const Rect anchor = Rect{at.x, at.y}.grown(label.pinned ? 6 : 4);
-                while (areaAt(distance).overlaps(anchor))
-                    distance += 1;
-            }
-            return distance;
-        };
+        const auto areaAt = [&](double distance) { return centredOn(at + label.way * distance, half); };
+        const auto offAnchor = [&] { return standOff(label, at, half); };
+        if (reserved[index] != unreserved)
+            taken[reserved[index]] = {-1e9, -1e9, 0, 0};
 
         double distance = offAnchor();
-        if (label.pinned) {
+        if (label.kind == Kind::OnAxis) {
+            // An axis number keeps to its side of the axis: out along its tick by the least that clears it, or else
+            // at its place, where its backing hides the line under it.
+            constexpr double fromLines = 1;
+            Rect area = areaAt(distance);
+            for (double further = 0; further <= label.reach; further += 0.5)
+                if (const Rect moved = centredOn(area.centre() + label.slide * further, half);
+                    isClear(moved, fromLines, label.room)) {
+                    area = moved;
+                    break;
+                }
+            block.addRoundedRect(area.grown(fromLines), 0, Ink::Paper);
+            at = area.centre();
+            distance = 0;
+        } else if (label.kind == Kind::Pinned) {
             // The given side first, then the opposite one, at each anchor in turn.
             const auto clearSide = [&] {
                 if (!isClear(areaAt(distance)))
                     distance = -distance;
                 return isClear(areaAt(distance));
             };
+            const std::string blocked = inTheWay(areaAt(distance));
             bool placed = clearSide();
             for (std::size_t next = 0; !placed && next < label.along.size(); ++next) {
                 at = label.along[next];
                 distance = offAnchor();
                 placed = clearSide();
             }
-            if (!placed)
+            if (!placed) {
+                block.leftOut.push_back("\"" + label.node.flat() + "\", for " + blocked);
                 continue;
+            }
             // A ruled line would hide a minus sign.
             block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
         } else if (label.way != Point{}) {
@@ -159,7 +224,13 @@ Block Plotter::finish()
                     break;
                 }
         }
-        const Rect area = taken.emplace_back(areaAt(distance));
+        const Rect area = areaAt(distance);
+        if (reserved[index] != unreserved)
+            taken[reserved[index]] = area;
+        else {
+            taken.push_back(area);
+            takenBy.push_back(label.node.flat());
+        }
         extent.insert(extent.end(), {{area.x, area.y - slack}, {area.right(), area.bottom() + slack}});
         block.place(std::move(content), {area.x, area.y - slack});
     }

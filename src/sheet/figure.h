@@ -10,6 +10,10 @@ inline constexpr Pen markPen{Ink::Text, 1.3};          // dashes, arrows, right 
 inline constexpr Pen pickedPen{Ink::Accent, 3.5};      // the side that a step is about
 inline constexpr Pen gridPen{Ink::Rule, 1};            // text may cross these lines
 
+// The size of a scale's numbers: as near the figure's labels (16) and the text around them (17) as the densest scale
+// allows, which numbers every 20 pixels from -9 to 9 and must keep a clear gap between "-9" and "-8".
+inline constexpr int axisNumberSize = 14;
+
 // Draws a figure in pixels, once its scale is known.
 class Plotter
 {
@@ -29,18 +33,30 @@ public:
     // The same for a label that belongs to a whole side: at its middle where that is clear, else at the first clear
     // place of those given along it.
     void pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way);
+    // A number of a scale, which is never left out: beyond the tick on the side given, out along it by the least
+    // that clears every line and label, or else at its place on a backing that hides what runs under it.
+    // The 0 where two axes cross stands close in to the crossing, so that a wide gap parts it from the row of numbers
+    // that it would otherwise join (-1 beside 0 reads -10), and slides the other way to keep that gap.
+    // One that the question adds between the axis's own may move out as far as a second row.
+    void axisNumber(const Node& number, Point tick, Point way, bool added = false);
+    void sharedZero(Point crossing, Point way, Point slide);
     Block finish();
 
     const Setting setting;
     const double scale;
 
 private:
+    enum class Kind { Free, Pinned, OnAxis };
     struct Label {
         Node node;
         Point anchor;
         Point way;
-        bool pinned = false;
+        Kind kind = Kind::Free;
         std::vector<Point> along; // other anchors for a pinned label, tried in turn
+        Point slide;              // for an axis number: the way it moves to stand clear
+        double room = 0;          // for an axis number: the gap it keeps from other labels
+        double offAnchor = 0;     // how far it stands clear of its anchor; 0 for the usual distance
+        double reach = 7;         // for an axis number: how far it may move out
     };
     Block block;
     std::vector<Label> labels;

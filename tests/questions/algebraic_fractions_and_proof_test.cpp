@@ -172,7 +172,10 @@ TEST(GraphicalEquation, WorkedByHand)
     expectHandWorked({
         {"equations3", {1}, {"2"}, {"f(x) = 2x - 2", "g(x) = 2", "The lines cross at (2, 2).", "x = 2"}},
         {"equations3", {2}, {"3"}, {"f(x) = -x + 1", "g(x) = -2", "The lines cross at (3, -2).", "x = 3"}},
-        {"equations3", {3}, {"1"}, {"f(x) = 2x - 2", "g(x) = -2x + 2", "The lines cross at (1, 0).", "x = 1"}},
+        {"equations3",
+         {3},
+         {"1"},
+         {"f(x) = 2x - 2", "g(x) = -2x + 2", "The lines cross at (1, 0), on the x-axis itself", "x = 1"}},
         {"equations3", {4}, {"2"}, {"f(x) = 2x - 7", "g(x) = -x - 1", "The lines cross at (2, -3).", "x = 2"}},
     });
 }

@@ -1,5 +1,8 @@
 #include "questions/algebra_a/inequality1.h"
+#include "questions/question_layout.h"
+#include "questions/registry.h"
 #include "questions/worked_by_hand.h"
+#include "sheet/chart_reading.h"
 
 #include <gmock/gmock.h>
 
@@ -191,6 +194,53 @@ TEST(Inequalities, RegionsWorkedByHand)
     EXPECT_EQ(marksFor("inequality4", {1}, {"8.5"}), "X");
     EXPECT_EQ(marksFor("inequality4", {1}, {"."}), "X");
     EXPECT_EQ(marksFor("inequality4", {1}, {"8.0"}), "T");
+}
+
+// Every number of both axes is read beside its own tick, where boundary lines run through their own numbers and
+// lines cross on an axis: none is dropped, and the one 0 stands once, off both axes.
+TEST(Inequalities, EveryAxisNumberIsReadBesideItsTick)
+{
+    struct NarrowText : Metrics {
+        double width(std::string_view text, const Font&) const override { return 4.0 * text.size(); }
+    } const narrow;
+    const auto range = [](int low, int high) {
+        std::vector<double> numbers;
+        for (int number = low; number <= high; ++number)
+            if (number != 0)
+                numbers.push_back(number);
+        return numbers;
+    };
+    const auto downwards = [](std::vector<double> numbers) {
+        std::ranges::reverse(numbers);
+        return numbers;
+    };
+    struct Drawn {
+        const char* key;
+        int draw;
+        std::vector<double> across, up;
+    };
+    const std::vector<Drawn> charts{
+        {"inequality3", 1, range(-4, 7), downwards(range(-4, 5))},
+        {"inequality3", 2, range(-4, 7), downwards(range(-4, 5))},
+        {"inequality3", 4, range(-4, 7), downwards(range(-4, 5))},
+        {"inequality4", 1, range(-4, 7), downwards(range(-4, 5))},
+        {"inequality4", 3, range(-4, 7), downwards(range(-4, 5))},
+        {"equations3", 1, range(-2, 6), downwards(range(-6, 6))},
+        {"equations3", 2, range(-2, 6), downwards(range(-6, 6))},
+        {"equations3", 3, range(-2, 6), downwards(range(-6, 6))},
+    };
+    for (const auto& [key, draw, across, up] : charts) {
+        RandomSource random(1, {draw});
+        const auto question = createQuestion(key, random);
+        const Block sheet = layoutQuestion(*question, narrow);
+        EXPECT_EQ(numbersRead(sheet, true), across) << key << " " << draw;
+        EXPECT_EQ(numbersRead(sheet, false), up) << key << " " << draw;
+        EXPECT_EQ(
+            std::ranges::count_if(
+                sheet.runs, [](const mp::Run& run) { return run.text == "0" && run.font.size == axisNumberSize; }),
+            1)
+            << key << " " << draw;
+    }
 }
 
 } // namespace mp::test

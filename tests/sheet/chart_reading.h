@@ -43,8 +43,9 @@ inline std::optional<double> numberIn(const std::string& text)
     return value;
 }
 
-// The numbered ticks of one direction: vertical ticks number the horizontal axis, and the other way about.
-inline AxisReading readAxis(const Block& block, bool horizontalAxis)
+// The numbered ticks of one direction, each where it stands and the number a student reads beside it: vertical
+// ticks number the horizontal axis, and the other way about.
+inline std::vector<std::pair<double, double>> numberedTicks(const Block& block, bool horizontalAxis)
 {
     std::vector<std::pair<double, double>> ticks; // where, and the number
     for (const Shape& shape : block.shapes) {
@@ -79,6 +80,23 @@ inline AxisReading readAxis(const Block& block, bool horizontalAxis)
         if (const auto number = numberIn(words); number && centred)
             ticks.push_back({horizontalAxis ? tick.x : tick.y, *number});
     }
+    return ticks;
+}
+
+// The numbers of one direction, in order along it.
+inline std::vector<double> numbersRead(const Block& block, bool horizontalAxis)
+{
+    auto ticks = numberedTicks(block, horizontalAxis);
+    std::ranges::sort(ticks);
+    std::vector<double> numbers;
+    for (const auto& [where, number] : ticks)
+        numbers.push_back(number);
+    return numbers;
+}
+
+inline AxisReading readAxis(const Block& block, bool horizontalAxis)
+{
+    const auto ticks = numberedTicks(block, horizontalAxis);
     if (ticks.size() < 2)
         return {};
     const auto [low, high] = std::ranges::minmax(ticks);

@@ -50,15 +50,66 @@ TEST(CoordinateGrid, APointLiesLevelWithItsNumbersAtAnyScale)
     EXPECT_NEAR(placesOf("60", block).at(0).y, dot.y, 1);
 }
 
-TEST(CoordinateGrid, ANumberUnderALineChangesSidesOrIsLeftOut)
+// A paper patch drawn after the last line that crosses the area, so that the line stops short of the number.
+bool isBacked(const Block& block, Point number)
+{
+    bool backed = false;
+    for (const Shape& shape : block.shapes) {
+        if (shape.obstacle && shape.crosses(Rect{number.x, number.y}.grown(2)))
+            backed = false;
+        if (shape.fill == Ink::Paper && boundsOf(shape.points).contains(Rect{number.x, number.y}))
+            backed = true;
+    }
+    return backed;
+}
+
+TEST(CoordinateGrid, ANumberUnderALineKeepsItsSideOnABackingOrMovesOutAlongItsTick)
 {
     const CoordinateGrid grid({0, 9}, {-1, 1}, 40);
     Figure figure = grid.figure();
-    figure.line(grid.at({{3, 0}, {3, -1}})).line(grid.at({{5, 1}, {5, -1}}));
+    // Lines down through the places of 3 and 5, and one that grazes the top of the place of 6.
+    figure.line(grid.at({{3, 0}, {3, -1}})).line(grid.at({{5, 1}, {5, -1}})).line(grid.at({{5.8, -0.2}, {6.2, -0.2}}));
     const Block block = Node(figure).layout({narrow, 400});
-    EXPECT_LT(placesOf("3", block).at(0).y, placesOf("4", block).at(0).y - 10);
-    EXPECT_TRUE(placesOf("5", block).empty());
-    EXPECT_EQ(placesOf("0", block).size(), 1);
+    const double row = placesOf("4", block).at(0).y;
+    for (const char* number : {"3", "5"}) {
+        ASSERT_EQ(placesOf(number, block).size(), 1) << number;
+        EXPECT_NEAR(placesOf(number, block)[0].y, row, 0.01) << number;
+        EXPECT_TRUE(isBacked(block, placesOf(number, block)[0])) << number;
+    }
+    // Out along its tick by a few pixels, still under it, and clear of the line at 8 pixels below the axis.
+    const Point six = placesOf("6", block).at(0);
+    EXPECT_NEAR(six.x, placesOf("4", block)[0].x + 80, 0.01);
+    EXPECT_GT(six.y, row + 1);
+    EXPECT_LT(six.y, row + 8);
+    EXPECT_FALSE(isBacked(block, six) && six.y == row);
+    // At the end of the x-axis, the 0 stands with the numbers of the y-axis.
+    ASSERT_EQ(placesOf("0", block).size(), 1);
+    EXPECT_NEAR(placesOf("0", block)[0].y, placesOf("4", block)[0].y - 14.22, 20);
+    EXPECT_LT(placesOf("0", block)[0].x, placesOf("1", block)[0].x - 20);
+}
+
+TEST(CoordinateGrid, TheSharedZeroStandsApartFromTheNumbersBesideIt)
+{
+    // At 27 pixels a unit, as the shaded regions are drawn, with a line through the origin's lower left corner.
+    const CoordinateGrid grid({-4, 7}, {-4, 5}, 27);
+    Figure figure = grid.figure();
+    figure.line(grid.at({{-4, -4}, {5, 5}}));
+    const Block block = Node(figure).layout({narrow, 400});
+    const auto numbers = test::readChart(block);
+    EXPECT_NEAR(numbers.across.fromValue, -4, 1e-9);
+    EXPECT_NEAR(numbers.across.toValue, 7, 1e-9);
+    EXPECT_NEAR(numbers.up.fromValue, 5, 1e-9);
+    EXPECT_NEAR(numbers.up.toValue, -4, 1e-9);
+    std::vector<Rect> zeros, minusOnes;
+    for (const mp::Run& run : block.runs)
+        if (run.text == "0" || run.text == "−1")
+            (run.text == "0" ? zeros : minusOnes).push_back(run.inkBounds());
+    ASSERT_EQ(zeros.size(), 1);
+    ASSERT_EQ(minusOnes.size(), 2);
+    // The -1 of the x-axis is the higher of the two; the 0 keeps a wide gap from it, so they never read as -10.
+    const Rect xMinusOne = std::ranges::min(minusOnes, {}, &Rect::y);
+    EXPECT_GE(zeros[0].x - xMinusOne.right(), 5);
+    EXPECT_LT(zeros[0].y, xMinusOne.y);
 }
 
 TEST(Chart, BarsOfUnequalWidthsReadBackOffTheirOwnAxes)

@@ -69,11 +69,11 @@ Node areaundergraph::carGraph(double width, double height, int shadedStretch) co
     if (shadedStretch > 0)
         graph.shade(stretches.at(shadedStretch - 1));
     graph.polyline(corners);
-    graph.label({0, 1}, maths("v"), {-1, 0});
-    graph.label({8, 0}, text("8"), {0, -1});
+    graph.yNumber(1, maths("v"));
+    graph.xNumber(8, 8);
     // The end time is numbered unless the time axis already numbers it.
     if (endTime() % 5 != 0)
-        graph.label({end, 0}, Node(endTime()).named("dynamicbox1"), {0, -1});
+        graph.xNumber(end, Node(endTime()).named("dynamicbox1"));
     return graph;
 }
 

@@ -40,7 +40,9 @@ std::array<int, 3> graphtransformations1::shown() const
 
 Node graphtransformations1::graph(int transformation, double size, bool marksVertex)
 {
-    Chart chart(CoordinateGrid({-5, 7, 2, 1}, {-6, 6, 2, 1}, size / 12));
+    // From -4 to 6 across, which holds every vertex and crossing, and a little taller than wide: four in a row are
+    // small, and so they keep -2 clear of the 0 beside it and of the -2 below it.
+    Chart chart(CoordinateGrid({-4, 6, 2, 1}, {-6, 6, 2, 1}, size, size * 1.4));
     if (transformation == 0)
         return chart.curve(f);
     const GraphTransformation& t = transformations().at(transformation - 1);
@@ -59,11 +61,11 @@ void graphtransformations1::setupquestion()
         return column({std::move(graph), std::move(caption)}, 4, Align::Centre)
             .named("quadgraph" + std::to_string(clip));
     };
-    std::vector<Node> graphs{captioned(graph(0, 130), maths("y = f(x)"), 1)};
+    std::vector<Node> graphs{captioned(graph(0, 120), maths("y = f(x)"), 1)};
     const std::array<int, 3> answers = shown();
     for (std::size_t i = 0; i < answers.size(); ++i)
         graphs.push_back(
-            captioned(graph(answers[i], 130), text("Graph *{}*", graphLetters[i]), static_cast<int>(i) + 2));
+            captioned(graph(answers[i], 120), text("Graph *{}*", graphLetters[i]), static_cast<int>(i) + 2));
     std::vector<Node> list;
     int number = 0;
     for (const GraphTransformation& t : transformations())

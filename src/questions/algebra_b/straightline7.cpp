@@ -18,9 +18,9 @@ const std::array<std::vector<LetteredPoint>, 4> quadrants{{
 
 } // namespace
 
-Node straightline7::grid(double size, const std::vector<Point>& picked)
+Node straightline7::grid(double width, double height, const std::vector<Point>& picked)
 {
-    Chart chart(CoordinateGrid({-9, 9, 1, 1}, {-9, 9, 1, 1}, size / 18));
+    Chart chart(CoordinateGrid({-9, 9, 1, 1}, {-9, 9, 1, 1}, width, height));
     for (const auto& quadrant : quadrants)
         for (const LetteredPoint& point : quadrant) {
             const bool isPicked = std::ranges::find(picked, point.at) != picked.end();
@@ -44,7 +44,9 @@ void straightline7::setupquestion()
     U2qu12c = randomInRange(lowhighU2qu12c);
     U2qu12d = randomInRange(lowhighU2qu12d);
 
-    sayBeside(Node(grid(430)).named("grid"), text("Write the coordinates of each point."));
+    // A shade taller than wide, so that -1 under the x-axis stands clear of -1 beside the y-axis, while the answer
+    // rows keep their width beside it.
+    sayBeside(Node(grid(430, 441)).named("grid"), text("Write the coordinates of each point."));
     int part = 0;
     for (const LetteredPoint& point : asked()) {
         const Node letter = text("{}", point.letter).named("point" + std::to_string(++part));

@@ -29,7 +29,7 @@ public:
     // The letters asked, one for each part.
     std::array<LetteredPoint, 4> asked() const;
     // The grid with all its letters, the points given picked out in red.
-    static Node grid(double size, const std::vector<Point>& picked = {});
+    static Node grid(double width, double height, const std::vector<Point>& picked = {});
 
 private:
     void setupquestion() override;

@@ -4,9 +4,11 @@
 
 namespace mp {
 
-Node transformationGrid(const SixShapes& shapes, int low, int high)
+Node transformationGrid(const SixShapes& shapes, int low, int high, bool numbersAfter)
 {
-    const CoordinateGrid paper({double(low), double(high), 1, 1}, {double(low), double(high), 1, 1}, 30);
+    GridAxis axis{double(low), double(high), 1, 1};
+    axis.numbersAfter = numbersAfter;
+    const CoordinateGrid paper(axis, axis, 30);
     Figure drawing = paper.figure();
     for (char letter = 'A'; const auto& corners : shapes)
         drawLetteredTriangle(drawing, paper, letter++, corners);

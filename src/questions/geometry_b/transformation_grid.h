@@ -31,8 +31,9 @@ inline constexpr SixShapes combinedTransformationShapes{{
     {{{-1, 3}, {-1, 5}, {-3, 3}}},    // F
 }};
 
-// The shapes on a grid that runs from low to high both ways.
-Node transformationGrid(const SixShapes& shapes, int low, int high);
+// The shapes on a grid that runs from low to high both ways; its numbers above and right of the axes where the
+// shapes fill the spaces below and left of them.
+Node transformationGrid(const SixShapes& shapes, int low, int high, bool numbersAfter = false);
 
 // The letters B to F to choose from, as options opt1 to opt5.
 Choice shapeLetters(std::string name);

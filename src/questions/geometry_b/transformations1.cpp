@@ -46,7 +46,8 @@ private:
         U3qu8e = randomInRange({1, 3});
         names = {"transqu", "U3qu8ansbox", "U3hqu8ans"};
 
-        sayBeside(transformationGrid(simpleTransformationShapes, -5, 5));
+        // C fills the space left of the y-axis at 1, and F the space under the x-axis at 3.
+        sayBeside(transformationGrid(simpleTransformationShapes, -5, 5, true));
         const Asked& shape = shapeAsked[U3qu8c - 1];
         ask(text(shape.question), shapeLetters("optno1")).isOption(shape.option).showsWords(text(shape.answer));
 

@@ -71,7 +71,8 @@ Chart ratio15::curveGraph(bool withTriangle) const
     chart.point(at, PointStyle::Dot);
     if (withTriangle) {
         const Point to{at.x + shown.run(), tangent(at.x + shown.run())};
-        chart.gradientTriangle(at, to, Node(shown.run()), Node(to.y - at.y));
+        // A level tangent has no rise to draw, so no side for its 0 to stand by; the page gives it.
+        chart.gradientTriangle(at, to, Node(shown.run()), to.y == at.y ? Node() : Node(to.y - at.y));
     }
     return chart;
 }

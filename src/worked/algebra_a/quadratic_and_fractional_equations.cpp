@@ -13,9 +13,13 @@ Page fromTheGraph(const equations3& q)
         .show(q.eqngraph1(true))
         .step("Each side of $f(x) = g(x)$ is the $y$ of one of the lines. The two sides are equal where the lines "
               "cross, since there both lines have the same $y$.")
-        .step(text("The lines cross at ({}, {}). Follow the dashed line from the crossing to the horizontal axis: its "
-                   "$x$ is {}.",
-                   crossing.x, crossing.y, crossing.x))
+        // A crossing on the x-axis has no dashed line down to it.
+        .step(
+            crossing.y == 0
+                ? text("The lines cross at ({}, 0), on the x-axis itself: its $x$ is {}.", crossing.x, crossing.x)
+                : text("The lines cross at ({}, {}). Follow the dashed line from the crossing to the horizontal axis: "
+                       "its $x$ is {}.",
+                       crossing.x, crossing.y, crossing.x))
         .step("That $x$ is the solution. The $y$ of the crossing is the value of both sides there, and is not asked "
               "for.")
         .answer(working(1, "x = {}", crossing.x));

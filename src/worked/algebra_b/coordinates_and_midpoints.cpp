@@ -17,7 +17,7 @@ Page readingCoordinates(const straightline7& q)
         read += fmt::format("{}*{}* is ({}, {})", read.empty() ? "" : ", ", point.letter, point.at.x, point.at.y);
     }
     return page("Reading coordinates in all four quadrants")
-        .show(centred(straightline7::grid(360, points)))
+        .show(centred(straightline7::grid(360, 360, points)))
         .step("Start where the two axes cross, at (0, 0).")
         .step(text("Go along the x-axis until you are right under or over the point. Right of (0, 0) is positive, "
                    "left is negative. That number is $x$."))
