@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -392,6 +393,34 @@ TEST(AlgebraB, EachCosineCurveReadsBackOffItsAxes)
         EXPECT_NEAR(m.front().x, 180, 1);
         EXPECT_NEAR(m.front().y, -1, 0.02);
     }
+}
+
+// The question's own graph shows its strips, each read back off the axes: the edges every 2 seconds and the curve's
+// heights there, 0, 3, 4, 3, 0 on the curve that bends down and 5, 2, 1, 2, 5 on the one that bends up.
+TEST(AlgebraB, TheQuestionsStripsReadBackOffItsAxes)
+{
+    const std::array<std::array<double, 5>, 2> heights{{{0, 3, 4, 3, 0}, {5, 2, 1, 2, 5}}};
+    for (int graph = 1; graph <= 2; ++graph)
+        for (int strips = 1; strips <= 2; ++strips) {
+            RandomSource random(1, {graph, strips});
+            const auto question = createQuestion("areaundergraph2", random);
+            const Block chart = question->sections().at(0).sideFigure.layout({metrics, 800});
+            const ChartReading reading = readChart(chart);
+            std::vector<std::array<Point, 4>> drawn;
+            for (const Shape& shape : chart.shapes)
+                if (shape.within && shape.pen.ink == Ink::Accent && shape.points.size() == 4)
+                    drawn.push_back({reading.value(shape.points[0]), reading.value(shape.points[1]),
+                                     reading.value(shape.points[2]), reading.value(shape.points[3])});
+            ASSERT_EQ(drawn.size(), strips == 1 ? 4u : 3u) << graph << " " << strips;
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                const auto& [footLeft, topLeft, topRight, footRight] = drawn[i];
+                EXPECT_NEAR(footLeft.x, 2.0 * i, 0.02);
+                EXPECT_NEAR(footRight.x, 2.0 * i + 2, 0.02);
+                EXPECT_NEAR(footLeft.y, 0, 0.02);
+                EXPECT_NEAR(topLeft.y, heights[graph - 1][i], 0.02) << graph << " strip " << i;
+                EXPECT_NEAR(topRight.y, heights[graph - 1][i + 1], 0.02) << graph << " strip " << i;
+            }
+        }
 }
 
 } // namespace mp::test
