@@ -95,9 +95,9 @@ void Plotter::pin(const Node& label, Point anchor, Point way)
     labels.push_back({label, anchor, way, true});
 }
 
-void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way)
+void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way, bool backed)
 {
-    labels.push_back({label, anchor, way, true, std::move(along)});
+    labels.push_back({label, anchor, way, true, std::move(along), backed});
 }
 
 Block Plotter::finish()
@@ -150,7 +150,8 @@ Block Plotter::finish()
             if (!placed)
                 continue;
             // A ruled line would hide a minus sign.
-            block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
+            if (label.backed)
+                block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
         } else if (label.way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
             for (double further = distance; further < distance + 70; further += 1.5)
@@ -320,6 +321,22 @@ Figure& Figure::dimension(Point from, Point to, Node label)
         drawArrowhead(plotter, end, unit(end - start), markPen);
         plotter.label(label, midpoint(start, end), out);
     });
+}
+
+Figure& Figure::inner(Point from, Point to, Node label, Point way)
+{
+    return add({from, to}, label, [=](Plotter& plotter) {
+        // From the middle outwards, a little further each time, on both sides of it.
+        std::vector<Point> along;
+        for (const double share : {0.4, 0.6, 0.3, 0.7, 0.25, 0.75, 0.2, 0.8})
+            along.push_back(plotter.pixel(from + (to - from) * share));
+        plotter.pinAlong(label, plotter.pixel(midpoint(from, to)), std::move(along), unit(flipped(way)), false);
+    });
+}
+
+Figure& Figure::hiddenFace(Point on, Point off, Node label)
+{
+    return arrow(off, on, hiddenPen).label(off, std::move(label), off - on);
 }
 
 Figure& Figure::corner(Point at, Node label)

@@ -27,8 +27,8 @@ public:
     // Sets a label that would mislead anywhere but by its anchor: on the side given, or else opposite, or not at all.
     void pin(const Node& label, Point anchor, Point way);
     // The same for a label that belongs to a whole side: at its middle where that is clear, else at the first clear
-    // place of those given along it.
-    void pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way);
+    // place of those given along it. A label inside a shape goes unbacked, so the shape's fill shows round it.
+    void pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way, bool backed = true);
     Block finish();
 
     const Setting setting;
@@ -41,6 +41,7 @@ private:
         Point way;
         bool pinned = false;
         std::vector<Point> along; // other anchors for a pinned label, tried in turn
+        bool backed = true;       // a pinned label stands on paper
     };
     Block block;
     std::vector<Label> labels;
@@ -78,6 +79,12 @@ public:
     Figure& side(Point from, Point to, Node label);
     // A double arrow, a little to the right of the stretch that it measures.
     Figure& dimension(Point from, Point to, Node label);
+    // A length inside the figure, such as a triangle's height: beside its own line, on the side given or else the
+    // other, at its middle or the nearest clear place along it, so that it never strays out past another line.
+    Figure& inner(Point from, Point to, Node label, Point way);
+    // The letter of a face that cannot be seen, such as a solid's base: set off the solid, with a dashed arrow to a
+    // point of that face.
+    Figure& hiddenFace(Point on, Point off, Node label);
     // Beside a point, away from the middle of the figure.
     Figure& corner(Point at, Node label);
     // Beside a point in the direction given, or centred on it.
