@@ -1,6 +1,7 @@
 #include "sheet/block.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace mp {
@@ -49,6 +50,23 @@ bool Shape::crosses(const Rect& area) const
     return closed && !points.empty() && area.isCrossedBy(points.back(), points.front());
 }
 
+std::string Shape::crossingAt(const Rect& area) const
+{
+    const auto said = [&](Point from, Point to) {
+        const auto at = [](Point point) {
+            return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")";
+        };
+        return std::string(pen.ink == Ink::None ? "the edge of a region" : "the line") + " from " + at(from) + " to " +
+               at(to);
+    };
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (area.isCrossedBy(points[i - 1], points[i]))
+            return said(points[i - 1], points[i]);
+    if (closed && !points.empty() && area.isCrossedBy(points.back(), points.front()))
+        return said(points.back(), points.front());
+    return {};
+}
+
 void Block::place(Block other, Point at)
 {
     other.shift(at);
@@ -56,6 +74,7 @@ void Block::place(Block other, Point at)
     moveInto(runs, other.runs);
     moveInto(controls, other.controls);
     moveInto(playbacks, other.playbacks);
+    moveInto(leftOut, other.leftOut);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }

@@ -3,6 +3,7 @@
 #include "maths/geometry.h"
 #include "sheet/ink.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ struct Run {
     std::string text;
     Font font;
     Ink ink = Ink::Text;
+    // The runs of one text share it, so that they may stand close; those of separate texts must not.
+    std::uint32_t piece = 0;
 
     // What the letters cover, without the space between lines.
     Rect inkBounds() const { return {at.x, at.y - 0.73 * font.size, width, 0.8 * font.size}; }
@@ -71,11 +74,15 @@ struct Shape {
     Pen pen;
     bool closed = false;
     Ink fill = Ink::None;
-    bool obstacle = false; // a line of a figure, which no text may cross
+    bool obstacle = false; // a line or region edge of a figure, which no text may cross
     // For a mark plotted on axes: the area of the axes, which it must not leave.
     std::optional<Rect> within;
 
     bool crosses(const Rect& area) const;
+    // A filled region's outline is seen, with or without a pen, unless it is filled with the paper.
+    bool hasEdge() const { return pen.ink != Ink::None || (closed && fill != Ink::None && fill != Ink::Paper); }
+    // The first of its strokes that crosses the area, in words, such as "the line from (10, 4) to (60, 4)".
+    std::string crossingAt(const Rect& area) const;
 };
 
 // Where a control stands: a box to type in, something to press or drag, or a cross that opens a worked solution.
@@ -100,6 +107,8 @@ struct Block {
     std::vector<std::shared_ptr<Playback>> playbacks;
 
     bool wrapped = false; // a text of several lines
+    // The labels that a figure could find no place for, each with what stood in its way.
+    std::vector<std::string> leftOut;
 
     double depth() const { return height - baseline; }
 

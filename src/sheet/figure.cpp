@@ -70,7 +70,9 @@ std::vector<Point> toPixels(const Plotter& plotter, std::vector<Point> points)
 
 void Plotter::draw(std::vector<Point> pixels, Pen pen, bool closed, Ink fill)
 {
-    block.shapes.push_back({std::move(pixels), pen, closed, fill, pen.ink != Ink::None && pen.ink != gridPen.ink});
+    Shape shape{std::move(pixels), pen, closed, fill};
+    shape.obstacle = shape.hasEdge() && pen.ink != gridPen.ink;
+    block.shapes.push_back(std::move(shape));
 }
 
 void Plotter::plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed, Ink fill)
@@ -107,10 +109,24 @@ Block Plotter::finish()
         extent.insert(extent.end(), shape.points.begin(), shape.points.end());
 
     std::vector<Rect> taken;
+    std::vector<std::string> takenBy; // the text of each label placed
+    const auto blocks = [&](const Shape& shape, const Rect& area) {
+        return shape.obstacle && shape.pen.ink != Ink::None && shape.crosses(area);
+    };
     const auto isClear = [&](const Rect& area) {
-        const auto crosses = [&](const Shape& shape) { return shape.obstacle && shape.crosses(area); };
+        const auto crosses = [&](const Shape& shape) { return blocks(shape, area); };
         const auto overlaps = [&](const Rect& other) { return other.overlaps(area); };
         return std::ranges::none_of(block.shapes, crosses) && std::ranges::none_of(taken, overlaps);
+    };
+    // What keeps a label from the area, in words.
+    const auto inTheWay = [&](const Rect& area) {
+        for (const Shape& shape : block.shapes)
+            if (blocks(shape, area))
+                return shape.crossingAt(area);
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            if (taken[i].overlaps(area))
+                return "\"" + takenBy[i] + "\"";
+        return std::string();
     };
     for (const Label& label : labels) {
         Block content = label.node.layout(setting.sized(labelSize));
@@ -141,14 +157,17 @@ Block Plotter::finish()
                     distance = -distance;
                 return isClear(areaAt(distance));
             };
+            const std::string blocked = inTheWay(areaAt(distance));
             bool placed = clearSide();
             for (std::size_t next = 0; !placed && next < label.along.size(); ++next) {
                 at = label.along[next];
                 distance = offAnchor();
                 placed = clearSide();
             }
-            if (!placed)
+            if (!placed) {
+                block.leftOut.push_back("\"" + label.node.flat() + "\", for " + blocked);
                 continue;
+            }
             // A ruled line would hide a minus sign.
             if (label.backed)
                 block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
@@ -161,6 +180,7 @@ Block Plotter::finish()
                 }
         }
         const Rect area = taken.emplace_back(areaAt(distance));
+        takenBy.push_back(label.node.flat());
         extent.insert(extent.end(), {{area.x, area.y - slack}, {area.right(), area.bottom() + slack}});
         block.place(std::move(content), {area.x, area.y - slack});
     }

@@ -4,6 +4,7 @@
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace mp {
 
@@ -118,7 +119,17 @@ bool Node::isText() const
 
 Block Node::layout(const Setting& setting) const
 {
-    return data ? data->layout(setting) : Block{};
+    if (!data)
+        return {};
+    Block block = data->layout(setting);
+    // The pieces of a text, such as a power or a fraction inside it, are spaced by the text itself.
+    if (isText()) {
+        static std::atomic<std::uint32_t> pieces = 0;
+        const std::uint32_t piece = ++pieces;
+        for (Run& run : block.runs)
+            run.piece = piece;
+    }
+    return block;
 }
 
 void Node::collectTexts(std::vector<NamedText>& texts, bool namedOnly) const

@@ -1,3 +1,4 @@
+#include "sheet/arrange.h"
 #include "sheet/coordinate_grid.h"
 #include "sweep/sweep.h"
 
@@ -43,6 +44,8 @@ TEST(SweepChecks, EachCatchesItsFault)
     EXPECT_EQ(faultsOf([](Spoilt&, Part&) {}), "{}");
     // A part that nothing asks for its places asks for them itself.
     EXPECT_EQ(faultsOf([](Spoilt&, Part& part) { part.equalsRounded(7.125, 2); }), "{}");
+    // Two pixels between separate texts is enough.
+    EXPECT_EQ(faultsOf([](Spoilt&, Part& part) { part.figure(row({"-1", "0"}, 2)); }), "{}");
 
     const auto accepting = [](EntryTest check) { return [=](Spoilt&, Part& part) { part.accepts(check); }; };
     const auto drawing = [](Node figure) { return [=](Spoilt&, Part& part) { part.figure(figure); }; };
@@ -71,7 +74,18 @@ TEST(SweepChecks, EachCatchesItsFault)
         {"cut off", [](Spoilt&, Part& part) { part.equals(123456789012.0); }},
         {"the panel has", drawing(Figure(100, 900).line({{0, 0}, {0, 1}}))},
         {"overlaps", drawing(Figure(100, 100).label({}, "A").label({}, "B"))},
-        {"a line crosses", drawing(Figure(100, 100).line({{-1, 0}, {1, 0}}).label({}, "A"))},
+        {") crosses \\\"A", drawing(Figure(100, 100).line({{-1, 0}, {1, 0}}).label({}, "A"))},
+        // Text needs a clear gap from the edge of a shaded region and from the text beside it.
+        {"the edge of a region from",
+         drawing(Figure(100, 100).polygon({{0, -1}, {0, 1}, {1, 1}, {1, -1}}, Ink::Tint, noPen).label({}, "A"))},
+        {"1\\\" stands 1.0 pixels from", drawing(row({"-1", "0"}, 1))},
+        {"leaves out \\\"4\\\", for the line from (-50, 0) to (50, 0)",
+         drawing(Figure(100, 100)
+                     .line({{-1, 0}, {1, 0}})
+                     .add({}, {},
+                          [](Plotter& plotter) {
+                              plotter.pin("4", plotter.pixel({0, 0}), {1, 0});
+                          }))},
         {"a plotted mark leaves its axes",
          drawing(Figure(100, 100).add({{0, 0}, {1, 1}}, {},
                                       [](Plotter& plotter) {
