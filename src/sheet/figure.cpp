@@ -151,11 +151,13 @@ Block Plotter::finish()
 
         double distance = offAnchor();
         if (label.pinned) {
-            // The given side first, then the opposite one, at each anchor in turn.
+            // The given side first, then the opposite one, at each anchor in turn. With no backing of its own, a
+            // label keeps the clearance that any other label keeps from the lines round it.
+            const double clearance = label.backed ? 0 : labelClearance;
             const auto clearSide = [&] {
-                if (!isClear(areaAt(distance)))
+                if (!isClear(areaAt(distance).grown(clearance)))
                     distance = -distance;
-                return isClear(areaAt(distance));
+                return isClear(areaAt(distance).grown(clearance));
             };
             const std::string blocked = inTheWay(areaAt(distance));
             bool placed = clearSide();
@@ -348,7 +350,7 @@ Figure& Figure::inner(Point from, Point to, Node label, Point way)
     return add({from, to}, label, [=](Plotter& plotter) {
         // From the middle outwards, a little further each time, on both sides of it.
         std::vector<Point> along;
-        for (const double share : {0.4, 0.6, 0.3, 0.7, 0.25, 0.75, 0.2, 0.8})
+        for (const double share : {0.4, 0.6, 0.3, 0.7, 0.25, 0.75, 0.2, 0.8, 0.15, 0.85})
             along.push_back(plotter.pixel(from + (to - from) * share));
         plotter.pinAlong(label, plotter.pixel(midpoint(from, to)), std::move(along), unit(flipped(way)), false);
     });

@@ -57,7 +57,7 @@ Figure PrismSolids::cuboidFigure(bool lettered) const
 Figure PrismSolids::prismFigure(bool lettered) const
 {
     // One shape for every triangle, as the flattest would hide its height.
-    constexpr double base = 4, height = 2.6, depth = 4.5;
+    constexpr double base = 4, height = 2.6, depth = 3.6;
     const Polyhedron solid = prism({{0, 0}, {base, 0}, {base / 2, height}}, depth);
     Figure figure(210, 125);
     drawSolid(figure, solid);
@@ -73,7 +73,7 @@ Figure PrismSolids::prismFigure(bool lettered) const
         // The base lies wholly behind the front and the right-hand sloping face, so its letter stands off the solid.
         figure.label({2.9, 0.45}, letter("A"), {0.1, 0})
             .hiddenFace(projected({0.8, 0, 1}), {-0.4, -0.55}, letter("B"))
-            .label({4.7, 2.5}, letter("C"), {0.1, 0});
+            .label(midpoint(midpoint(solid.at(1), solid.at(5)), midpoint(solid.at(2), solid.at(4))), letter("C"));
     return figure;
 }
 
