@@ -92,6 +92,12 @@ void Plotter::label(const Node& label, Point anchor, Point way)
         labels.push_back({label, anchor, way});
 }
 
+void Plotter::angleLabel(const Node& label, Point vertex, Point anchor, Point way, double spread)
+{
+    if (label)
+        labels.push_back({label, anchor, way, false, {}, true, vertex, spread});
+}
+
 void Plotter::pin(const Node& label, Point anchor, Point way)
 {
     labels.push_back({label, anchor, way, true});
@@ -134,14 +140,15 @@ Block Plotter::finish()
         const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
         const Point half{content.width / 2, content.height / 2 - slack};
         Point at = label.anchor;
+        Point way = label.way;
         const auto areaAt = [&](double distance) {
-            const Point corner = at + label.way * distance - half;
+            const Point corner = at + way * distance - half;
             return Rect{corner.x, corner.y, 2 * half.x, 2 * half.y};
         };
         // How far along its way the label must stand to leave the anchor itself clear.
         const auto offAnchor = [&] {
             double distance = 0;
-            if (label.way != Point{}) {
+            if (way != Point{}) {
                 const Rect anchor = Rect{at.x, at.y}.grown(label.pinned ? 6 : 4);
                 while (areaAt(distance).overlaps(anchor))
                     distance += 1;
@@ -173,13 +180,46 @@ Block Plotter::finish()
             // A ruled line would hide a minus sign.
             if (label.backed)
                 block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
-        } else if (label.way != Point{}) {
+        } else if (way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
-            for (double further = distance; further < distance + 70; further += 1.5)
-                if (isClear(areaAt(further).grown(labelClearance))) {
-                    distance = further;
-                    break;
+            const auto clearAlong = [&] {
+                const double start = offAnchor();
+                for (double further = start; further < start + 70; further += 1.5)
+                    if (isClear(areaAt(further).grown(labelClearance))) {
+                        distance = further;
+                        return true;
+                    }
+                return false;
+            };
+            bool placed = clearAlong();
+            // An angle's label may turn towards either arm, a third of the spread at a time, to the clear place
+            // nearest its arc.
+            if (!placed && label.spread > 0) {
+                const Point reach = label.anchor - label.vertex;
+                const auto turned = [](Point step, double turn) {
+                    return Point{step.x * cosDegrees(turn) - step.y * sinDegrees(turn),
+                                 step.x * sinDegrees(turn) + step.y * cosDegrees(turn)};
+                };
+                double nearest = 1e9, bestTurn = 0;
+                for (const double share : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
+                    const double turn = label.spread * share / 3;
+                    at = label.vertex + turned(reach, turn);
+                    way = turned(label.way, turn);
+                    if (clearAlong() && distance < nearest - 1e-9) {
+                        nearest = distance;
+                        bestTurn = turn;
+                        placed = true;
+                    }
                 }
+                at = label.vertex + turned(reach, bestTurn);
+                way = turned(label.way, bestTurn);
+                distance = nearest;
+            }
+            if (!placed) {
+                at = label.anchor;
+                way = label.way;
+                distance = offAnchor();
+            }
         }
         const Rect area = taken.emplace_back(areaAt(distance));
         takenBy.push_back(label.node.flat());
@@ -291,7 +331,8 @@ Figure& Figure::angleMark(Point vertex, double from, double sweep, Node label, I
         const Point centre = plotter.pixel(vertex);
         const Point way = polar(1, -(from + sweep / 2));
         plotter.draw(arcPoints(centre, radius, -from, -(from + sweep)), {ink, 1.6});
-        plotter.label(label, centre + way * radius, way);
+        // Short of the arms by a few degrees, so that a turned label still stands inside the angle.
+        plotter.angleLabel(label, centre, centre + way * radius, way, std::max(0.0, std::abs(sweep) / 2 - 8));
     });
 }
 

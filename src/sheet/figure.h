@@ -24,6 +24,9 @@ public:
     void rule(Point from, Point to, Pen pen);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
     void label(const Node& label, Point anchor, Point way);
+    // The label of an angle at that vertex, first along the way given; if nothing is clear that way, turned towards
+    // either arm by up to the spread, in degrees, with the anchor at the same distance from the vertex.
+    void angleLabel(const Node& label, Point vertex, Point anchor, Point way, double spread);
     // Sets a label that would mislead anywhere but by its anchor: on the side given, or else opposite, or not at all.
     void pin(const Node& label, Point anchor, Point way);
     // The same for a label that belongs to a whole side: at its middle where that is clear, else at the first clear
@@ -42,6 +45,8 @@ private:
         bool pinned = false;
         std::vector<Point> along; // other anchors for a pinned label, tried in turn
         bool backed = true;       // a pinned label stands on paper
+        Point vertex;             // of an angle, whose label may turn about it
+        double spread = 0;
     };
     Block block;
     std::vector<Label> labels;
