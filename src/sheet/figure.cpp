@@ -196,10 +196,7 @@ Block Plotter::finish()
             // nearest its arc.
             if (!placed && label.spread > 0) {
                 const Point reach = label.anchor - label.vertex;
-                const auto turned = [](Point step, double turn) {
-                    return Point{step.x * cosDegrees(turn) - step.y * sinDegrees(turn),
-                                 step.x * sinDegrees(turn) + step.y * cosDegrees(turn)};
-                };
+                const auto turned = [](Point step, double turn) { return polar(length(step), direction(step) + turn); };
                 double nearest = 1e9, bestTurn = 0;
                 for (const double share : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
                     const double turn = label.spread * share / 3;
@@ -386,7 +383,7 @@ Figure& Figure::dimension(Point from, Point to, Node label)
     });
 }
 
-Figure& Figure::inner(Point from, Point to, Node label, Point way)
+Figure& Figure::lengthInside(Point from, Point to, Node label, Point way)
 {
     return add({from, to}, label, [=](Plotter& plotter) {
         // From the middle outwards, a little further each time, on both sides of it.

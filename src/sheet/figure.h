@@ -86,7 +86,7 @@ public:
     Figure& dimension(Point from, Point to, Node label);
     // A length inside the figure, such as a triangle's height: beside its own line, on the side given or else the
     // other, at its middle or the nearest clear place along it, so that it never strays out past another line.
-    Figure& inner(Point from, Point to, Node label, Point way);
+    Figure& lengthInside(Point from, Point to, Node label, Point way);
     // The letter of a face that cannot be seen, such as a solid's base: set off the solid, with a dashed arrow to a
     // point of that face.
     Figure& hiddenFace(Point on, Point off, Node label);

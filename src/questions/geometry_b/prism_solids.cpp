@@ -65,7 +65,7 @@ Figure PrismSolids::prismFigure(bool lettered) const
     const Point apex{base / 2, height};
     figure.line({foot, apex}, hiddenPen)
         .rightAngle({0, 0}, foot, apex) // on the left, leaving the right of the height for its length
-        .inner(foot, apex, lengthLabel(4, triangleHeight()), {1, 0})
+        .lengthInside(foot, apex, lengthLabel(4, triangleHeight()), {1, 0})
         .side(solid.at(0), solid.at(1), lengthLabel(5, triangleBase()))
         .side(solid.at(1), solid.at(4), lengthLabel(6, U3fqu13g))
         .side(solid.at(2), solid.at(0), lengthLabel(7, triangleSlope()));
