@@ -83,14 +83,20 @@ void Plotter::label(const Node& label, Point anchor, Point way)
         labels.push_back({label, anchor, way});
 }
 
+void Plotter::angleLabel(const Node& label, Point vertex, Point anchor, Point way, double spread)
+{
+    if (label)
+        labels.push_back({label, anchor, way, Kind::Free, {}, {}, 0, 0, 7, true, vertex, spread});
+}
+
 void Plotter::pin(const Node& label, Point anchor, Point way)
 {
     labels.push_back({label, anchor, way, Kind::Pinned});
 }
 
-void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way)
+void Plotter::pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way, bool backed)
 {
-    labels.push_back({label, anchor, way, Kind::Pinned, std::move(along)});
+    labels.push_back({label, anchor, way, Kind::Pinned, std::move(along), {}, 0, 0, 7, backed});
 }
 
 void Plotter::axisNumber(const Node& number, Point tick, Point way, bool added)
@@ -148,12 +154,12 @@ Block Plotter::finish()
         return Rect{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
     };
     // How far along its way a label must stand to leave its anchor itself clear.
-    const auto standOff = [&](const Label& label, Point at, Point half) {
+    const auto standOff = [&](const Label& label, Point at, Point way, Point half) {
         double distance = 0;
-        if (label.way != Point{}) {
+        if (way != Point{}) {
             const double clear = label.offAnchor > 0 ? label.offAnchor : label.kind == Kind::Pinned ? 6 : 4;
             const Rect anchor = Rect{at.x, at.y}.grown(clear);
-            while (centredOn(at + label.way * distance, half).overlaps(anchor))
+            while (centredOn(at + way * distance, half).overlaps(anchor))
                 distance += 1;
         }
         return distance;
@@ -167,8 +173,9 @@ Block Plotter::finish()
         if (isFixed(labels[i]) || labels[i].kind == Kind::OnAxis) {
             const Label& label = labels[i];
             reserved[i] = taken.size();
-            taken.push_back(centredOn(label.anchor + label.way * standOff(label, label.anchor, placings[i].half),
-                                      placings[i].half));
+            taken.push_back(
+                centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, placings[i].half),
+                          placings[i].half));
             takenBy.push_back(label.node.flat());
         }
 
@@ -176,8 +183,9 @@ Block Plotter::finish()
         const Label& label = labels[index];
         auto& [content, slack, half] = placings[index];
         Point at = label.anchor;
-        const auto areaAt = [&](double distance) { return centredOn(at + label.way * distance, half); };
-        const auto offAnchor = [&] { return standOff(label, at, half); };
+        Point way = label.way;
+        const auto areaAt = [&](double distance) { return centredOn(at + way * distance, half); };
+        const auto offAnchor = [&] { return standOff(label, at, way, half); };
         if (reserved[index] != unreserved)
             taken[reserved[index]] = {-1e9, -1e9, 0, 0};
 
@@ -197,11 +205,13 @@ Block Plotter::finish()
             at = area.centre();
             distance = 0;
         } else if (label.kind == Kind::Pinned) {
-            // The given side first, then the opposite one, at each anchor in turn.
+            // The given side first, then the opposite one, at each anchor in turn. With no backing of its own, a
+            // label keeps the clearance that any other label keeps from the lines round it.
+            const double clearance = label.backed ? 0 : labelClearance;
             const auto clearSide = [&] {
-                if (!isClear(areaAt(distance)))
+                if (!isClear(areaAt(distance).grown(clearance)))
                     distance = -distance;
-                return isClear(areaAt(distance));
+                return isClear(areaAt(distance).grown(clearance));
             };
             const std::string blocked = inTheWay(areaAt(distance));
             bool placed = clearSide();
@@ -215,14 +225,45 @@ Block Plotter::finish()
                 continue;
             }
             // A ruled line would hide a minus sign.
-            block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
-        } else if (label.way != Point{}) {
+            if (label.backed)
+                block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
+        } else if (way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
-            for (double further = distance; further < distance + 70; further += 1.5)
-                if (isClear(areaAt(further).grown(labelClearance))) {
-                    distance = further;
-                    break;
+            const auto clearAlong = [&] {
+                const double start = offAnchor();
+                for (double further = start; further < start + 70; further += 1.5)
+                    if (isClear(areaAt(further).grown(labelClearance))) {
+                        distance = further;
+                        return true;
+                    }
+                return false;
+            };
+            bool placed = clearAlong();
+            // An angle's label may turn towards either arm, a third of the spread at a time, to the clear place
+            // nearest its arc.
+            if (!placed && label.spread > 0) {
+                const Point reach = label.anchor - label.vertex;
+                const auto turned = [](Point step, double turn) { return polar(length(step), direction(step) + turn); };
+                double nearest = 1e9, bestTurn = 0;
+                for (const double share : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
+                    const double turn = label.spread * share / 3;
+                    at = label.vertex + turned(reach, turn);
+                    way = turned(label.way, turn);
+                    if (clearAlong() && distance < nearest - 1e-9) {
+                        nearest = distance;
+                        bestTurn = turn;
+                        placed = true;
+                    }
                 }
+                at = label.vertex + turned(reach, bestTurn);
+                way = turned(label.way, bestTurn);
+                distance = nearest;
+            }
+            if (!placed) {
+                at = label.anchor;
+                way = label.way;
+                distance = offAnchor();
+            }
         }
         const Rect area = areaAt(distance);
         if (reserved[index] != unreserved)
@@ -339,7 +380,8 @@ Figure& Figure::angleMark(Point vertex, double from, double sweep, Node label, I
         const Point centre = plotter.pixel(vertex);
         const Point way = polar(1, -(from + sweep / 2));
         plotter.draw(arcPoints(centre, radius, -from, -(from + sweep)), {ink, 1.6});
-        plotter.label(label, centre + way * radius, way);
+        // Short of the arms by a few degrees, so that a turned label still stands inside the angle.
+        plotter.angleLabel(label, centre, centre + way * radius, way, std::max(0.0, std::abs(sweep) / 2 - 8));
     });
 }
 
@@ -391,6 +433,22 @@ Figure& Figure::dimension(Point from, Point to, Node label)
         drawArrowhead(plotter, end, unit(end - start), markPen);
         plotter.label(label, midpoint(start, end), out);
     });
+}
+
+Figure& Figure::lengthInside(Point from, Point to, Node label, Point way)
+{
+    return add({from, to}, label, [=](Plotter& plotter) {
+        // From the middle outwards, a little further each time, on both sides of it.
+        std::vector<Point> along;
+        for (const double share : {0.4, 0.6, 0.3, 0.7, 0.25, 0.75, 0.2, 0.8, 0.15, 0.85})
+            along.push_back(plotter.pixel(from + (to - from) * share));
+        plotter.pinAlong(label, plotter.pixel(midpoint(from, to)), std::move(along), unit(flipped(way)), false);
+    });
+}
+
+Figure& Figure::hiddenFace(Point on, Point off, Node label)
+{
+    return arrow(off, on, hiddenPen).label(off, std::move(label), off - on);
 }
 
 Figure& Figure::corner(Point at, Node label)

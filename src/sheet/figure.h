@@ -28,11 +28,14 @@ public:
     void rule(Point from, Point to, Pen pen);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
     void label(const Node& label, Point anchor, Point way);
+    // The label of an angle at that vertex, first along the way given; if nothing is clear that way, turned towards
+    // either arm by up to the spread, in degrees, with the anchor at the same distance from the vertex.
+    void angleLabel(const Node& label, Point vertex, Point anchor, Point way, double spread);
     // Sets a label that would mislead anywhere but by its anchor: on the side given, or else opposite, or not at all.
     void pin(const Node& label, Point anchor, Point way);
     // The same for a label that belongs to a whole side: at its middle where that is clear, else at the first clear
-    // place of those given along it.
-    void pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way);
+    // place of those given along it. A label inside a shape goes unbacked, so the shape's fill shows round it.
+    void pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way, bool backed = true);
     // A number of a scale, which is never left out: beyond the tick on the side given, out along it by the least
     // that clears every line and label, or else at its place on a backing that hides what runs under it.
     // The 0 where two axes cross stands close in to the crossing, so that a wide gap parts it from the row of numbers
@@ -57,6 +60,9 @@ private:
         double room = 0;          // for an axis number: the gap it keeps from other labels
         double offAnchor = 0;     // how far it stands clear of its anchor; 0 for the usual distance
         double reach = 7;         // for an axis number: how far it may move out
+        bool backed = true;       // a pinned label stands on paper
+        Point vertex;             // of an angle, whose label may turn about it
+        double spread = 0;
     };
     Block block;
     std::vector<Label> labels;
@@ -94,6 +100,12 @@ public:
     Figure& side(Point from, Point to, Node label);
     // A double arrow, a little to the right of the stretch that it measures.
     Figure& dimension(Point from, Point to, Node label);
+    // A length inside the figure, such as a triangle's height: beside its own line, on the side given or else the
+    // other, at its middle or the nearest clear place along it, so that it never strays out past another line.
+    Figure& lengthInside(Point from, Point to, Node label, Point way);
+    // The letter of a face that cannot be seen, such as a solid's base: set off the solid, with a dashed arrow to a
+    // point of that face.
+    Figure& hiddenFace(Point on, Point off, Node label);
     // Beside a point, away from the middle of the figure.
     Figure& corner(Point at, Node label);
     // Beside a point in the direction given, or centred on it.

@@ -19,6 +19,18 @@ void addArrowhead(Block& block, Point tip, Point heading)
     block.shapes.push_back({{back + wing, tip, back - wing}, markPen, true, Ink::Text, true});
 }
 
+// The top of what a laid-out term shows: the bar of a root stands above its digits.
+double inkTop(const Block& block)
+{
+    double top = block.height;
+    for (const Run& run : block.runs)
+        top = std::min(top, run.inkBounds().y);
+    for (const Shape& shape : block.shapes)
+        for (const Point point : shape.points)
+            top = std::min(top, point.y);
+    return top;
+}
+
 // A straight arrow along the middle of the row.
 void addArrow(Block& block, double from, double to, double y)
 {
@@ -103,7 +115,13 @@ Node termRow(std::vector<Node> terms, std::vector<Node> steps)
         for (const Block& each : stepBlocks)
             stepHeight = std::max(stepHeight, each.height);
         const double arch = 16;
-        const double top = stepHeight + arch + 4; // where the terms start
+        // The arrows end a few pixels over the highest ink of any term, such as the bar of a root.
+        constexpr double clearOfInk = 8;
+        double highestInk = termHeight;
+        for (const Block& each : termBlocks)
+            highestInk = std::min(highestInk, (termHeight - each.height) / 2 + inkTop(each));
+        const double ends = stepHeight + arch + 4;                        // the height of the arrows' ends
+        const double top = ends + std::max(3.0, clearOfInk - highestInk); // where the terms start
 
         Block block{pitch * static_cast<double>(terms.size()), 0};
         for (std::size_t i = 0; i < termBlocks.size(); ++i) {
@@ -113,8 +131,8 @@ Node termRow(std::vector<Node> terms, std::vector<Node> steps)
             block.place(std::move(term), at);
         }
         for (std::size_t i = 0; i < stepBlocks.size() && i + 1 < terms.size(); ++i) {
-            const Point from{(i + 0.5) * pitch + 8, top - 3};
-            const Point to{(i + 1.5) * pitch - 8, top - 3};
+            const Point from{(i + 0.5) * pitch + 8, ends};
+            const Point to{(i + 1.5) * pitch - 8, ends};
             std::vector<Point> curve;
             for (int angle = 180; angle >= 0; angle -= 15)
                 curve.push_back(midpoint(from, to) +
@@ -122,7 +140,7 @@ Node termRow(std::vector<Node> terms, std::vector<Node> steps)
             block.addLine(curve, {Ink::Accent, 1.4});
             addArrowhead(block, to, unit(to - curve[curve.size() - 2]));
             Block& step = stepBlocks[i];
-            const Point at{midpoint(from, to).x - step.width / 2, top - arch - 4 - step.height};
+            const Point at{midpoint(from, to).x - step.width / 2, ends - arch - 1 - step.height};
             block.place(std::move(step), at);
         }
         return centredOnLine(std::move(block), setting);

@@ -13,7 +13,11 @@ constexpr double endGap = 6;     // between a branch and the content at either o
 constexpr double alongGap = 4;   // between a branch and what it carries
 constexpr double beyondGap = 28; // before the column of working past the last branches
 constexpr double clearance = 4;
-constexpr double leastPitch = 54; // between the ends of neighbouring last branches, so that the branches fan out
+// Between the ends of neighbouring last branches, so that the branches fan out: further where they carry something,
+// less where they carry nothing, as in a frequency tree whose boxes would otherwise crowd its question.
+constexpr double leastPitch = 54;
+constexpr double leastBarePitch = 46;
+constexpr double margin = 6; // below, so that a box at the lowest end stands clear of a rule under the tree
 
 // A branch with its content laid out, and where it stands once the pitch is known.
 struct Grown {
@@ -42,6 +46,12 @@ int depthOf(const std::vector<Grown>& branches)
     for (const Grown& each : branches)
         deepest = std::max(deepest, 1 + depthOf(each.next));
     return deepest;
+}
+
+bool carriesAlong(const std::vector<Grown>& branches)
+{
+    return std::ranges::any_of(branches,
+                               [](const Grown& each) { return each.along.width > 0 || carriesAlong(each.next); });
 }
 
 // The widest end at each level, so that the ends of one level stand in a column.
@@ -182,7 +192,7 @@ Block layoutTree(const Node& root, const std::vector<Branch>& branches, double r
     for (const Grown& each : grown)
         pitch = std::max(pitch, each.end.height);
     Drawn drawn;
-    for (placing.pitch = std::max(pitch + 12, leastPitch);; placing.pitch += 2) {
+    for (placing.pitch = std::max(pitch + 12, carriesAlong(grown) ? leastPitch : leastBarePitch);; placing.pitch += 2) {
         placing.leaves = 0;
         place(grown, {rootBlock.width > 0 ? rootBlock.width + endGap : 0, 0}, 0, placing);
         drawn = {};
@@ -208,7 +218,7 @@ Block layoutTree(const Node& root, const std::vector<Branch>& branches, double r
     }
     block.shift({0, -bounds.y});
     block.width = bounds.width;
-    block.height = bounds.height;
+    block.height = bounds.height + margin;
     return centredOnLine(std::move(block), setting);
 }
 

@@ -22,6 +22,9 @@ void drawShape(QPainter& painter, const Shape& shape)
     for (const Point point : shape.points)
         points.append({point.x, point.y});
     QPen pen = roundPen(shape.pen.ink, shape.pen.width);
+    // A round join where two nearly level steps of a curve meet stands a pixel proud, as a bump at a circle's top.
+    // Mitred joins follow the curve, and fall back to bevels at the sharpest corners.
+    pen.setJoinStyle(Qt::MiterJoin);
     if (shape.pen.dashed)
         pen.setDashPattern({3.5, 3.5});
     painter.setPen(pen);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -392,6 +393,62 @@ TEST(AlgebraB, EachCosineCurveReadsBackOffItsAxes)
         EXPECT_NEAR(m.front().x, 180, 1);
         EXPECT_NEAR(m.front().y, -1, 0.02);
     }
+}
+
+// The question's own graph shows its strips, each read back off the axes: the edges every 2 seconds and the curve's
+// heights there, 0, 3, 4, 3, 0 on the curve that bends down and 5, 2, 1, 2, 5 on the one that bends up.
+TEST(AlgebraB, TheQuestionsStripsReadBackOffItsAxes)
+{
+    const std::array<std::array<double, 5>, 2> heights{{{0, 3, 4, 3, 0}, {5, 2, 1, 2, 5}}};
+    for (int graph = 1; graph <= 2; ++graph)
+        for (int strips = 1; strips <= 2; ++strips) {
+            RandomSource random(1, {graph, strips});
+            const auto question = createQuestion("areaundergraph2", random);
+            const Block chart = question->sections().at(0).sideFigure.layout({metrics, 800});
+            const ChartReading reading = readChart(chart);
+            std::vector<std::array<Point, 4>> drawn;
+            for (const Shape& shape : chart.shapes)
+                if (shape.within && shape.pen.ink == Ink::Accent && shape.points.size() == 4)
+                    drawn.push_back({reading.value(shape.points[0]), reading.value(shape.points[1]),
+                                     reading.value(shape.points[2]), reading.value(shape.points[3])});
+            ASSERT_EQ(drawn.size(), strips == 1 ? 4u : 3u) << graph << " " << strips;
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                const auto& [footLeft, topLeft, topRight, footRight] = drawn[i];
+                EXPECT_NEAR(footLeft.x, 2.0 * i, 0.02);
+                EXPECT_NEAR(footRight.x, 2.0 * i + 2, 0.02);
+                EXPECT_NEAR(footLeft.y, 0, 0.02);
+                EXPECT_NEAR(topLeft.y, heights[graph - 1][i], 0.02) << graph << " strip " << i;
+                EXPECT_NEAR(topRight.y, heights[graph - 1][i + 1], 0.02) << graph << " strip " << i;
+            }
+        }
+}
+
+// The exponential sketch flattens towards its asymptote, the x-axis, without seeming to meet it: over the left third
+// of the axis the curve stays clearly above it.
+TEST(AlgebraB, TheExponentialSketchStaysAboveItsAsymptote)
+{
+    RandomSource random(1, {1, 2, 5});
+    const auto question = createQuestion("exponentialgraphs", random);
+    const Block options = question->parts().at(0).entryNode.layout({metrics, 800});
+    const auto curve =
+        std::ranges::find_if(options.shapes, [](const Shape& s) { return s.within && s.pen.ink == plotPen.ink; });
+    ASSERT_NE(curve, options.shapes.end());
+    // The x-axis is the longest level line in the first sketch's area.
+    const Rect area = *curve->within;
+    double axisY = 0, longest = 0;
+    for (const Shape& shape : options.shapes)
+        if (shape.points.size() == 2 && std::abs(shape.points[0].y - shape.points[1].y) < 1e-6 &&
+            shape.points[0].x < area.right() && shape.points[1].x > area.x)
+            if (const double run = std::abs(shape.points[1].x - shape.points[0].x); run > longest) {
+                longest = run;
+                axisY = shape.points[0].y;
+            }
+    ASSERT_GT(longest, area.width / 2);
+    double closest = 1e9;
+    for (const Point point : curve->points)
+        if (point.x < area.x + area.width / 3)
+            closest = std::min(closest, axisY - point.y);
+    EXPECT_GT(closest, 6);
 }
 
 } // namespace mp::test

@@ -1,3 +1,4 @@
+#include "questions/question_layout.h"
 #include "questions/registry.h"
 #include "questions/worked_by_hand.h"
 
@@ -86,6 +87,27 @@ TEST(Probability, TheCoinTreeHidesTheTailUntilMarked)
         EXPECT_THAT(each.text, testing::Not(testing::AnyOf(testing::HasSubstr("0.7"), testing::HasSubstr("0.42"),
                                                            testing::HasSubstr("0.51"))))
             << each.name;
+}
+
+// The frequency tree's lowest box stands clear of the rule that ends its band.
+TEST(Probability, TheFrequencyTreesLowestBoxStandsClearOfTheRuleBelow)
+{
+    struct TenPixelsACharacter : Metrics {
+        double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
+    } const metrics;
+    RandomSource random(1, {19, 19, 19, 19});
+    const auto question = createQuestion("probability9", random);
+    const Block sheet = layoutQuestion(*question, metrics);
+    // The tree's six boxes are the first six controls; its lowest is the box of the last branch.
+    ASSERT_GE(sheet.controls.size(), 6u);
+    double lowest = 0;
+    for (std::size_t i = 0; i < 6; ++i)
+        lowest = std::max(lowest, sheet.controls[i].area.bottom());
+    double rule = 1e9;
+    for (const Shape& shape : sheet.shapes)
+        if (shape.pen.ink == Ink::Rule && shape.points.size() == 2 && shape.points[0].y > lowest)
+            rule = std::min(rule, shape.points[0].y);
+    EXPECT_GE(rule - lowest, 8);
 }
 
 } // namespace mp::test

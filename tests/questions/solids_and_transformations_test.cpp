@@ -1,7 +1,10 @@
+#include "questions/geometry_b/prism_solids.h"
 #include "questions/geometry_b/transformation_grid.h"
 #include "questions/geometry_b/vector4.h"
+#include "questions/registry.h"
 #include "questions/worked_by_hand.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -41,6 +44,59 @@ TEST(SolidsAndTransformations, VolumesAndSurfaceAreasWorkedByHand)
          {"give the answer to 2 decimal places", "4 ÷ 2 = 2cm", "Volume of frustum = 56π ÷ 3 = 58.64 to 2dp"}},
         {"volume3", {8, 5}, {"25970.5"}, {"40cm", "radius 25cm", "(25000π ÷ 3) - (200π ÷ 3)"}},
     });
+}
+
+// The prism's height is labelled inside its front triangle, beside the height, at the question's size and the page's;
+// the base, which no view shows, is lettered off the solid rather than on a face that is seen.
+TEST(SolidsAndTransformations, ThePrismsLabelsStandByWhatTheyName)
+{
+    struct NineAPixelCharacter : Metrics {
+        double width(std::string_view text, const Font&) const override { return 9.0 * text.size(); }
+    } const metrics;
+    RandomSource random(1, {2, 5, 7, 1, 11, 2, 5});
+    const auto question = createQuestion("surfacearea1", random);
+    const auto& q = dynamic_cast<const PrismSolids&>(*question);
+    const auto inside = [](Point point, const std::vector<Point>& corners) {
+        bool in = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+            if ((corners[i].y > point.y) != (corners[j].y > point.y) &&
+                point.x < corners[j].x +
+                              (corners[i].x - corners[j].x) * (point.y - corners[j].y) / (corners[i].y - corners[j].y))
+                in = !in;
+        return in;
+    };
+    for (const Point size : {Point{210, 125}, Point{300, 190}}) {
+        const Block figure = Node(q.prismFigure(true).fittedTo(size.x, size.y)).layout({metrics, 800});
+        std::vector<std::vector<Point>> faces; // the faces in view, filled
+        const Shape* height = nullptr;
+        for (const Shape& shape : figure.shapes) {
+            if (shape.closed && shape.fill == Ink::Tint)
+                faces.push_back(shape.points);
+            if (!shape.closed && shape.pen.dashed && shape.points.size() == 2 &&
+                std::abs(shape.points[0].x - shape.points[1].x) < 1e-6)
+                height = &shape;
+        }
+        ASSERT_NE(height, nullptr);
+        const std::vector<Point>* front = nullptr;
+        for (const auto& face : faces)
+            if (face.size() == 3)
+                front = &face;
+        ASSERT_NE(front, nullptr);
+        const auto run = [&](const std::string& words) {
+            const auto found = std::ranges::find(figure.runs, words, &mp::Run::text);
+            return found == figure.runs.end() ? Rect{-1e6, -1e6} : found->inkBounds();
+        };
+        const Rect label = run("3cm");
+        const double heightX = height->points[0].x;
+        EXPECT_GT(label.x, heightX) << size.x;
+        EXPECT_LT(label.x, heightX + 12) << size.x;
+        for (const Point corner : {Point{label.x, label.y}, Point{label.right(), label.y},
+                                   Point{label.x, label.bottom()}, Point{label.right(), label.bottom()}})
+            EXPECT_TRUE(inside(corner, *front)) << size.x;
+        const Point letter = run("B").centre();
+        for (const auto& face : faces)
+            EXPECT_FALSE(inside(letter, face)) << size.x;
+    }
 }
 
 TEST(SolidsAndTransformations, OnlyTheTwoPlaceValueIsRight)

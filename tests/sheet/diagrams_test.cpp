@@ -1,3 +1,4 @@
+#include "sheet/figure.h"
 #include "sheet/input.h"
 #include "sheet/notation.h"
 #include "sheet/text.h"
@@ -113,6 +114,30 @@ TEST(Diagrams, NumbersListedInARegionStayInsideIt)
         EXPECT_EQ(block.runs.size(), 2 + 4 * count);
         expectNothingTouches(block);
     }
+}
+
+// The angle between a tangent and a chord leaves its bisector no clear place: the circle runs through it. The label
+// turns towards an arm instead, and stays inside the angle, touching nothing.
+TEST(Diagrams, AnAngleLabelTurnsWithinItsAngleToStandClear)
+{
+    const Point vertex{0, 0}, along{110, 0}, chord = polar(150, 52);
+    Figure figure(220, 200);
+    figure.circle({0, 94}, 94).line({{-110, 0}, along}).line({vertex, chord}).angle(along, vertex, chord, text("520"));
+    const Block block = Node(figure).layout({narrow, 800});
+    expectNothingTouches(block);
+    ASSERT_EQ(block.runs.size(), 1u);
+    // Where the vertex lies in the block: the tangent is the one level line, the chord meets it there.
+    const auto tangent = std::ranges::find_if(block.shapes, [](const Shape& shape) {
+        return shape.points.size() == 2 && std::abs(shape.points[0].y - shape.points[1].y) < 1e-6;
+    });
+    ASSERT_NE(tangent, block.shapes.end());
+    const Point at{tangent->points[0].x + 110.0 / 220 * (tangent->points[1].x - tangent->points[0].x),
+                   tangent->points[0].y};
+    const Point label = block.runs[0].inkBounds().centre() - at;
+    const double bearing = -direction(label);
+    EXPECT_GT(bearing, 0);
+    EXPECT_LT(bearing, 52);
+    EXPECT_LT(length(label), 110);
 }
 
 } // namespace mp

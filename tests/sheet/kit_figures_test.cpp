@@ -1,6 +1,8 @@
+#include "sheet/arrange.h"
 #include "sheet/coordinate_grid.h"
 #include "sheet/input.h"
 #include "sheet/machine.h"
+#include "sheet/notation.h"
 #include "sheet/shaded_parts.h"
 
 #include <algorithm>
@@ -92,6 +94,29 @@ TEST(TermRow, EachStepStandsOverTheGapThatItBridges)
     EXPECT_NEAR(placeOf("5", differences).x, (placeOf("4", differences).x + placeOf("9", differences).x) / 2, 1);
     EXPECT_NEAR(placeOf("2", differences).x, (placeOf("5", differences).x + placeOf("7", differences).x) / 2, 1);
     EXPECT_GT(placeOf("2", differences).y, placeOf("5", differences).y + 10);
+}
+
+// An arrow lands above the term it reaches, clear of a root's bar as of plain digits.
+TEST(TermRow, ArrowheadsStandClearOverTheTerms)
+{
+    const Node rootOf2 = root(Node(2));
+    const Block block = laidOut(termRow({Node(2), row({Node(2), rootOf2}, 0), Node(4), row({Node(4), rootOf2}, 0)},
+                                        {rootOf2, rootOf2, rootOf2}));
+    double termsTop = block.height;
+    for (const Shape& shape : block.shapes)
+        if (!shape.closed && shape.pen.ink == Ink::Text) // a root's tick and bar
+            for (const Point point : shape.points)
+                termsTop = std::min(termsTop, point.y);
+    for (const mp::Run& run : block.runs)
+        if (run.ink == Ink::Text)
+            termsTop = std::min(termsTop, run.inkBounds().y);
+    int heads = 0;
+    for (const Shape& shape : block.shapes)
+        if (shape.closed && shape.points.size() == 3) {
+            ++heads;
+            EXPECT_LT(std::ranges::max(shape.points, {}, &Point::y).y, termsTop - 7);
+        }
+    EXPECT_EQ(heads, 3);
 }
 
 TEST(PieChart, SectorsTurnClockwiseFromTheTopByTheirAngles)

@@ -24,13 +24,12 @@ double areaundergraph2::estimate() const
     return total;
 }
 
-Node areaundergraph2::curveGraph(double width, double height, bool withStrips) const
+Node areaundergraph2::curveGraph(double width, double height) const
 {
     Chart graph(CoordinateGrid({.low = 0, .high = 8, .numberStep = 1, .lineStep = 1, .title = text("Time (s)")},
                                {.low = 0, .high = 6, .numberStep = 1, .lineStep = 1, .title = text("Velocity (m/s)")},
                                width, height));
-    if (withStrips)
-        graph.strips([this](double t) { return velocity(t); }, stripEdges());
+    graph.strips([this](double t) { return velocity(t); }, stripEdges());
     graph.curve([this](double t) { return velocity(t); });
     return graph;
 }

@@ -17,8 +17,8 @@ public:
     double velocity(double time) const;
     std::vector<double> stripEdges() const;
     double estimate() const;
-    // The graph, with its strips drawn when asked.
-    Node curveGraph(double width, double height, bool withStrips = false) const;
+    // The graph with the strips of the estimate, as the question and both its pages show it.
+    Node curveGraph(double width, double height) const;
 
 private:
     void setupquestion() override;

@@ -15,9 +15,14 @@ int sequences1::shapesIn(int diagram) const
 
 Node sequences1::diagrams() const
 {
+    std::vector<Node> drawings;
+    for (int diagram = 1; diagram <= 3; ++diagram)
+        drawings.push_back(matchstickRow(shape(), shapesIn(diagram)));
+    // A lone stick stands taller than a row of shapes, so each drawing is centred in the tallest one's height and the
+    // captions stand on one line.
     std::vector<Node> shown;
     for (int diagram = 1; diagram <= 3; ++diagram)
-        shown.push_back(column({Node(matchstickRow(shape(), shapesIn(diagram))), text("Diagram {}", diagram)}, 8));
+        shown.push_back(column({levelWith(drawings[diagram - 1], drawings), text("Diagram {}", diagram)}, 8));
     return row(shown, 48).named("matchstick");
 }
 

@@ -57,22 +57,23 @@ Figure PrismSolids::cuboidFigure(bool lettered) const
 Figure PrismSolids::prismFigure(bool lettered) const
 {
     // One shape for every triangle, as the flattest would hide its height.
-    constexpr double base = 4, height = 2.6, depth = 4.5;
+    constexpr double base = 4, height = 2.6, depth = 3.6;
     const Polyhedron solid = prism({{0, 0}, {base, 0}, {base / 2, height}}, depth);
     Figure figure(210, 125);
     drawSolid(figure, solid);
     const Point foot{base / 2, 0};
     const Point apex{base / 2, height};
     figure.line({foot, apex}, hiddenPen)
-        .rightAngle({base, 0}, foot, apex)
-        .label(Point{base / 2, height * 0.45}, lengthLabel(4, triangleHeight()), {1, 0})
+        .rightAngle({0, 0}, foot, apex) // on the left, leaving the right of the height for its length
+        .lengthInside(foot, apex, lengthLabel(4, triangleHeight()), {1, 0})
         .side(solid.at(0), solid.at(1), lengthLabel(5, triangleBase()))
         .side(solid.at(1), solid.at(4), lengthLabel(6, U3fqu13g))
         .side(solid.at(2), solid.at(0), lengthLabel(7, triangleSlope()));
     if (lettered)
+        // The base lies wholly behind the front and the right-hand sloping face, so its letter stands off the solid.
         figure.label({2.9, 0.45}, letter("A"), {0.1, 0})
-            .label({4.4, 0.85}, letter("B"), {0.1, 0})
-            .label({4.7, 2.5}, letter("C"), {0.1, 0});
+            .hiddenFace(projected({0.8, 0, 1}), {-0.4, -0.55}, letter("B"))
+            .label(midpoint(midpoint(solid.at(1), solid.at(5)), midpoint(solid.at(2), solid.at(4))), letter("C"));
     return figure;
 }
 

@@ -56,14 +56,14 @@ void probability5::setupquestion()
     // The words stand beside the diagram, so that the fractions below can stand beside their P(...) =.
     sayInColumns(
         2,
-        sideBySide(diagram().withDiscs("circle", discs),
-                   column({text("Drag the nine numbers into the Venn diagram to sort them. Where they lie is not "
-                                "marked."),
-                           text("Or pick one with Tab and the arrow keys, and move it with Space.")
-                               .sized(16)
-                               .inked(Ink::Muted),
-                           text("One of the nine numbers is chosen at random. Give each probability as a fraction.")},
-                          16)));
+        sideBySide(
+            diagram().withDiscs("circle", discs),
+            column(
+                {text("Drag the nine numbers into the Venn diagram to sort them. Where they lie is not "
+                      "marked."),
+                 text("Or pick one with Tab and the arrow keys, and move it with Space.").sized(16).inked(Ink::Muted),
+                 text("One of the nine numbers is chosen at random. Give each probability as a fraction.")},
+                16)));
     const auto askProbability = [this](const char* event, int count, int page) {
         const int first = 2 * static_cast<int>(parts().size()) + 1;
         // The fraction stands beside its P(...) =, as it would be written.

@@ -75,7 +75,7 @@ Page stripEstimate(const areaundergraph2& q)
         sum += (sum.empty() ? "" : " + ") + numberText(area);
     }
     return page("Estimating the area under a curve with trapezia")
-        .show(centred(q.curveGraph(330, 250, true)).named("velocitytimegraph"))
+        .show(centred(q.curveGraph(330, 250)).named("velocitytimegraph"))
         .step(text("Join the curve's heights every 2 seconds with straight lines. Each strip is then a trapezium, "
                    "whose area is half the sum of its parallel sides times its width."))
         .step("Read each side off the graph, where the curve crosses the grid.", column(strips, 8))
@@ -87,7 +87,7 @@ Page underOrOver(const areaundergraph2& q)
 {
     const bool under = q.question134var1 == 1;
     return page("Whether an estimate with trapezia is too small or too large")
-        .show(centred(q.curveGraph(330, 250, true)))
+        .show(centred(q.curveGraph(330, 250)))
         .step(text(under ? "The curve bends outwards, above the straight tops of the strips."
                          : "The curve bends inwards, below the straight tops of the strips."))
         .step(text(under ? "Since the area made by each of the strip is smaller than that which lies beneath the "
