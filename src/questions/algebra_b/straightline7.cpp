@@ -18,9 +18,9 @@ const std::array<std::vector<LetteredPoint>, 4> quadrants{{
 
 } // namespace
 
-Node straightline7::grid(double width, double height, const std::vector<Point>& picked)
+Node straightline7::grid(double width, double height, const std::vector<Point>& picked, double numberStep)
 {
-    Chart chart(CoordinateGrid({-9, 9, 1, 1}, {-9, 9, 1, 1}, width, height));
+    Chart chart(CoordinateGrid({-9, 9, numberStep, 1}, {-9, 9, numberStep, 1}, width, height));
     for (const auto& quadrant : quadrants)
         for (const LetteredPoint& point : quadrant) {
             const bool isPicked = std::ranges::find(picked, point.at) != picked.end();

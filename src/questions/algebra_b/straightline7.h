@@ -28,8 +28,8 @@ public:
 
     // The letters asked, one for each part.
     std::array<LetteredPoint, 4> asked() const;
-    // The grid with all its letters, the points given picked out in red.
-    static Node grid(double width, double height, const std::vector<Point>& picked = {});
+    // The grid with all its letters, the points given picked out in red, numbered at every step given.
+    static Node grid(double width, double height, const std::vector<Point>& picked = {}, double numberStep = 1);
 
 private:
     void setupquestion() override;

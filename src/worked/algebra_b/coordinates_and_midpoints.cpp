@@ -17,8 +17,10 @@ Page readingCoordinates(const straightline7& q)
         read += fmt::format("{}*{}* is ({}, {})", read.empty() ? "" : ", ", point.letter, point.at.x, point.at.y);
     }
     return page("Reading coordinates in all four quadrants")
-        .show(centred(straightline7::grid(360, 360, points)))
-        .step("Start where the two axes cross, at (0, 0).")
+        // The page has room for a smaller grid than the question's, where every number would crowd its neighbour;
+        // numbered every 2, each square is still one step, and the answer gives each point whole.
+        .show(centred(straightline7::grid(360, 360, points, 2)))
+        .step("Start where the two axes cross, at (0, 0). Each square of the grid is 1 unit wide and 1 unit high.")
         .step(text("Go along the x-axis until you are right under or over the point. Right of (0, 0) is positive, "
                    "left is negative. That number is $x$."))
         .step(text("Then go up or down to the point. Up is positive, down is negative. That number is $y$."))

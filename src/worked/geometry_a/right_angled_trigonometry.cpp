@@ -20,7 +20,8 @@ Node sohCahToa(std::string_view used)
             const bool lit = letter == ratio.front() || used.find(letter) != std::string_view::npos;
             letters.push_back(lit ? shown.bold().inked(Ink::Accent).named(name) : shown.inked(Ink::Muted));
         }
-        words.push_back(ratio == used ? highlighted(row(letters, 2)) : row(letters, 2));
+        // The letters of a word are texts of their own, so that each can be lit; they keep the gap of any two texts.
+        words.push_back(ratio == used ? highlighted(row(letters, 3)) : row(letters, 3));
     }
     return row(words, 14);
 }
