@@ -141,7 +141,9 @@ TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
     user.drag(disc(1), overlap);
     EXPECT_EQ(region(1), "both");
 
-    // From the keyboard a disc goes on from region to region, and home after the last.
+    // From the keyboard a disc goes on from region to region, and home after the last. End picks the last disc in
+    // reading order, so the first goes home before.
+    user.drag(disc(1), home);
     const QPointF lastHome = disc(9);
     user.click("input1");
     user.press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -154,9 +156,9 @@ TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
 
     // Marking never reads the discs, so they can still be sorted once it has locked the boxes.
     view->markitbuttonpress();
-    user.drag(disc(1), home);
-    EXPECT_LT(QLineF(disc(1), home).length(), 0.5);
-    EXPECT_EQ(region(1), "");
+    user.drag(disc(1), overlap);
+    EXPECT_LT(QLineF(disc(1), overlap).length(), 0.5);
+    EXPECT_EQ(region(1), "both");
     user.screenshot("discs");
 }
 
