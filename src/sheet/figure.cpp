@@ -451,6 +451,11 @@ Figure& Figure::hiddenFace(Point on, Point off, Node label)
     return arrow(off, on, hiddenPen).label(off, std::move(label), off - on);
 }
 
+Figure& Figure::pointedFace(Point on, Point off, Node label)
+{
+    return arrow(off, on, markPen).label(off, std::move(label), off - on);
+}
+
 Figure& Figure::corner(Point at, Node label)
 {
     Point sum;

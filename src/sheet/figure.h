@@ -106,6 +106,9 @@ public:
     // The letter of a face that cannot be seen, such as a solid's base: set off the solid, with a dashed arrow to a
     // point of that face.
     Figure& hiddenFace(Point on, Point off, Node label);
+    // The letter of a face too thin to hold it, such as the top of a tall cylinder: set off the solid, with an arrow
+    // to a point of that face.
+    Figure& pointedFace(Point on, Point off, Node label);
     // Beside a point, away from the middle of the figure.
     Figure& corner(Point at, Node label);
     // Beside a point in the direction given, or centred on it.

@@ -168,6 +168,12 @@ std::vector<Point> levelArc(Point centre, double radius, double from, double to)
     return points;
 }
 
+Point levelPoint(Point centre, double radius, double degrees)
+{
+    const double angle = toRadians(degrees);
+    return centre + Point{std::cos(angle), std::sin(angle) * flattening} * radius;
+}
+
 void drawCylinder(Figure& figure, double radius, double height, Point at)
 {
     const Point top = at + Point{0, height};

@@ -48,5 +48,7 @@ void drawFrustum(Figure& figure, double radius, double height, double cut, Point
 
 // Part of a level circle as it is seen from a little above. From 0 to 180 is its far half.
 std::vector<Point> levelArc(Point centre, double radius, double from, double to);
+// The point of that level circle at that angle.
+Point levelPoint(Point centre, double radius, double degrees);
 
 } // namespace mp

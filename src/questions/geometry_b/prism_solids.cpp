@@ -86,10 +86,14 @@ Figure PrismSolids::cylinderFigure(bool lettered) const
         .dot({0, height})
         .label({0, height}, namedLength("diameter", 8, U3fqu13h), {0, 1})
         .dimension({radius, 0}, {radius, height}, lengthLabel(9, U3fqu13i));
-    if (lettered)
+    if (lettered) {
+        // The top is too thin to hold its letter beside the diameter, and the base lies behind the curved face.
+        const double clear = 0.1 * height;
         figure.label({0, height * 0.6}, letter("B"))
-            .label({-radius, height}, letter("A"), {-1, 0})
-            .label({-radius, 0}, letter("A"), {-1, 0});
+            .pointedFace(levelPoint({0, height}, radius * 0.6, 240), {-radius - clear, height - 0.12 * radius},
+                         letter("A"))
+            .hiddenFace(levelPoint({}, radius * 0.5, 120), {-radius - clear, -0.3 * radius - clear * 0.5}, letter("A"));
+    }
     return figure;
 }
 
