@@ -423,32 +423,37 @@ TEST(AlgebraB, TheQuestionsStripsReadBackOffItsAxes)
         }
 }
 
-// The exponential sketch flattens towards its asymptote, the x-axis, without seeming to meet it: over the left third
-// of the axis the curve stays clearly above it.
-TEST(AlgebraB, TheExponentialSketchStaysAboveItsAsymptote)
+// The exponential and reciprocal sketches flatten towards the x-axis, their asymptote, without seeming to meet it:
+// over the outer thirds of the axis each curve stays clearly off it.
+TEST(AlgebraB, TheSketchesStayOffTheirAsymptote)
 {
-    RandomSource random(1, {1, 2, 5});
-    const auto question = createQuestion("exponentialgraphs", random);
-    const Block options = question->parts().at(0).entryNode.layout({metrics, 800});
-    const auto curve =
-        std::ranges::find_if(options.shapes, [](const Shape& s) { return s.within && s.pen.ink == plotPen.ink; });
-    ASSERT_NE(curve, options.shapes.end());
-    // The x-axis is the longest level line in the first sketch's area.
-    const Rect area = *curve->within;
-    double axisY = 0, longest = 0;
-    for (const Shape& shape : options.shapes)
-        if (shape.points.size() == 2 && std::abs(shape.points[0].y - shape.points[1].y) < 1e-6 &&
-            shape.points[0].x < area.right() && shape.points[1].x > area.x)
-            if (const double run = std::abs(shape.points[1].x - shape.points[0].x); run > longest) {
-                longest = run;
-                axisY = shape.points[0].y;
-            }
-    ASSERT_GT(longest, area.width / 2);
-    double closest = 1e9;
-    for (const Point point : curve->points)
-        if (point.x < area.x + area.width / 3)
-            closest = std::min(closest, axisY - point.y);
-    EXPECT_GT(closest, 6);
+    for (const int picture : {1, 4}) {
+        RandomSource random(1, {picture, picture == 1 ? 2 : 1, 5});
+        const auto question = createQuestion("exponentialgraphs", random);
+        const Block options = question->parts().at(0).entryNode.layout({metrics, 800});
+        const auto first =
+            std::ranges::find_if(options.shapes, [](const Shape& s) { return s.within && s.pen.ink == plotPen.ink; });
+        ASSERT_NE(first, options.shapes.end());
+        // The x-axis is the longest level line in the first sketch's area.
+        const Rect area = *first->within;
+        double axisY = 0, longest = 0;
+        for (const Shape& shape : options.shapes)
+            if (shape.points.size() == 2 && std::abs(shape.points[0].y - shape.points[1].y) < 1e-6 &&
+                shape.points[0].x < area.right() && shape.points[1].x > area.x)
+                if (const double run = std::abs(shape.points[1].x - shape.points[0].x); run > longest) {
+                    longest = run;
+                    axisY = shape.points[0].y;
+                }
+        ASSERT_GT(longest, area.width / 2);
+        // The reciprocal comes in two branches, one each side of the y-axis.
+        double closest = 1e9;
+        for (const Shape& curve : options.shapes)
+            if (curve.within && curve.within->x == area.x && curve.pen.ink == plotPen.ink)
+                for (const Point point : curve.points)
+                    if (point.x < area.x + area.width / 3 || point.x > area.right() - area.width / 3)
+                        closest = std::min(closest, std::abs(axisY - point.y));
+        EXPECT_GT(closest, 6) << "picture " << picture;
+    }
 }
 
 } // namespace mp::test

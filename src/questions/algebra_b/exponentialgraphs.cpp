@@ -9,12 +9,13 @@ namespace {
 
 // Picture 1 is the exponential graph; the others are graphs of other kinds. On these axes 2^x would lie within two
 // pixels of the x-axis for a third of the way, as if it met its asymptote; growing by 2 every two steps across, the
-// curve stays clearly above the axis as it flattens towards it.
+// curve stays clearly above the axis as it flattens towards it. So does the reciprocal as 2/x, whose tails would
+// come within five pixels of the axis as 1/x.
 const std::array<double (*)(double), 4> pictures{{
     [](double x) { return 2 * std::pow(2, x / 2); },
     [](double x) { return x * x - 2; },
     [](double x) { return x + 2; },
-    [](double x) { return 1 / x; },
+    [](double x) { return 2 / x; },
 }};
 
 Node sketchOf(int picture)
