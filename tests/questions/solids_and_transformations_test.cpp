@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,55 @@ TEST(SolidsAndTransformations, ThePrismsLabelsStandByWhatTheyName)
         const Point letter = run("B").centre();
         for (const auto& face : faces)
             EXPECT_FALSE(inside(letter, face)) << size.x;
+    }
+}
+
+// Each end of the cylinder is lettered by an arrow from its letter onto that end: the thin top by a solid one, the
+// base, which lies behind the curved face, by a dashed one.
+TEST(SolidsAndTransformations, TheCylindersEndsAreLetteredOnThem)
+{
+    struct NineAPixelCharacter : Metrics {
+        double width(std::string_view text, const Font&) const override { return 9.0 * text.size(); }
+    } const metrics;
+    for (const std::vector<int>& draws : {std::vector{2, 5, 7, 1, 11, 2, 10}, std::vector{2, 5, 7, 1, 11, 6, 5}}) {
+        RandomSource random(1, draws);
+        const auto question = createQuestion("surfacearea1", random);
+        const auto& q = dynamic_cast<const PrismSolids&>(*question);
+        const Block figure = Node(q.cylinderFigure(true).fittedTo(300, 190)).layout({metrics, 800});
+        const auto outline = std::ranges::find_if(figure.shapes, [](const Shape& s) { return s.closed; });
+        ASSERT_NE(outline, figure.shapes.end());
+        const auto [left, right] = std::ranges::minmax(outline->points, {}, &Point::x);
+        const auto [top, bottom] = std::ranges::minmax(outline->points, {}, &Point::y);
+        // The front of the top's rim, and the back of the base's, dashed.
+        double topRim = 0, baseRim = 1e9;
+        for (const Shape& shape : figure.shapes)
+            if (!shape.closed && shape.points.size() > 2)
+                for (const Point point : shape.points)
+                    (shape.pen.dashed ? baseRim = std::min(baseRim, point.y) : topRim = std::max(topRim, point.y));
+        std::vector<Point> letters;
+        for (const mp::Run& run : figure.runs)
+            if (run.text == "A")
+                letters.push_back(run.inkBounds().centre());
+        ASSERT_EQ(letters.size(), 2u) << draws[5];
+        // Where an arrow from beside that letter lands, if it has one.
+        const auto landing = [&](Point letter, bool dashed) -> std::optional<Point> {
+            for (const Shape& shape : figure.shapes)
+                if (!shape.closed && shape.points.size() == 2 && shape.pen.dashed == dashed &&
+                    length(shape.points[0] - letter) < 20)
+                    return shape.points[1];
+            return std::nullopt;
+        };
+        const auto [upper, lower] = std::ranges::minmax(letters, {}, &Point::y);
+        const auto onTop = landing(upper, false), onBase = landing(lower, true);
+        ASSERT_TRUE(onTop && onBase) << draws[5];
+        EXPECT_GT(onTop->x, left.x + 2);
+        EXPECT_LT(onTop->x, right.x - 2);
+        EXPECT_GT(onTop->y, top.y + 1);
+        EXPECT_LT(onTop->y, topRim - 1);
+        EXPECT_GT(onBase->x, left.x + 2);
+        EXPECT_LT(onBase->x, right.x - 2);
+        EXPECT_GT(onBase->y, baseRim + 1);
+        EXPECT_LT(onBase->y, bottom.y - 1);
     }
 }
 
