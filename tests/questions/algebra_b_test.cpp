@@ -3,6 +3,7 @@
 #include "questions/worked_by_hand.h"
 #include "sheet/chart_reading.h"
 #include "sheet/coordinate_grid.h"
+#include "sheet/even_metrics.h"
 
 #include <gmock/gmock.h>
 
@@ -14,9 +15,7 @@
 namespace mp::test {
 namespace {
 
-struct TenPixelsACharacter : Metrics {
-    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-} const metrics;
+const EvenMetrics metrics;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "questions/question_layout.h"
 #include "questions/registry.h"
 #include "questions/worked_by_hand.h"
+#include "sheet/even_metrics.h"
 
 #include <gmock/gmock.h>
 
@@ -92,9 +93,7 @@ TEST(Probability, TheCoinTreeHidesTheTailUntilMarked)
 // The frequency tree's lowest box stands clear of the rule that ends its band.
 TEST(Probability, TheFrequencyTreesLowestBoxStandsClearOfTheRuleBelow)
 {
-    struct TenPixelsACharacter : Metrics {
-        double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-    } const metrics;
+    const EvenMetrics metrics;
     RandomSource random(1, {19, 19, 19, 19});
     const auto question = createQuestion("probability9", random);
     const Block sheet = layoutQuestion(*question, metrics);

@@ -1,5 +1,6 @@
 #include "questions/registry.h"
 #include "questions/worked_by_hand.h"
+#include "sheet/even_metrics.h"
 #include "worked/worked_solution_steps.h"
 
 #include <gtest/gtest.h>
@@ -360,9 +361,7 @@ TEST(Sequences, QuadraticDifferencesKeepTheirSigns)
 // fg and gf are two variables side by side, so they lean as f and g do alone: no run of the pages sets them upright.
 TEST(Functions, CompositeNamesAreItalicOnTheirPages)
 {
-    struct TenPixelsACharacter : Metrics {
-        double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-    } const metrics;
+    const EvenMetrics metrics;
     RandomSource random(1, {1, 4, 2, 3, 1, 2, 3});
     const auto question = createQuestion("functions3", random);
     for (const int number : {168, 169, 170}) {

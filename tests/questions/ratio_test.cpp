@@ -6,15 +6,14 @@
 #include "questions/worked_by_hand.h"
 
 #include "sheet/chart_reading.h"
+#include "sheet/even_metrics.h"
 
 #include <gmock/gmock.h>
 
 namespace mp::test {
 namespace {
 
-struct TenPixelsACharacter : Metrics {
-    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-} const metrics;
+const EvenMetrics metrics;
 
 // The plotted lines of a chart in the values of its own numbered axes, as a student reads them.
 std::vector<std::vector<Point>> plottedLines(const Node& chart, Ink ink)

@@ -3,6 +3,7 @@
 #include "questions/geometry_b/vector4.h"
 #include "questions/registry.h"
 #include "questions/worked_by_hand.h"
+#include "sheet/even_metrics.h"
 
 #include <algorithm>
 #include <functional>
@@ -51,9 +52,7 @@ TEST(SolidsAndTransformations, VolumesAndSurfaceAreasWorkedByHand)
 // the base, which no view shows, is lettered off the solid rather than on a face that is seen.
 TEST(SolidsAndTransformations, ThePrismsLabelsStandByWhatTheyName)
 {
-    struct NineAPixelCharacter : Metrics {
-        double width(std::string_view text, const Font&) const override { return 9.0 * text.size(); }
-    } const metrics;
+    const EvenMetrics metrics(9);
     RandomSource random(1, {2, 5, 7, 1, 11, 2, 5});
     const auto question = createQuestion("surfacearea1", random);
     const auto& q = dynamic_cast<const PrismSolids&>(*question);

@@ -10,6 +10,7 @@
 #include "questions/worked_by_hand.h"
 #include "sheet/chart_reading.h"
 #include "sheet/coordinate_grid.h"
+#include "sheet/even_metrics.h"
 #include "worked/worked_solution_steps.h"
 
 #include <gmock/gmock.h>
@@ -18,9 +19,7 @@
 namespace mp::test {
 namespace {
 
-struct TenPixelsACharacter : Metrics {
-    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-} const metrics;
+const EvenMetrics metrics;
 
 template <class Question>
 std::unique_ptr<QuestionClip> drawn(const char* key, std::vector<int> draws)

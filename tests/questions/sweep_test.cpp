@@ -1,6 +1,7 @@
 #include "sheet/arrange.h"
 #include "sheet/cards.h"
 #include "sheet/coordinate_grid.h"
+#include "sheet/even_metrics.h"
 #include "sheet/powers.h"
 #include "sweep/sweep.h"
 
@@ -22,10 +23,6 @@ private:
     Spoil spoil;
 };
 
-struct TenPixelsACharacter : Metrics {
-    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-};
-
 std::string faultsOf(const Spoilt::Spoil& spoil)
 {
     const QuestionSource source = [&] {
@@ -36,7 +33,7 @@ std::string faultsOf(const Spoilt::Spoil& spoil)
         return question;
     };
     const auto faults = markingFaults(source);
-    return testing::PrintToString(faults.empty() ? layoutFaults(source, TenPixelsACharacter()) : faults);
+    return testing::PrintToString(faults.empty() ? layoutFaults(source, EvenMetrics()) : faults);
 }
 
 } // namespace

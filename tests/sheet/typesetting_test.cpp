@@ -1,3 +1,4 @@
+#include "sheet/even_metrics.h"
 #include "sheet/notation.h"
 #include "sheet/text.h"
 
@@ -6,9 +7,7 @@
 namespace mp {
 namespace {
 
-struct TenPixelsACharacter : Metrics {
-    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-} const metrics;
+const EvenMetrics metrics;
 
 // The runs as they are drawn: <italic>, ^raised, and | where a line breaks.
 std::string drawn(const Node& node, double width = 1000)

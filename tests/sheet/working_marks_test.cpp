@@ -1,4 +1,5 @@
 #include "sheet/calculator_keys.h"
+#include "sheet/even_metrics.h"
 #include "sheet/marked_digit.h"
 #include "sheet/text.h"
 
@@ -7,9 +8,7 @@
 namespace mp {
 namespace {
 
-struct TenPixelsACharacter : Metrics {
-    double width(std::string_view text, const Font&) const override { return 10.0 * text.size(); }
-} const metrics;
+const EvenMetrics metrics;
 
 } // namespace
 
