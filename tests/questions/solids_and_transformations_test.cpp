@@ -103,9 +103,7 @@ TEST(SolidsAndTransformations, ThePrismsLabelsStandByWhatTheyName)
 // base, which lies behind the curved face, by a dashed one.
 TEST(SolidsAndTransformations, TheCylindersEndsAreLetteredOnThem)
 {
-    struct NineAPixelCharacter : Metrics {
-        double width(std::string_view text, const Font&) const override { return 9.0 * text.size(); }
-    } const metrics;
+    const EvenMetrics metrics(9);
     for (const std::vector<int>& draws : {std::vector{2, 5, 7, 1, 11, 2, 10}, std::vector{2, 5, 7, 1, 11, 6, 5}}) {
         RandomSource random(1, draws);
         const auto question = createQuestion("surfacearea1", random);
