@@ -147,7 +147,14 @@ Block layoutPart(const QuestionClip& question, std::size_t index, const Setting&
     const bool narrow = setting.width < narrowWidth;
     const Setting inner = setting.within(setting.width - (lettered ? badgeColumn : 0));
     Block block = narrow ? layoutNarrowPart(part, index, inner) : layoutWidePart(part, index, inner);
-    if (lettered)
+    if (lettered && narrow && !part.promptNode && !part.hintNode && !part.figureNode) {
+        // The entry is the part's first line, so the letter stands level with it rather than with the entry and
+        // the room for its mark under it.
+        const double first = part.entryNode.layout(inner.sized(mathsSize(inner))).height;
+        Block badged = withBadge(letterOf(question, index), Block{0, first}, setting);
+        badged.place(std::move(block), {badgeColumn, (badged.height - first) / 2});
+        block = std::move(badged);
+    } else if (lettered)
         block = withBadge(letterOf(question, index), std::move(block), setting,
                           narrow && (part.promptNode || part.figureNode));
     block.width = std::max(block.width, setting.width);

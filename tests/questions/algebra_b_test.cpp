@@ -1,4 +1,5 @@
 #include "questions/algebra_b/straightline1.h"
+#include "questions/question_layout.h"
 #include "questions/registry.h"
 #include "questions/worked_by_hand.h"
 #include "sheet/chart_reading.h"
@@ -362,6 +363,23 @@ TEST(AlgebraB, EachLetteredPointReadsBackOffTheGrid)
                                                 {4, -7},  {6, -4}, {9, -6}, {-8, -7}, {-7, -3}, {-6, -5}, {-4, -3},
                                                 {-3, -7}, {-8, 3}, {-6, 6}, {-3, 8},  {-3, 2}};
     EXPECT_EQ(read, letters);
+}
+
+// A part whose first line is its answer row has its letter level with that row, not with the row and the room for its
+// mark under it.
+TEST(AlgebraB, EachPointsLetterStandsLevelWithItsRow)
+{
+    RandomSource random(1, {1, 1, 1, 1});
+    const auto question = createQuestion("straightline7", random);
+    const Block sheet = layoutQuestion(*question, metrics);
+    const auto middle = [](const Rect& area) { return area.y + area.height / 2; };
+    for (const auto& [letter, box] : {std::pair{"a", "input1"}, {"b", "input3"}, {"c", "input5"}, {"d", "input7"}}) {
+        const auto run = std::ranges::find_if(sheet.runs, [&](const mp::Run& each) { return each.text == letter; });
+        const auto slot = std::ranges::find(sheet.controls, std::string(box), &Slot::name);
+        ASSERT_NE(run, sheet.runs.end()) << letter;
+        ASSERT_NE(slot, sheet.controls.end()) << box;
+        EXPECT_NEAR(middle(run->inkBounds()), middle(slot->area), 3) << letter;
+    }
 }
 
 // Each cosine curve, read back off its axes in degrees, is the curve whose coefficients the part takes; and m stands
