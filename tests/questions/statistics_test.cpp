@@ -438,12 +438,12 @@ TEST(Statistics, CumulativeFrequencyWorkedByHand)
         {"cumulative2",
          withinClasses,
          {"6133.33", "8.75"},
-         {"UQ (12th) = 13333", "LQ (4th) = 7200", "IQR ≈ 13333 - 7200 ≈ 6133", "Buildings 9000cm or less = 7",
+         {"UQ (12th) ≈ 13333", "LQ (4th) = 7200", "IQR ≈ 13333 - 7200 ≈ 6133", "Buildings 9000cm or less ≈ 7",
           "To be demolished = 15 - 7 = 8"}},
         {"cumulative2",
          twenty,
          {"3125", "6"},
-         {"UQ (15.75th) = 9291", "LQ (5.25th) = 6166", "IQR ≈ 9291 - 6166 ≈ 3125", "To be demolished = 20 - 14 = 6"}},
+         {"UQ (15.75th) ≈ 9291", "LQ (5.25th) ≈ 6166", "IQR ≈ 9291 - 6166 ≈ 3125", "To be demolished = 20 - 14 = 6"}},
     });
     // The bands are closed and stand on the exact values: 6000 ± 1000 and 7 ± 1.5; 6133.33 ± 1000 and 8.75 ± 1.5.
     EXPECT_EQ(marksFor("cumulative2", onBounds, {"5000", "5.5"}), "TT");

@@ -35,9 +35,9 @@ Page interquartileRange(const cumulative2& q)
         .step(text("Of {} buildings, the upper quartile is the value at position $3 × ({} + 1) ÷ 4$. Go across from it "
                    "to the curve, then down to the height axis.",
                    q.cfb.total, q.cfb.total),
-              working(1, "UQ ({}th) = {}", q.UQpos.decimal(), upper))
+              working(1, "UQ ({}th) {} {}", q.UQpos.decimal(), q.UQvalue.signBeforeFixed(0), upper))
         .step(text("The lower quartile is the value at position $({} + 1) ÷ 4$. Do the same from it.", q.cfb.total),
-              working(2, "LQ ({}th) = {}", q.LQpos.decimal(), lower))
+              working(2, "LQ ({}th) {} {}", q.LQpos.decimal(), q.LQvalue.signBeforeFixed(0), lower))
         .step("The interquartile range is the upper quartile take away the lower quartile.",
               working(3, "IQR ≈ {} - {} ≈ {}", upper, lower, upper - lower))
         .answer(text("Interquartile range ≈ {} cm", upper - lower));
@@ -53,7 +53,7 @@ Page tallerThan(const cumulative2& q)
     return page("Reading a cumulative frequency graph")
         .show(centred(chart))
         .step("Go up from 9000 cm to the curve, then across: that counts the buildings 9000 cm tall or less.",
-              working(1, "Buildings 9000cm or less = {}", total - taller))
+              working(1, "Buildings 9000cm or less {} {}", atMost == Exact(total - taller) ? "=" : "≈", total - taller))
         .step("The rest of the buildings are taller than 9000 cm.",
               working(2, "To be demolished = {} - {} = {}", total, total - taller, taller))
         .answer(text("About {} buildings", taller));
