@@ -61,8 +61,8 @@ Chart ratio15::curveGraph(bool withTriangle) const
     const Curve& curve = curveOf(U2qu13a);
     GridAxis across = curve.across;
     GridAxis up = curve.up;
-    across.name = text("x");
-    up.name = text("y");
+    across.name = maths("x");
+    up.name = maths("y");
     Chart chart(CoordinateGrid(across, up, 300, 330));
     chart.curve([shown](double at) { return shown.y(at); });
     const auto tangent = [shown](double at) { return shown.y(shown.x) + shown.gradient() * (at - shown.x); };
