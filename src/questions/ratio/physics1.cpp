@@ -29,9 +29,9 @@ private:
         const bool small = qu2 == 1;
         const bool hours = qu4 == 2;
         const auto inUnit = [this](const char* unit) { return text("{} {}", box(digitsAndPoint, 8), unit); };
-        say(column(
-            {text("Use these formulae. Here *w* stands for weight in a and for work done in b."), physicsFormulae()},
-            8));
+        say(column({text("Use these formulae. Here *w* stands for weight in part a and for work done in part b."),
+                    physicsFormulae()},
+                   8));
         ask(small ? text("Find w when g = {}N/kg and m = {}g.", g1, m1 * 1000)
                   : text("Find w when g = {}N/kg and m = {}kg.", g1, m1),
             inUnit("N"))
