@@ -229,22 +229,44 @@ Block Plotter::finish()
                 block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
         } else if (way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
+            // An angle's label first keeps to its arc's side of every line, so that it never stands across a chord
+            // or an arm from the angle that it names; only where no such place is clear may it stand further out.
+            const auto acrossALine = [&](Point from, Point to) {
+                const auto side = [](Point p, Point q, Point r) {
+                    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+                };
+                const auto cross = [&](Point a, Point b) {
+                    return side(from, to, a) * side(from, to, b) < 0 && side(a, b, from) * side(a, b, to) < 0;
+                };
+                return std::ranges::any_of(block.shapes, [&](const Shape& shape) {
+                    if (!shape.obstacle)
+                        return false;
+                    for (std::size_t i = 1; i < shape.points.size(); ++i)
+                        if (cross(shape.points[i - 1], shape.points[i]))
+                            return true;
+                    return shape.closed && !shape.points.empty() && cross(shape.points.back(), shape.points.front());
+                });
+            };
+            bool sameSide = label.spread > 0;
             const auto clearAlong = [&] {
                 const double start = offAnchor();
-                for (double further = start; further < start + 70; further += 1.5)
+                for (double further = start; further < start + 70; further += 1.5) {
+                    if (sameSide && acrossALine(at + way * 1.5, areaAt(further).centre()))
+                        return false;
                     if (isClear(areaAt(further).grown(labelClearance))) {
                         distance = further;
                         return true;
                     }
+                }
                 return false;
             };
-            bool placed = clearAlong();
             // An angle's label may turn towards either arm, a third of the spread at a time, to the clear place
             // nearest its arc.
-            if (!placed && label.spread > 0) {
+            const auto turnWithin = [&] {
                 const Point reach = label.anchor - label.vertex;
                 const auto turned = [](Point step, double turn) { return polar(length(step), direction(step) + turn); };
                 double nearest = 1e9, bestTurn = 0;
+                bool found = false;
                 for (const double share : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
                     const double turn = label.spread * share / 3;
                     at = label.vertex + turned(reach, turn);
@@ -252,12 +274,20 @@ Block Plotter::finish()
                     if (clearAlong() && distance < nearest - 1e-9) {
                         nearest = distance;
                         bestTurn = turn;
-                        placed = true;
+                        found = true;
                     }
                 }
                 at = label.vertex + turned(reach, bestTurn);
                 way = turned(label.way, bestTurn);
                 distance = nearest;
+                return found;
+            };
+            bool placed = clearAlong() || (label.spread > 0 && turnWithin());
+            if (!placed && sameSide) {
+                sameSide = false;
+                at = label.anchor;
+                way = label.way;
+                placed = clearAlong() || turnWithin();
             }
             if (!placed) {
                 at = label.anchor;

@@ -140,4 +140,27 @@ TEST(Diagrams, AnAngleLabelTurnsWithinItsAngleToStandClear)
     EXPECT_LT(length(label), 110);
 }
 
+// The reflex angle of 190° at a circle's centre, with a chord just above the centre, as an angle of 85° at the rim
+// draws it: the label keeps to the centre's side of the chord, beside the shaded angle that it names.
+TEST(Diagrams, AnAngleLabelStandsOnItsOwnSideOfAChordNearItsArc)
+{
+    const auto rim = [](double degrees) { return polar(94, degrees); };
+    const Point centre{0, 0}, a = rim(185), b = rim(355), p = rim(150);
+    Figure figure(200, 200);
+    figure.circle(centre, 94).line({a, p, b}).line({a, centre, b}).shadedAngle(b, centre, a, text("x"));
+    const Block block = Node(figure).layout({narrow, 800});
+    expectNothingTouches(block);
+    ASSERT_EQ(block.runs.size(), 1u);
+    // In the block's pixels: the chord from p to b, and the centre, where the two radii meet.
+    const auto chord = std::ranges::find_if(block.shapes, [](const Shape& shape) { return shape.points.size() == 3; });
+    ASSERT_NE(chord, block.shapes.end());
+    const auto radii = std::next(chord);
+    ASSERT_EQ(radii->points.size(), 3u);
+    const Point from = chord->points[1], to = chord->points[2], middle = radii->points[1];
+    const auto side = [&](Point point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    EXPECT_GT(side(block.runs[0].inkBounds().centre()) * side(middle), 0);
+}
+
 } // namespace mp
