@@ -24,8 +24,12 @@ int sticksIn(StickShape shape, int shapes)
 
 Figure matchstickRow(StickShape shape, int shapes, double pixelsPerStick)
 {
-    const double across = shape == StickShape::Triangles ? 0.5 * (shapes + 1) : std::max(shapes, 1);
-    Figure row(pixelsPerStick * (across + 0.3), pixelsPerStick * 1.3);
+    const double height = shape == StickShape::Triangles ? std::sqrt(3.0) / 2 : 1;
+    const double across = shape == StickShape::Triangles ? 0.5 * (shapes + 1) : shapes;
+    // A figure is scaled to fit its box. The row's whole extent, and a box in proportion to it, keep every stick of
+    // every row one length, whatever the gaps at the sticks' ends.
+    Figure row(pixelsPerStick * std::max(across, 0.1), pixelsPerStick * height);
+    row.add({{0, 0}, {across, height}}, {}, [](Plotter&) {});
     if (shape == StickShape::Squares) {
         stick(row, {0, 0}, {0, 1});
         for (int i = 0; i < shapes; ++i) {
@@ -36,7 +40,6 @@ Figure matchstickRow(StickShape shape, int shapes, double pixelsPerStick)
         return row;
     }
     // Triangles stand on the bottom line and hang from the top one in turn; each adds its base and its right side.
-    const double height = std::sqrt(3.0) / 2;
     const auto corner = [&](int index) { return Point{0.5 * index, index % 2 == 0 ? 0.0 : height}; };
     stick(row, corner(0), corner(1));
     for (int i = 0; i < shapes; ++i) {

@@ -2,6 +2,7 @@
 #include "sheet/coordinate_grid.h"
 #include "sheet/input.h"
 #include "sheet/machine.h"
+#include "sheet/matchsticks.h"
 #include "sheet/notation.h"
 #include "sheet/shaded_parts.h"
 
@@ -117,6 +118,22 @@ TEST(TermRow, ArrowheadsStandClearOverTheTerms)
             EXPECT_LT(std::ranges::max(shape.points, {}, &Point::y).y, termsTop - 7);
         }
     EXPECT_EQ(heads, 3);
+}
+
+// Rows of one, two and three shapes side by side, as a pattern shows them: a stick is as long in each of them.
+TEST(Matchsticks, EveryStickOfEveryRowIsOneLength)
+{
+    for (const StickShape shape : {StickShape::Squares, StickShape::Triangles}) {
+        std::vector<double> lengths;
+        for (const int shapes : {0, 1, 2, 3}) {
+            const Block block = Node(matchstickRow(shape, shapes)).layout({narrow, 800});
+            for (const Shape& drawn : block.shapes)
+                if (drawn.points.size() == 2)
+                    lengths.push_back(length(drawn.points[1] - drawn.points[0]));
+        }
+        ASSERT_EQ(lengths.size(), 4 * 1 + 6 * (shape == StickShape::Squares ? 3u : 2u));
+        EXPECT_LT(std::ranges::max(lengths) - std::ranges::min(lengths), 0.5);
+    }
 }
 
 TEST(PieChart, SectorsTurnClockwiseFromTheTopByTheirAngles)
