@@ -40,6 +40,7 @@ public:
     // The students of a school year, by class and then name: all, those of one class or "ALL", or of a JSON list of
     // them.
     QList<User> yearGroup(const QString& yearName) const;
+    QStringList classesOfYear(const QString& yearName) const;
     QList<User> studentsOfClass(const QString& yearName, const QString& className = "classname") const;
     QList<User> studentsOfClasses(const QString& yearName, const QString& listName = "classname") const;
 
@@ -59,7 +60,8 @@ public:
     Document lastExport;
 
 private:
-    QList<User> inClasses(const QString& yearName, const QStringList& classes) const;
+    int cohort(const QString& yearName) const;
+    QList<User> inClasses(const QString& yearName, QStringList classes) const;
 };
 
 } // namespace mp::server
