@@ -7,6 +7,7 @@
 #include <QHttpServerResponder>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <deque>
 #include <stdexcept>
 
 namespace mp::server {
@@ -79,22 +80,65 @@ ScriptListener::ScriptListener(Store& store) : service(store)
     security = serverIdentity(store);
 }
 
+// The replies of a connection's requests, in the order in which the requests came, though some are built apart.
+class InOrder : public QObject
+{
+public:
+    explicit InOrder(QTcpSocket* socket) : QObject(socket) {}
+
+    static InOrder& of(QTcpSocket* socket)
+    {
+        for (QObject* child : socket->children())
+            if (auto* found = dynamic_cast<InOrder*>(child))
+                return *found;
+        return *new InOrder(socket);
+    }
+
+    // Gives where the reply to the request goes once it is ready.
+    Reply add(QHttpServerResponder responder)
+    {
+        waiting.push_back({std::move(responder), std::nullopt});
+        auto* place = &waiting.back();
+        return [this, place](Response response) {
+            place->response = std::move(response);
+            while (!waiting.empty() && waiting.front().response) {
+                write(waiting.front());
+                waiting.pop_front();
+            }
+        };
+    }
+
+private:
+    struct Waiting {
+        QHttpServerResponder responder;
+        std::optional<Response> response;
+    };
+
+    static void write(Waiting& each)
+    {
+        // A page's address holds the session id, so it must be neither kept nor passed on.
+        each.responder.write(each.response->document.content,
+                             {{"Content-Type", each.response->document.type},
+                              {"Cache-Control", "no-store"},
+                              {"Referrer-Policy", "no-referrer"}},
+                             static_cast<Status>(each.response->status));
+    }
+
+    std::deque<Waiting> waiting; // keeps the place of each
+};
+
 void ScriptListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)
 {
     const QUrl url = request.url();
-    Response response;
+    QTcpSocket* socket = responder.socket();
     switch (request.method()) {
-    case QHttpServerRequest::Method::Post: response = service.post(url.path(), request.body()); break;
+    case QHttpServerRequest::Method::Post:
+        return service.post(url.path(), request.body(), socket, InOrder::of(socket).add(std::move(responder)));
     case QHttpServerRequest::Method::Get:
-        response = service.get(url.path(), url.query(QUrl::FullyEncoded).toLatin1());
-        break;
+        return service.get(url.path(), url.query(QUrl::FullyEncoded).toLatin1(), socket,
+                           InOrder::of(socket).add(std::move(responder)));
     default: return responder.write(Status::MethodNotAllowed);
     }
-    // A page's address holds the session id, so it must be neither kept nor passed on.
-    responder.write(
-        response.document.content,
-        {{"Content-Type", response.document.type}, {"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}},
-        static_cast<Status>(response.status));
 }
 
 void VideoListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)

@@ -6,8 +6,8 @@
 
 namespace mp::server {
 
-Request::Request(Store& store, Form variables, QDateTime now)
-    : store(store), db(store.db), variables(std::move(variables)), now(std::move(now))
+Request::Request(Store& store, Database& db, Form variables, QDateTime now)
+    : store(store), db(db), variables(std::move(variables)), now(std::move(now))
 {
 }
 

@@ -27,7 +27,9 @@ inline void require(bool condition, const QString& message = {})
 class Request
 {
 public:
-    Request(Store& store, Form variables, QDateTime now);
+    Request(Store& store, Form variables, QDateTime now) : Request(store, store.db, std::move(variables), now) {}
+    // On a connection of its own, as off the event thread.
+    Request(Store& store, Database& db, Form variables, QDateTime now);
 
     QString text(const QString& name, int longest = 200) const;
     int number(const QString& name, int low = 0, int high = 999'999'999) const;
