@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include "store/progress.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -97,10 +99,23 @@ const std::vector<const char*> upgrades[] = {
     // A digest of the last save stored in a session, so that the same save sent again is not stored twice.
     {R"(ALTER TABLE sessions ADD COLUMN last_save BLOB)"},
     // A class, a year group and the sessions to clear are found without reading the whole school.
-    {R"(CREATE INDEX IF NOT EXISTS users_by_class ON users (school_id, staff, cohort, class, name))",
-     R"(CREATE INDEX IF NOT EXISTS sessions_by_start ON sessions (started))",
-     R"(CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id))"},
+    {R"(CREATE INDEX users_by_class ON users (school_id, staff, cohort, class, name))",
+     R"(CREATE INDEX sessions_by_start ON sessions (started))",
+     R"(CREATE INDEX sessions_by_user ON sessions (user_id))",
+     // A user's results are large, and a row of users with them ran over many pages, all read to reach the points
+     // after them. The scores stand first, packed, so that a report need not read the results.
+     R"(CREATE TABLE progress (
+        user_id INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+        scores BLOB NOT NULL DEFAULT '',        -- a byte for each plcid from 1: the score, or 255 if not tried
+        schedule TEXT NOT NULL DEFAULT '[]',    -- JSON, as the application sent it
+        results TEXT NOT NULL DEFAULT '[]'      -- likewise
+     ))",
+     R"(INSERT INTO progress (user_id, schedule, results) SELECT id, schedule, results FROM users)",
+     R"(ALTER TABLE users DROP COLUMN results)", R"(ALTER TABLE users DROP COLUMN schedule)"},
 };
+
+// The version whose scores are worked out from the results once its upgrade has run.
+constexpr int scoresPacked = 3;
 
 constexpr int currentVersion = 1 + int(std::size(upgrades));
 
@@ -115,9 +130,12 @@ void createSchema(Database& db)
     if (version == 0)
         for (const char* table : tables)
             db.run(table);
-    for (int made = std::max(version, 1); made < currentVersion; ++made)
+    for (int made = std::max(version, 1); made < currentVersion; ++made) {
         for (const char* statement : upgrades[made - 1])
             db.run(statement);
+        if (made + 1 == scoresPacked)
+            packAllScores(db);
+    }
     db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
     transaction.commit();
 }
