@@ -80,11 +80,15 @@ ScriptListener::ScriptListener(Store& store) : service(store)
     security = serverIdentity(store);
 }
 
-// The replies of a connection's requests, in the order in which the requests came, though some are built apart.
+// The replies of a connection's requests, in the order in which the requests came, though some are built apart. A
+// large one goes a piece at a time as the socket takes it, so that encrypting it holds nothing else up.
 class InOrder : public QObject
 {
 public:
-    explicit InOrder(QTcpSocket* socket) : QObject(socket) {}
+    explicit InOrder(QTcpSocket* socket) : QObject(socket), socket(socket)
+    {
+        connect(socket, &QTcpSocket::bytesWritten, this, &InOrder::sendMore);
+    }
 
     static InOrder& of(QTcpSocket* socket)
     {
@@ -101,30 +105,60 @@ public:
         auto* place = &waiting.back();
         return [this, place](Response response) {
             place->response = std::move(response);
-            while (!waiting.empty() && waiting.front().response) {
-                write(waiting.front());
-                waiting.pop_front();
-            }
+            writeReady();
         };
     }
 
 private:
+    static constexpr qsizetype piece = 1 << 18;
+
     struct Waiting {
         QHttpServerResponder responder;
         std::optional<Response> response;
     };
 
-    static void write(Waiting& each)
+    void writeReady()
     {
-        // A page's address holds the session id, so it must be neither kept nor passed on.
-        each.responder.write(each.response->document.content,
-                             {{"Content-Type", each.response->document.type},
-                              {"Cache-Control", "no-store"},
-                              {"Referrer-Policy", "no-referrer"}},
-                             static_cast<Status>(each.response->status));
+        while (sent < 0 && !waiting.empty() && waiting.front().response) {
+            Waiting& front = waiting.front();
+            const Document& document = front.response->document;
+            // A page's address holds the session id, so it must be neither kept nor passed on.
+            std::initializer_list<std::pair<QByteArray, QByteArray>> headers{
+                {"Content-Type", document.type}, {"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}};
+            const auto status = static_cast<Status>(front.response->status);
+            if (document.content.size() <= piece) {
+                front.responder.write(document.content, headers, status);
+                waiting.pop_front();
+                continue;
+            }
+            front.responder.writeStatusLine(status);
+            front.responder.writeHeaders(headers);
+            front.responder.writeHeader("Content-Length", QByteArray::number(document.content.size()));
+            front.responder.writeBody("");
+            sent = 0;
+            sendMore();
+        }
     }
 
+    void sendMore()
+    {
+        if (sent < 0 || socket->bytesToWrite() > 0)
+            return;
+        const QByteArray& content = waiting.front().response->document.content;
+        if (sent < content.size()) {
+            const qsizetype size = std::min(piece, content.size() - sent);
+            socket->write(content.constData() + sent, size);
+            sent += size;
+            return;
+        }
+        sent = -1;
+        waiting.pop_front();
+        writeReady();
+    }
+
+    QTcpSocket* const socket;
     std::deque<Waiting> waiting; // keeps the place of each
+    qsizetype sent = -1;         // of the large reply on its way, or -1
 };
 
 void ScriptListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)
