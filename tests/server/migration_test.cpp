@@ -23,7 +23,8 @@ QStringList rowsOf(Database& db, const QByteArray& statement)
     return rows;
 }
 
-// Every row of every table, with each user's results and schedule as the version before kept them, beside the rest.
+// Every row of every table, the sequences of ids included, with each user's results and schedule as the version before
+// kept them, beside the rest.
 QStringList everyRow(Database& db, bool isEarlier)
 {
     QStringList rows = rowsOf(db, isEarlier ? "SELECT * FROM users ORDER BY id"
@@ -33,8 +34,9 @@ QStringList everyRow(Database& db, bool isEarlier)
                                               "presentations, current_points, total_points "
                                               "FROM users JOIN progress ON user_id = users.id ORDER BY users.id");
     for (const QSqlRecord& table : db.rows("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT IN "
-                                           "('users', 'progress', 'sqlite_sequence') ORDER BY name"))
+                                           "('users', 'progress') ORDER BY name"))
         rows += rowsOf(db, "SELECT '" + table.value(0).toByteArray() + "', * FROM " + table.value(0).toByteArray());
+    rows.sort();
     return rows;
 }
 
@@ -92,7 +94,8 @@ TEST_F(Migration, ADemoSchoolOfTheVersionBeforeKeepsEveryRowAndEverySave)
         for (const QSqlRecord& user : earlier.rows("SELECT name, results FROM users"))
             results[user.value(0).toString()] = user.value(1).toString();
     }
-    ASSERT_GT(before.filter(QRegularExpression("^c2F2ZXM=\\|")).size(), 600); // rows of saves
+    ASSERT_GT(before.filter(QRegularExpression("^c2F2ZXM=\\|")).size(), 600);                      // rows of saves
+    ASSERT_EQ(before.filter(QRegularExpression("^c3FsaXRlX3NlcXVlbmNl\\|dXNlcnM=\\|")).size(), 1); // of users
 
     Store store(folder.path());
     EXPECT_EQ(store.db.value("PRAGMA user_version"), 3);
