@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <deque>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace mp::server {
@@ -153,6 +154,8 @@ private:
         }
         sent = -1;
         waiting.pop_front();
+        // The threads that built it keep what they freed for themselves; the server would hold it all its life.
+        malloc_trim(0);
         writeReady();
     }
 

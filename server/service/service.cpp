@@ -69,7 +69,8 @@ void Service::answer(const QString& path, const Route& route, const QByteArray& 
     const auto deliver = [this, &route, path, isExport, reply](const QString& session, const Outcome<Value>& outcome) {
         if constexpr (std::is_same_v<Value, Document>)
             if (isExport && std::holds_alternative<Document>(outcome))
-                lastExports.insert(session, new Document(std::get<Document>(outcome)));
+                lastExports.insert(session, new Document(std::get<Document>(outcome)),
+                                   std::max<qsizetype>(std::get<Document>(outcome).content.size() / 1024, 1));
         reply(responseOf(route, path, outcome));
     };
 

@@ -42,8 +42,9 @@ private:
     void checkCaller(Request& request, Access access, const Identity& identity);
 
     Store& store;
-    // By session id. An export may list passwords, so it is never written to the database.
-    QCache<QString, Document> lastExports{100};
+    // By session id, and costed in KiB: a year group's PDF can be tens of megabytes. An export may list passwords,
+    // so it is never written to the database.
+    QCache<QString, Document> lastExports{64 * 1024};
     Workers reports{reportsAtOnce};
 };
 
