@@ -146,10 +146,10 @@ TEST(Quadratics, CompletingTheSquareWorkedByHand)
         {"completingthesquare1",
          {2, 10, 2, 11},
          {"-2|24", "2.9", "-6.90", "-2|26", "3.10", "-7.1"},
-         {"x^2 + 4x - 20 = 0", "2x^2 + 8x - 44 = 0", "(x + 2)^2 - 20 - 4 = 0", "(x + 2)^2 - 24 = 0",
-          "Add 24 to both sides", "x + 2 = ±√(24)", "Subtract 2 from both sides", "x = -2 ± √(24)", "x = -2 + √(24)",
-          "x = 2.90", "x = -6.90", "x^2 + 4x - 22 = 0", "(x + 2)^2 - 22 - 4 = 0", "x = -2 ± √(26)", "x = 3.10",
-          "x = -7.10", "2.90", "-7.10"}},
+         {"x^2 + 4x - 20 = 0", "2x^2 + 8x - 44 = 0", "(x + 2)^2 - 20 - 4 = 0",
+          "Collect the numbers, keeping their signs: -20 - 4 = -24.", "(x + 2)^2 - 24 = 0", "Add 24 to both sides",
+          "x + 2 = ±√(24)", "Subtract 2 from both sides", "x = -2 ± √(24)", "x = -2 + √(24)", "x = 2.90", "x = -6.90",
+          "x^2 + 4x - 22 = 0", "(x + 2)^2 - 22 - 4 = 0", "x = -2 ± √(26)", "x = 3.10", "x = -7.10", "2.90", "-7.10"}},
         // The first pair 2, 12 leaves 8 and the second 2, 10 leaves 4, so both are drawn again. 49 is a square, so
         // the solutions 4 and -10 are exact.
         {"completingthesquare1",
@@ -162,7 +162,8 @@ TEST(Quadratics, CompletingTheSquareWorkedByHand)
          {2, 10, 2, 11},
          {"-2|-24", "-2|-26"},
          {"y = x^2 + 4x - 20", "2y = 2x^2 + 8x - 44", "y = (x + 2)^2 - 20 - 4", "y = (x + 2)^2 - 24", "(-2, -24)",
-          "Divide both sides by 2", "y = x^2 + 4x - 22", "y = (x + 2)^2 - 22 - 4", "(-2, -26)"}},
+          "Divide both sides by 2", "y = x^2 + 4x - 22", "y = (x + 2)^2 - 22 - 4",
+          "Collect the numbers, keeping their signs: -22 - 4 = -26.", "(-2, -26)"}},
     });
 }
 
