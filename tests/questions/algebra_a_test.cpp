@@ -27,17 +27,18 @@ TEST(AlgebraA, SimplifyingWorkedByHand)
         {"simplify1",
          {4, 4, 4, 4, 1},
          {"2x", "4x", "6x+4y", "24y|3", "7y"},
-         {"There are 4 x's added together but you need to subtract 2 x's", "7 - 3 = 4", "7y - 3y + 6x", "4y + 6x",
+         {"There are 4 x's added together and 2 x's taken away: 4 - 2 = 2", "7 - 3 = 4", "7y - 3y + 6x", "4y + 6x",
           "2y × 3y × 4y", "(2 × 3 × 4) × (y × y × y)"}},
         {"simplify1",
          {5, 5, 5, 5, 2},
          {"3x", "7y", "-4x+5y", "12y|3", "5y"},
-         {"There are 4 x's added together but you need to subtract 1 x", "8 - 3 + 2 = 7", "3y + 2y - 4x", "5y - 4x",
+         {"There are 4 x's added together and 1 x taken away: 4 - 1 = 3", "8 - 3 + 2 = 7", "3y + 2y - 4x", "5y - 4x",
           "4y × 3y × y", "(4 × 3 × 1) × (y × y × y)"}},
         {"simplify1",
          {6, 6, 1, 1, 3},
          {"2y", "7x", "2y+5x", "6y|2", "8y"},
-         {"y - y + y + y", "There is 1 y but you subtract 1y then add 2 more y's", "2x + x + 4x", "2 + 1 + 4 = 7"}},
+         {"y - y + y + y", "There are 3 y's added together and 1 y taken away: 3 - 1 = 2", "2x + x + 4x",
+          "2 + 1 + 4 = 7"}},
     });
 }
 

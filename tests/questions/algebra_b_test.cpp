@@ -128,15 +128,15 @@ TEST(AlgebraB, ATableIsBlankUntilEveryBoxIsFilled)
 TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
 {
     expectHandWorked({
-        // Points (0, -6), (2, -2): (-2 - -6) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
+        // Points (0, -6), (2, -2): (-2 - (-6)) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
         // Through (-2, 3 × -2 + 7) = (-2, 1) with gradient 3: 1 = -6 + c, c = 7.
         {"straightline4",
          {1, -3, 3, 5, -2, 7},
          {"2", "-.5", "7+3x"},
-         {"(0, -6)", "(2, -2)", "-2 - -6", "Parallel lines to the given coordinates would have a gradient of 2",
-          "-1 ÷ 2 = -0.5", "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c",
-          "Subtract -6 from both sides", "c = 7",
-          "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
+         {"(0, -6)", "(2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
+          "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5", "-1 ÷ 2 = -0.5",
+          "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c", "Subtract -6 from both sides",
+          "c = 7", "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
         // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
         // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
         {"straightline4",

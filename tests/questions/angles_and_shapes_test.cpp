@@ -46,6 +46,10 @@ TEST(Shapes, AnswersWorkedByHand)
     expectHandWorked({
         {"shapeprops1", {2, 2, 1, 3}, {"1", "3"}, {"adjacent angles are supplementary", "adjacent angles sum to 180"}},
         {"shapeprops1", {2, 4}, {"2", "4"}, {"equal and adjacent angles sum to 180", "5 sides"}},
+        {"shapeprops1",
+         {3, 2},
+         {"3", "2"},
+         {"1 pair of parallel sides", "2 pairs of adjacent angles sum to 180°", "adjacent angles sum to 180°"}},
         {"shapeprops2", {2}, {"2"}, {"Circular cross section"}},
         {"shapeprops3", {1}, {"4", "4"}},
         {"shapeprops3", {2}, {"1", "1"}, {"does an isosceles trapezium have?", "1 line of symmetry"}},

@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/straightline4.h"
 #include "questions/algebra_b/straightline6.h"
 #include "worked/page.h"
@@ -13,9 +14,9 @@ Page gradientFromPoints(const char* heading, const straightline4& q)
     return page(heading)
         .step(text("Take two of the points: those at $x$ = 0 and $x$ = 2."),
               row({maths("(0, {})", y0), maths("(2, {})", y2)}, 48).named("working1"))
-        .step(
-            text("The gradient is the change in $y$ divided by the change in $x$."),
-            maths("m = {} = {}", frac(working(2, "{} - {}", y2, y0), maths("2 - 0")), working(3, "{}", (y2 - y0) / 2)));
+        .step(text("The gradient is the change in $y$ divided by the change in $x$."),
+              maths("m = {} = {}", frac(working(2, "{} - {}", y2, operand(y0)), maths("2 - 0")),
+                    working(3, "{}", (y2 - y0) / 2)));
 }
 
 Page parallelGradient(const straightline4& q)
@@ -23,7 +24,7 @@ Page parallelGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a parallel line", q)
         .step("Parallel lines go in the same direction, so they have the same gradient.")
-        .answer(text("Parallel lines to the given coordinates would have a gradient of {}", s).named("working4"));
+        .answer(text("A line parallel to the line through these points has a gradient of {}", s).named("working4"));
 }
 
 Page perpendicularGradient(const straightline4& q)
@@ -31,7 +32,7 @@ Page perpendicularGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a perpendicular line", q)
         .step("The gradients of two perpendicular lines multiply to -1, so divide -1 by the gradient.",
-              text("Perpendicular lines to the given coordinates would have a gradient of {}",
+              text("A line perpendicular to the line through these points has a gradient of {}",
                    maths("-1 ÷ {} = {}", s, -1.0 / s))
                   .named("working4"))
         .answer(maths("Gradient = {}", -1.0 / s));
