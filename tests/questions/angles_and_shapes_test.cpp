@@ -1,7 +1,10 @@
 #include "questions/worked_by_hand.h"
 
 #include "questions/registry.h"
+#include "sheet/even_metrics.h"
+#include "sheet/figure.h"
 #include "sweep/entries.h"
+#include "worked/worked_solution_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,27 @@ TEST(Angles, TheExteriorAngleIsAskedStraightAfterItsSentence)
     const auto inputs = createQuestion("polygons3", random)->inputs();
     EXPECT_EQ(inputs.at(1)->name, "U3fqu11ansbox3");
     EXPECT_EQ(inputs.at(2)->name, "U3fqu11ansbox2");
+}
+
+// The regular polygon of the later parts is drawn whole, every side of its fill stroked, not as the part of a polygon
+// that the first part shows.
+TEST(Angles, TheRegularPolygonIsDrawnWhole)
+{
+    const EvenMetrics metrics;
+    RandomSource random(1, {160, 7});
+    const auto question = createQuestion("polygons3", random);
+    for (const int number : {247, 248}) {
+        const auto page = WorkedSolutionSteps::runanswersetup(number, *question);
+        ASSERT_TRUE(page);
+        int polygons = 0;
+        for (const Shape& shape : page->layout(metrics).shapes)
+            if (shape.closed && shape.pen.ink == outlinePen.ink) {
+                EXPECT_EQ(shape.points.size(), 7u) << "page " << number;
+                EXPECT_EQ(shape.fill, Ink::Tint) << "page " << number;
+                ++polygons;
+            }
+        EXPECT_EQ(polygons, 1) << "page " << number;
+    }
 }
 
 TEST(Shapes, ACrossedChoiceIsCorrectedByItsWordsOrItsPictureNumber)
