@@ -18,7 +18,7 @@ TEST(Quadratics, FactorisingWorkedByHand)
          {"x^2 - 2x - 15 = 0",
           "x^2 - 64 = 0",
           "6x^2 - 1x - 2 = 0",
-          "Since 3 + -5 = -2 and 3 x -5 = -15",
+          "Since 3 + (-5) = -2 and 3 x (-5) = -15",
           "(x + 3)(x - 5) = 0",
           "x - 5 = 0",
           "Add 5 to both sides",

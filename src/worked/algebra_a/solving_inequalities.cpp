@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/inequality2.h"
 #include "questions/algebra_a/inequality5.h"
 #include "sheet/number_line.h"
@@ -101,7 +102,7 @@ Page turnedRound(const inequality5& q)
         .step(instruction(2, std::string("Multiply both sides by -1 and flip the sign"),
                           ", so that the $x^2$ term is positive. Multiplying by a negative number turns an "
                           "inequality round."),
-              working(3, "x^2 + {}x - {} ≤ 0", d - c, c * d))
+              working(3, "x^2{} - {} ≤ 0", signedTerm(d - c, "x"), c * d))
         .step(text("Factorise: {} and {} add to make {} and multiply to make {}.", d, -c, d - c, -c * d),
               working(4, "(x + {})(x - {}) ≤ 0", d, c));
     return readOffSketch(worked, {-d, c, 5, maths("(x + {})(x - {})", d, c)});

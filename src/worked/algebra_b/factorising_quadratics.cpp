@@ -22,7 +22,7 @@ Page monicFactorised(const factorisation1& q)
         .step(text("Look for two numbers that add to give the number in front of $x$, {}, and multiply to give the "
                    "number on its own, {}.",
                    a + b, a * b),
-              working(2, "Since {} + {} = {} and {} x {} = {}", a, b, a + b, a, b, a * b))
+              working(2, "Since {} + {} = {} and {} x {} = {}", a, operand(b), a + b, a, operand(b), a * b))
         .step(text("Each number goes into a bracket with $x$."))
         .answer(working(3, "({})({}) = 0", plusNumber(a), plusNumber(b)));
 }
