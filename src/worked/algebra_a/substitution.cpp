@@ -30,7 +30,7 @@ Page aTimesBracket(const substitute& q)
         .step("Write down the value of each letter.", givenValues(q))
         .step(text("Put the numbers in place of the letters. $a(b + c)$ means $a$ times the bracket."),
               working(2, "{} × ({} + {})", a, b, c))
-        .step("Work out the bracket first.", working(3, "{} × {}", a, b + c))
+        .step("Work out the bracket first.", working(3, "{} × {}", a, operand(b + c)))
         .answer(working(4, "{}", a * (b + c)));
 }
 
