@@ -234,7 +234,7 @@ TEST(AlgebraB, CirclesWorkedByHand)
          {"00|0", "2", "2", "162"},
          {"8.5", "The distance, about 8.5, is more than the radius 8, so (6, 6) lies outside the circle.", "81 + 81",
           "162"}},
-        // (4, 3) is exactly 5 from the centre, inside 8.
+        // (4, 3) is exactly 5 from the centre, inside 8: the only whole distance, since the radius is at least 5.
         {"circle1",
          {7, 8, 4, 3, 3, 4},
          {"0|0", "7", "1", "25"},

@@ -64,6 +64,12 @@ TEST(Quadratics, FactorisingWorkedByHand)
           "the 3 is left inside the second bracket.",
           "(2x + 1)(3x - 3) = 0",
           "x = 1.00"}},
+        // (2x + 2)(2x - 1): only the first bracket keeps a factor, 2.
+        {"factorisation1",
+         {1, 2, 1, 2, 2, -1, 2},
+         {"1|2", "-1|-2", "1|-1", "1|-1", "2|2|2|-1", "-1.00|0.50"},
+         {"4x^2 + 2x - 2 = 0", "(4x + 4)(4x - 2) = 0", "4 from 4x + 4, and 2 from 4x - 2.", "4(x + 1) x 2(2x - 1) = 0",
+          "4 x 2 ÷ 4 = 2.", "2(x + 1)(2x - 1) = 0", "the 2 is left inside the first bracket.", "(2x + 2)(2x - 1) = 0"}},
         // (2x + 2)(3x + 3): each bracket keeps a factor, 2 and 3, so 6 is left once 6 is divided out; x^2 - 1.
         {"factorisation1",
          {1, 2, 1, 2, 3, 2, 3},
