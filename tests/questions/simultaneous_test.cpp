@@ -26,7 +26,7 @@ TEST(Simultaneous, LinearPairsWorkedByHand)
           "Therefore x = 3 and y = 1",
           "3x + 2y = -8",
           "2x - 2y = -2",
-          "3x + 2x + 2y - 2y = -8 + (-2)",
+          "3x + 2x + 2y - 2y = -8 - 2",
           "5x = -10",
           "x = -2",
           "3(-2) + 2y = -8",

@@ -114,7 +114,7 @@ Page termMovedAcross(const inequality5& q)
     Page worked = page("Solving a quadratic inequality");
     worked.step("Start with the inequality as it is written.", inequality5::termOnTheRight(e, f).named("working1"))
         .step(instruction(2, removing(f, "x"), ", so that the right-hand side is 0."),
-              working(3, "x^2 - {}x + {} ≤ 0", e + f, e * f))
+              working(3, "x^2{}{} ≤ 0", signedTerm(-e - f, "x"), signedTerm(e * f)))
         .step(text("Factorise: {} and {} add to make {} and multiply to make {}.", -e, -f, -e - f, e * f),
               working(4, "(x - {})(x - {}) ≤ 0", e, f));
     return readOffSketch(worked, {e, f, 5, maths("(x - {})(x - {})", e, f)});

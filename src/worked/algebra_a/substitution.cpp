@@ -29,7 +29,7 @@ Page aTimesBracket(const substitute& q)
     return page("Substituting into an expression")
         .step("Write down the value of each letter.", givenValues(q))
         .step(text("Put the numbers in place of the letters. $a(b + c)$ means $a$ times the bracket."),
-              working(2, "{} × ({} + {})", a, b, c))
+              working(2, "{} × ({} + {})", a, b, operand(c)))
         .step("Work out the bracket first.", working(3, "{} × {}", a, operand(b + c)))
         .answer(working(4, "{}", a * (b + c)));
 }
@@ -40,9 +40,9 @@ Page twoProducts(const substitute& q)
     return page("Substituting into an expression")
         .step("Write down the value of each letter.", givenValues(q))
         .step(text("Put the numbers in place of the letters. $ab$ means $a$ × $b$, and $bc$ means $b$ × $c$."),
-              working(2, "{} × {} - {} × {}", a, operand(b), operand(b), c))
+              working(2, "{} × {} - {} × {}", a, operand(b), operand(b), operand(c)))
         .step(text("Work out each product. Taking away {} is the same as adding {}.", b * c, -b * c),
-              working(3, "{} + {}", a * b, -b * c))
+              working(3, "{} + {}", a * b, operand(-b * c)))
         .answer(working(4, "{}", a * b - b * c));
 }
 

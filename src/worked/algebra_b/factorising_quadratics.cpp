@@ -103,8 +103,8 @@ Page nonMonicFactorised(const factorisation1& q)
     const int d = q.U2qu10d, e = q.U2qu10e, f = q.U2qu10f, g = q.U2qu10g;
     const int lead = d * f, middle = d * g + e * f, last = e * g, product = lead * last;
     const int first = d * g, second = e * f; // the middle term split in two
-    const auto signedNumber = [](int line, int number) {
-        return working(line, "{} {}", sign(number), std::abs(number));
+    const auto signedNumber = [](int line, int number, const std::string& letter = {}) {
+        return working(line, "{} {}", sign(number), term(std::abs(number), letter));
     };
     const Node doubled =
         maths("({}x {} {})({}x {} {}) = 0", working(11, "{}", lead), sign(first), working(12, "{}", std::abs(first)),
@@ -121,9 +121,11 @@ Page nonMonicFactorised(const factorisation1& q)
     Page steps = page("Factorising a quadratic whose x² term is not 1");
     steps
         .step("Start with the equation as it is written.",
-              maths("{}x^2 {}x {} = 0", working(1, "{}", lead), signedNumber(2, middle), signedNumber(3, last)))
+              maths("{}x^2 {} {} = 0", working(1, "{}", lead), signedNumber(2, middle, "x"), signedNumber(3, last)))
         .step(text("Multiply the number in front of $x^2$ by the number on its own."),
-              maths("{} x {} = {}", working(4, "{}", lead), working(5, operand(last)), working(6, "{}", product)))
+              maths("{} x {} = {}", working(4, "{}", lead),
+                    last < 0 ? maths("({})", working(5, "{}", last)) : working(5, "{}", last),
+                    working(6, "{}", product)))
         .step(text("Think of two numbers that multiply together to give {} but add together to give {}, the number "
                    "in front of $x$.",
                    product, middle)
