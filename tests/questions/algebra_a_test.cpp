@@ -171,8 +171,9 @@ TEST(AlgebraA, FactorisingQuadraticsWorkedByHand)
         {"simplify6",
          {7, 2, 1, 5, 3},
          {"7|-7", "2|1|5|3"},
-         {"x^2 - 49", "x^2 + 0x - 49", "Since 7 + (-7) = 0 and 7 × (-7) = -49", "(x + 7)(x - 7)",
-          "10x^2 + 11x + 3, here a = 10, b = 11 and c = 3. ac = 30",
+         {"x^2 - 49", "49 is 7 squared, so the expression is one square take away another", "x^2 - 7^2",
+          "a^2 - b^2 = (a + b)(a - b)", "x^2 - 7^2 = (x + 7)(x - 7)", "(x + 7)(x - 7) = x^2 - 7x + 7x - 49 = x^2 - 49",
+          "(x + 7)(x - 7)", "10x^2 + 11x + 3, here a = 10, b = 11 and c = 3. ac = 30",
           "We need to find 2 factors of 30 that sum to the value of b.", "The 2 factors are: 6 and 5",
           "10x^2 + 6x + 5x + 3", "2x(5x + 3) + (5x + 3)", "(2x + 1)(5x + 3)"}},
         // b × d under 10, d and e both even, then both multiples of 3, are each drawn again. A common factor left
@@ -180,8 +181,8 @@ TEST(AlgebraA, FactorisingQuadraticsWorkedByHand)
         {"simplify6",
          {1, 2, 1, 2, 1, 2, 2, 4, 2, 4, 2, 3, 3, 2, 2, 5, 1},
          {"-1|1", "1|1|10|2"},
-         {"x^2 - 1", "Since 1 + (-1) = 0 and 1 × (-1) = -1", "10x^2 + 12x + 2", "The 2 factors are: 2 and 10",
-          "10x^2 + 2x + 10x + 2", "2x(5x + 1) + 2(5x + 1)", "(2x + 2)(5x + 1)"}},
+         {"x^2 - 1", "x^2 - 1^2 = (x + 1)(x - 1)", "(x + 1)(x - 1) = x^2 - x + x - 1 = x^2 - 1", "10x^2 + 12x + 2",
+          "The 2 factors are: 2 and 10", "10x^2 + 2x + 10x + 2", "2x(5x + 1) + 2(5x + 1)", "(2x + 2)(5x + 1)"}},
     });
 }
 

@@ -48,11 +48,15 @@ Page differenceOfSquares(const simplify6& q)
     const int a = q.U2fqu5a;
     return page("Factorising the difference of two squares")
         .step("Start with the expression as it is written.", working(1, "x^2 - {}", a * a))
-        .step(text("There is no term in $x$, so write it as 0$x$: the same expression."),
-              working(2, "x^2 + 0x - {}", a * a))
-        .step(
-            text("Look for two numbers that add to make 0 and multiply to make -{}: a number and its negative.", a * a),
-            text("Since {} + {} = 0 and {} × {} = {}", a, operand(-a), a, operand(-a), -a * a).named("working3"))
+        .step(text("{} is {} squared, so the expression is one square take away another: a difference of two "
+                   "squares.",
+                   a * a, a),
+              working(2, "x^2 - {}^2", a))
+        .step(text("A difference of two squares always factorises the same way. Here $a$ is $x$ and $b$ is {}.", a),
+              column({maths("a^2 - b^2 = (a + b)(a - b)"), working(3, "x^2 - {}^2 = (x + {})(x - {})", a, a, a)}, 6))
+        .step(text("Multiplying out checks it: the two $x$ terms cancel."),
+              maths("(x + {})(x - {}) = x^2{}{} - {} = x^2 - {}", a, a, signedTerm(-a, "x"), signedTerm(a, "x"), a * a,
+                    a * a))
         .answer(working(4, "(x + {})(x - {})", a, a));
 }
 
