@@ -1,6 +1,7 @@
 #include "maths/terms.h"
 #include "questions/algebra_a/simplify5.h"
 #include "questions/algebra_a/simplify6.h"
+#include "worked/difference_of_squares.h"
 #include "worked/page.h"
 
 #include <fmt/format.h>
@@ -46,18 +47,9 @@ Page negativeTerm(const simplify5& q)
 Page differenceOfSquares(const simplify6& q)
 {
     const int a = q.U2fqu5a;
-    return page("Factorising the difference of two squares")
-        .step("Start with the expression as it is written.", working(1, "x^2 - {}", a * a))
-        .step(text("{} is {} squared, so the expression is one square take away another: a difference of two "
-                   "squares.",
-                   a * a, a),
-              working(2, "x^2 - {}^2", a))
-        .step(text("A difference of two squares always factorises the same way. Here $a$ is $x$ and $b$ is {}.", a),
-              column({maths("a^2 - b^2 = (a + b)(a - b)"), working(3, "x^2 - {}^2 = (x + {})(x - {})", a, a, a)}, 6))
-        .step(text("Multiplying out checks it: the two $x$ terms cancel."),
-              maths("(x + {})(x - {}) = x^2{}{} - {} = x^2 - {}", a, a, signedTerm(-a, "x"), signedTerm(a, "x"), a * a,
-                    a * a))
-        .answer(working(4, "(x + {})(x - {})", a, a));
+    Page steps = page("Factorising the difference of two squares");
+    steps.step("Start with the expression as it is written.", working(1, "x^2 - {}", a * a));
+    return differenceOfTwoSquares(steps, a, false, false, 3).answer(working(4, "(x + {})(x - {})", a, a));
 }
 
 Page splittingTheMiddle(const simplify6& q)

@@ -1,5 +1,6 @@
 #include "maths/terms.h"
 #include "questions/algebra_b/factorisation1.h"
+#include "worked/difference_of_squares.h"
 #include "worked/page.h"
 
 #include <cstdlib>
@@ -58,18 +59,9 @@ Page monicSolved(const factorisation1& q)
 Page squaresFactorised(const factorisation1& q)
 {
     const int c = q.U2qu10c;
-    return page("Factorising the difference of two squares")
-        .step("Start with the equation as it is written.", working(1, q.differenceOfSquares()))
-        .step(text("{} is {} squared, so the left-hand side is one square take away another: a difference of two "
-                   "squares.",
-                   c * c, c),
-              working(2, "x^2 - {}^2 = 0", c))
-        .step(text("A difference of two squares always factorises the same way. Here $a$ is $x$ and $b$ is {}.", c),
-              column({maths("a^2 - b^2 = (a - b)(a + b)"), working(4, "x^2 - {}^2 = (x - {})(x + {})", c, c, c)}, 6))
-        .step(text("Multiplying out checks it: the two $x$ terms cancel."),
-              maths("(x - {})(x + {}) = x^2{}{} - {} = x^2 - {}", c, c, signedTerm(c, "x"), signedTerm(-c, "x"), c * c,
-                    c * c))
-        .answer(working(5, "(x - {})(x + {}) = 0", c, c));
+    Page steps = page("Factorising the difference of two squares");
+    steps.step("Start with the equation as it is written.", working(1, q.differenceOfSquares()));
+    return differenceOfTwoSquares(steps, c, true, true, 4).answer(working(5, "(x - {})(x + {}) = 0", c, c));
 }
 
 Page squaresSolved(const factorisation1& q)
