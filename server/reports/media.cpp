@@ -22,7 +22,7 @@ Document mediaFile(const Request& request, const QString& kind, const QString& f
     if (!QFile::exists(request.store.path(file)))
         return messagePage("This " + kind + " is not installed",
                            "Your school can add it to the server's data folder as " + file + '.');
-    return {"application/pdf", readFile(request.store.path(file)), name};
+    return {"application/pdf", readFile(request.store.path(file)), name, request.store.path(file)};
 }
 
 Document presentation(Request& request)

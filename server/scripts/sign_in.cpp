@@ -11,20 +11,44 @@ namespace {
 // out.
 bool adoptMailedPassword(Request& request, const User& user, const QString& password)
 {
-    const QVariant mailed = request.db.value("SELECT mailed_password FROM users WHERE id = ?", {user.id});
-    if (!matchesHash(mailed.toByteArray(), password))
+    const QByteArray mailed =
+        request.db.value("SELECT mailed_password FROM users WHERE id = ?", {user.id}).toByteArray();
+    if (mailed.isEmpty() || !request.matchesHash(mailed, password))
         return false;
     setPassword(request.db, request.store.vault, user, password);
     return true;
 }
 
+// Checked in place of a password hash where there is none, so that a wrong password takes as long for a student or
+// an unknown id as for a member of staff, and the time tells nobody which ids are staff.
+const QByteArray& standInHash()
+{
+    static const QByteArray hash = hashPassword(randomPassword());
+    return hash;
+}
+
+bool isRightPassword(Request& request, const std::optional<User>& user, const QString& password)
+{
+    bool isRight = false;
+    if (user && user->staff)
+        isRight = request.matchesHash(user->password, password);
+    else if (user)
+        isRight = request.store.vault.open(user->password) == password;
+    isRight = isRight || (user && adoptMailedPassword(request, *user, password));
+    if (!isRight && !(user && user->staff))
+        request.matchesHash(standInHash(), password);
+    return isRight;
+}
+
 QString signIn(Request& request)
 {
     Database& db = request.db;
+    request.takeSignInTurn(request.text("schoolname") + '\n' + request.text("userid"));
     const auto user = userByName(db, request.text("schoolname"), request.text("userid"));
     const QString password = request.unscrambled("passwordid");
-    require(user && user->className != deletedClass &&
-            (hasPassword(request.store.vault, *user, password) || adoptMailedPassword(request, *user, password)));
+    const bool isRight = isRightPassword(request, user, password);
+    request.endSignInTurn(isRight);
+    require(isRight && user->className != deletedClass);
 
     const School school = schoolById(db, user->schoolId);
     const SignIn session = startSession(db, user->id, request.now);
