@@ -24,13 +24,17 @@ Cell percentCell(int score, int marks, std::optional<Rating> rating)
 
 Page reportPage(const QString& name, Access access, std::function<Report(Request&)> build, const Format& format)
 {
-    return {name, access, [build, &format](Request& request) -> Document {
+    return {name,
+            access,
+            [build, &format](Request& request) -> Document {
                 Report report = build(request);
                 report.tables.removeIf([](const Table& table) { return table.rows.isEmpty(); });
                 report.footer = request.school.name + ", " + QLocale::c().toString(request.now.date(), "d MMMM yyyy");
                 const QString stem = report.title.toLower().replace(QRegularExpression("[^a-z0-9]+"), "-").left(60);
                 return {format.type, format.write(report), stem + format.extension};
-            }};
+            },
+            {},
+            true};
 }
 
 QString describeYear(const Request& request, const QString& yearName)

@@ -81,6 +81,7 @@ extern const Format asHtml;
 extern const Format asPdf;
 extern const Format asCsv;
 
+// Built apart: a page about a year group can take a while.
 Page reportPage(const QString& name, Access access, std::function<Report(Request&)> build, const Format& format);
 
 // "Year 11, class 11A", from the variables of a request.

@@ -38,7 +38,8 @@ QString staffScoreboard(Request& request)
 
 const Scripts scripts{
     {"QuenSscoreboard.php", Access::Student, "var1", studentScoreboard, sessionAsSchoolName},
-    {"QuenSstaffscoreboard.php", Access::Staff, "var1", staffScoreboard, sessionAsSchoolName},
+    // A year group's adds up every student's scores.
+    {"QuenSstaffscoreboard.php", Access::Staff, "var1", staffScoreboard, sessionAsSchoolName, "false", true},
 };
 
 } // namespace

@@ -122,7 +122,8 @@ QString resetPassword(Request& request)
 const Scripts scripts{
     {"QuenSadmincontrol.php", Access::Staff, "var1", runAdminJob},
     {"QuenScreatenewb.php", Access::Staff, "success", addStudent, editor},
-    {"QuenSeditsearch.php", Access::Staff, "var1", allStudents},
+    // The whole school, with every password opened.
+    {"QuenSeditsearch.php", Access::Staff, "var1", allStudents, {}, "false", true},
     {"QuenSeditsearchsave.php", Access::Staff, "success", saveStudent, editor},
     {"createnewpasswordandsave.php", Access::Staff, "success", resetPassword, editor},
 };

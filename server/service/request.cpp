@@ -6,8 +6,8 @@
 
 namespace mp::server {
 
-Request::Request(Store& store, Form variables, QDateTime now, Passes& passes, SignInTurns& signInTurns)
-    : store(store), db(store.db), variables(std::move(variables)), now(std::move(now)), passes(passes),
+Request::Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, SignInTurns& signInTurns)
+    : store(store), db(db), variables(std::move(variables)), now(std::move(now)), passes(passes),
       signInTurns(signInTurns)
 {
 }
@@ -76,9 +76,19 @@ User Request::studentWithId(int id) const
     return *found;
 }
 
+int Request::cohort(const QString& yearName) const
+{
+    return cohortOf(number(yearName, firstYear, lastYear), now.date());
+}
+
 QList<User> Request::yearGroup(const QString& yearName) const
 {
-    return studentsOfCohort(db, school.id, cohortOf(number(yearName, firstYear, lastYear), now.date()));
+    return studentsOfCohort(db, school.id, cohort(yearName));
+}
+
+QStringList Request::classesOfYear(const QString& yearName) const
+{
+    return classesOfCohort(db, school.id, cohort(yearName));
 }
 
 QList<User> Request::studentsOfClass(const QString& yearName, const QString& className) const
@@ -94,14 +104,24 @@ QList<User> Request::studentsOfClasses(const QString& yearName, const QString& l
     return inClasses(yearName, classes);
 }
 
-QList<User> Request::inClasses(const QString& yearName, const QStringList& classes) const
+// Each class named must have a student in the year group.
+QList<User> Request::inClasses(const QString& yearName, QStringList classes) const
 {
-    QList<User> students = yearGroup(yearName);
-    const QStringList known = classesOf(students) << allClasses;
-    for (const QString& name : classes)
-        require(known.contains(name));
-    if (!classes.contains(allClasses))
-        students.removeIf([&](const User& student) { return !classes.contains(student.className); });
+    classes.removeDuplicates();
+    if (classes.contains(allClasses)) {
+        const QStringList known = classesOfYear(yearName) << allClasses;
+        for (const QString& name : classes)
+            require(known.contains(name));
+        return yearGroup(yearName);
+    }
+    // In the order of the whole year group: by class, then name.
+    classes.sort();
+    QList<User> students;
+    for (const QString& name : classes) {
+        const QList<User> ofClass = mp::server::studentsOfClass(db, school.id, cohort(yearName), name);
+        require(!ofClass.isEmpty());
+        students += ofClass;
+    }
     return students;
 }
 

@@ -45,7 +45,8 @@ struct Passes {
 class Request
 {
 public:
-    Request(Store& store, Form variables, QDateTime now, Passes& passes, SignInTurns& signInTurns);
+    // On the event thread, or on a connection of its own, as off it.
+    Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, SignInTurns& signInTurns);
 
     QString text(const QString& name, int longest = 200) const;
     int number(const QString& name, int low = 0, int high = 999'999'999) const;
@@ -65,6 +66,7 @@ public:
     // The students of a school year, by class and then name: all, those of one class or "ALL", or of a JSON list of
     // them.
     QList<User> yearGroup(const QString& yearName) const;
+    QStringList classesOfYear(const QString& yearName) const;
     QList<User> studentsOfClass(const QString& yearName, const QString& className = "classname") const;
     QList<User> studentsOfClasses(const QString& yearName, const QString& listName = "classname") const;
 
@@ -86,7 +88,8 @@ public:
     Document lastExport;
 
 private:
-    QList<User> inClasses(const QString& yearName, const QStringList& classes) const;
+    int cohort(const QString& yearName) const;
+    QList<User> inClasses(const QString& yearName, QStringList classes) const;
 };
 
 } // namespace mp::server

@@ -3,9 +3,21 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
+#include <variant>
 
 namespace mp::server {
 namespace {
+
+// What a route's answer came to: its value, a refusal, or a failure that is logged.
+template <class Value>
+using Outcome = std::variant<Value, Refusal, std::string>;
+
+template <class Route>
+const Route* routeAt(const QString& path)
+{
+    const auto found = Routes<Route>::all().find(path);
+    return found == Routes<Route>::all().end() ? nullptr : &found->second;
+}
 
 Response notFound()
 {
@@ -13,9 +25,9 @@ Response notFound()
 }
 
 // Only the path is logged: the variables hold secrets.
-Response failed(const QString& path, const std::exception& error)
+Response failed(const QString& path, const std::string& error)
 {
-    qWarning("%s failed: %s", qPrintable(path), error.what());
+    qWarning("%s failed: %s", qPrintable(path), error.c_str());
     return {500, messagePage("Something went wrong", "The server could not answer. Please try again.")};
 }
 
@@ -45,16 +57,17 @@ Response refused(const Page&, const Refusal&)
 struct Service::Call {
     QString path;
     QByteArray variables;
-    QPointer<QObject> context;
+    QPointer<QObject> receiver;
     Reply reply;
+    bool mayBuildApart;
+    SignInTurns& signInTurns;
     Passes passes;
-    SignInTurns* signInTurns;
 
     ~Call()
     {
         // A sign-in that failed on its way counts as wrong.
         if (passes.signInTurn)
-            signInTurns->end(*passes.signInTurn, false);
+            signInTurns.end(*passes.signInTurn, false);
     }
 };
 
@@ -73,79 +86,115 @@ void Service::checkCaller(Request& request, Access access, const Identity& ident
         request.lastExport = *last;
 }
 
-template <class Route>
-auto Service::run(const Route& route, Call& call)
+template <class Route, class Value>
+void Service::deliver(const Route& route, const Call& call, const QString& session, const Value& value)
 {
-    require(call.variables.size() <= largestBody);
-    Transaction transaction(store.db);
-    Request request(store, Form::decode(call.variables), clock(), call.passes, signInTurns);
-    checkCaller(request, route.access, route.identity);
-    // The e-mail bar sends the page on show, which is this one even when it is refused.
-    constexpr bool isPage = std::is_same_v<Route, Page>;
-    const bool isExport = isPage && route.access != Access::Anyone;
-    if (isExport)
-        lastExports.remove(request.session.id);
-    auto answer = route.answer(request);
-    transaction.commit();
-    if constexpr (isPage)
-        if (isExport) {
-            // A file's content is read again when it is mailed, so that many large ones do not fill the memory.
-            auto* kept = new Document(answer);
+    // The e-mail bar sends the page on show, which is this one even when it is refused. A file's content is read
+    // again when it is mailed, so that many large ones do not fill the memory.
+    if constexpr (std::is_same_v<Route, Page>)
+        if (route.access != Access::Anyone) {
+            auto* kept = new Document(value);
             if (!kept->source.isEmpty())
                 kept->content.clear();
-            lastExports.insert(request.session.id, kept, std::max<int>(1, int(kept->content.size() >> 10)));
+            lastExports.insert(session, kept, std::max<int>(1, int(kept->content.size() >> 10)));
         }
-    return answer;
+    call.reply(answered(route, value));
+}
+
+template <class Route>
+void Service::buildApart(const Route& route, const std::shared_ptr<Call>& call, const Request& checked)
+{
+    using Value = std::invoke_result_t<decltype(route.answer), Request&>;
+    reports.run(
+        [this, &route, variables = checked.variables, now = checked.now, session = checked.session, user = checked.user,
+         school = checked.school]() -> Outcome<Value> {
+            try {
+                Database reader(store.path("school.db"), Database::Use::Reading);
+                const Transaction snapshot(reader, Database::Use::Reading);
+                Passes none;
+                Request apart(store, reader, variables, now, none, signInTurns);
+                apart.session = session;
+                apart.user = user;
+                apart.school = school;
+                return route.answer(apart);
+            } catch (const Refusal& refusal) {
+                return refusal;
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+        },
+        call->receiver,
+        [this, &route, call, session = checked.session.id](const Outcome<Value>& outcome) {
+            if (const auto* value = std::get_if<Value>(&outcome))
+                deliver(route, *call, session, *value);
+            else if (const auto* refusal = std::get_if<Refusal>(&outcome))
+                call->reply(refused(route, *refusal));
+            else
+                call->reply(failed(call->path, std::get<std::string>(outcome)));
+        });
 }
 
 template <class Route>
 void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
 {
     try {
-        return call->reply(answered(route, run(route, *call)));
+        require(call->variables.size() <= largestBody);
+        Transaction transaction(store.db);
+        Request request(store, store.db, Form::decode(call->variables), clock(), call->passes, signInTurns);
+        checkCaller(request, route.access, route.identity);
+        if (std::is_same_v<Route, Page> && route.access != Access::Anyone)
+            lastExports.remove(request.session.id);
+        if (route.apart && call->mayBuildApart)
+            return buildApart(route, call, request);
+        const auto value = route.answer(request);
+        transaction.commit();
+        return deliver(route, *call, request.session.id, value);
     } catch (const Deferred& deferred) {
         const auto again = [this, &route, call] { attempt(route, call); };
         const auto check = [this, call, deferred, again] {
             if (!deferred.check)
                 return again();
-            passwordChecks.run(deferred.check, call->context, [call, key = deferred.key, again](bool verdict) {
+            passwordChecks.run(deferred.check, call->receiver, [call, key = deferred.key, again](bool verdict) {
                 call->passes.verdicts[key] = verdict;
                 again();
             });
         };
         if (deferred.wait > 0)
-            QTimer::singleShot(deferred.wait, call->context, check);
+            QTimer::singleShot(deferred.wait, call->receiver, check);
         else
             check();
     } catch (const Refusal& refusal) {
-        return call->reply(refused(route, refusal));
+        call->reply(refused(route, refusal));
     } catch (const std::exception& error) {
-        return call->reply(failed(call->path, error));
+        call->reply(failed(call->path, error.what()));
     }
 }
 
-void Service::post(const QString& path, const QByteArray& body, QObject* context, Reply reply)
+template <class Route>
+void Service::start(const Route* route, const QString& path, const QByteArray& variables, QObject* receiver,
+                    const Reply& reply, bool mayBuildApart)
 {
-    const auto found = Scripts::all().find(path);
-    if (found == Scripts::all().end())
+    if (!route)
         return reply(notFound());
-    attempt(found->second, std::make_shared<Call>(Call{path, body, context, std::move(reply), {}, &signInTurns}));
+    attempt(*route, std::make_shared<Call>(Call{path, variables, receiver, reply, mayBuildApart, signInTurns, {}}));
 }
 
-void Service::get(const QString& path, const QByteArray& query, QObject* context, Reply reply)
+void Service::post(const QString& path, const QByteArray& body, QObject* receiver, const Reply& reply)
 {
-    const auto found = Pages::all().find(path);
-    if (found == Pages::all().end())
-        return reply(notFound());
-    attempt(found->second, std::make_shared<Call>(Call{path, query, context, std::move(reply), {}, &signInTurns}));
+    start(routeAt<Script>(path), path, body, receiver, reply, true);
 }
 
-Response Service::waitFor(const std::function<void(QObject*, Reply)>& ask)
+void Service::get(const QString& path, const QByteArray& query, QObject* receiver, const Reply& reply)
 {
-    QObject context;
+    start(routeAt<Page>(path), path, query, receiver, reply, true);
+}
+
+Response Service::waitFor(const std::function<void(QObject*, const Reply&)>& ask)
+{
+    QObject receiver;
     QEventLoop loop;
     std::optional<Response> answer;
-    ask(&context, [&](const Response& response) {
+    ask(&receiver, [&](const Response& response) {
         answer = response;
         loop.quit();
     });
@@ -156,12 +205,16 @@ Response Service::waitFor(const std::function<void(QObject*, Reply)>& ask)
 
 Response Service::post(const QString& path, const QByteArray& body)
 {
-    return waitFor([&](QObject* context, Reply reply) { post(path, body, context, std::move(reply)); });
+    return waitFor([&](QObject* receiver, const Reply& reply) {
+        start(routeAt<Script>(path), path, body, receiver, reply, false);
+    });
 }
 
 Response Service::get(const QString& path, const QByteArray& query)
 {
-    return waitFor([&](QObject* context, Reply reply) { get(path, query, context, std::move(reply)); });
+    return waitFor([&](QObject* receiver, const Reply& reply) {
+        start(routeAt<Page>(path), path, query, receiver, reply, false);
+    });
 }
 
 } // namespace mp::server

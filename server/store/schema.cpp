@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace mp::server {
 namespace {
@@ -92,9 +93,13 @@ constexpr const char* tables[] = {
 };
 
 // Each brings a database of the version before it up to date: the first makes version 2 of version 1.
-constexpr const char* upgrades[] = {
+const std::vector<const char*> upgrades[] = {
     // A digest of the last save stored in a session, so that the same save sent again is not stored twice.
-    R"(ALTER TABLE sessions ADD COLUMN last_save BLOB)",
+    {R"(ALTER TABLE sessions ADD COLUMN last_save BLOB)"},
+    // A class, a year group and the sessions to clear are found without reading the whole school.
+    {R"(CREATE INDEX IF NOT EXISTS users_by_class ON users (school_id, staff, cohort, class, name))",
+     R"(CREATE INDEX IF NOT EXISTS sessions_by_start ON sessions (started))",
+     R"(CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id))"},
 };
 
 constexpr int currentVersion = 1 + int(std::size(upgrades));
@@ -111,7 +116,8 @@ void createSchema(Database& db)
         for (const char* table : tables)
             db.run(table);
     for (int made = std::max(version, 1); made < currentVersion; ++made)
-        db.run(upgrades[made - 1]);
+        for (const char* statement : upgrades[made - 1])
+            db.run(statement);
     db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
     transaction.commit();
 }

@@ -69,7 +69,7 @@ TEST_F(Saving, ADatabaseMadeBeforeSavesWereRememberedIsBroughtUpToDate)
     const QString second = save(caller, first);
     EXPECT_EQ(save(caller, first), second);
     EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 1);
-    EXPECT_EQ(store.db.value("PRAGMA user_version"), 2);
+    EXPECT_EQ(store.db.value("PRAGMA user_version"), 3);
 }
 
 TEST_F(Saving, ResultsComeBackWholeAndAreReadInEveryForm)
