@@ -156,8 +156,9 @@ void VideoListener::answer(Call& call)
 {
     static const QRegularExpression address(R"(^/mathsinstruction/Skill (\d{1,3})_qtp\.mp4$)");
     const int number = address.match(call.url.path()).captured(1).toInt();
-    auto file = std::make_unique<QFile>(store.path(QString("media/videos/Skill %1_qtp.mp4").arg(number)));
-    if (number < 1 || number > lastVideo || !file->open(QFile::ReadOnly))
+    const auto real = store.mediaFile(QString("videos/Skill %1_qtp.mp4").arg(number));
+    auto file = std::make_unique<QFile>(real.value_or(QString()));
+    if (number < 1 || number > lastVideo || !real || !file->open(QFile::ReadOnly))
         return reply(call, Status::NotFound);
 
     const qint64 size = file->size();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace mp::server {
 namespace {
@@ -85,6 +86,18 @@ void checkPasswordKey(Database& db, const Vault& vault, const QString& keyFile)
 }
 
 } // namespace
+
+std::optional<QString> Store::mediaFile(const QString& name) const
+{
+    const QString media = QFileInfo(path("media")).canonicalFilePath();
+    const QString real = QFileInfo(path("media/" + name)).canonicalFilePath();
+    struct stat status {
+    };
+    if (media.isEmpty() || !real.startsWith(media + '/') || stat(QFile::encodeName(real), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return real;
+}
 
 Store::Store(const QString& dataFolder)
     : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key")),

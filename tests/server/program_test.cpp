@@ -87,6 +87,8 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
     const QByteArray video = QByteArray("0123456789").repeated(100'000);
     for (const char* number : {"6", "152"})
         writePrivateFile(folder.filePath(QString("media/videos/Skill %1_qtp.mp4").arg(number)), video);
+    // Out of the media folder.
+    QFile::link("../../scrambler.key", folder.filePath("media/videos/Skill 8_qtp.mp4"));
 
     const QString six = "/mathsinstruction/Skill%206_qtp.mp4";
     const std::tuple<QString, QByteArray, int, QByteArray, QByteArray> cases[] = {
@@ -98,6 +100,7 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
         {six, "bytes=1000000-", 416, "bytes */1000000", ""},
         {six, "bytes=4-2", 200, "", video},
         {"/mathsinstruction/Skill%207_qtp.mp4", "", 404, "", ""},
+        {"/mathsinstruction/Skill%208_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/Skill%20152_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/..%2F..%2Fscrambler.key", "", 404, "", ""},
         {"/Privacypolicy.php", "", 404, "", ""},
