@@ -13,6 +13,7 @@ namespace mp::server {
 class Store
 {
 public:
+    // A first start that fails leaves nothing that it made, so that the next can start anew.
     explicit Store(const QString& dataFolder);
 
     QString path(const QString& name) const { return folder + '/' + name; }
@@ -24,6 +25,9 @@ public:
     const Vault vault;
     const QString scramblerKey;
     Database db;
+
+private:
+    Store(const QString& dataFolder, bool isFirstStart);
 };
 
 } // namespace mp::server
