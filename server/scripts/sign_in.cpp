@@ -4,6 +4,8 @@
 #include "store/school_year.h"
 #include "wire/json.h"
 
+#include <QDebug>
+
 namespace mp::server {
 namespace {
 
@@ -97,15 +99,28 @@ QString passwordLine(Request& request, const User& user)
     return "New password: " + password + "\n\nYour old password works until you first sign in with the new one.";
 }
 
+// Anyone may ask, so an account gets one mail in a few minutes, and a teacher's password is not replaced on every
+// request.
 QString forgottenPassword(Request& request)
 {
     const QString code = request.text("schoolname").trimmed().toUpper();
     const QList<User> users = usersByEmail(request.db, code, request.text("emailaddress").trimmed());
     require(!users.isEmpty());
+    int mailed = 0;
     for (const User& user : users) {
+        if (!request.guards.mail.mayRemind(user.id, request.now))
+            continue;
         const QString text = "School id: " + code + "\nUser id: " + user.name + '\n' + passwordLine(request, user);
-        putInOutbox(request.store, {user.email, "Your Maths Practice sign-in", text}, request.now);
+        try {
+            putInOutbox(request.store, {user.email, "Your Maths Practice sign-in", text}, request.now);
+        } catch (const std::runtime_error& error) {
+            qWarning("A forgotten-password mail failed: %s", error.what());
+            throw Refusal{"The mail could not be sent. Please try again later."};
+        }
+        request.guards.mail.reminded(user.id, request.now);
+        ++mailed;
     }
+    require(mailed > 0, "A mail with your sign-in was sent a few minutes ago. Please look for it, or ask again later.");
     return "true";
 }
 

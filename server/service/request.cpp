@@ -6,9 +6,8 @@
 
 namespace mp::server {
 
-Request::Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, SignInTurns& signInTurns)
-    : store(store), db(db), variables(std::move(variables)), now(std::move(now)), passes(passes),
-      signInTurns(signInTurns)
+Request::Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, Guards& guards)
+    : store(store), db(db), variables(std::move(variables)), now(std::move(now)), passes(passes), guards(guards)
 {
 }
 
@@ -24,7 +23,7 @@ void Request::takeSignInTurn(const QString& userId)
 {
     if (passes.signInTurn)
         return;
-    const std::optional<int> wait = signInTurns.take(userId);
+    const std::optional<int> wait = guards.signIns.take(userId);
     require(wait.has_value(), R"({"status":"There have been too many wrong passwords for this user id. Please wait a )"
                               R"(minute and try again."})");
     passes.signInTurn = userId;
@@ -35,7 +34,7 @@ void Request::takeSignInTurn(const QString& userId)
 void Request::endSignInTurn(bool isRight)
 {
     if (passes.signInTurn)
-        signInTurns.end(*std::exchange(passes.signInTurn, std::nullopt), isRight);
+        guards.signIns.end(*std::exchange(passes.signInTurn, std::nullopt), isRight);
 }
 
 QString Request::text(const QString& name, int longest) const

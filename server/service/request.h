@@ -1,7 +1,7 @@
 #pragma once
 
 #include "service/document.h"
-#include "service/sign_in_turns.h"
+#include "service/guards.h"
 #include "store/sessions.h"
 #include "store/store.h"
 #include "store/templates.h"
@@ -46,7 +46,7 @@ class Request
 {
 public:
     // On the event thread, or on a connection of its own, as off it.
-    Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, SignInTurns& signInTurns);
+    Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, Guards& guards);
 
     QString text(const QString& name, int longest = 200) const;
     int number(const QString& name, int low = 0, int high = 999'999'999) const;
@@ -79,7 +79,7 @@ public:
     const Form variables;
     const QDateTime now;
     Passes& passes;
-    SignInTurns& signInTurns;
+    Guards& guards; // of the event thread alone
 
     // These are empty on a route that is open to anyone.
     SignIn session;

@@ -112,7 +112,7 @@ void Service::buildApart(const Route& route, const std::shared_ptr<Call>& call, 
                 Database reader(store.path("school.db"), Database::Use::Reading);
                 const Transaction snapshot(reader, Database::Use::Reading);
                 Passes none;
-                Request apart(store, reader, variables, now, none, signInTurns);
+                Request apart(store, reader, variables, now, none, guards);
                 apart.session = session;
                 apart.user = user;
                 apart.school = school;
@@ -140,7 +140,7 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
     try {
         require(call->variables.size() <= largestBody);
         Transaction transaction(store.db);
-        Request request(store, store.db, Form::decode(call->variables), clock(), call->passes, signInTurns);
+        Request request(store, store.db, Form::decode(call->variables), clock(), call->passes, guards);
         checkCaller(request, route.access, route.identity);
         if (std::is_same_v<Route, Page> && route.access != Access::Anyone)
             lastExports.remove(request.session.id);
@@ -176,7 +176,7 @@ void Service::start(const Route* route, const QString& path, const QByteArray& v
 {
     if (!route)
         return reply(notFound());
-    attempt(*route, std::make_shared<Call>(Call{path, variables, receiver, reply, mayBuildApart, signInTurns, {}}));
+    attempt(*route, std::make_shared<Call>(Call{path, variables, receiver, reply, mayBuildApart, guards.signIns, {}}));
 }
 
 void Service::post(const QString& path, const QByteArray& body, QObject* receiver, const Reply& reply)

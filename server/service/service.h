@@ -1,7 +1,7 @@
 #pragma once
 
+#include "service/guards.h"
 #include "service/routes.h"
-#include "service/sign_in_turns.h"
 #include "service/workers.h"
 
 #include <QCache>
@@ -31,8 +31,9 @@ public:
     // What the last exports of all sessions together may hold in memory; a file's content is read again instead.
     static constexpr int keptExportsKiB = 64 << 10;
 
-    explicit Service(Store& store, SignInTurns::Rules signInRules = SignInTurns::usual)
-        : store(store), signInTurns(signInRules)
+    explicit Service(Store& store, SignInTurns::Rules signInRules = SignInTurns::usual,
+                     Mailings::Rules mailRules = Mailings::usual)
+        : store(store), guards{SignInTurns(signInRules), Mailings(mailRules)}
     {
     }
 
@@ -61,7 +62,7 @@ private:
     Response waitFor(const std::function<void(QObject*, const Reply&)>& ask);
 
     Store& store;
-    SignInTurns signInTurns;
+    Guards guards;
     // By session id. An export may list passwords, so it is never written to the database.
     QCache<QString, Document> lastExports{keptExportsKiB};
     Workers passwordChecks{passwordChecksAtOnce};
