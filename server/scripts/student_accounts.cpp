@@ -23,8 +23,9 @@ const std::vector<const char*> adminJobs[] = {
 QString runAdminJob(Request& request)
 {
     const int job = request.number("adminfunction", 1, std::ssize(adminJobs));
-    const bool isTeacher = hasPassword(request.store.vault, request.user, request.unscrambled("staffpass"));
-    const bool isAuthorised = matchesHash(request.school.adminPassword, request.unscrambled("authenticpass"));
+    // Both are checked, so that the time tells nothing of which was wrong.
+    const bool isTeacher = request.matchesHash(request.user.password, request.unscrambled("staffpass"));
+    const bool isAuthorised = request.matchesHash(request.school.adminPassword, request.unscrambled("authenticpass"));
     require(isTeacher && isAuthorised, "One of the two passwords is not right. Nothing has been changed.");
     for (const char* statement : adminJobs[job - 1])
         request.db.run(statement, {request.school.id});

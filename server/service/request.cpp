@@ -6,9 +6,35 @@
 
 namespace mp::server {
 
-Request::Request(Store& store, Database& db, Form variables, QDateTime now)
-    : store(store), db(db), variables(std::move(variables)), now(std::move(now))
+Request::Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, Guards& guards)
+    : store(store), db(db), variables(std::move(variables)), now(std::move(now)), passes(passes), guards(guards)
 {
+}
+
+bool Request::matchesHash(const QByteArray& hash, const QString& password) const
+{
+    const QByteArray key = hash + '\0' + password.toUtf8();
+    if (const auto found = passes.verdicts.find(key); found != passes.verdicts.end())
+        return found->second;
+    throw Deferred{key, 0, [hash, password] { return server::matchesHash(hash, password); }};
+}
+
+void Request::takeSignInTurn(const QString& userId)
+{
+    if (passes.signInTurn)
+        return;
+    const std::optional<int> wait = guards.signIns.take(userId);
+    require(wait.has_value(), R"({"status":"There have been too many wrong passwords for this user id. Please wait a )"
+                              R"(minute and try again."})");
+    passes.signInTurn = userId;
+    if (*wait > 0)
+        throw Deferred{{}, *wait, {}};
+}
+
+void Request::endSignInTurn(bool isRight)
+{
+    if (passes.signInTurn)
+        guards.signIns.end(*std::exchange(passes.signInTurn, std::nullopt), isRight);
 }
 
 QString Request::text(const QString& name, int longest) const

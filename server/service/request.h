@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/document.h"
+#include "service/guards.h"
 #include "store/sessions.h"
 #include "store/store.h"
 #include "store/templates.h"
@@ -8,6 +9,9 @@
 #include "wire/form.h"
 
 #include <QJsonArray>
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace mp::server {
 
@@ -22,20 +26,40 @@ inline void require(bool condition, const QString& message = {})
         throw Refusal{message};
 }
 
+// Thrown by a route that must wait for a slow step before it can answer: all that it changed is undone, and once the
+// wait is over and the check, if any, made off the event thread, it runs again.
+struct Deferred {
+    QByteArray key; // under which the check's verdict is kept
+    int wait = 0;   // milliseconds
+    std::function<bool()> check;
+};
+
+// What the slow steps of one request found, kept from one run of its route to the next.
+struct Passes {
+    std::map<QByteArray, bool> verdicts;
+    std::optional<QString> signInTurn; // of the user id whose turn has been taken and not yet ended
+};
+
 // One request, its caller already checked. Each reader takes the name of a variable, and refuses the request
 // when that is missing or malformed, or names something that is not of the caller's school.
 class Request
 {
 public:
-    Request(Store& store, Form variables, QDateTime now) : Request(store, store.db, std::move(variables), now) {}
-    // On a connection of its own, as off the event thread.
-    Request(Store& store, Database& db, Form variables, QDateTime now);
+    // On the event thread, or on a connection of its own, as off it.
+    Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, Guards& guards);
 
     QString text(const QString& name, int longest = 200) const;
     int number(const QString& name, int low = 0, int high = 999'999'999) const;
     // A JSON list, or an object keyed by position, within the bounds of a document that the server keeps.
     QJsonArray list(const QString& name) const;
     QString unscrambled(const QString& name) const;
+
+    // Whether the password fits a stored hash. That takes a while, so it is checked off the event thread, and the
+    // route runs again with the verdict.
+    bool matchesHash(const QByteArray& hash, const QString& password) const;
+    // Waits for the user id's turn to have a password checked, or refuses the request at once when that would be long.
+    void takeSignInTurn(const QString& userId);
+    void endSignInTurn(bool isRight);
 
     User student(const QString& name) const { return studentWithId(number(name)); }
     User studentWithId(int id) const;
@@ -54,6 +78,8 @@ public:
     Database& db;
     const Form variables;
     const QDateTime now;
+    Passes& passes;
+    Guards& guards; // of the event thread alone
 
     // These are empty on a route that is open to anyone.
     SignIn session;

@@ -1,6 +1,8 @@
 #include "service/service.h"
 
 #include <QDebug>
+#include <QEventLoop>
+#include <QTimer>
 #include <variant>
 
 namespace mp::server {
@@ -9,6 +11,13 @@ namespace {
 // What a route's answer came to: its value, a refusal, or a failure that is logged.
 template <class Value>
 using Outcome = std::variant<Value, Refusal, std::string>;
+
+template <class Route>
+const Route* routeAt(const QString& path)
+{
+    const auto found = Routes<Route>::all().find(path);
+    return found == Routes<Route>::all().end() ? nullptr : &found->second;
+}
 
 Response notFound()
 {
@@ -22,27 +31,45 @@ Response failed(const QString& path, const std::string& error)
     return {500, messagePage("Something went wrong", "The server could not answer. Please try again.")};
 }
 
-Response responseOf(const Script& script, const QString& path, const Outcome<QString>& outcome)
+Response answered(const Script& script, const QString& answer)
 {
-    if (const auto* failure = std::get_if<std::string>(&outcome))
-        return failed(path, *failure);
-    const auto* refusal = std::get_if<Refusal>(&outcome);
-    const QString answer = !refusal                     ? std::get<QString>(outcome)
-                           : refusal->message.isEmpty() ? script.refusal
-                                                        : refusal->message;
     return {200, {"application/x-www-form-urlencoded", Form{{script.replyVariable, answer}}.encode()}};
 }
 
-Response responseOf(const Page&, const QString& path, const Outcome<Document>& outcome)
+Response answered(const Page&, const Document& page)
 {
-    if (const auto* failure = std::get_if<std::string>(&outcome))
-        return failed(path, *failure);
-    if (std::holds_alternative<Refusal>(outcome))
-        return {403, messagePage("This page is not available", "Please close it, sign in again and try once more.")};
-    return {200, std::get<Document>(outcome)};
+    return {200, page};
+}
+
+Response refused(const Script& script, const Refusal& refusal)
+{
+    return answered(script, refusal.message.isEmpty() ? script.refusal : refusal.message);
+}
+
+Response refused(const Page&, const Refusal&)
+{
+    return {403, messagePage("This page is not available", "Please close it, sign in again and try once more.")};
 }
 
 } // namespace
+
+// One request, from its first run to its answer.
+struct Service::Call {
+    QString path;
+    QByteArray variables;
+    QPointer<QObject> receiver;
+    Reply reply;
+    bool mayBuildApart;
+    SignInTurns& signInTurns;
+    Passes passes;
+
+    ~Call()
+    {
+        // A sign-in that failed on its way counts as wrong.
+        if (passes.signInTurn)
+            signInTurns.end(*passes.signInTurn, false);
+    }
+};
 
 void Service::checkCaller(Request& request, Access access, const Identity& identity)
 {
@@ -59,49 +86,36 @@ void Service::checkCaller(Request& request, Access access, const Identity& ident
         request.lastExport = *last;
 }
 
+template <class Route, class Value>
+void Service::deliver(const Route& route, const Call& call, const QString& session, const Value& value)
+{
+    // The e-mail bar sends the page on show, which is this one even when it is refused. A file's content is read
+    // again when it is mailed, so that many large ones do not fill the memory.
+    if constexpr (std::is_same_v<Route, Page>)
+        if (route.access != Access::Anyone) {
+            auto* kept = new Document(value);
+            if (!kept->source.isEmpty())
+                kept->content.clear();
+            lastExports.insert(session, kept, std::max<int>(1, int(kept->content.size() >> 10)));
+        }
+    call.reply(answered(route, value));
+}
+
 template <class Route>
-void Service::answer(const QString& path, const Route& route, const QByteArray& variables, QObject* receiver,
-                     const Reply& reply)
+void Service::buildApart(const Route& route, const std::shared_ptr<Call>& call, const Request& checked)
 {
     using Value = std::invoke_result_t<decltype(route.answer), Request&>;
-    // The e-mail bar sends the page on show, which is this one even when it is refused.
-    const bool isExport = std::is_same_v<Route, Page> && route.access != Access::Anyone;
-    const auto deliver = [this, &route, path, isExport, reply](const QString& session, const Outcome<Value>& outcome) {
-        if constexpr (std::is_same_v<Value, Document>)
-            if (isExport && std::holds_alternative<Document>(outcome))
-                lastExports.insert(session, new Document(std::get<Document>(outcome)),
-                                   std::max<qsizetype>(std::get<Document>(outcome).content.size() / 1024, 1));
-        reply(responseOf(route, path, outcome));
-    };
-
-    std::optional<Request> request;
-    try {
-        require(variables.size() <= largestBody);
-        Transaction transaction(store.db);
-        request.emplace(store, Form::decode(variables), clock());
-        checkCaller(*request, route.access, route.identity);
-        if (isExport)
-            lastExports.remove(request->session.id);
-        if (!route.apart || !receiver) {
-            Value value = route.answer(*request);
-            transaction.commit();
-            return deliver(request->session.id, value);
-        }
-    } catch (const Refusal& refusal) {
-        return deliver(request ? request->session.id : QString(), refusal);
-    } catch (const std::exception& error) {
-        return deliver({}, std::string(error.what()));
-    }
-
     reports.run(
-        [this, &route, checked = *request]() -> Outcome<Value> {
+        [this, &route, variables = checked.variables, now = checked.now, session = checked.session, user = checked.user,
+         school = checked.school]() -> Outcome<Value> {
             try {
                 Database reader(store.path("school.db"), Database::Use::Reading);
                 const Transaction snapshot(reader, Database::Use::Reading);
-                Request apart(store, reader, checked.variables, checked.now);
-                apart.session = checked.session;
-                apart.user = checked.user;
-                apart.school = checked.school;
+                Passes none;
+                Request apart(store, reader, variables, now, none, guards);
+                apart.session = session;
+                apart.user = user;
+                apart.school = school;
                 return route.answer(apart);
             } catch (const Refusal& refusal) {
                 return refusal;
@@ -109,38 +123,98 @@ void Service::answer(const QString& path, const Route& route, const QByteArray& 
                 return std::string(error.what());
             }
         },
-        receiver,
-        [deliver, session = request->session.id](const Outcome<Value>& outcome) { deliver(session, outcome); });
+        call->receiver,
+        [this, &route, call, session = checked.session.id](const Outcome<Value>& outcome) {
+            if (const auto* value = std::get_if<Value>(&outcome))
+                deliver(route, *call, session, *value);
+            else if (const auto* refusal = std::get_if<Refusal>(&outcome))
+                call->reply(refused(route, *refusal));
+            else
+                call->reply(failed(call->path, std::get<std::string>(outcome)));
+        });
+}
+
+template <class Route>
+void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
+{
+    try {
+        require(call->variables.size() <= largestBody);
+        Transaction transaction(store.db);
+        Request request(store, store.db, Form::decode(call->variables), clock(), call->passes, guards);
+        checkCaller(request, route.access, route.identity);
+        if (std::is_same_v<Route, Page> && route.access != Access::Anyone)
+            lastExports.remove(request.session.id);
+        if (route.apart && call->mayBuildApart)
+            return buildApart(route, call, request);
+        const auto value = route.answer(request);
+        transaction.commit();
+        return deliver(route, *call, request.session.id, value);
+    } catch (const Deferred& deferred) {
+        const auto again = [this, &route, call] { attempt(route, call); };
+        const auto check = [this, call, deferred, again] {
+            if (!deferred.check)
+                return again();
+            passwordChecks.run(deferred.check, call->receiver, [call, key = deferred.key, again](bool verdict) {
+                call->passes.verdicts[key] = verdict;
+                again();
+            });
+        };
+        if (deferred.wait > 0)
+            QTimer::singleShot(deferred.wait, call->receiver, check);
+        else
+            check();
+    } catch (const Refusal& refusal) {
+        call->reply(refused(route, refusal));
+    } catch (const std::exception& error) {
+        call->reply(failed(call->path, error.what()));
+    }
+}
+
+template <class Route>
+void Service::start(const Route* route, const QString& path, const QByteArray& variables, QObject* receiver,
+                    const Reply& reply, bool mayBuildApart)
+{
+    if (!route)
+        return reply(notFound());
+    attempt(*route, std::make_shared<Call>(Call{path, variables, receiver, reply, mayBuildApart, guards.signIns, {}}));
 }
 
 void Service::post(const QString& path, const QByteArray& body, QObject* receiver, const Reply& reply)
 {
-    const auto found = Scripts::all().find(path);
-    if (found == Scripts::all().end())
-        return reply(notFound());
-    answer(path, found->second, body, receiver, reply);
+    start(routeAt<Script>(path), path, body, receiver, reply, true);
 }
 
 void Service::get(const QString& path, const QByteArray& query, QObject* receiver, const Reply& reply)
 {
-    const auto found = Pages::all().find(path);
-    if (found == Pages::all().end())
-        return reply(notFound());
-    answer(path, found->second, query, receiver, reply);
+    start(routeAt<Page>(path), path, query, receiver, reply, true);
+}
+
+Response Service::waitFor(const std::function<void(QObject*, const Reply&)>& ask)
+{
+    QObject receiver;
+    QEventLoop loop;
+    std::optional<Response> answer;
+    ask(&receiver, [&](const Response& response) {
+        answer = response;
+        loop.quit();
+    });
+    if (!answer)
+        loop.exec();
+    return *answer;
 }
 
 Response Service::post(const QString& path, const QByteArray& body)
 {
-    Response response;
-    post(path, body, nullptr, [&](Response answered) { response = std::move(answered); });
-    return response;
+    return waitFor([&](QObject* receiver, const Reply& reply) {
+        start(routeAt<Script>(path), path, body, receiver, reply, false);
+    });
 }
 
 Response Service::get(const QString& path, const QByteArray& query)
 {
-    Response response;
-    get(path, query, nullptr, [&](Response answered) { response = std::move(answered); });
-    return response;
+    return waitFor([&](QObject* receiver, const Reply& reply) {
+        start(routeAt<Page>(path), path, query, receiver, reply, false);
+    });
 }
 
 } // namespace mp::server

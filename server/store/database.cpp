@@ -13,7 +13,8 @@ Database::Database(const QString& path, Use use)
     if (use == Use::Reading)
         connection.setConnectOptions("QSQLITE_OPEN_READONLY");
     if (!connection.open())
-        throw std::runtime_error("cannot open " + path.toStdString());
+        throw std::runtime_error("cannot open " + path.toStdString() + ": " +
+                                 connection.lastError().text().toStdString());
     if (use == Use::Reading)
         return;
     try {

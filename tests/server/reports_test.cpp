@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace mp::server {
 namespace {
@@ -255,6 +256,24 @@ TEST_F(Reports, MediaComeFromTheirFolderOrAreSaidToBeMissing)
         writePrivateFile(store.path(file), file.toUtf8());
         EXPECT_EQ(QString(fetch(miss, page, query).content), file);
     }
+}
+
+TEST_F(Reports, OnlyARegularFileInsideTheMediaFolderIsServed)
+{
+    const QString presentation = store.path("media/presentations/1001.pdf");
+    const Form query{{"therapypp", "1001"}};
+    // A link inside the folder leads to what it names there.
+    writePrivateFile(store.path("media/presentations/shared.pdf"), "shared");
+    ASSERT_TRUE(QFile::link("shared.pdf", presentation));
+    EXPECT_EQ(fetch(miss, "QuenSloadPowerPoint.php", query).content, "shared");
+
+    // One that leads out of it, or a pipe, which would stall the server as it read, is not installed.
+    QFile::remove(presentation);
+    ASSERT_TRUE(QFile::link("../../school.db", presentation));
+    EXPECT_THAT(read(miss, "QuenSloadPowerPoint.php", query), HasSubstr("is not installed"));
+    QFile::remove(presentation);
+    ASSERT_EQ(mkfifo(QFile::encodeName(presentation), 0600), 0);
+    EXPECT_THAT(read(miss, "QuenSloadPowerPoint.php", query), HasSubstr("is not installed"));
 }
 
 } // namespace
