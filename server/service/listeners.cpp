@@ -8,7 +8,6 @@
 #include <QHttpServerResponder>
 #include <QRegularExpression>
 #include <QTcpSocket>
-#include <malloc.h>
 #include <stdexcept>
 
 namespace mp::server {
@@ -137,11 +136,7 @@ void Listener::reply(Call& call, QHttpServerResponder::StatusCode status, const 
     auto* content = new QBuffer;
     content->setData(body);
     content->open(QIODevice::ReadOnly);
-    stream(content, body.size(), socket, [this, socket] {
-        // The threads that built it keep what they freed for themselves; the server would hold it all its life.
-        malloc_trim(0);
-        answered(socket);
-    });
+    stream(content, body.size(), socket, [this, socket] { answered(socket); });
 }
 
 ScriptListener::ScriptListener(Store& store) : service(store)
