@@ -52,16 +52,22 @@ QString element(const QString& tag, const QString& classes, const QString& text)
 
 QString rowsHtml(const QList<Row>& rows, const QList<Column>& columns)
 {
+    // A year group's table has hundreds of thousands of cells, so each is appended in pieces.
     QString html;
     for (const Row& row : rows) {
-        html += "<tr>";
+        html += QLatin1String("<tr>");
         for (int index = 0; const Cell& cell : row) {
-            html += QString("<td class='") + kindNames[columns[index++].kind];
-            if (cell.rating)
-                html += " rated rating" + QString::number(static_cast<int>(*cell.rating));
-            html += "'>" + cell.shown().toHtmlEscaped() + "</td>";
+            html += QLatin1String("<td class='");
+            html += QLatin1String(kindNames[columns[index++].kind]);
+            if (cell.rating) {
+                html += QLatin1String(" rated rating");
+                html += QChar('0' + static_cast<int>(*cell.rating));
+            }
+            html += QLatin1String("'>");
+            html += cell.shown().toHtmlEscaped();
+            html += QLatin1String("</td>");
         }
-        html += "</tr>\n";
+        html += QLatin1String("</tr>\n");
     }
     return html;
 }
