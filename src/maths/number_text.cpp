@@ -49,6 +49,30 @@ std::string fixedText(double value, int decimals)
     return fmt::format("{}{:.{}f}", value < 0 && size != 0 ? "-" : "", size, decimals);
 }
 
+std::string cutText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return "NaN";
+    const double clean = withoutNoise(value);
+    const double cut = truncated(clean, decimals);
+    if (cut == clean)
+        return numberText(clean);
+    return fmt::format("{}{:.{}f}…", value < 0 && cut == 0 ? "-" : "", cut, decimals);
+}
+
+std::string inThrees(std::string number)
+{
+    const std::size_t first = number.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return number;
+    std::size_t end = number.find_first_not_of("0123456789", first);
+    if (end == std::string::npos)
+        end = number.size();
+    for (std::size_t at = end; at > first + 3; at -= 3)
+        number.insert(at - 3, ",");
+    return number;
+}
+
 std::string moneyText(double pounds)
 {
     return "£" + fixedText(pounds, 2);
