@@ -106,6 +106,60 @@ TEST(SolidsAndTransformations, ThePrismsLabelsStandByWhatTheyName)
     }
 }
 
+// Each face of the cuboid is lettered on that face, clear of every edge, hidden or not, for every cuboid drawn.
+TEST(SolidsAndTransformations, TheCuboidsLettersStandOnTheirFaces)
+{
+    const EvenMetrics metrics(9);
+    const auto inside = [](Point point, const std::vector<Point>& corners) {
+        bool in = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+            if ((corners[i].y > point.y) != (corners[j].y > point.y) &&
+                point.x < corners[j].x +
+                              (corners[i].x - corners[j].x) * (point.y - corners[j].y) / (corners[i].y - corners[j].y))
+                in = !in;
+        return in;
+    };
+    for (int height = 2; height <= 4; ++height)
+        for (int width = 5; width <= 9; ++width)
+            for (int depth = 7; depth <= 9; ++depth) {
+                RandomSource random(1, {height, width, depth, 1, 11, 2, 5});
+                const auto question = createQuestion("surfacearea1", random);
+                const auto& q = dynamic_cast<const PrismSolids&>(*question);
+                const Block figure = Node(q.cuboidFigure(true).fittedTo(300, 190)).layout({metrics, 800});
+                // The faces in view: the front, whose corners share two x values, then the side and the top.
+                std::vector<std::vector<Point>> faces;
+                for (const Shape& shape : figure.shapes)
+                    if (shape.closed && shape.fill == Ink::Tint)
+                        faces.push_back(shape.points);
+                ASSERT_EQ(faces.size(), 3u);
+                const auto rightmost = [](const std::vector<Point>& face) {
+                    return std::ranges::max(face, {}, &Point::x).x + std::ranges::min(face, {}, &Point::x).x;
+                };
+                const auto topmost = [](const std::vector<Point>& face) {
+                    return std::ranges::min(face, {}, &Point::y).y + std::ranges::max(face, {}, &Point::y).y;
+                };
+                const auto side = std::ranges::max_element(faces, {}, rightmost);
+                const auto top = std::ranges::min_element(faces, {}, topmost);
+                std::vector<Point> front;
+                for (const auto& face : faces)
+                    if (&face != &*side && &face != &*top)
+                        front = face;
+                const std::pair<const char*, const std::vector<Point>*> letters[] = {
+                    {"A", &front}, {"B", &*side}, {"C", &*top}};
+                for (const auto& [letter, face] : letters) {
+                    const auto run = std::ranges::find(figure.runs, std::string(letter), &mp::Run::text);
+                    ASSERT_NE(run, figure.runs.end());
+                    const Rect box = run->inkBounds();
+                    for (const Point corner : {Point{box.x, box.y}, Point{box.right(), box.y},
+                                               Point{box.x, box.bottom()}, Point{box.right(), box.bottom()}})
+                        EXPECT_TRUE(inside(corner, *face)) << letter << " " << height << width << depth;
+                    for (const Shape& shape : figure.shapes)
+                        if (!shape.closed)
+                            EXPECT_FALSE(shape.crosses(box)) << letter << " " << height << width << depth;
+                }
+            }
+}
+
 // Each end of the cylinder is lettered by an arrow from its letter onto that end: the thin top by a solid one, the
 // base, which lies behind the curved face, by a dashed one.
 TEST(SolidsAndTransformations, TheCylindersEndsAreLetteredOnThem)
