@@ -229,7 +229,7 @@ TEST(SolidsAndTransformations, TransformationsWorkedByHand)
         {"transformations2", {3}, {"5"}, {"rotated around 180 degrees around"}},
         {"transformations2", {4}, {"4"}},
         {"transformations2", {5}, {"2"}},
-        {"transformations2", {6}, {"1"}, {"reflected in the reflected in the line x = -1"}},
+        {"transformations2", {6}, {"1"}, {"then reflected in the line x = -1. Select"}},
     });
 }
 
