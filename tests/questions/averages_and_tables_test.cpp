@@ -106,18 +106,21 @@ TEST(AveragesAndTables, TheDifferenceAndTheRatioFollowTheStudentsTable)
     EXPECT_EQ(marks({"5", "20", "10", "28", "0", "48", "8", "3|0"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "6|15"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "0|0"}), "XTTTXTTX");
-    // Each note says the part was marked on the student's own table only when that table gave an answer.
+    // Each note says the part was marked on the student's own table only when that table gave an answer, and one
+    // other than the true table's.
     const auto differenceShown = [&](std::vector<std::string> entries) {
         return correctionsFor("twoway1", draws, entries).at(6);
     };
     EXPECT_EQ(differenceShown({"12", "", "10", "28", "30", "48", "5", "2|5"}), "8");
     EXPECT_EQ(differenceShown({"12", "40", "10", "35", "30", "48", "6", "2|5"}),
               "8 Marked on your own row totals too.");
+    EXPECT_EQ(differenceShown({"12", "20", "10", "28", "30", "48", "6", "2|5"}), "8");
     const auto ratioShown = [&](std::vector<std::string> entries) {
         return correctionsFor("twoway1", draws, entries).at(7);
     };
     EXPECT_EQ(ratioShown({"0", "20", "10", "28", "0", "48", "8", "1|5"}), "12 : 30");
     EXPECT_EQ(ratioShown({"4", "20", "10", "28", "10", "48", "8", "1|5"}), "4 : 10 Marked on your own table too.");
+    EXPECT_EQ(ratioShown({"12", "20", "10", "28", "30", "48", "8", "1|5"}), "12 : 30");
 }
 
 TEST(AveragesAndTables, AStemAndLeafDiagramIsJudgedByColumn)
