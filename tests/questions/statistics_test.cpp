@@ -430,6 +430,9 @@ TEST(Statistics, CumulativeFrequencyWorkedByHand)
     // 2000 to 10000 in steps of 2000 with 2, 3, 3, 12: the 5.25th is 6000 + 0.25/3 of 2000 = 6166.67 and the
     // 15.75th 8000 + 7.75/12 of 2000 = 9291.67; up to 9000 stand 8 + 6.
     const std::vector<int> twenty{2, 2, 2, 2, 2, 2, 3, 3, 1};
+    // 2000, 6000, 10000, 14000, 16000 with 5, 4, 3, 8: the 15.75th is 14000 + 3.75/8 of 2000 = 14937.5, a half that
+    // the page drops, so it must not say "="; the 5.25th is 6000 + 0.25/4 of 4000 = 6250, and 9000 stands 5 + 3 up.
+    const std::vector<int> halfway{2, 4, 4, 4, 2, 5, 4, 3, 1};
     expectHandWorked({
         {"cumulative1",
          onBounds,
@@ -450,6 +453,11 @@ TEST(Statistics, CumulativeFrequencyWorkedByHand)
          twenty,
          {"3125", "6"},
          {"UQ (15.75th) ≈ 9291", "LQ (5.25th) ≈ 6166", "IQR ≈ 9291 - 6166 ≈ 3125", "To be demolished = 20 - 14 = 6"}},
+        {"cumulative2",
+         halfway,
+         {"8687.5", "12"},
+         {"UQ (15.75th) ≈ 14937", "LQ (5.25th) = 6250", "IQR ≈ 14937 - 6250 ≈ 8687", "Buildings 9000cm or less = 8",
+          "To be demolished = 20 - 8 = 12"}},
     });
     // The bands are closed and stand on the exact values: 6000 ± 1000 and 7 ± 1.5; 6133.33 ± 1000 and 8.75 ± 1.5.
     EXPECT_EQ(marksFor("cumulative2", onBounds, {"5000", "5.5"}), "TT");
