@@ -79,7 +79,7 @@ TEST(Measures, SimilarShapesWorkedByHand)
          {"3", "2"},
          {"Triangle B has a side length of 5cm and angles of 70 and 90 degrees."}},
         {"congruence2", {2, 4, 6, 8, 5, 60, 81}, {"4", "3"}, {"both right-angled", "8cm and 10.0cm"}},
-        {"ratio10", {5, 22, 5, 3, 2}, {"2.2", "3"}, {"11 ÷ 5", "6.6 ÷ 2.2"}},
+        {"ratio10", {5, 22, 5, 3, 2}, {"2.2", "3"}, {"11 ÷ 5", "the missing length, x,", "x = 6.6 ÷ 2.2", "x = 3"}},
         {"ratio11",
          {3, 2, 4, 5},
          {"80", "216", "216"},

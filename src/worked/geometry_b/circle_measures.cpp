@@ -81,7 +81,7 @@ Page radiusFromCircumference(const CircleQuestion& q)
 {
     const double circumference = roundHalfUp(pi * 2 * q.U3fqu11i, 2);
     const double diameter = circumference / pi;
-    return circumferencePage("The radius from the circumference", circleWithRadius("?"))
+    return circumferencePage("The radius from the circumference", circleWithRadius(maths("r")))
         .step("Undo the formula: divide the circumference by π.",
               working(1, "Diameter = {} ÷ π", fixedText(circumference, 2)))
         .step("The circumference was rounded, so the result is not quite a whole number.",
