@@ -16,6 +16,12 @@ std::string size(double coefficient, std::string_view multiplies)
 
 } // namespace
 
+std::string coefficient(double value)
+{
+    const std::string number = numberText(value);
+    return number == "1" ? "" : number == "-1" ? "-" : number;
+}
+
 std::string term(double coefficient, std::string_view multiplies)
 {
     if (numberText(coefficient) == "0")
@@ -38,6 +44,12 @@ std::string sumOfTerms(std::initializer_list<Term> terms)
                    ? (numberText(each.coefficient) == "0" ? std::string() : term(each.coefficient, each.multiplies))
                    : signedTerm(each.coefficient, each.multiplies);
     return sum.empty() ? "0" : sum;
+}
+
+std::string termAt(double coefficient, double number)
+{
+    const std::string text = numberText(number);
+    return numberText(coefficient) == "1" ? text : term(coefficient, "(" + text + ")");
 }
 
 std::string operand(double number)

@@ -34,6 +34,8 @@ TEST(Terms, WriteEachTermAsATextbookDoes)
         {1e-14, "x", "0", ""}, // noise about 0 is 0
     };
     for (const Case& each : cases) {
+        if (*each.multiplies && std::string_view(each.opening) != "0")
+            EXPECT_EQ(coefficient(each.coefficient) + each.multiplies, each.opening) << each.coefficient;
         EXPECT_EQ(term(each.coefficient, each.multiplies), each.opening) << each.coefficient << each.multiplies;
         EXPECT_EQ(signedTerm(each.coefficient, each.multiplies), each.after) << each.coefficient << each.multiplies;
     }
@@ -52,6 +54,16 @@ TEST(Terms, LeaveOutTermsOfZeroFromASum)
     };
     for (const auto& [sum, expected] : cases)
         EXPECT_EQ(sum, expected);
+}
+
+TEST(Terms, PutANumberInPlaceOfALetter)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {termAt(3, 2), "3(2)"}, {termAt(3, -2), "3(-2)"}, {termAt(1, 2), "2"},
+        {termAt(1, -3), "-3"},  {termAt(-1, 4), "-(4)"},  {termAt(-2, -1), "-2(-1)"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
 }
 
 TEST(Terms, BracketANegativeNumberAfterAnOperation)

@@ -1,3 +1,4 @@
+#include "questions/algebra_a/equations1.h"
 #include "sheet/arrange.h"
 #include "sheet/cards.h"
 #include "sheet/coordinate_grid.h"
@@ -172,8 +173,9 @@ TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
         {"Since 6 + 2 = 8 and 6 × -2 = -12", "after × or ÷"},
         {"8 x -8 = -64", "after × or ÷"},
         {"2cos(2x) + 0", "\"+ 0\""},
-        {"x^2 + 0x - 36", "\"+ 0\""},
         {"y = 3x + 0", "\"+ 0\""},
+        {"y = 0x + 5", "\"+ 0\""},
+        {"2cos(x) - 0", "\"+ 0\""},
         // Written as a textbook writes them.
         {"3(x - 3) = 12", nullptr},
         {"f(1) = 1 + 4 = 5", nullptr},
@@ -184,6 +186,10 @@ TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
         {"8 + (-8) = 0 and 6 × (-2) = -12", nullptr},
         {"½ x (3 + 0) x 2 = 3, and 300 + 0.5 = 300.5", nullptr},
         {"-x + 5 = 3 - 2x", nullptr},
+        // Written with its 0x on purpose, to factorise it as a sum of two numbers that add to 0.
+        {"x^2 + 0x - 36", nullptr},
+        {"x^2 + 0x - 64 = 0", nullptr},
+        {"y = x^2 + 0x", "\"+ 0\""},
     };
     for (const auto& [line, slip] : lines) {
         const auto slips = textSlips(line);
@@ -228,6 +234,9 @@ std::vector<std::string> textFaultsWith(int coefficient)
 TEST(SweepChecks, ReadEveryTextOfADrawForExpressions)
 {
     EXPECT_THAT(textFaultsWith(5), testing::IsEmpty());
+    // equations1 itself writes the bracket as a textbook does, whatever its coefficient.
+    EXPECT_EQ(equations1::withBracket(3, 1, -3, -6).flat(), "3(x - 3) = -6");
+    EXPECT_EQ(equations1::withBracket(-1, 4, 2, -6).flat(), "-(4x + 2) = -6");
     EXPECT_THAT(textFaultsWith(1),
                 testing::ElementsAre(testing::StartsWith("the question: \"3(1x - 3) = -3\" writes a coefficient 1"),
                                      testing::StartsWith("the question: \"1x = 2\" writes a coefficient 1")));
