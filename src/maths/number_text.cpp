@@ -53,11 +53,14 @@ std::string cutText(double value, int decimals)
 {
     if (!std::isfinite(value))
         return "NaN";
+    // A value ends when its twelve digits are all it has, give or take the noise, and lie within the decimals.
+    // Twelve digits are too few to tell where a long value goes on, so that one is cut from its own digits.
     const double clean = withoutNoise(value);
-    const double cut = truncated(clean, decimals);
-    if (cut == clean)
+    if (std::abs(value - clean) <= std::abs(value) * 1e-15 && roundHalfUp(clean, decimals) == clean)
         return numberText(clean);
-    return fmt::format("{}{:.{}f}…", value < 0 && cut == 0 ? "-" : "", cut, decimals);
+    const double scale = std::pow(10.0, decimals);
+    const double cut = std::trunc(value * scale) / scale;
+    return fmt::format("{}{:.{}f}…", value < 0 ? "-" : "", std::abs(cut), decimals);
 }
 
 std::string inThrees(std::string number)
