@@ -24,7 +24,17 @@ TEST(Probability, VennDiagramsWorkedByHand)
          {"6, 9, 15, 4, 8, 10, 5, 7, 11", "There are 3 multiples of 3 in this list.",
           "There are 6 numbers that are not multiples of 3 in this list.",
           "There are 6 numbers that are either even or multiples of 3 or both in this list.", "4 + 3 - 1 = 6",
-          "There are 1 numbers that are even and multiples of 3 in this list.", "P(a multiple of 3) = (3)/(9)"}},
+          "There is 1 number that is even and a multiple of 3 in this list.", "P(a multiple of 3) = (3)/(9)"}},
+        // One of each kind is told in the singular: 6 alone is a multiple of 3, and alone even; then 5 alone is not.
+        {"probability5",
+         {6, 5, 7, 11, 13, 17, 19, 23, 25},
+         {"1|9", "8|9", "1|9", "1|9"},
+         {"There is 1 multiple of 3 in this list.", "There are 8 numbers that are not multiples of 3 in this list.",
+          "There is 1 number that is either even or a multiple of 3 or both in this list."}},
+        {"probability5",
+         {6, 9, 15, 21, 27, 33, 39, 45, 5},
+         {"8|9", "1|9", "8|9", "1|9"},
+         {"There is 1 number that is not a multiple of 3 in this list."}},
         // With no multiple of 6 the nine are drawn again. Then all nine are multiples of 3, and 6, 12, 18 are even.
         {"probability5",
          {3, 5, 7, 9, 11, 13, 15, 17, 19, 6, 9, 12, 15, 18, 21, 27, 33, 99},
