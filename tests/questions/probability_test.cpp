@@ -75,7 +75,7 @@ TEST(Probability, CoinTreesWorkedByHand)
          {"0.7", "0.42", "0.51"},
          {"The probability that it lands on a head is 0.3 each time.", "1 - 0.3 = 0.7", "0.3 x 0.7", "0.7 x 0.3",
           "0.21", "0.21 + 0.21 = 0.42", "P(at least 1 head) = 1 - (0.7 x 0.7)", "P(at least 1 head) = 1 - (0.49)",
-          "P(at least 1 head) = 0.51"}},
+          "P(at least 1 head) = 0.51", "on each pair of branches P(tail) is 1 minus P(head)."}},
         {"probability6", {5}, {".5", "0.50", "0.75"}, {"0.50", "0.25 + 0.25 = 0.5", "1 - (0.25)"}},
         {"probability6", {1}, {"0.9", "0.18", "0.19"}, {"0.1 x 0.9", "0.09 + 0.09 = 0.18", "1 - (0.81)"}},
         {"probability6", {8}, {"0.2", "0.32", "0.96"}, {"1 - 0.8 = 0.2", "0.16 + 0.16 = 0.32", "1 - (0.04)"}},

@@ -252,16 +252,33 @@ TEST(Ratio, GraphsWorkedByHand)
          {2, 50, 50},
          {"24.685", "137"},
          {"50 cm is approximately 19.7 inches.", "50 inches is approximately 127.0 cm."}},
-        {"ratio14", {1}, {"0", "1", "2"}, {"starts at 0 hours.", "changes to 0", "5 ÷ 2.5 = 2", "2 km/h"}},
+        {"ratio14",
+         {1},
+         {"0", "1", "2"},
+         {"starts at 0 hours.", "At 3 hours, the gradient of the line changes to 0", "5 ÷ 2.5 = 2", "2 km/h"}},
         // A start at 1 hour is singular.
         {"ratio14", {2}, {"1", "2", "3.0"}, {"starts at 1 hour.", "gets steeper", "6 ÷ 2 = 3"}},
         {"ratio14", {3}, {"2", "1", "3"}, {"have therefore stopped.", "6 ÷ 2 = 3"}},
         // The cubic at x = 1, whose triangle is half a square wide, and the parabola at -1.
-        {"ratio15", {2, 1}, {"10.6"}, {"when x = 1.", "rise = 5.5", "run = 0.5", "5.5 ÷ 0.5 = 11"}},
-        {"ratio15", {2, -2}, {"-4"}, {"when x = -2.", "-4 ÷ 1 = -4"}},
+        {"ratio15",
+         {2, 1},
+         {"10.6"},
+         {"Calculate the instantaneous rate of change when x = 1.",
+          "Draw a triangle under the tangent: from the point go 0.5 across, then up to the tangent.", "rise = 5.5",
+          "run = 0.5", "5.5 ÷ 0.5 = 11"}},
+        // A falling tangent's triangle stands above it.
+        {"ratio15",
+         {2, -2},
+         {"-4"},
+         {"when x = -2.", "Draw a triangle above the tangent: from the point go 1 across, then down to the tangent.",
+          "-4 ÷ 1 = -4"}},
         {"ratio15", {1, -1}, {"-4.4"}, {"rise = -4", "-4 ÷ 1 = -4"}},
         // A flat tangent: the run is the triangle's, and the gradient 0.
-        {"ratio15", {3, -1}, {"0.49"}, {"rise = 0", "run = 1", "0 ÷ 1 = 0"}},
+        {"ratio15",
+         {3, -1},
+         {"0.49"},
+         {"The tangent is level: going 1 across from the point, it goes neither up nor down.", "rise = 0", "run = 1",
+          "0 ÷ 1 = 0"}},
     });
 }
 
