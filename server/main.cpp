@@ -6,12 +6,31 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <csignal>
 #include <iostream>
 #include <unistd.h>
 
 using namespace mp::server;
 
 namespace {
+
+// SIGTERM ends the server as closing its input does, so that the database is closed whole and its log is removed.
+void quitOnTerminate()
+{
+    static int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return;
+    struct sigaction action {
+    };
+    action.sa_handler = [](int) {
+        const char byte = 0;
+        [[maybe_unused]] const auto written = write(pipeEnds[1], &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    auto* notice = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notice, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+}
 
 void quitWhenInputCloses()
 {
@@ -40,6 +59,8 @@ int serve(const QString& dataFolder, quint16 port, QString schoolFile, Patience 
               << "key=" << store.scramblerKey.toStdString() << '\n'
               << "video=http://127.0.0.1:" << videoPort << '\n'
               << std::endl;
+    // Until now, as while a school file is taken in, SIGTERM ends it at once: nothing is written outside a transaction.
+    quitOnTerminate();
     return QCoreApplication::exec();
 }
 

@@ -58,6 +58,9 @@ struct Report {
 
     // Set by `reportPage`.
     QString footer;
+    // On a web page, a table of many students shows a page of them at a time, its own address with `page` added.
+    int page = 0;
+    QString address;
 };
 
 // The meanings of `progressRating` and of `examRating`.

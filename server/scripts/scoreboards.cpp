@@ -16,11 +16,11 @@ QJsonObject pointsOf(const User& student)
 QString studentScoreboard(Request& request)
 {
     QJsonArray rows;
-    for (const User& student : studentsOfCohort(request.db, request.school.id, request.user.cohort)) {
-        QJsonObject row = pointsOf(student);
-        row["match"] = student.id == request.user.id ? "1" : "0";
-        rows.append(row);
-    }
+    for (const Points& student : pointsOfCohort(request.db, request.school.id, request.user.cohort))
+        rows.append(QJsonObject{{"username", student.name},
+                                {"score", student.current},
+                                {"totalscore", student.total},
+                                {"match", student.id == request.user.id ? "1" : "0"}});
     return json::write(rows);
 }
 

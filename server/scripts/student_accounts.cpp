@@ -11,7 +11,8 @@ const Identity editor{.user = "myuserid"};
 // By job number; each statement takes the school's id.
 const std::vector<const char*> adminJobs[] = {
     // A student who stayed signed in would send the old results back with their next save.
-    {"UPDATE users SET results = '[]' WHERE school_id = ? AND NOT staff",
+    {"UPDATE progress SET results = '[]', scores = '' "
+     "WHERE user_id IN (SELECT id FROM users WHERE school_id = ? AND NOT staff)",
      "DELETE FROM sessions WHERE user_id IN (SELECT id FROM users WHERE school_id = ? AND NOT staff)"},
     {"UPDATE users SET current_points = 0, total_points = 0 WHERE school_id = ?",
      "UPDATE saves SET points = 0 WHERE user_id IN (SELECT id FROM users WHERE school_id = ?)"},

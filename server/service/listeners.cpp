@@ -2,6 +2,7 @@
 
 #include "service/certificate.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -40,16 +41,18 @@ std::optional<ByteRange> requestedRange(const QString& header, qint64 size)
     return ByteRange{first, std::min(last + 1, size)};
 }
 
-// Sends from the file's position up to `end`, a piece at a time as the player takes it, and then deletes the file.
+constexpr qint64 piece = 1 << 18;
+
+// Sends from the file's position up to `end`, a piece at a time as the client takes it, and then deletes the file.
 // Until then the connection holds the file; then `sent` is called.
-void stream(QFile* file, qint64 end, QTcpSocket* socket, std::function<void()> sent)
+void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void()> sent)
 {
     const auto sendMore = [=] {
         if (socket->bytesToWrite() > 0)
             return;
-        const QByteArray piece = file->read(std::min<qint64>(end - file->pos(), 1 << 18));
-        if (!piece.isEmpty())
-            return void(socket->write(piece));
+        const QByteArray next = file->read(std::min<qint64>(end - file->pos(), piece));
+        if (!next.isEmpty())
+            return void(socket->write(next));
         QObject::disconnect(socket, &QTcpSocket::bytesWritten, file, nullptr);
         file->deleteLater();
         Connections::setSendsFile(socket, false);
@@ -124,8 +127,16 @@ void Listener::reply(Call& call, QHttpServerResponder::StatusCode status, const 
 {
     QTcpSocket* socket = call.responder.socket();
     writeHead(call, status, headers + Headers{{"Content-Length", QByteArray::number(body.size())}});
-    call.responder.writeBody(body);
-    answered(socket);
+    if (body.size() <= piece) {
+        call.responder.writeBody(body);
+        return answered(socket);
+    }
+    // A large body, such as a year group's PDF, goes as the client takes it, so that encrypting it holds up nothing.
+    call.responder.writeBody("");
+    auto* content = new QBuffer;
+    content->setData(body);
+    content->open(QIODevice::ReadOnly);
+    stream(content, body.size(), socket, [this, socket] { answered(socket); });
 }
 
 ScriptListener::ScriptListener(Store& store) : service(store)

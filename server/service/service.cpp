@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
+#include <malloc.h>
 #include <variant>
 
 namespace mp::server {
@@ -108,20 +109,25 @@ void Service::buildApart(const Route& route, const std::shared_ptr<Call>& call, 
     reports.run(
         [this, &route, variables = checked.variables, now = checked.now, session = checked.session, user = checked.user,
          school = checked.school]() -> Outcome<Value> {
-            try {
-                Database reader(store.path("school.db"), Database::Use::Reading);
-                const Transaction snapshot(reader, Database::Use::Reading);
-                Passes none;
-                Request apart(store, reader, variables, now, none, guards);
-                apart.session = session;
-                apart.user = user;
-                apart.school = school;
-                return route.answer(apart);
-            } catch (const Refusal& refusal) {
-                return refusal;
-            } catch (const std::exception& error) {
-                return std::string(error.what());
-            }
+            Outcome<Value> outcome = [&]() -> Outcome<Value> {
+                try {
+                    Database reader(store.path("school.db"), Database::Use::Reading);
+                    const Transaction snapshot(reader, Database::Use::Reading);
+                    Passes none;
+                    Request apart(store, reader, variables, now, none, guards);
+                    apart.session = session;
+                    apart.user = user;
+                    apart.school = school;
+                    return route.answer(apart);
+                } catch (const Refusal& refusal) {
+                    return refusal;
+                } catch (const std::exception& error) {
+                    return std::string(error.what());
+                }
+            }();
+            // A worker keeps what it freed for itself, so the server would hold a year group's report all its life.
+            malloc_trim(0);
+            return outcome;
         },
         call->receiver,
         [this, &route, call, session = checked.session.id](const Outcome<Value>& outcome) {

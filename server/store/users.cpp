@@ -116,6 +116,17 @@ QStringList classesOfCohort(Database& db, int schoolId, int cohort)
     return classes;
 }
 
+QList<Points> pointsOfCohort(Database& db, int schoolId, int cohort)
+{
+    QList<Points> found;
+    for (const QSqlRecord& row :
+         db.rows("SELECT id, name, current_points, total_points FROM users "
+                 "WHERE school_id = ? AND staff = 0 AND cohort = ? AND class <> ? ORDER BY class, name",
+                 {schoolId, cohort, deletedClass}))
+        found.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toInt(), row.value(3).toInt()});
+    return found;
+}
+
 QStringList classesOf(const QList<User>& students)
 {
     QStringList classes;

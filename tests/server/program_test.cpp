@@ -48,6 +48,19 @@ TEST_F(Program, WhatWasSavedSurvivesAKill)
     EXPECT_EQ(readFile(settings["certificate"]), certificate);
 }
 
+TEST_F(Program, EndsCleanlyOnSigtermLeavingNoLogBeside)
+{
+    ASSERT_EQ(signIn()["status"], "success");
+    EXPECT_TRUE(QFile::exists(folder.filePath("school.db-wal")));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(folder.filePath("school.db-wal")));
+    start();
+    EXPECT_EQ(signIn()["status"], "success");
+}
+
 TEST_F(Program, AllThatItMakesIsTheUsersAlone)
 {
     ASSERT_EQ(signIn()["status"], "success");
