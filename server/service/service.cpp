@@ -165,8 +165,9 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
                 again();
             });
         };
+        // A coarse timer may end a long wait early, and then the next try would find its own wait too long.
         if (deferred.wait > 0)
-            QTimer::singleShot(deferred.wait, call->receiver, check);
+            QTimer::singleShot(deferred.wait, Qt::PreciseTimer, call->receiver, check);
         else
             check();
     } catch (const Refusal& refusal) {
