@@ -51,13 +51,13 @@ Page simpleInterest(int hundreds, int rate, int years)
         .show(restated(workings(1, text("I invest £{} at {}% simple interest for {} {}.", deposit, rate, years,
                                         years == 1 ? "year" : "years"))))
         .step(text("One year's interest is {}% of the £{} invested.", rate, deposit));
-    addBuildingUp(steps, rate, deposit);
+    addBuildingUp(steps, rate, deposit, "£");
     if (years > 1)
         steps.step(text("Simple interest is the same every year, so multiply by {}.", years),
-                   working(9, "{} x {} = {}", yearly, years, yearly * years));
+                   working(9, "£{} x {} = £{}", yearly, years, yearly * years));
     return steps
         .step("Add the interest to the money invested.",
-              working(years > 1 ? 10 : 9, "{} + {} = {}", deposit, yearly * years, balance))
+              working(years > 1 ? 10 : 9, "£{} + £{} = £{}", deposit, yearly * years, balance))
         .answer(maths("£{}", balance));
 }
 
