@@ -110,7 +110,10 @@ TEST(Percentages, AnswersWorkedByHand)
           "95% = 9 × 10% + 5%, so 9 × 12 + 6 = 114", "100% - 95% = 5%", "0.05 x 120 = 6"}},
         // 100 to 100 is drawn again, but 40 to 40 stays.
         {"fdp10", {11, 4, 2, 10, 2, 4}, {"450", "0"}, {"from 40 to 220", "180 ÷ 40 x 100", "from 40 to 40"}},
-        {"fdp11", {3, 5, 4, 2}, {"500", "200"}, {"decreased by 30% to 350.", "?  x  1.4 = 280", "? = 500\n"}},
+        {"fdp11",
+         {3, 5, 4, 2},
+         {"500", "200"},
+         {"decreased by 30% to 350.", "Call the original number x.", "x × 1.4 = 280", "x = 500\n"}},
         {"fdp13",
          {5, 3, 8, 5, 5},
          {"515.00", "1000"},
