@@ -39,7 +39,13 @@ TEST(Indices, PowersAndIndexLawsWorkedByHand)
          {"3|2", "4|-8", "2|6", "35a|0", "6b|7", "16c|-6"},
          {"Work out the new index: -3 + 5 = 2.", "Work out the new index: -3 - 5 = -8.",
           "Work out the new index: 2 x 3 = 6.", "Work out the new index: 3 + (-3) = 0.", "24 ÷ 4 = 6",
-          "Work out the new index: 5 - (-2) = 7.", "Work out the new index: -3 + (-3) = -6, which is (-3) x 2"}},
+          "Work out the new index: 5 - (-2) = 7.", "Work out the new index: -3 + (-3) = -6, which is (-3) x 2",
+          "Any number but 0, to the power 0, is 1, so a^0 = 1.", "35a^0 = 35 × 1 = 35", "35a^0 = 35\n"}},
+        // An index of 1 leaves the letter on its own.
+        {"indices2",
+         {3, -3, 5, 4, -3, 5, 2, 2, 3, 7, 5, 3, -3, 6, 4, 5, 4, 4, -3, 2},
+         {"3|2", "4|-8", "2|6", "35a|0", "6b|1", "16c|-6"},
+         {"24b^5 ÷ 4b^4", "To the power 1, b stands once, on its own.", "6b^1 = 6b\n", "16c^-6\n"}},
         // A zero index is drawn again on its own in parts 1 and 2, and with its partner in parts 4 to 6.
         {"indices2",
          {5, 0, 8, 2, 2, 0, 0, -1, 4, 3, 4, 2, 2, 9, 0, 1, 0, 2, 3, 3, 9, 8, -8, 4, 2, 0, -5, 7, 0, 6, 2},
