@@ -58,7 +58,9 @@ TEST(Fractions, AnswersWorkedByHand)
         {"arithmetic34",
          {3, 5, 3, 4, 2, 7, 5, 2, 7, 9, 4, 3},
          {"=", "<", ">"},
-         {"12 is equal to 12", "4 is less than 10", "21 is greater than 12", "(7)/(9) > (12)/(27)"}},
+         {"12 is equal to 12", "4 is less than 10", "21 is greater than 12", "(7)/(9) > (12)/(27)",
+          "Multiply both the numerator and denominator by 3",
+          "(12)/(27) already has the denominator 27, so it stays as it is"}},
         // Only the part that is refused is drawn again.
         {"arithmetic35",
          {2, 8, 2, 3, 12, 4, 3, 12, 3, 5, 2, 11, 2, 3, 9},
