@@ -136,13 +136,15 @@ TEST(PrimeFactors, FactorTreesWorkedByHand)
          eightyFour,
          {"2|42|3|14|2|7", "3|99|3|33|3|11"},
          {"Reduce 84 down to a product of its prime factors, using the factor tree method below:",
-          "Therefore 84 can be written as a product of it's prime factors:", "84 = 2 x 3 x 2 x 7",
-          "notice that 3 x 14 = 42, the number it branches from", "297 = 3 x 99", "notice that 3 x 33 = 99"}},
+          "Therefore 84 can be written as a product of its prime factors, smallest first:", "84 = 2 x 2 x 3 x 7",
+          "Write a prime that appears more than once as a power of it.\n2 x 2 = 2^2", "84 = 2^2 x 3 x 7",
+          "notice that 3 x 14 = 42, the number it branches from", "297 = 3 x 99", "notice that 3 x 33 = 99",
+          "297 = 3 x 3 x 3 x 11", "3 x 3 x 3 = 3^3", "297 = 3^3 x 11"}},
         // Two trees of 84 are drawn again.
         {"factormultiples2",
          {1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1},
          {"3|66|3|22|2|11", "2|63|3|21|3|7"},
-         {"198 = 3 x 3 x 2 x 11", "126 = 2 x 3 x 3 x 7"}},
+         {"198 = 2 x 3 x 3 x 11", "198 = 2 x 3^2 x 11", "126 = 2 x 3 x 3 x 7", "126 = 2 x 3^2 x 7"}},
     });
 }
 
