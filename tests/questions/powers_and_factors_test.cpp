@@ -183,6 +183,12 @@ TEST(PrimeFactors, HcfAndLcmWorkedByHand)
          {"36", "36", "6", "36"},
          {"(LCM) of 36 and 36:", "2 x 2 x 3 x 3 = 36", "The two lists are the same, so no prime is left over",
           "(LCM) of 36, 6 and 36:", "2 appears most often in 36: 2 times."}},
+        // 90, 9 and 36 each have 3 twice.
+        {"factormultiples3",
+         {2, 3, 2, 3, 1, 1, 1, 1, 2, 3, 2, 3, 2, 1, 1, 2},
+         {"36", "36", "9", "180"},
+         {"(LCM) of 90, 9 and 36:", "3 appears 2 times in each of 90, 9 and 36, and no more often in any list.",
+          "5 appears most often in 90: once."}},
     });
 }
 
