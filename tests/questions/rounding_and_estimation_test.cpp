@@ -169,7 +169,7 @@ TEST(RelatedCalculations, AnswersWorkedByHand)
          {"15410", "2.3"},
          {"If you know that 23 x 67 = 1541, what should the following equal?",
           "2.3 x 6700 =", "15410 ÷ 6700 =", "↓ ÷ 10", "↓ × 100", "÷ 10 × 100 simplifies to give × 10",
-          "1541 × 10 = 15410", "↓ × 10", "Both sides need to balance so to correct ÷ 10", "23 ÷ 10 = 2.3"}},
+          "1541 × 10 = 15410", "↓ × 10", "For both sides to balance, x must be divided by 10", "23 ÷ 10 = 2.3"}},
         // A power of 0 is drawn again.
         {"relatedcalculation",
          {21, 50, 0, -2, -2, -1},
@@ -179,7 +179,17 @@ TEST(RelatedCalculations, AnswersWorkedByHand)
         {"relatedcalculation",
          {30, 60, 1, -1, 1},
          {"1800", "3000"},
-         {"× 10 ÷ 10 simplifies to give × 1", "1800 × 1 = 1800", "30 × 100 = 3000"}},
+         {"× 10 then ÷ 10 undo each other", "300 x 6 is the product of the fact itself.\n1800\n",
+          "For both sides to balance, x must be multiplied by 100", "30 × 100 = 3000"}},
+        // The same step on both sides of the division leaves the missing number as it is.
+        {"relatedcalculation",
+         {23, 67, -1, 1, 1},
+         {"1541", "23"},
+         {"÷ 10 then × 10 undo each other",
+          "1541 changed by × 10, and 67 by × 10. The changes are the same, so x does "
+          "not change.",
+          "For both sides to balance, x stays as it is",
+          "So the missing number is the first number of the fact.\nx = 23"}},
     });
     EXPECT_EQ(marksFor("relatedcalculation", {23, 67, -1, 2, 1}, {"1541", ""}), "X-");
 }
