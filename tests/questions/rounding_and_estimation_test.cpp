@@ -19,15 +19,14 @@ TEST(Rounding, AnswersWorkedByHand)
         {"dpsf",
          toPlaces,
          {"45.68", "45.679"},
-         {"Round 45.678912, to 2 d.p.", "45.67*8*912", "Since the digit after the degree of accuracy is a 8, round up",
+         {"Round 45.678912, to 2 d.p.", "45.67*8*912", "The next digit is 8, more than 5, so round up",
           "Degree of accuracy is 2 digits after the decimal point", "45.6789*5*0", "45.6790"}},
         // 2.96 to 1 d.p., then 0.0412 to 3 d.p.
         {"dpsf",
          {1, 1, 29600000, 1, 3, 412000},
          {"3", ".041"},
          {"Round 2.9600000, to 1 d.p.", "3.0", "2.9600000 lies between 2.9 and 3.0. It is nearer 3.0, so it rounds up.",
-          "2.9*6*00000", "0.041200000, to 3 d.p.", "Since the digit after the degree of accuracy is a 2, round down",
-          "0.041*2*00000"}},
+          "2.9*6*00000", "0.041200000, to 3 d.p.", "The next digit is 2, less than 5, so round down", "0.041*2*00000"}},
         // Below 0.05, to 1 d.p., rounds down to nothing.
         {"dpsf",
          {1, 1, 412000, 1, 3, 29600000},
@@ -50,15 +49,15 @@ TEST(Rounding, AnswersWorkedByHand)
          {"46", "140", "1000", "5000"},
          {"Round 45.5, to the nearest integer", "45.*5*",
           "45.5 lies between 45 and 46. It is exactly halfway, and a half rounds up.",
-          "Since the first decimal place is a 5, round up", "Since the units digit is a 5, round up", "13*5*",
-          "Since the tens digit is a 5, round up", "9*5*0", "Since the hundreds digit is a 5, round up", "4*5*00",
+          "The first decimal place is 5, so round up", "The units digit is 5, so round up", "13*5*",
+          "The tens digit is 5, so round up", "9*5*0", "The hundreds digit is 5, so round up", "4*5*00",
           "Round to the nearest 1000"}},
         // A whole number to the nearest integer shows its first decimal place on the page; and the tops of the ranges.
         {"dpsf3",
          {100000, 124999, 1000000, 10000000},
          {"100", "120", "1000", "10000"},
-         {"Round 100, to the nearest integer", "100.*0*", "Since the first decimal place is a 0, round down",
-          "124.999, to the nearest 10", "12*4*.999", "Since the units digit is a 4, round down"}},
+         {"Round 100, to the nearest integer", "100.*0*", "The first decimal place is 0, less than 5, so round down",
+          "124.999, to the nearest 10", "12*4*.999", "The units digit is 4, less than 5, so round down"}},
     });
 }
 
