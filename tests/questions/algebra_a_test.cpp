@@ -37,7 +37,7 @@ TEST(AlgebraA, SimplifyingWorkedByHand)
         {"simplify1",
          {6, 6, 1, 1, 3},
          {"2y", "7x", "2y+5x", "6y|2", "8y"},
-         {"y - y + y + y", "There is 1 y but you subtract 1y then add 2 more y's", "2x + x + 4x", "2 + 1 + 4 = 7"}},
+         {"y - y + y + y", "There is 1 y but you subtract 1 y then add 2 more y's", "2x + x + 4x", "2 + 1 + 4 = 7"}},
     });
 }
 
@@ -90,7 +90,7 @@ TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
         {"simplify3",
          {1, 2, -1, -1},
          {"3|2", "-2|1"},
-         {"1(x + 2) = 1x + 2", "x^2 + 3x + 2", "-1(x - 1) = -1x + 1", "x^2 - 2x + 1"}},
+         {"(x + 2) = x + 2", "x^2 + 3x + 2", "-(x - 1) = -x + 1", "x^2 - 2x + 1"}},
     });
     // Draws: c, d, e, f of (cx + e)(dx + f), then g, h, i, j, k, l of (gx + j)(hx + k)(ix + l).
     expectHandWorked({
@@ -98,13 +98,13 @@ TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
         {"simplify7",
          {2, 3, -2, 3, 2, 3, 2, 1, 2, 3},
          {"6|0|-6", "12|32|25|6"},
-         {"2x(3x + 3) = 6x^2 + 6x", "-2(3x + 3) = -6x - 6", "cancel", "6x^2 + 0x - 6", "(6x^2 + 4x + 3x + 2)(2x + 3)",
+         {"2x(3x + 3) = 6x^2 + 6x", "-2(3x + 3) = -6x - 6", "cancel", "6x^2 - 6", "(6x^2 + 4x + 3x + 2)(2x + 3)",
           "(6x^2 + 7x + 2)(2x + 3)", "12x^3 + 18x^2 + 14x^2 + 21x + 4x + 6", "12x^3 + 32x^2 + 25x + 6"}},
         // c × d of 15 is drawn again.
         {"simplify7",
          {5, 3, 1, 1, 5, 2, 1, -4, 3, 3, 3, 3, 3, 3},
          {"10|-18|-4", "27|81|81|27"},
-         {"5x(2x - 4) = 10x^2 - 20x", "1(2x - 4) = 2x - 4", "10x^2 - 18x - 4", "(9x^2 + 18x + 9)(3x + 3)",
+         {"5x(2x - 4) = 10x^2 - 20x", "(2x - 4) = 2x - 4", "10x^2 - 18x - 4", "(9x^2 + 18x + 9)(3x + 3)",
           "27x^3 + 27x^2 + 54x^2 + 54x + 27x + 27", "27x^3 + 81x^2 + 81x + 27"}},
         {"simplify7",
          {2, 2, -3, 5, 2, 2, 2, 1, 1, 1},
@@ -156,13 +156,13 @@ TEST(AlgebraA, FactorisingQuadraticsWorkedByHand)
          {3, 4, 2, 5, 2, 5},
          {"4|3", "2|-5", "-2|-5"},
          {"x^2 + 7x + 12", "Since 3 + 4 = 7 and 3 × 4 = 12", "(x + 3)(x + 4)", "x^2 - 3x - 10",
-          "Since 2 + -5 = -3 and 2 × -5 = -10", "(x + 2)(x - 5)", "x^2 - 7x + 10",
-          "Since -2 + -5 = -7 and -2 × -5 = 10", "(x - 2)(x - 5)"}},
+          "Since 2 + (-5) = -3 and 2 × (-5) = -10", "(x + 2)(x - 5)", "x^2 - 7x + 10",
+          "Since -2 + (-5) = -7 and -2 × (-5) = 10", "(x - 2)(x - 5)"}},
         // c equal to d is drawn again, with all six.
         {"simplify5",
          {2, 2, 4, 4, 6, 6, 6, 6, 5, 2, 3, 3},
          {"6|6", "-2|5", "-3|-3"},
-         {"x^2 + 12x + 36", "x^2 + 3x - 10", "Since 5 + -2 = 3 and 5 × -2 = -10", "(x + 5)(x - 2)", "x^2 - 6x + 9",
+         {"x^2 + 12x + 36", "x^2 + 3x - 10", "Since 5 + (-2) = 3 and 5 × (-2) = -10", "(x + 5)(x - 2)", "x^2 - 6x + 9",
           "(x - 3)(x - 3)"}},
     });
     // Draws: a of x^2 - a^2, then b, c, d, e of (bx + c)(dx + e).
@@ -170,16 +170,16 @@ TEST(AlgebraA, FactorisingQuadraticsWorkedByHand)
         {"simplify6",
          {7, 2, 1, 5, 3},
          {"7|-7", "2|1|5|3"},
-         {"x^2 - 49", "x^2 + 0x - 49", "Since 7 + -7 = 0 and 7 × -7 = -49", "(x + 7)(x - 7)",
+         {"x^2 - 49", "x^2 + 0x - 49", "Since 7 + (-7) = 0 and 7 × (-7) = -49", "(x + 7)(x - 7)",
           "10x^2 + 11x + 3, here a = 10, b = 11 and c = 3. ac = 30",
           "We need to find 2 factors of 30 that sum to the value of b.", "The 2 factors are: 6 and 5",
-          "10x^2 + 6x + 5x + 3", "2x(5x + 3) + 1(5x + 3)", "(2x + 1)(5x + 3)"}},
+          "10x^2 + 6x + 5x + 3", "2x(5x + 3) + (5x + 3)", "(2x + 1)(5x + 3)"}},
         // b × d under 10, d and e both even, then both multiples of 3, are each drawn again. A common factor left
         // inside a bracket still multiplies out to the quadratic.
         {"simplify6",
          {1, 2, 1, 2, 1, 2, 2, 4, 2, 4, 2, 3, 3, 2, 2, 5, 1},
          {"-1|1", "1|1|10|2"},
-         {"x^2 - 1", "Since 1 + -1 = 0 and 1 × -1 = -1", "10x^2 + 12x + 2", "The 2 factors are: 2 and 10",
+         {"x^2 - 1", "Since 1 + (-1) = 0 and 1 × (-1) = -1", "10x^2 + 12x + 2", "The 2 factors are: 2 and 10",
           "10x^2 + 2x + 10x + 2", "2x(5x + 1) + 2(5x + 1)", "(2x + 2)(5x + 1)"}},
     });
 }
@@ -241,11 +241,11 @@ TEST(AlgebraA, SubstitutionWorkedByHand)
          {"If a = 5, b = -4 and c = 3",
           "F = (9C)/(5) + 32",
           "a = 5, b = -4 and c = 3",
-          "5 + 3 × -4",
+          "5 + 3 × (-4)",
           "5 - 12",
           "5 × (-4 + 3)",
-          "5 × -1",
-          "(5 × -4) - (-4 × 3)",
+          "5 × (-1)",
+          "(5 × (-4)) - (-4 × 3)",
           "-20 + 12",
           "C = 12",
           "12 ÷ 5 = 2.4",

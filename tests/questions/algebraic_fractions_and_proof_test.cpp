@@ -77,7 +77,7 @@ TEST(ChangingTheSubject, WorkedByHand)
         {"changesubject2",
          {3, 4, 5, 6, 5, 4, 7},
          {"y-7|1", "b-24d|20c-3"},
-         {"5x + 7 = 4x + y", "1x = y - 7", "Divide both sides by 1", "b + 3a = 4(5ac + 6d)", "b + 3a = 20ac + 24d",
+         {"5x + 7 = 4x + y", "x = y - 7", "Divide both sides by 1", "b + 3a = 4(5ac + 6d)", "b + 3a = 20ac + 24d",
           "Subtract 24d from both sides", "b + 3a - 24d = 20ac", "Subtract 3a from both sides", "b - 24d = 20ac - 3a",
           "b - 24d = a(20c - 3)", "Divide both sides by (20c - 3)", "a = (b - 24d)/(20c - 3)"}},
     });

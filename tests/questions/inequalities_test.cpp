@@ -162,7 +162,7 @@ TEST(Inequalities, QuadraticInequalitiesWorkedByHand)
         {"inequality5",
          {5, 9, 5, 6, 5, 9},
          {"-9|-5", "-6|5", "5|9"},
-         {"x^2 + 14x + 45 ≤ 0", "-x^2 - 1x + 30 ≥ 0", "x^2 + 1x - 30 ≤ 0", "x^2 - 5x + 45 ≤ 9x", "x^2 - 14x + 45 ≤ 0"}},
+         {"x^2 + 14x + 45 ≤ 0", "-x^2 - x + 30 ≥ 0", "x^2 + x - 30 ≤ 0", "x^2 - 5x + 45 ≤ 9x", "x^2 - 14x + 45 ≤ 0"}},
     });
     // The ends in the other order are wrong; one end left out is blank.
     EXPECT_EQ(marksFor("inequality5", {2, 6, 2, 6, 2, 6}, {"-2|-6", "-6|", "2|6"}), "X-T");

@@ -11,7 +11,7 @@ constexpr std::array<const char*, 6> countingTerms{
     "There are 3 $y$'s added together",
     "There are 4 $x$'s added together but you need to subtract 2 $x$'s",
     "There are 4 $x$'s added together but you need to subtract 1 $x$",
-    "There is 1 $y$ but you subtract 1$y$ then add 2 more $y$'s",
+    "There is 1 $y$ but you subtract 1 $y$ then add 2 more $y$'s",
 };
 
 constexpr std::array<const char*, 6> addingNumbers{

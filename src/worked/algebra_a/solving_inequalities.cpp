@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/inequality2.h"
 #include "questions/algebra_a/inequality5.h"
 #include "sheet/number_line.h"
@@ -98,7 +99,7 @@ Page turnedRound(const inequality5& q)
         .step(instruction(2, std::string("Multiply both sides by -1 and flip the sign"),
                           ", so that the $x^2$ term is positive. Multiplying by a negative number turns an "
                           "inequality round."),
-              working(3, "x^2 + {}x - {} ≤ 0", d - c, c * d))
+              working(3, "x^2{}{} ≤ 0", signedTerm(d - c, "x"), signedTerm(-c * d)))
         .step(text("Factorise: {} and {} add to make {} and multiply to make {}.", d, -c, d - c, -c * d),
               working(4, "(x + {})(x - {}) ≤ 0", d, c));
     return readOffSketch(worked, {-d, c, 5});
@@ -110,7 +111,7 @@ Page termMovedAcross(const inequality5& q)
     Page worked = page("Solving a quadratic inequality");
     worked.step("Start with the inequality as it is written.", inequality5::termOnTheRight(e, f).named("working1"))
         .step(instruction(2, removing(f, "x"), ", so that the right-hand side is 0."),
-              working(3, "x^2 - {}x + {} ≤ 0", e + f, e * f))
+              working(3, "x^2{}{} ≤ 0", signedTerm(-e - f, "x"), signedTerm(e * f)))
         .step(text("Factorise: {} and {} add to make {} and multiply to make {}.", -e, -f, -e - f, e * f),
               working(4, "(x - {})(x - {}) ≤ 0", e, f));
     return readOffSketch(worked, {e, f, 5});

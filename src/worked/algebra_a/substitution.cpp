@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/substitute.h"
 #include "worked/page.h"
 
@@ -14,9 +15,10 @@ Page aPlusThreeB(const substitute& q)
     const int a = q.U2fqu5g, b = q.U2fqu5h;
     return page("Substituting into an expression")
         .step("Write down the value of each letter.", givenValues(q))
-        .step(text("Put the numbers in place of the letters. $3b$ means 3 × $b$."), working(2, "{} + 3 × {}", a, b))
-        .step(text("Multiply before you add: 3 × {} = {}, and adding {} is the same as taking away {}.", b, 3 * b,
-                   3 * b, -3 * b),
+        .step(text("Put the numbers in place of the letters. $3b$ means 3 × $b$."),
+              working(2, "{} + 3 × {}", a, operand(b)))
+        .step(text("Multiply before you add: 3 × {} = {}, and adding {} is the same as taking away {}.", operand(b),
+                   3 * b, 3 * b, -3 * b),
               working(3, "{} - {}", a, -3 * b))
         .answer(working(4, "{}", a + 3 * b));
 }
@@ -27,8 +29,8 @@ Page aTimesBracket(const substitute& q)
     return page("Substituting into an expression")
         .step("Write down the value of each letter.", givenValues(q))
         .step(text("Put the numbers in place of the letters. $a(b + c)$ means $a$ times the bracket."),
-              working(2, "{} × ({} + {})", a, b, c))
-        .step("Work out the bracket first.", working(3, "{} × {}", a, b + c))
+              working(2, "{} × ({} + {})", a, b, operand(c)))
+        .step("Work out the bracket first.", working(3, "{} × {}", a, operand(b + c)))
         .answer(working(4, "{}", a * (b + c)));
 }
 
@@ -38,9 +40,9 @@ Page twoProducts(const substitute& q)
     return page("Substituting into an expression")
         .step("Write down the value of each letter.", givenValues(q))
         .step(text("Put the numbers in place of the letters. $ab$ means $a$ × $b$, and $bc$ means $b$ × $c$."),
-              working(2, "({} × {}) - ({} × {})", a, b, b, c))
+              working(2, "({} × {}) - ({} × {})", a, operand(b), b, operand(c)))
         .step(text("Work out each product. Taking away {} is the same as adding {}.", b * c, -b * c),
-              working(3, "{} + {}", a * b, -b * c))
+              working(3, "{} + {}", a * b, operand(-b * c)))
         .answer(working(4, "{}", a * b - b * c));
 }
 

@@ -1,5 +1,5 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/factorisation1.h"
-#include "questions/algebra_b/signed_terms.h"
 #include "worked/page.h"
 
 #include <cstdlib>
@@ -21,7 +21,7 @@ Page monicFactorised(const factorisation1& q)
         .step(text("Look for two numbers that add to give the number in front of $x$, {}, and multiply to give the "
                    "number on its own, {}.",
                    a + b, a * b),
-              working(2, "Since {} + {} = {} and {} x {} = {}", a, b, a + b, a, b, a * b))
+              working(2, "Since {} + {} = {} and {} x {} = {}", a, operand(b), a + b, a, operand(b), a * b))
         .step(text("Each number goes into a bracket with $x$."))
         .answer(working(3, "({})({}) = 0", plusNumber(a), plusNumber(b)));
 }
@@ -62,7 +62,7 @@ Page squaresFactorised(const factorisation1& q)
         .step(text("There is no $x$ term, so write it as $0x$: the two numbers must add to 0."),
               working(2, "x^2 + 0x - {} = 0", c * c))
         .step(text("{} and -{} add to 0 and multiply to give -{}.", c, c, c * c),
-              working(4, "Since {} + -{} = 0 and {} x -{} = {}", c, c, c, c, -c * c))
+              working(4, "Since {} + {} = 0 and {} x {} = {}", c, operand(-c), c, operand(-c), -c * c))
         .answer(working(5, "(x - {})(x + {}) = 0", c, c));
 }
 
@@ -91,8 +91,8 @@ Page nonMonicFactorised(const factorisation1& q)
     const int d = q.U2qu10d, e = q.U2qu10e, f = q.U2qu10f, g = q.U2qu10g;
     const int lead = d * f, middle = d * g + e * f, last = e * g, product = lead * last;
     const int first = d * g, second = e * f; // the middle term split in two
-    const auto signedNumber = [](int line, int number) {
-        return working(line, "{} {}", sign(number), std::abs(number));
+    const auto signedNumber = [](int line, int number, const std::string& letter = {}) {
+        return working(line, "{} {}", sign(number), term(std::abs(number), letter));
     };
     const Node doubled =
         maths("({}x {} {})({}x {} {}) = 0", working(11, "{}", lead), sign(first), working(12, "{}", std::abs(first)),
@@ -100,14 +100,17 @@ Page nonMonicFactorised(const factorisation1& q)
             .named("working10");
     return page("Factorising a quadratic whose x² term is not 1")
         .step("Start with the equation as it is written.",
-              maths("{}x^2 {}x {} = 0", working(1, "{}", lead), signedNumber(2, middle), signedNumber(3, last)))
+              maths("{}x^2 {} {} = 0", working(1, "{}", lead), signedNumber(2, middle, "x"), signedNumber(3, last)))
         .step(text("Multiply the number in front of $x^2$ by the number on its own."),
-              maths("{} x {} = {}", working(4, "{}", lead), working(5, "{}", last), working(6, "{}", product)))
+              maths("{} x {} = {}", working(4, "{}", lead),
+                    last < 0 ? maths("({})", working(5, "{}", last)) : working(5, "{}", last),
+                    working(6, "{}", product)))
         .step(text("Think of two numbers that multiply together to give {} but add together to give {}, the number "
                    "in front of $x$.",
                    product, middle)
                   .named("working7"),
-              working(8, "{} x {} = {} and {} + {} = {}", first, second, product, first, second, middle))
+              working(8, "{} x {} = {} and {} + {} = {}", first, operand(second), product, first, operand(second),
+                      middle))
         .step(text("Write two brackets that each begin with {}, the number in front of $x^2$, and put one of the "
                    "two numbers in each. Multiplied out, they give {} times the equation.",
                    maths("{}x", working(9, "{}", lead)), lead),
