@@ -89,13 +89,14 @@ TEST(IntegersAndDecimals, AnswersWorkedByHand)
           "Add the tens, with the 1 that you carried.", "\n2 + 1 = 3", "13 - 7 = 6",
           "1 - 1 = 0, so the answer has no tens", "280 + 42 = 322", "92 - 20 x 4 = 92 - 80 = 12",
           "12 - 3 x 4 = 12 - 12 = 0"}},
-        // A number below 10 has no tens, and a whole number is written without a leading 0.
+        // A number below 10 has no tens, and a whole number is written without a leading 0. 240 ÷ 8 takes one chunk.
         {"numberops1",
-         {7, 3, 9, 4, 23, 14, 23, 4},
-         {"10", "5", "322", "23"},
+         {7, 3, 9, 4, 23, 14, 30, 8},
+         {"10", "5", "322", "30"},
          {"\n \n \n7\n+\n \n \n3\n1\n \n0\n", "Write 0, carry 1 ten",
           "Nothing else is in the tens column, so write the 1 that you carried there.",
-          "\n \n \n9\n-\n \n \n4\n \n \n5\n"}},
+          "\n \n \n9\n-\n \n \n4\n \n \n5\n",
+          "Nothing is left, so that one chunk took away all of 240: 30 lots of 8."}},
         {"numberops1",
          {23, 4, 23, 9, 23, 14, 23, 4},
          {"27", "14", "322", "23"},
