@@ -1,3 +1,4 @@
+#include "questions/algebra_a/equations1.h"
 #include "questions/number_b/fdp11.h"
 #include "sheet/arrange.h"
 #include "sheet/cards.h"
@@ -174,6 +175,8 @@ TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
         {"8 x -8 = -64", "after × or ÷"},
         {"2cos(2x) + 0", "\"+ 0\""},
         {"y = 3x + 0", "\"+ 0\""},
+        {"y = 0x + 5", "\"+ 0\""},
+        {"2cos(x) - 0", "\"+ 0\""},
         // Written as a textbook writes them.
         {"3(x - 3) = 12", nullptr},
         {"f(1) = 1 + 4 = 5", nullptr},
@@ -260,6 +263,9 @@ std::vector<std::string> textFaultsWith(int coefficient)
 TEST(SweepChecks, ReadEveryTextOfADrawForExpressions)
 {
     EXPECT_THAT(textFaultsWith(5), testing::IsEmpty());
+    // equations1 itself writes the bracket as a textbook does, whatever its coefficient.
+    EXPECT_EQ(equations1::withBracket(3, 1, -3, -6).flat(), "3(x - 3) = -6");
+    EXPECT_EQ(equations1::withBracket(-1, 4, 2, -6).flat(), "-(4x + 2) = -6");
     EXPECT_THAT(textFaultsWith(1),
                 testing::ElementsAre(testing::StartsWith("the question: \"3(1x - 3) = -3\" writes a coefficient 1"),
                                      testing::StartsWith("the question: \"1x = 2\" writes a coefficient 1")));

@@ -40,12 +40,13 @@ const std::vector<TextRule>& textRules()
         {"a negative number after × or ÷ without its bracket",
          std::regex(R"((?:×|÷| x) ?)" MINUS R"([0-9])"),
          {"numberops3"}},
-        // x + 0 and cos(x) + 0, though a sum of numbers such as 3 + 0 may be arithmetic that means it. A page that
-        // factorises x^2 - 36 writes it as x^2 + 0x - 36 on purpose, to show the two numbers add to 0.
-        {"a term \"+ 0\"",
-         std::regex(R"((?:[A-Za-z)]|\^[0-9]+) ?\+ ?0(?![0-9.,])|\+ ?0[A-Za-z])"),
+        // x + 0, cos(x) - 0 and 0x, though a sum of numbers such as 3 + 0 may be arithmetic that means it. A page
+        // that factorises x^2 - 36 writes it as x^2 + 0x - 36 on purpose, to show that the two numbers add to 0.
+        {"a term of 0, as in \"+ 0\" or \"0x\"",
+         std::regex(R"((?:[A-Za-z)]|\^[0-9]+) ?(?:\+|-|−) ?0(?![0-9.,])|\+ ?0[A-Za-z]|)" ALONE
+                    R"(0[A-Zabcefijknoqrt-z](?![A-Za-z]))"),
          {},
-         std::regex(R"(^x\^2 \+ 0x - [0-9]+( = 0)?$)")},
+         std::regex(R"(^x\^2 \+ 0x - [0-9]+( = 0)?$|write it as 0x)")},
         // ? = 200, ? x 0.8, sin(31) = ?/7, tan(?): a question mark that a calculation treats as a number, where the
         // number's name or a letter should stand. A label "?" on a figure, or the mark that ends a question, is no
         // calculation.

@@ -65,16 +65,11 @@ Page rearranged(const straightline1& q, bool forGradient)
     steps.step("Start with the equation as it is given.", working(1, "{}x + 2y = {}", e * 2, f * 2))
         .step(text("Get the $y$ term alone: take {} from both sides.", maths("{}x", e * 2)),
               working(2, e < 0 ? "2y = {} - ({}x)" : "2y = {} - {}x", f * 2, e * 2));
-    if (e < 0)
-        steps
-            .step("Divide every term by 2. Taking away a negative is adding.",
-                  working(3, "y = {}{}", f, signedTerm(-e, "x")))
-            .step(text("Write the $x$ term first, as in $y = mx + c$."),
-                  working(4, "y = {}", sumOfTerms({{-e, "x"}, {f}})));
-    else
-        steps.step("Divide every term by 2.", working(3, "y = {}{}", f, signedTerm(-e, "x")))
-            .step(text("Write the $x$ term first, as in $y = mx + c$."),
-                  working(4, "y = {}", sumOfTerms({{-e, "x"}, {f}})));
+    steps
+        .step(e < 0 ? "Divide every term by 2. Taking away a negative is adding." : "Divide every term by 2.",
+              working(3, "y = {}{}", f, signedTerm(-e, "x")))
+        .step(text("Write the $x$ term first, as in $y = mx + c$."),
+              working(4, "y = {}", sumOfTerms({{-e, "x"}, {f}})));
     if (forGradient)
         return steps.step(text("The gradient $m$ is the number in front of $x$."))
             .answer(working(5, "Gradient is {}", -e));
