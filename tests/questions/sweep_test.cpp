@@ -215,6 +215,7 @@ TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
         {"↓ ÷ 1", "\"× 1\" or \"÷ 1\""},
         {"× 10 ÷ 10 simplifies to give × 1", "\"× 1\" or \"÷ 1\""},
         {"(54)/(72) = (54 × 1)/(72 × 1) = (54)/(72)", "\"× 1\" or \"÷ 1\""},
+        {"36 ÷ 4 x 1 = 9", "\"× 1\" or \"÷ 1\""},
         {"Multiply both the numerator and denominator by 12", nullptr},
         {"Dividing by a number is the same as multiplying by 1 over it.", nullptr},
         {"Area = π x 1 x 1 = π, and 3 x 2 x 1 = 6", nullptr},

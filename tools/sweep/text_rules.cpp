@@ -57,10 +57,12 @@ const std::vector<TextRule>& textRules()
          std::regex(R"((?:^|[^0-9.,^])(?:0 (?:x|×) [^ ]+|1 (?:x|×) [0-9.]+%) +[+\-−] |)"
                     R"([+\-−] +(?:0 (?:x|×) |1 (?:x|×) [0-9.]+%))")},
         // A step that changes nothing: multiplying or dividing by 1, an arrow "÷ 1", two steps that come to "× 1",
-        // or a fraction scaled by 1 over 1. A 1 that is a value, as in π x 1 x 1 for a radius of 1, is arithmetic.
+        // a fraction scaled by 1 over 1, or the one part of a share multiplied by 1, as in 36 ÷ 4 x 1. A 1 that is a
+        // value, as in π x 1 x 1 for a radius of 1, is arithmetic.
         {"a step \"× 1\" or \"÷ 1\"",
          std::regex(R"((?:[Mm]ultipl(?:y|ied)|[Dd]ivid(?:e|ed))[^.;:]* by 1(?![0-9.,/^]| over)|)"
-                    R"((?:↓|give|[Tt]hen) (?:×|÷) 1(?![0-9.,/^])|(?:×|x) 1\)/\([^)]* (?:×|x) 1\))")},
+                    R"((?:↓|give|[Tt]hen) (?:×|÷) 1(?![0-9.,/^])|(?:×|x) 1\)/\([^)]* (?:×|x) 1\)|)"
+                    R"(÷ [0-9.]+ (?:×|x) 1 =)")},
     };
     return rules;
 }
