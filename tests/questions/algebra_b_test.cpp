@@ -128,15 +128,15 @@ TEST(AlgebraB, ATableIsBlankUntilEveryBoxIsFilled)
 TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
 {
     expectHandWorked({
-        // Points (0, -6), (2, -2): (-2 - -6) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
+        // Points (0, -6), (2, -2): (-2 - (-6)) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
         // Through (-2, 3 × -2 + 7) = (-2, 1) with gradient 3: 1 = -6 + c, c = 7.
         {"straightline4",
          {1, -3, 3, 5, -2, 7},
          {"2", "-.5", "7+3x"},
-         {"(0, -6)", "(2, -2)", "-2 - (-6)", "Parallel lines to the given coordinates would have a gradient of 2",
-          "-1 ÷ 2 = -0.5", "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c",
-          "Subtract -6 from both sides", "c = 7",
-          "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
+         {"(0, -6)", "(2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
+          "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5", "-1 ÷ 2 = -0.5",
+          "y = 3x + 5 passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c", "Subtract -6 from both sides",
+          "c = 7", "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
         // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
         // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
         {"straightline4",
@@ -224,15 +224,22 @@ TEST(AlgebraB, CirclesWorkedByHand)
         {"circle1",
          {7, 5, 3, 4, 6, 3, 3, 3, 4},
          {"0|0", "7", "1", "25"},
-         {"49", "36", "Is the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
+         {"49", "36", "Does the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
           "Centre = (0, 0)", "r = 7", "r = 6", "9 + 9", "4.2",
-          "Since the radius is more than the line, it lies inside the circle.",
+          "The distance, about 4.2, is less than the radius 6, so (3, 3) lies inside the circle.",
           "Begin to find the length of the line between (0, 0) and (3, 4).", "9 + 16"}},
         // (6, 6) is √72 ≈ 8.5 from the centre, outside 8. A (9, 9): 81 + 81 = 162.
         {"circle1",
          {2, 8, 6, 6, 9, 9},
          {"00|0", "2", "2", "162"},
-         {"8.5", "Since the line is more than the radius, it lies outside the circle.", "81 + 81", "162"}},
+         {"8.5", "The distance, about 8.5, is more than the radius 8, so (6, 6) lies outside the circle.", "81 + 81",
+          "162"}},
+        // (4, 3) is exactly 5 from the centre, inside 8: the only whole distance, since the radius is at least 5.
+        {"circle1",
+         {7, 8, 4, 3, 3, 4},
+         {"0|0", "7", "1", "25"},
+         {"Square root. This is the distance of the point from the centre.", "√(25) = 5",
+          "The distance 5 is less than the radius 8, so (4, 3) lies inside the circle."}},
         // x² + y² = 18 meets y = -x at x = ±3; the tangents through (3, -3) and (-3, 3) have c = -6 and 6.
         {"straightline5",
          {3, 4},

@@ -38,6 +38,15 @@ TEST(Typesetting, TellsTimesFromVariablesAndMinusFromHyphens)
     EXPECT_EQ(text("\\$2.50 for $x$").flat(), "$2.50 for x");
 }
 
+TEST(Typesetting, WritesARatioOfAnAngleInDegreesWithItsSign)
+{
+    EXPECT_EQ(drawn(trigRatio("sin", 31)), "sin 31°");
+    EXPECT_EQ(drawn(maths("{} x 7", trigRatio("cos", 70))), "cos 70° × 7");
+    // An angle named by a letter or by its corners has no degree sign.
+    EXPECT_EQ(drawn(trigRatio("tan", "x")), "tan <x>");
+    EXPECT_EQ(drawn(trigRatio("tan", text("AGE"))), "tan AGE");
+}
+
 TEST(Typesetting, ProseWrapsAtWordsAndWorkingBeforeEquals)
 {
     EXPECT_EQ(drawn(text("1 + 2 = 3 + 0"), 100), "1 + 2 = 3|+ 0");
@@ -54,6 +63,17 @@ TEST(Typesetting, KeepsPairsUnitsAndAnswerRowsWhole)
     EXPECT_EQ(drawn(maths("y = 12 + 345"), 60), "<y> = 12|+ 345");
     // Only a pair of single tokens is held together.
     EXPECT_EQ(drawn(text("(for example, a cat)"), 130), "(for example,|a cat)");
+}
+
+// An equation in prose goes to the next line whole; a sum with no equality in it, or an equation wider than the
+// line, breaks as words do.
+TEST(Typesetting, KeepsAnEquationInProseWhole)
+{
+    EXPECT_EQ(drawn(text("here 10 - 0 = 10. Round"), 150), "here|10 − 0 = 10.|Round");
+    EXPECT_EQ(drawn(text("so 4 x 5 = 20 in all"), 120), "so|4 × 5 = 20|in all");
+    EXPECT_EQ(drawn(text("add 12 + 345 to it"), 90), "add 12 +|345 to it");
+    EXPECT_EQ(drawn(text("1 + 2 = 3 + 0"), 100), "1 + 2 = 3|+ 0");
+    EXPECT_EQ(drawn(maths("a 10 - 0 = 10"), 130), "<a> 10 − 0|= 10");
 }
 
 TEST(Typesetting, FlattensNestedNotation)

@@ -1,6 +1,7 @@
 #include "maths/terms.h"
 #include "questions/algebra_a/simplify5.h"
 #include "questions/algebra_a/simplify6.h"
+#include "worked/difference_of_squares.h"
 #include "worked/page.h"
 
 #include <fmt/format.h>
@@ -46,14 +47,9 @@ Page negativeTerm(const simplify5& q)
 Page differenceOfSquares(const simplify6& q)
 {
     const int a = q.U2fqu5a;
-    return page("Factorising the difference of two squares")
-        .step("Start with the expression as it is written.", working(1, "x^2 - {}", a * a))
-        .step(text("There is no term in $x$, so write it as 0$x$: the same expression."),
-              working(2, "x^2 + 0x - {}", a * a))
-        .step(
-            text("Look for two numbers that add to make 0 and multiply to make -{}: a number and its negative.", a * a),
-            text("Since {} + {} = 0 and {} × {} = {}", a, operand(-a), a, operand(-a), -a * a).named("working3"))
-        .answer(working(4, "(x + {})(x - {})", a, a));
+    Page steps = page("Factorising the difference of two squares");
+    steps.step("Start with the expression as it is written.", working(1, "x^2 - {}", a * a));
+    return differenceOfTwoSquares(steps, a, false, false, 3).answer(working(4, "(x + {})(x - {})", a, a));
 }
 
 Page splittingTheMiddle(const simplify6& q)

@@ -15,6 +15,13 @@ struct Linear {
     int c;
 };
 
+// One equation taken from another, side by side, when both have the same y term.
+Node takingAway(const Linear& from, const Linear& taken)
+{
+    return maths("{}{}{}{} = {} - {}", term(from.x, "x"), signedTerm(-taken.x, "x"), signedTerm(from.y, "y"),
+                 signedTerm(-taken.y, "y"), from.c, operand(taken.c));
+}
+
 // An equation beside its number, so that each step can say which one it uses.
 Node numbered(Node equation, int number)
 {
@@ -75,8 +82,7 @@ Page sameCoefficient(const simultaneous1& q)
               "to leave a positive coefficient of $x$:"
             : "To do this, subtract (since the $y$ coefficients are both positive) equation 1 from equation 2 "
               "to leave a positive coefficient of $x$:",
-        maths("({}x - {}x) + ({}y - {}y) = ({} - {})", from.x, taken.x, e, e, from.c, operand(taken.c)),
-        from.x - taken.x, from.c - taken.c};
+        takingAway(from, taken), from.x - taken.x, from.c - taken.c};
     Page worked = page("Solving simultaneous equations by elimination");
     worked.step(
         "Number the equations. Both have the same number of $y$'s, so taking one from the other leaves only $x$.",
@@ -92,8 +98,9 @@ Page oppositeCoefficients(const simultaneous1& q)
     const Eliminating adding{
         "To do this, add ($y$ coefficients are different signs) equation 1 and equation 2 to leave "
         "a positive coefficient of $x$:",
-        maths("({}x + {}x) + ({}y{}) = ({}{})", f, g, j, signedTerm(-j, "y"), first.c, signedTerm(second.c)), f + g,
-        first.c + second.c};
+        maths("{}{}{}{} = {}{}", term(f, "x"), signedTerm(g, "x"), signedTerm(j, "y"), signedTerm(-j, "y"), first.c,
+              signedTerm(second.c)),
+        f + g, first.c + second.c};
     Page worked = page("Solving simultaneous equations by elimination");
     worked.step("Number the equations. Their $y$ terms have opposite signs, so adding the equations leaves only $x$.",
                 column({numbered(simultaneous1::equation(f, j, first.c).named("working1"), 1),
@@ -115,8 +122,7 @@ Page differentCoefficients(const simultaneous1& q)
               "a positive coefficient of $x$:"
             : "To do this, subtract ($y$ coefficients signs are the same) equation 3 from equation 4 to leave "
               "a positive coefficient of $x$:",
-        maths("({}x - {}x) + ({}y - {}y) = ({} - {})", from.x, taken.x, n * p, n * p, from.c, operand(taken.c)),
-        from.x - taken.x, from.c - taken.c};
+        takingAway(from, taken), from.x - taken.x, from.c - taken.c};
     Page worked = page("Solving simultaneous equations by elimination");
     worked
         .step("Number the equations.", column({numbered(simultaneous1::equation(m, n, m * k + n * l), 1),

@@ -24,7 +24,7 @@ Page parallelGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a parallel line", q)
         .step("Parallel lines go in the same direction, so they have the same gradient.")
-        .answer(text("Parallel lines to the given coordinates would have a gradient of {}", s).named("working4"));
+        .answer(text("A line parallel to the line through these points has a gradient of {}", s).named("working4"));
 }
 
 Page perpendicularGradient(const straightline4& q)
@@ -32,7 +32,7 @@ Page perpendicularGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a perpendicular line", q)
         .step("The gradients of two perpendicular lines multiply to -1, so divide -1 by the gradient.",
-              text("Perpendicular lines to the given coordinates would have a gradient of {}",
+              text("A line perpendicular to the line through these points has a gradient of {}",
                    maths("-1 ÷ {} = {}", s, -1.0 / s))
                   .named("working4"))
         .answer(maths("Gradient = {}", -1.0 / s));
