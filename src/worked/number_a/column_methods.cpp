@@ -112,9 +112,7 @@ Page subtraction(const Columns& columns, const Node& question, int a, int b)
 
     Page solution = columns.start(
         "Column subtraction", question,
-        {columns.headings(),
-         borrows ? columns.notes(columns.writes(left) ? digit(10, left) : working(10, " "), right, Ink::Accent)
-                 : SumRow{},
+        {columns.headings(), borrows ? columns.notes(leftDigit(columns, 10, left), right, Ink::Accent) : SumRow{},
          columns.figures({}, old(leftDigit(columns, 2, a / 10)), old(digit(3, a % 10))),
          columns.figures("-", leftDigit(columns, 4, b / 10), digit(5, b % 10)),
          columns.figures({}, leftDigit(columns, 7, difference / 10), digit(6, difference % 10), true)});
