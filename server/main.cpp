@@ -54,13 +54,14 @@ int serve(const QString& dataFolder, quint16 port, QString schoolFile, Patience 
     VideoListener videos(store);
     const quint16 scriptPort = scripts.start(port, patience);
     const quint16 videoPort = videos.start(port == 0 ? 0 : port + 1, patience);
+    // Until now, as while a school file is taken in, SIGTERM ends it at once: nothing is written outside a transaction.
+    // From here it waits for the event loop, which it reaches once the settings are out.
+    quitOnTerminate();
     std::cout << "server=https://127.0.0.1:" << scriptPort << '\n'
               << "certificate=" << certificatePath(store).toStdString() << '\n'
               << "key=" << store.scramblerKey.toStdString() << '\n'
               << "video=http://127.0.0.1:" << videoPort << '\n'
               << std::endl;
-    // Until now, as while a school file is taken in, SIGTERM ends it at once: nothing is written outside a transaction.
-    quitOnTerminate();
     return QCoreApplication::exec();
 }
 
