@@ -41,6 +41,16 @@ bool inOneGroup(const Item* a, const Item* b)
     return a && b && a->parentItem() == b->parentItem() && a->keyGroup() == b->keyGroup();
 }
 
+// Whether the stop belongs to a screen's content: neither to a heading, such as the menu bar, nor to what is read
+// last, such as the footer.
+bool isContent(const Item* stop)
+{
+    for (const QGraphicsItem* each = stop; each; each = each->parentItem())
+        if (const auto* item = dynamic_cast<const Item*>(each); item && (item->heading || item->tabsLast))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Canvas::Canvas(Clock& clock)
@@ -189,6 +199,9 @@ void Canvas::moveFocus(bool forwards)
     std::vector<Item*> stops = reachableStops(forwards);
     if (const auto current = std::ranges::find(stops, focusedItem()); current != stops.end())
         std::ranges::rotate(stops, std::next(current));
+    else if (const auto content = std::ranges::find_if(stops, isContent); forwards && content != stops.end())
+        // Nothing has the keyboard, as on a new screen: the first Tab goes to the content.
+        std::ranges::rotate(stops, content);
     if (stops.empty())
         return;
     stops.front()->focusTarget()->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -75,6 +75,13 @@ public:
     void setKeyGroup(QString name) { groupName = std::move(name); }
     // The item's controls come after all the others of its parent, as the links of a footer do.
     bool tabsLast = false;
+    // The item's controls lead the Tab order, as a menu bar's do, but the first Tab on a screen passes over them to
+    // its content. Shift and Tab from the content reaches them.
+    bool heading = false;
+    // The item's controls come before all the others of its parent, as those of a panel that floats over a screen.
+    bool tabsFirst = false;
+    // Gives the keyboard to the first of the item's controls, with its ring shown, as Tab would. False if it has none.
+    bool focusFirstStop();
     // What Escape does while the item is on show and within reach, for a view that closes or a dialog that cancels.
     // The topmost such item is the one that hears it.
     Action onEscape;

@@ -104,14 +104,27 @@ Item* SheetView::updateBox(Item* existing, const Slot& slot)
 
 void SheetView::enterFrom(const Item* box)
 {
+    // The next input of any kind, a group by its first member, so that options, cards and discs are not passed over.
     const std::vector<Item*> stops = tabStops();
     auto next = std::ranges::find(stops, box);
     if (next != stops.end())
-        next = std::find_if(std::next(next), stops.end(), [](Item* stop) { return dynamic_cast<TextBox*>(stop); });
+        ++next;
     if (next != stops.end())
         (*next)->focusTarget()->setFocus(Qt::TabFocusReason);
     else if (const Action handler = onEnterInLastBox)
         handler();
+}
+
+bool SheetView::focusFirstPage()
+{
+    for (const Slot& slot : block.controls)
+        if (slot.page != 0 && !slot.press)
+            for (Item* control : controls)
+                if (control->objectName() == qs(slot.name) && control->focusTarget()) {
+                    control->focusTarget()->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+    return false;
 }
 
 Item* SheetView::updateCard(Item* existing, const Slot& slot)

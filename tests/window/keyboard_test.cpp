@@ -22,6 +22,7 @@ protected:
                 return item;
         return nullptr;
     }
+    QString focusName() const { return focused() ? focused()->objectName() : "(nothing)"; }
     // Whether the keyboard is on the item of that name or inside it.
     bool isFocusedIn(const QString& name) const
     {
@@ -30,10 +31,11 @@ protected:
                 return true;
         return false;
     }
+    // Every control shows the ring while it has the keyboard from a key; a box whenever it has the keyboard.
     bool showsRing() const
     {
         const auto* control = dynamic_cast<const ui::Pressable*>(focused());
-        return control && control->showsFocus();
+        return (control && control->showsFocus()) || dynamic_cast<const ui::TextBox*>(focused());
     }
 
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = {})
@@ -41,6 +43,9 @@ protected:
         user.press(which, modifiers);
         ++presses;
         finish();
+        if (qEnvironmentVariableIsSet("KEYTRACE"))
+            std::cerr << "  key " << QKeySequence(which).toString().toStdString() << " -> "
+                      << (focused() ? (focused()->objectName() + " " + focused()->text()).toStdString() : "-") << "\n";
     }
     void typeKeys(const QString& text)
     {
@@ -215,6 +220,79 @@ TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
     signOut();
     typeKeys(passwordOf("RUBY"));
     EXPECT_EQ(user.text("loginscreen.passwordid"), passwordOf("RUBY"));
+}
+
+TEST_F(Keyboard, EveryNewScreenPutsTheKeyboardInItsContent)
+{
+    signInByKeys("DEV");
+    pressByKeys("summaryprofile");
+    // The first Tab of a screen passes the menu bar, and Shift and Tab comes back to it.
+    const auto firstTabIn = [&](const QString& content) {
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(isFocusedIn(content)) << focusName().toStdString();
+        EXPECT_TRUE(showsRing());
+    };
+    firstTabIn("dailychallenge");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(isFocusedIn("mainmenu"));
+    pressByKeys("takeatest");
+    firstTabIn("topicselection");
+    ASSERT_TRUE(arrowTo(ui::qs(bidmas->topic)));
+    key(Qt::Key_Space);
+    firstTabIn("backtomenu");
+
+    // A new question takes typing at once.
+    begin({bidmas});
+    const auto& parts = view().question().parts();
+    typeKeys("999");
+    EXPECT_EQ(user.text(ui::qs(parts[0].inputs().front()->name)), "999");
+    for (std::size_t n = 1; n < parts.size(); ++n) {
+        key(Qt::Key_Return);
+        typeKeys(ui::qs(parts[n].model.front()));
+    }
+    key(Qt::Key_Return);
+    // Marked, the keyboard is on the first cross's page; the page gives it back there.
+    ASSERT_EQ(markOf(0), Mark::Cross);
+    EXPECT_EQ(focusName(), "exampleworking1");
+    EXPECT_TRUE(showsRing());
+    key(Qt::Key_Space);
+    ASSERT_TRUE(user.sees("workingout"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "exampleworking1");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-back-from-page");
+
+    // A page of the web view, closed, leaves the next Tab in the question, whose boxes are locked now.
+    pressByKeys("privacypolicybutton");
+    ASSERT_TRUE(isPageOpen());
+    key(Qt::Key_Escape);
+    firstTabIn(view().objectName());
+    // Try again: the fresh question takes typing at once. With every part right but one left blank, Next has the
+    // keyboard.
+    pressByKeys("resetquestion");
+    for (std::size_t n = 0; n + 1 < parts.size(); ++n) {
+        typeKeys(ui::qs(view().question().parts()[n].model.front()));
+        key(Qt::Key_Return);
+    }
+    pressByKeys("markit");
+    EXPECT_EQ(markOf(0), Mark::Tick);
+    EXPECT_EQ(focusName(), "nextqu");
+    EXPECT_TRUE(showsRing());
+}
+
+TEST_F(Keyboard, AfterAdminControlTheNextTabIsInItsForm)
+{
+    signIn("TEACHER");
+    pressByKeys("classlists");
+    pressByKeys("admincontrol");
+    user.screenshot("keyboard-admin-control-0");
+    key(Qt::Key_Tab);
+    user.screenshot("keyboard-admin-control-1");
+    EXPECT_EQ(focusName(), "addastudent");
+    EXPECT_TRUE(showsRing());
+    ASSERT_TRUE(tabTo("staffpass"));
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-admin-control");
 }
 
 TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
@@ -403,6 +481,46 @@ TEST_F(Keyboard, SavingIsReadableAsSoonAsItShows)
     user.screenshot("keyboard-saving");
     releaseLateReply();
     finish();
+}
+
+// The walk that a student makes most, counted: to a first question, typing and marking it, and a worked page. The
+// walk below counts a teacher's homework.
+TEST_F(Keyboard, TheCommonWalksTakeFewKeys)
+{
+    signIn("DEV");
+    choose("summaryprofile");
+    std::vector<std::pair<std::string, int>> counts;
+    const auto count = [&](const char* walk) {
+        counts.emplace_back(walk, presses);
+        presses = 0;
+    };
+    presses = 0;
+    beginByKeys(bidmas);
+    count("from the dashboard to a first question");
+
+    const auto& parts = view().question().parts();
+    int typed = 0;
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        const QString answer = n == 0 ? "999" : ui::qs(parts[n].model.front());
+        ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return isFocusedIn(ui::qs(parts[n].inputs().front()->name)); }));
+        typeKeys(answer);
+        typed += static_cast<int>(answer.size());
+        key(Qt::Key_Return);
+    }
+    ASSERT_EQ(markOf(0), Mark::Cross);
+    counts.emplace_back("to type a question and mark it, less the characters typed", presses - typed);
+    presses = 0;
+
+    pressByKeys("exampleworking1");
+    ASSERT_TRUE(user.sees("workingout"));
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(user.sees("workingout"));
+    pressByKeys("nextqu");
+    ASSERT_TRUE(user.sees("greatjob"));
+    count("to open its worked page, close it and go on");
+
+    for (const auto& [walk, keys] : counts)
+        std::cout << keys << " keys " << walk << ".\n";
 }
 
 // With SCREENSHOTS set, every screen of the walk is kept.
