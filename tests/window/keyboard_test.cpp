@@ -295,6 +295,62 @@ TEST_F(Keyboard, AfterAdminControlTheNextTabIsInItsForm)
     user.screenshot("keyboard-admin-control");
 }
 
+TEST_F(Keyboard, OnTheSignInScreenEnterPressesWhatHasTheKeyboard)
+{
+    const QString login = "QuenSloginsecure2.php";
+    const QString forgotten = "QuenSforgottenemailsecure.php";
+    typeKeys("DEMO");
+    key(Qt::Key_Tab);
+    typeKeys("RUBY");
+    key(Qt::Key_Tab);
+    typeKeys(passwordOf("RUBY"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "loginbutton");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-sign-in-button");
+
+    // The links and the footer press themselves, with the whole sign-in typed behind them.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "forgotpassword");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(user.sees("forgottenpasswordscreen.card"));
+    // The form sends its own boxes, never the sign-in hidden behind it.
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn("forgottenpasswordscreen"));
+    typeKeys("DEMO");
+    key(Qt::Key_Return);
+    EXPECT_EQ(user.text("forgottenpasswordscreen.message"), "Please complete all fields.");
+    // That took the keyboard away; Enter again still signs nobody in.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(requests(login).empty());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    typeKeys("ruby@example.org");
+    key(Qt::Key_Return);
+    EXPECT_EQ(requests(forgotten).size(), 1u);
+    EXPECT_TRUE(requests(login).empty());
+    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return focusName() == "closebutton"; }));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(user.sees("forgottenpasswordscreen.card"));
+    for (const char* link : {"disclaimerbutton", "privacypolicybutton"}) {
+        ASSERT_TRUE(tabTo(link));
+        user.press(Qt::Key_Return);
+        user.wait(1000);
+        EXPECT_TRUE(isPageOpen() || user.sees("disclaimer")) << link;
+        key(Qt::Key_Escape);
+    }
+    // And again, Escape takes the form away.
+    ASSERT_TRUE(tabTo("forgotpassword"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("forgottenpasswordscreen.card"));
+    EXPECT_TRUE(requests(login).empty());
+
+    // With nothing focused, or from a box, Enter signs in.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(session.isSignedIn());
+}
+
 TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
 {
     signIn("TEACHER");
@@ -379,7 +435,7 @@ TEST_F(Keyboard, EnterGoesFromBoxToBoxAndMarksFromTheLast)
         EXPECT_EQ(markOf(static_cast<int>(n)), Mark::Tick) << n;
 }
 
-TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
+TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAVideoAndADialogAndCancelsAForm)
 {
     signIn("DEV");
     pressByKeys("logout");
@@ -387,6 +443,11 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("logoutoptions"));
     EXPECT_TRUE(session.isSignedIn());
+    pressByKeys("editprofile");
+    ASSERT_TRUE(user.sees("editingprofile.form"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("editingprofile.form"));
+    EXPECT_TRUE(user.sees("takeatest"));
 
     begin({bidmas});
     ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return dynamic_cast<ui::TextBox*>(focused()); }));
@@ -414,6 +475,18 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
     ASSERT_TRUE(user.sees("disclaimer"));
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("disclaimer"));
+
+    pressByKeys("therapyvideo");
+    ASSERT_TRUE(user.sees("webplayer5"));
+    // Its own controls come first.
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn("webplayer5"));
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-video");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("webplayer5"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn(view().objectName()));
 }
 
 TEST_F(Keyboard, TheCalendarIsOneTabFromTheListOfSkills)
