@@ -21,6 +21,7 @@ ReportViewer::ReportViewer(Context& context, const Desktop& desktop)
     const auto close = [this] { closewebviewbuttonpress(); };
     closewebviewview = new Button(this, "closewebviewview", barArea, "✕   Close", Button::MenuLink, close);
     closewebviewview->pressedByEscape();
+    closewebviewview->ringInside = true;
 
     closewebview2 = new Item(this, "closewebview2", barArea);
     closewebview =

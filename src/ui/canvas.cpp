@@ -237,18 +237,24 @@ bool Canvas::moveInGroup(int key)
     std::size_t target = toEnd  ? (back ? 0 : members.size() - 1)
                          : back ? (index == 0 ? 0 : index - 1)
                                 : std::min(index + 1, members.size() - 1);
-    // Up and down go to the nearest member on the nearest line above or below, as in the days of a month.
+    // Up and down go to the nearest member on the nearest line above or below, as in the days of a month. Members a
+    // few pixels apart, such as a loose card, stand on one line, so the keys keep to the column.
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         const QPointF from = member->sceneBoundingRect().center();
-        double best = std::numeric_limits<double>::infinity();
-        for (std::size_t n = 0; n < members.size(); ++n) {
-            const QPointF to = members[n]->sceneBoundingRect().center();
-            const double down = (to.y() - from.y()) * (back ? -1 : 1);
-            if (down > member->height() / 2 && down * 1000 + std::abs(to.x() - from.x()) < best) {
-                best = down * 1000 + std::abs(to.x() - from.x());
+        const auto down = [&](std::size_t n) {
+            return (members[n]->sceneBoundingRect().center().y() - from.y()) * (back ? -1 : 1);
+        };
+        double line = std::numeric_limits<double>::infinity();
+        for (std::size_t n = 0; n < members.size(); ++n)
+            if (down(n) > member->height() / 2)
+                line = std::min(line, down(n));
+        double nearest = std::numeric_limits<double>::infinity();
+        for (std::size_t n = 0; n < members.size(); ++n)
+            if (const double across = std::abs(members[n]->sceneBoundingRect().center().x() - from.x());
+                down(n) > member->height() / 2 && down(n) <= line + lineTolerance && across < nearest) {
+                nearest = across;
                 target = n;
             }
-        }
     }
     firstStops[target]->focusTarget()->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;

@@ -13,8 +13,6 @@ namespace {
 
 // Qt drops an item from hit testing below an opacity of 0.001.
 constexpr double unseen = 0.0015;
-// Controls whose middles differ by less than this stand on one line.
-constexpr double lineTolerance = 14;
 // Areas that overlap by no more than this stand apart.
 constexpr double overlapTolerance = 4;
 

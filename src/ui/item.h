@@ -15,6 +15,8 @@ using Action = std::function<void()>;
 
 // Where a hidden screen waits.
 inline constexpr double parkedY = 2000;
+// Controls whose middles differ by less than this stand on one line, for Tab and for the arrow keys.
+inline constexpr double lineTolerance = 14;
 
 // A slide or a fade, as in animate({.x = 0, .done = ...}).
 struct Motion {
