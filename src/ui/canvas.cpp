@@ -61,7 +61,12 @@ Canvas::Canvas(Clock& clock)
     stage.setItemIndexMethod(QGraphicsScene::NoIndex);
     rootItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     stage.addItem(windowItem);
-    connect(&stage, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now) {
+    connect(&stage, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now, QGraphicsItem* old) {
+        // A box whose line was given the keyboard before the window was shown is never told that it lost it, so
+        // both are drawn again here, whatever they were told.
+        for (QGraphicsItem* each : {now, old})
+            if (each)
+                (each->parentItem() ? each->parentItem() : each)->update();
         if (Item* member = groupMember(now)) {
             std::erase_if(lastInGroup,
                           [member](const QPointer<Item>& each) { return !each || inOneGroup(each, member); });
@@ -124,6 +129,28 @@ bool Canvas::isReachable(const Item* item) const
     return true;
 }
 
+bool Canvas::isArriving(const Item* item) const
+{
+    if (!item->isVisible() || !item->isEnabled() || isBlocked(item))
+        return false;
+    for (const QGraphicsItem* each = item; each; each = each->parentItem()) {
+        const auto* mover = dynamic_cast<const Item*>(each);
+        const auto destination = mover ? ownAnimator->destination(mover) : std::nullopt;
+        if (!destination)
+            continue;
+        const auto& [place, alpha] = *destination;
+        if (alpha < 0.01 || (alpha == mover->alpha() && item->effectiveOpacity() < 0.01))
+            return false;
+        const Item* pane = ScrollPane::around(item);
+        const Item* seen = pane ? pane : item;
+        const QPointF shift =
+            mover->parentItem() ? mover->parentItem()->mapToScene(place) - mover->parentItem()->mapToScene(mover->pos())
+                                : place - mover->pos();
+        return wholeCanvas.contains(seen->mapToScene(seen->rect().center()) + shift);
+    }
+    return false;
+}
+
 void Canvas::dropFocus()
 {
     stage.setFocusItem(nullptr);
@@ -158,7 +185,8 @@ Item* Canvas::targetAt(QPointF scenePoint) const
 std::vector<Item*> Canvas::reachableStops(bool forwards)
 {
     std::vector<Item*> stops = windowItem->tabStops();
-    std::erase_if(stops, [this](const Item* stop) { return !isReachable(stop); });
+    // A control that is coming in can be tabbed to as soon as it shows, not only once it stands still.
+    std::erase_if(stops, [this](const Item* stop) { return !isReachable(stop) && !isArriving(stop); });
     if (!forwards)
         std::ranges::reverse(stops);
 

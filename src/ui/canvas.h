@@ -30,6 +30,8 @@ public:
     bool isBlocked(const QGraphicsItem* item) const;
     // Whether the user can see the item and get at it: not parked, faded out, disabled, covered or blocked.
     bool isReachable(const Item* item) const;
+    // Whether the item is sliding or fading into a place where it will be on show, as a button that comes in.
+    bool isArriving(const Item* item) const;
 
     // Whether the latest press was the second of a double click, on whatever item the first one fell.
     bool isSecondClick() const { return secondClick; }

@@ -351,6 +351,30 @@ TEST_F(Keyboard, OnTheSignInScreenEnterPressesWhatHasTheKeyboard)
     EXPECT_TRUE(session.isSignedIn());
 }
 
+TEST_F(Keyboard, AControlCanBeTabbedToWhileItComesIn)
+{
+    signIn("DEV");
+    openListOf(bidmas);
+    ASSERT_TRUE(tabToRows("plcselection"));
+    // No time passes between the keys: Begin and the sign-in screen are still on their way.
+    user.press(Qt::Key_Space);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "begintest");
+    finish();
+
+    pressByKeys("logout");
+    ASSERT_TRUE(tabTo("yesbutton"));
+    user.press(Qt::Key_Space);
+    ASSERT_TRUE(user.find("loginscreen")->isAnimating());
+    QTest::keyClicks(&app.canvas, passwordOf("DEV"));
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "loginbutton");
+    EXPECT_TRUE(showsRing());
+    user.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(user.text("loginscreen.passwordid"), passwordOf("DEV"));
+    EXPECT_EQ(focusName(), "passwordid");
+}
+
 TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
 {
     signIn("TEACHER");
