@@ -3,6 +3,7 @@
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace mp {
 namespace {
@@ -190,6 +191,16 @@ Node struck(Node content)
         block.addLine({{-2, block.height - 4}, {block.width + 2, 4}}, {Ink::Red, 1.6});
         return block;
     });
+}
+
+Node trigRatio(std::string_view ratio, Piece angle)
+{
+    const std::string& number = angle.source;
+    const bool inDegrees =
+        !angle.node && !number.empty() &&
+        (std::isdigit(static_cast<unsigned char>(number[0])) ||
+         (number[0] == '-' && number.size() > 1 && std::isdigit(static_cast<unsigned char>(number[1]))));
+    return maths(inDegrees ? "{} {}°" : "{} {}", ratio, std::move(angle));
 }
 
 } // namespace mp

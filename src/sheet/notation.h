@@ -2,6 +2,7 @@
 
 #include "maths/fraction.h"
 #include "sheet/node.h"
+#include "sheet/text.h"
 
 namespace mp {
 
@@ -23,5 +24,8 @@ Node subscript(Node base, Node index);
 // A decimal with a dot over each of its last `repeating` digits.
 Node recurring(const std::string& decimal, int repeating);
 Node struck(Node content);
+// A trigonometric ratio of an angle as a textbook writes it: "sin 31°", the degree sign after an angle given as a
+// number, and "cos A" or "tan x" for one given by its letter or name.
+Node trigRatio(std::string_view ratio, Piece angle);
 
 } // namespace mp

@@ -28,13 +28,13 @@ TEST(AlgebraB, StraightLinesWorkedByHand)
         {"straightline1",
          {1, -3, 5},
          {"x+1", "1", "1", "3", "5"},
-         {"1x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = 1x + 1", "-6x + 2y = 10", "2y = 10 - -6x", "y = 5 + 3x",
+         {"x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = x + 1", "-6x + 2y = 10", "2y = 10 - (-6x)", "y = 5 + 3x",
           "y = 3x + 5", "Gradient is 3", "Y-intercept is 5"}},
-        // y = -2x - 6, and 2x + 2y = 4: a unit coefficient keeps its 1.
+        // y = -2x - 6, and 2x + 2y = 4: a coefficient of 1 leaves the bare letter.
         {"straightline1",
          {2, 1, 2},
          {"-6-2x", "-2", "-6", "-1", "2"},
-         {"c = -6", "m = -4 ÷ 2 = -2", "y = -2x - 6", "2x + 2y = 4", "y = 2 - 1x", "y = -1x + 2", "Gradient is -1"}},
+         {"c = -6", "m = -4 ÷ 2 = -2", "y = -2x - 6", "2x + 2y = 4", "y = 2 - x", "y = -x + 2", "Gradient is -1"}},
         // y = 0.5x - 1: the gradient may be typed without its leading zero where it is a number.
         {"straightline1",
          {3, 5, 2},
@@ -102,7 +102,7 @@ TEST(AlgebraB, TablesOfValuesWorkedByHand)
         {"straightline2",
          {3, 5, -4, 7, 2, 9, 6, 4},
          {"2|5|8|11", "11|7|3|-1", "21", "4"},
-         {"y = 3x + 5", "× 3", "+ 5", "y = 2, 5, 8, 11", "y = -4x + 7", "× -4", "y = 11, 7, 3, -1",
+         {"y = 3x + 5", "× 3", "+ 5", "y = 2, 5, 8, 11", "y = -4x + 7", "× (-4)", "y = 11, 7, 3, -1",
           "Substitute x = 6 into y = 2x + 9", "y = 2(6) + 9", "y = 12 + 9", "y = 21",
           "Substitute y = 17 into y = 2x + 9", "17 = 2x + 9", "Subtract 9 from both sides", "8 = 2x",
           "Divide both sides by 2", "x = 4"}},
@@ -128,15 +128,15 @@ TEST(AlgebraB, ATableIsBlankUntilEveryBoxIsFilled)
 TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
 {
     expectHandWorked({
-        // Points (0, -6), (2, -2): (-2 - -6) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
+        // Points (0, -6), (2, -2): (-2 - (-6)) ÷ (2 - 0) = 2, and -1 ÷ 2 = -0.5.
         // Through (-2, 3 × -2 + 7) = (-2, 1) with gradient 3: 1 = -6 + c, c = 7.
         {"straightline4",
          {1, -3, 3, 5, -2, 7},
          {"2", "-.5", "7+3x"},
-         {"(0, -6)", "(2, -2)", "-2 - -6", "Parallel lines to the given coordinates would have a gradient of 2",
-          "-1 ÷ 2 = -0.5", "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c",
-          "Subtract -6 from both sides", "c = 7",
-          "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
+         {"(0, -6)", "(2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
+          "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5", "-1 ÷ 2 = -0.5",
+          "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c", "Subtract -6 from both sides",
+          "c = 7", "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
         // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
         // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
         {"straightline4",
@@ -166,14 +166,14 @@ TEST(AlgebraB, LinesThroughTwoPointsWorkedByHand)
          {2, 3, 1, 4, -3, 4, -2, 1},
          {"3+2x", "4-3x"},
          {"(1, 5) and (4, 11)", "11 - 5", "4 - 1", "We now know y = 2x + c", "5 = 2(1) + c", "5 = 2 + c", "c = 3",
-          "y = 2x + 3", "(-2, 10) and (1, 1)", "1 - 10", "1 - -2", "y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c",
+          "y = 2x + 3", "(-2, 10) and (1, 1)", "1 - 10", "1 - (-2)", "y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c",
           "c = 4", "y = -3x + 4"}},
         // A second gradient of 1 is drawn again. (-5, -36) and (5, 54): 90 ÷ 10 = 9. (5, -49) and (-5, 41): a
         // negative intercept is taken away at the end.
         {"straightline6",
          {2, 3, 1, 4, 1, 4, -2, 1, 9, 9, -5, 5, -9, -4, 5, -5},
          {"9x+9", "-4-9x"},
-         {"54 - -36", "5 - -5", "y = 9x + 9", "41 - -49", "-5 - 5", "-49 = -9(5) + c", "-49 = -45 + c", "c = -4",
+         {"54 - (-36)", "5 - (-5)", "y = 9x + 9", "41 - (-49)", "-5 - 5", "-49 = -9(5) + c", "-49 = -45 + c", "c = -4",
           "y = -9x - 4"}},
     });
 }
@@ -226,13 +226,20 @@ TEST(AlgebraB, CirclesWorkedByHand)
          {"0|0", "7", "1", "25"},
          {"49", "36", "Is the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
           "Centre = (0, 0)", "r = 7", "r = 6", "9 + 9", "4.2",
-          "Since the radius is more than the line, it lies inside the circle.",
+          "The distance, about 4.2, is less than the radius 6, so (3, 3) lies inside the circle.",
           "Begin to find the length of the line between (0, 0) and (3, 4).", "9 + 16"}},
         // (6, 6) is √72 ≈ 8.5 from the centre, outside 8. A (9, 9): 81 + 81 = 162.
         {"circle1",
          {2, 8, 6, 6, 9, 9},
          {"00|0", "2", "2", "162"},
-         {"8.5", "Since the line is more than the radius, it lies outside the circle.", "81 + 81", "162"}},
+         {"8.5", "The distance, about 8.5, is more than the radius 8, so (6, 6) lies outside the circle.", "81 + 81",
+          "162"}},
+        // (4, 3) is exactly 5 from the centre, inside 8: the only whole distance, since the radius is at least 5.
+        {"circle1",
+         {7, 8, 4, 3, 3, 4},
+         {"0|0", "7", "1", "25"},
+         {"Square root. This is the distance of the point from the centre.", "√(25) = 5",
+          "The distance 5 is less than the radius 8, so (4, 3) lies inside the circle."}},
         // x² + y² = 18 meets y = -x at x = ±3; the tangents through (3, -3) and (-3, 3) have c = -6 and 6.
         {"straightline5",
          {3, 4},
@@ -295,12 +302,12 @@ TEST(AlgebraB, CosineTransformationsWorkedByHand)
         {"graphtransformations2",
          {4, 1, 2, -3, -2},
          {"1|1|270|0", "-1|1|90|-2", "105|-3"},
-         {"Where would point m lie on 1cos(2x + -30) + -2.", "1, 1, -90, 0", "1, 1, -90, -2", "(105, -3)"}},
+         {"Where would point m lie on cos(2x - 30) - 2.", "1, 1, -90, 0", "1, 1, -90, -2", "(105, -3)"}},
         // 2 cos x, and -cos x typed as cos(x + 180). x + 90 = 180 at x = 90, and 2 cos(180) + 3 = 1.
         {"graphtransformations2",
          {1, 2, 1, 9, 3},
          {"2|1|0|0", "1|1|180|0", "90|1"},
-         {"Where would point m lie on 2cos(1x + 90) + 3.", "2, 1, 0, 0", "-1, 1, 0, 0", "(90, 1)"}},
+         {"Where would point m lie on 2cos(x + 90) + 3.", "2, 1, 0, 0", "-1, 1, 0, 0", "(90, 1)"}},
         // cos(0.5x) with its half written without the zero, and cos x + 2; (180, -1) stays.
         {"graphtransformations2", {3, 1, 1, 0, 0}, {"1|.5|0|0", "1|1|0|2", "180|-1"}, {"1, 0.5, 0, 0"}},
     });

@@ -1,7 +1,10 @@
 #include "questions/worked_by_hand.h"
 
 #include "questions/registry.h"
+#include "sheet/even_metrics.h"
+#include "sheet/figure.h"
 #include "sweep/entries.h"
+#include "worked/worked_solution_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,10 @@ TEST(Shapes, AnswersWorkedByHand)
     expectHandWorked({
         {"shapeprops1", {2, 2, 1, 3}, {"1", "3"}, {"adjacent angles are supplementary", "adjacent angles sum to 180"}},
         {"shapeprops1", {2, 4}, {"2", "4"}, {"equal and adjacent angles sum to 180", "5 sides"}},
+        {"shapeprops1",
+         {3, 2},
+         {"3", "2"},
+         {"1 pair of parallel sides", "2 pairs of adjacent angles sum to 180°", "adjacent angles sum to 180°"}},
         {"shapeprops2", {2}, {"2"}, {"Circular cross section"}},
         {"shapeprops3", {1}, {"4", "4"}},
         {"shapeprops3", {2}, {"1", "1"}, {"does an isosceles trapezium have?", "1 line of symmetry"}},
@@ -56,7 +63,14 @@ TEST(Shapes, AnswersWorkedByHand)
         {"shapeprops4", {3}, {"5", "8", "5"}, {"A square based pyramid has 8 edges"}},
         {"shapeprops5", {1}, {"1"}},
         {"shapeprops5", {3}, {"4"}},
-        {"plan1", {2}, {"2"}},
+        {"plan1",
+         {1},
+         {"1"},
+         {"The solid in the question is a square-based pyramid.", "the first drawing.", "The first drawing"}},
+        {"plan1",
+         {2},
+         {"2"},
+         {"The solid in the question is a triangular prism", "the second drawing.", "The second drawing"}},
         {"loci1", {1}, {"2"}, {"draw an angle bisector?"}},
         {"loci1", {2}, {"1"}, {"draw a perpendicular bisector?"}},
         {"loci2", {1}, {"3"}, {"equidistant from A and B."}},
@@ -80,6 +94,27 @@ TEST(Angles, TheExteriorAngleIsAskedStraightAfterItsSentence)
     const auto inputs = createQuestion("polygons3", random)->inputs();
     EXPECT_EQ(inputs.at(1)->name, "U3fqu11ansbox3");
     EXPECT_EQ(inputs.at(2)->name, "U3fqu11ansbox2");
+}
+
+// The regular polygon of the later parts is drawn whole, every side of its fill stroked, not as the part of a polygon
+// that the first part shows.
+TEST(Angles, TheRegularPolygonIsDrawnWhole)
+{
+    const EvenMetrics metrics;
+    RandomSource random(1, {160, 7});
+    const auto question = createQuestion("polygons3", random);
+    for (const int number : {247, 248}) {
+        const auto page = WorkedSolutionSteps::runanswersetup(number, *question);
+        ASSERT_TRUE(page);
+        int polygons = 0;
+        for (const Shape& shape : page->layout(metrics).shapes)
+            if (shape.closed && shape.pen.ink == outlinePen.ink) {
+                EXPECT_EQ(shape.points.size(), 7u) << "page " << number;
+                EXPECT_EQ(shape.fill, Ink::Tint) << "page " << number;
+                ++polygons;
+            }
+        EXPECT_EQ(polygons, 1) << "page " << number;
+    }
 }
 
 TEST(Shapes, ACrossedChoiceIsCorrectedByItsWordsOrItsPictureNumber)

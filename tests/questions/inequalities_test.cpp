@@ -141,7 +141,9 @@ TEST(Inequalities, QuadraticInequalitiesWorkedByHand)
          {"-6|-2", "-6|2", "2|6"},
          {"x^2 + 8x + 12 ≤ 0",
           "(x + 2)(x + 6) ≤ 0",
-          "x^2 has something to do with -2 and -6",
+          "A bracket is 0 when x = -2 or x = -6, so the curve y = (x + 2)(x + 6) meets the x-axis at -2 and -6.",
+          "The curve is a U-shaped parabola, since its x^2 term is positive, so it dips below the x-axis between "
+          "those two points.",
           "x = -6",
           "x = -2",
           "y ≤ 0",
@@ -151,18 +153,18 @@ TEST(Inequalities, QuadraticInequalitiesWorkedByHand)
           "Multiply both sides by -1 and flip the sign",
           "x^2 + 4x - 12 ≤ 0",
           "(x + 6)(x - 2) ≤ 0",
-          "x^2 has something to do with -6 and 2",
+          "A bracket is 0 when x = -6 or x = 2, so the curve y = (x + 6)(x - 2) meets the x-axis at -6 and 2.",
           "-6 ≤ x ≤ 2",
           "x^2 - 2x + 12 ≤ 6x",
           "Subtract 6x from both sides",
           "x^2 - 8x + 12 ≤ 0",
           "(x - 2)(x - 6) ≤ 0",
-          "x^2 has something to do with 2 and 6",
+          "A bracket is 0 when x = 2 or x = 6, so the curve y = (x - 2)(x - 6) meets the x-axis at 2 and 6.",
           "2 ≤ x ≤ 6"}},
         {"inequality5",
          {5, 9, 5, 6, 5, 9},
          {"-9|-5", "-6|5", "5|9"},
-         {"x^2 + 14x + 45 ≤ 0", "-x^2 - 1x + 30 ≥ 0", "x^2 + 1x - 30 ≤ 0", "x^2 - 5x + 45 ≤ 9x", "x^2 - 14x + 45 ≤ 0"}},
+         {"x^2 + 14x + 45 ≤ 0", "-x^2 - x + 30 ≥ 0", "x^2 + x - 30 ≤ 0", "x^2 - 5x + 45 ≤ 9x", "x^2 - 14x + 45 ≤ 0"}},
     });
     // The ends in the other order are wrong; one end left out is blank.
     EXPECT_EQ(marksFor("inequality5", {2, 6, 2, 6, 2, 6}, {"-2|-6", "-6|", "2|6"}), "X-T");

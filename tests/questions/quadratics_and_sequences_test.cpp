@@ -17,16 +17,20 @@ TEST(Quadratics, FactorisingWorkedByHand)
          {"-5|3", "-3|5", "8|-8", "-8|8", "3|-2|2|1", "0.666|-0.50"},
          {"x^2 - 2x - 15 = 0",
           "x^2 - 64 = 0",
-          "6x^2 - 1x - 2 = 0",
-          "Since 3 + -5 = -2 and 3 x -5 = -15",
+          "6x^2 - x - 2 = 0",
+          "Since 3 + (-5) = -2 and 3 x (-5) = -15",
           "(x + 3)(x - 5) = 0",
           "x - 5 = 0",
           "Add 5 to both sides",
           "Subtract 3 from both sides",
           "x = 5",
+          "64 is 8 squared",
+          "x^2 - 8^2 = (x - 8)(x + 8)",
           "-4 x 3 = -12 and -4 + 3 = -1",
           "(6x - 4)(6x + 3) = 0",
+          "take out the highest common factor of each bracket: 2 from 6x - 4, and 3 from 6x + 3.",
           "2(3x - 2) x 3(2x + 1) = 0",
+          "divide both sides by 6: 2 x 3 ÷ 6 = 1.",
           "(3x - 2)(2x + 1) = 0",
           "3x - 2 = 0",
           "Add 2 to both sides",
@@ -39,9 +43,41 @@ TEST(Quadratics, FactorisingWorkedByHand)
         {"factorisation1",
          {4, -4, -2, -3, 3, 3, 2, 1, -1, -3, 1},
          {"-3|-2", "2|3", "3|-3", "3|-3", "6|3|-3|3", "1|-0.5"},
-         {"x^2 - 5x + 6 = 0", "x^2 - 9 = 0", "6x^2 - 3x - 3 = 0", "(x - 2)(x - 3) = 0", "Subtract -2 from both sides",
-          "x^2 + 0x - 9 = 0", "Since 3 + -3 = 0 and 3 x -3 = -9", "(x - 3)(x + 3) = 0", "Add 3 to both sides", "x = -3",
-          "3 x -6 = -18 and 3 + -6 = -3", "(6x + 3)(6x - 6) = 0", "3(2x + 1) x 2(3x - 3) = 0", "x = 1.00"}},
+         {"x^2 - 5x + 6 = 0",
+          "x^2 - 9 = 0",
+          "6x^2 - 3x - 3 = 0",
+          "(x - 2)(x - 3) = 0",
+          "Subtract -2 from both sides",
+          "x^2 - 3^2 = 0",
+          "a^2 - b^2 = (a - b)(a + b)",
+          "x^2 - 3^2 = (x - 3)(x + 3)",
+          "(x - 3)(x + 3) = x^2 + 3x - 3x - 9 = x^2 - 9",
+          "(x - 3)(x + 3) = 0",
+          "Add 3 to both sides",
+          "x = -3",
+          "3 x (-6) = -18 and 3 + (-6) = -3",
+          "(6x + 3)(6x - 6) = 0",
+          "3 from 6x + 3, and 6 from 6x - 6.",
+          "3(2x + 1) x 6(x - 1) = 0",
+          "3 x 6 ÷ 6 = 3.",
+          "3(2x + 1)(x - 1) = 0",
+          "the 3 is left inside the second bracket.",
+          "(2x + 1)(3x - 3) = 0",
+          "x = 1.00"}},
+        // (2x + 2)(2x - 1): only the first bracket keeps a factor, 2.
+        {"factorisation1",
+         {1, 2, 1, 2, 2, -1, 2},
+         {"1|2", "-1|-2", "1|-1", "1|-1", "2|2|2|-1", "-1.00|0.50"},
+         {"4x^2 + 2x - 2 = 0", "(4x + 4)(4x - 2) = 0", "4 from 4x + 4, and 2 from 4x - 2.", "4(x + 1) x 2(2x - 1) = 0",
+          "4 x 2 ÷ 4 = 2.", "2(x + 1)(2x - 1) = 0", "the 2 is left inside the first bracket.", "(2x + 2)(2x - 1) = 0"}},
+        // (2x + 2)(3x + 3): each bracket keeps a factor, 2 and 3, so 6 is left once 6 is divided out; x^2 - 1.
+        {"factorisation1",
+         {1, 2, 1, 2, 3, 2, 3},
+         {"1|2", "-1|-2", "1|-1", "1|-1", "3|3|2|2", "-1|-1"},
+         {"1 is 1 squared", "x^2 - 1^2 = (x - 1)(x + 1)", "(x - 1)(x + 1) = x^2 + x - x - 1 = x^2 - 1",
+          "6x^2 + 12x + 6 = 0", "(6x + 6)(6x + 6) = 0", "6 from 6x + 6, and 6 from 6x + 6.", "6(x + 1) x 6(x + 1) = 0",
+          "6 x 6 ÷ 6 = 6.", "6(x + 1)(x + 1) = 0",
+          "so the 6 is left inside them: 3 in the first bracket and 2 in the second.", "(3x + 3)(2x + 2) = 0"}},
     });
 }
 
@@ -85,7 +121,7 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
         {"quadform1",
          {5, 0, 1, 9, 6, 1, 8, -9, 1},
          {"9|9|8|1|8", "9|49|16", "0.125|1"},
-         {"8x^2 - 9x + 1 = 0", "b = -9", "(-9)^2", "-9 x -9 = 81. A negative number squared is positive.",
+         {"8x^2 - 9x + 1 = 0", "b = -9", "(-9)^2", "(-9) x (-9) = 81. A negative number squared is positive.",
           "[(] [(−)] [(] [-9] [)] [+] [√] [4] [9] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
           "x = 1.00  or  x = 0.13"}},
     });
@@ -116,10 +152,10 @@ TEST(Quadratics, CompletingTheSquareWorkedByHand)
         {"completingthesquare1",
          {2, 10, 2, 11},
          {"-2|24", "2.9", "-6.90", "-2|26", "3.10", "-7.1"},
-         {"x^2 + 4x - 20 = 0", "2x^2 + 8x - 44 = 0", "(x + 2)^2 - 20 - 4 = 0", "(x + 2)^2 - 24 = 0",
-          "Add 24 to both sides", "x + 2 = ±√(24)", "Subtract 2 from both sides", "x = -2 ± √(24)", "x = -2 + √(24)",
-          "x = 2.90", "x = -6.90", "x^2 + 4x - 22 = 0", "(x + 2)^2 - 22 - 4 = 0", "x = -2 ± √(26)", "x = 3.10",
-          "x = -7.10", "2.90", "-7.10"}},
+         {"x^2 + 4x - 20 = 0", "2x^2 + 8x - 44 = 0", "(x + 2)^2 - 20 - 4 = 0",
+          "Collect the numbers, keeping their signs: -20 - 4 = -24.", "(x + 2)^2 - 24 = 0", "Add 24 to both sides",
+          "x + 2 = ±√(24)", "Subtract 2 from both sides", "x = -2 ± √(24)", "x = -2 + √(24)", "x = 2.90", "x = -6.90",
+          "x^2 + 4x - 22 = 0", "(x + 2)^2 - 22 - 4 = 0", "x = -2 ± √(26)", "x = 3.10", "x = -7.10", "2.90", "-7.10"}},
         // The first pair 2, 12 leaves 8 and the second 2, 10 leaves 4, so both are drawn again. 49 is a square, so
         // the solutions 4 and -10 are exact.
         {"completingthesquare1",
@@ -132,7 +168,8 @@ TEST(Quadratics, CompletingTheSquareWorkedByHand)
          {2, 10, 2, 11},
          {"-2|-24", "-2|-26"},
          {"y = x^2 + 4x - 20", "2y = 2x^2 + 8x - 44", "y = (x + 2)^2 - 20 - 4", "y = (x + 2)^2 - 24", "(-2, -24)",
-          "Divide both sides by 2", "y = x^2 + 4x - 22", "y = (x + 2)^2 - 22 - 4", "(-2, -26)"}},
+          "Divide both sides by 2", "y = x^2 + 4x - 22", "y = (x + 2)^2 - 22 - 4",
+          "Collect the numbers, keeping their signs: -22 - 4 = -26.", "(-2, -26)"}},
     });
 }
 
@@ -175,14 +212,14 @@ TEST(Functions, WorkedByHand)
         {"functions2",
          {1, 4, 2, 3, 2, 3, 5},
          {"6", "1", "7"},
-         {"f(x) = 1x + 4", "g(x) = 2x - 3", "f(2) = 1(2) + 4", "f(2) = 6", "Substitute x for -3", "f(-3) = 1(-3) + 4",
+         {"f(x) = x + 4", "g(x) = 2x - 3", "f(2) = 2 + 4", "f(2) = 6", "Substitute x for -3", "f(-3) = -3 + 4",
           "f(-3) = -3 + 4", "f(-3) = 1", "g(5) = 2(5) - 3", "g(5) = 10 - 3", "g(5) = 7"}},
         // fg(1) = f(-1) = 3, fg(-2) = f(-7) = -3, gf(3) = g(7) = 11.
         {"functions3",
          {1, 4, 2, 3, 1, 2, 3},
          {"3", "-3", "11"},
          {"fg(1)", "Substitute x = 1 into g(x)", "g(1) = 2(1) - 3", "g(1) = -1", "Substitute x = -1 into f(x)",
-          "f(-1) = 1(-1) + 4", "f(-1) = 3", "g(-2) = -7", "f(-7) = -3", "gf(3)", "f(3) = 7", "g(7) = 2(7) - 3",
+          "f(-1) = -1 + 4", "f(-1) = 3", "g(-2) = -7", "f(-7) = -3", "gf(3)", "f(3) = 7", "g(7) = 2(7) - 3",
           "g(7) = 11"}},
         // f(x) = 3x + 5 and g(x) = 3x - 7: f(4) = 17 and g(2) = -1.
         {"functions4",
@@ -297,8 +334,8 @@ TEST(Sequences, WorkedByHand)
          {1, 0, 2, 1, 1, 1, 1, -3, 2, -1, 2, -5},
          {"1|-3|2", "-1|2|-5"},
          {"0, 0, 2, 6, 12, ...", "-4, -5, -8, -13, -20, ...", "½ of 2 =", "When n = 2, the term is 0.",
-          "1 × 2^2 + b × 2 + 2 = 0", "So b = -3 and the rule is 1n^2 - 3n + 2",
-          "½ of -2 =", "So b = 2 and the rule is -1n^2 + 2n - 5", "-1 × 2^2 + b × 2 + -5 = -5"}},
+          "1 × 2^2 + b × 2 + 2 = 0", "So b = -3 and the rule is n^2 - 3n + 2",
+          "½ of -2 =", "So b = 2 and the rule is -n^2 + 2n - 5", "-1 × 2^2 + b × 2 - 5 = -5"}},
         // Halving from 4; the powers of 4; 5, 5√5, 25, 25√5, 125.
         {"sequences5",
          {2, 4, 4, 5},
@@ -354,7 +391,7 @@ TEST(Sequences, QuadraticDifferencesKeepTheirSigns)
     EXPECT_EQ(textOf(*second, "working10"), "-4");
     EXPECT_EQ(textOf(*second, "working12"), "½ of -4 =");
     EXPECT_EQ(textOf(*second, "working13"), "-2");
-    EXPECT_EQ(textOf(*second, "working17"), "-2");
+    EXPECT_EQ(textOf(*second, "working17"), "-2n^2");
     EXPECT_EQ(textOf(*second, "working19"), "+ 1");
 }
 

@@ -1,3 +1,4 @@
+#include "questions/algebra_a/equations1.h"
 #include "sheet/arrange.h"
 #include "sheet/cards.h"
 #include "sheet/coordinate_grid.h"
@@ -149,6 +150,96 @@ TEST(SweepChecks, FindsRoundedValuesPrintedAfterEquals)
     };
     for (const auto& [line, rounded] : lines)
         EXPECT_EQ(roundedEquals(line).size(), rounded ? 1U : 0U) << line;
+}
+
+} // namespace mp
+
+namespace mp {
+
+TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
+{
+    const std::pair<const char*, const char*> lines[] = {
+        {"3(1x - 3) = 12", "coefficient 1"},
+        {"4 + 1x = 8 - 1x", "coefficient 1"},
+        {"f(x) = 1x + 4", "coefficient 1"},
+        {"-1x and 9x make 8x", "coefficient 1"},
+        {"the rule is 1n^2 + 3n + 2", "coefficient 1"},
+        {"1cos(x)", "coefficient 1"},
+        {"1√(5) + √(45)", "coefficient 1"},
+        {"f(-3) = 1(-3) + 1", "coefficient 1"},
+        {"(5y + -5y) = (25 + -9)", "sign before a negative"},
+        {"b × 2 + -2", "sign before a negative"},
+        {"m = (2 - -6)/(2 - 0) = 4", "sign before a negative"},
+        {"Since 6 + 2 = 8 and 6 × -2 = -12", "after × or ÷"},
+        {"8 x -8 = -64", "after × or ÷"},
+        {"2cos(2x) + 0", "\"+ 0\""},
+        {"y = 3x + 0", "\"+ 0\""},
+        {"y = 0x + 5", "\"+ 0\""},
+        {"2cos(x) - 0", "\"+ 0\""},
+        // Written as a textbook writes them.
+        {"3(x - 3) = 12", nullptr},
+        {"f(1) = 1 + 4 = 5", nullptr},
+        {"21x + 0.1y - x1", nullptr},
+        {"y = sin^-1(0.72)", nullptr},
+        {"It takes 1s, and 1m is 100cm: round to 1d.p.", nullptr},
+        {"The two 1s cancel, and 1st comes before 2nd.", nullptr},
+        {"8 + (-8) = 0 and 6 × (-2) = -12", nullptr},
+        {"½ x (3 + 0) x 2 = 3, and 300 + 0.5 = 300.5", nullptr},
+        {"-x + 5 = 3 - 2x", nullptr},
+        // Written with its 0x on purpose, to factorise it as a sum of two numbers that add to 0.
+        {"x^2 + 0x - 36", nullptr},
+        {"x^2 + 0x - 64 = 0", nullptr},
+        {"y = x^2 + 0x", "\"+ 0\""},
+    };
+    for (const auto& [line, slip] : lines) {
+        const auto slips = textSlips(line);
+        if (slip) {
+            ASSERT_EQ(slips.size(), 1U) << line;
+            EXPECT_THAT(slips[0], testing::HasSubstr(slip)) << line;
+        } else
+            EXPECT_THAT(slips, testing::IsEmpty()) << line;
+    }
+    // The arithmetic of signed numbers, where that is the question.
+    EXPECT_THAT(textSlips("-18 + -23", "numberops3"), testing::IsEmpty());
+    EXPECT_THAT(textSlips("-7 x -10", "numberops3"), testing::IsEmpty());
+}
+
+namespace {
+
+// The bracketed equation of equations1, its numbers substituted raw, with the coefficient drawn from {1, 5}.
+class RawBracket : public QuestionClip
+{
+    void setupquestion() override
+    {
+        const int coefficient = randomInRange({1, 5});
+        const Node equation = maths("3({}x - 3) = {}", coefficient, 3 * (coefficient * 2 - 3));
+        ask(equation, maths("x = {}", box(digitsPointAndMinus)))
+            .equals(2)
+            .shows(maths("{}x = {}", coefficient, 2 * coefficient));
+    }
+};
+
+std::vector<std::string> textFaultsWith(int coefficient)
+{
+    return textFaults([=] {
+        RandomSource random(1, {coefficient});
+        auto question = std::make_unique<RawBracket>();
+        question->setUp("rawbracket", random);
+        return question;
+    });
+}
+
+} // namespace
+
+TEST(SweepChecks, ReadEveryTextOfADrawForExpressions)
+{
+    EXPECT_THAT(textFaultsWith(5), testing::IsEmpty());
+    // equations1 itself writes the bracket as a textbook does, whatever its coefficient.
+    EXPECT_EQ(equations1::withBracket(3, 1, -3, -6).flat(), "3(x - 3) = -6");
+    EXPECT_EQ(equations1::withBracket(-1, 4, 2, -6).flat(), "-(4x + 2) = -6");
+    EXPECT_THAT(textFaultsWith(1),
+                testing::ElementsAre(testing::StartsWith("the question: \"3(1x - 3) = -3\" writes a coefficient 1"),
+                                     testing::StartsWith("the question: \"1x = 2\" writes a coefficient 1")));
 }
 
 } // namespace mp

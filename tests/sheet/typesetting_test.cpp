@@ -38,6 +38,15 @@ TEST(Typesetting, TellsTimesFromVariablesAndMinusFromHyphens)
     EXPECT_EQ(text("\\$2.50 for $x$").flat(), "$2.50 for x");
 }
 
+TEST(Typesetting, WritesARatioOfAnAngleInDegreesWithItsSign)
+{
+    EXPECT_EQ(drawn(trigRatio("sin", 31)), "sin 31°");
+    EXPECT_EQ(drawn(maths("{} x 7", trigRatio("cos", 70))), "cos 70° × 7");
+    // An angle named by a letter or by its corners has no degree sign.
+    EXPECT_EQ(drawn(trigRatio("tan", "x")), "tan <x>");
+    EXPECT_EQ(drawn(trigRatio("tan", text("AGE"))), "tan AGE");
+}
+
 TEST(Typesetting, ProseWrapsAtWordsAndWorkingBeforeEquals)
 {
     EXPECT_EQ(drawn(text("1 + 2 = 3 + 0"), 100), "1 + 2 = 3|+ 0");

@@ -256,6 +256,8 @@ void sweepSeeds(const std::string& key, int from, int to, const Metrics& metrics
         std::vector<std::string> faults = markingFaults(seededQuestion(key, seed));
         if (faults.empty())
             faults = roundedLineFaults(seededQuestion(key, seed));
+        if (faults.empty())
+            faults = textFaults(seededQuestion(key, seed));
         if (faults.empty() && seed % seedsPerLayout == 1)
             faults = layoutFaults(seededQuestion(key, seed), metrics);
         if (!faults.empty()) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <regex>
 #include <set>
 
 namespace mp {
@@ -25,9 +26,12 @@ bool holdsNoise(const std::string& text)
                                [&](const char* word) { return text.find(word) != std::string::npos; });
 }
 
-// The numbers of a text, each with the sign of its term, which may be written as an operator: x - 2 holds -2.
+// The numbers of a text, each with the sign of its term, which may be written as an operator: x - 2 holds -2. A
+// letter written with no coefficient has the coefficient 1: x^2 - x holds 1 and -1.
 std::vector<double> signedTerms(std::string text)
 {
+    static const std::regex bareLetter(R"((^|[ (+-])([A-Za-z])(?![A-Za-z]))");
+    text = std::regex_replace(text, bareLetter, "$011$2");
     for (std::size_t minus = text.find(" - "); minus != std::string::npos; minus = text.find(" - ", minus + 1))
         if (minus + 3 < text.size() && std::isdigit(static_cast<unsigned char>(text[minus + 3])))
             text.erase(minus + 2, 1);
@@ -45,8 +49,13 @@ bool endsOn(const std::string& ending, const std::string& answer)
     const std::vector<double> terms = signedTerms(answer);
     if (answer.starts_with('(') && answer.find(", ") != std::string::npos && terms.size() == 2)
         return !std::ranges::search(last, terms).empty();
+    // A term of 0 is left out of algebra, so x^2 - 36 ends on 1, 0, -36.
+    const bool algebra =
+        std::ranges::any_of(ending, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     for (const double term : terms) {
         const auto found = std::ranges::find(last, term);
+        if (found == last.end() && term == 0 && algebra)
+            continue;
         if (found == last.end())
             return false;
         last.erase(found);

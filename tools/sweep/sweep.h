@@ -21,4 +21,12 @@ std::vector<std::string> roundedEquals(std::string_view line);
 // Checks that no page of the question prints a rounded value as if it were exact.
 std::vector<std::string> roundedLineFaults(const QuestionSource& source);
 
+// The slips of a text a student reads, each a sentence, by the rules of text_rules.cpp: a coefficient 1 ("1x",
+// "1√7", "1(x + 5)"), a sign before a negative number ("+ −3"), a negative number after × or ÷ without its bracket,
+// a term of 0 ("+ 0", "0x"). The question's key exempts a family whose question is the slip itself.
+std::vector<std::string> textSlips(std::string_view text, std::string_view key = {});
+
+// Checks every text of the question, its shown answers after a cross and its pages, for the slips above.
+std::vector<std::string> textFaults(const QuestionSource& source);
+
 } // namespace mp

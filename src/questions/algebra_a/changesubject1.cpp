@@ -1,6 +1,6 @@
 #include "questions/algebra_a/changesubject1.h"
 
-#include "questions/algebra_a/signed_terms.h"
+#include "maths/terms.h"
 
 #include <cstdlib>
 
@@ -18,17 +18,17 @@ bool isUnit(int value)
 
 Node changesubject1::added(int n)
 {
-    return maths("x{} = y", plusOrMinus(n));
+    return maths("x{} = y", signedTerm(n));
 }
 
 Node changesubject1::bracketed(int o, int p)
 {
-    return maths("y = {}(x{})", o, plusOrMinus(p));
+    return maths("y = {}(x{})", o, signedTerm(p));
 }
 
 Node changesubject1::divided(int r, int s)
 {
-    return maths("y = x / {}{}", r, plusOrMinus(s));
+    return maths("y = x / {}{}", r, signedTerm(s));
 }
 
 void changesubject1::setupquestion()

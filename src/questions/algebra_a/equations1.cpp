@@ -1,23 +1,23 @@
 #include "questions/algebra_a/equations1.h"
 
-#include "questions/algebra_a/signed_terms.h"
+#include "maths/terms.h"
 
 namespace mp {
 
 Node equations1::oneStep(int o, int q)
 {
-    return maths("x{} = {}", plusOrMinus(o), q);
+    return maths("x{} = {}", signedTerm(o), q);
 }
 
 Node equations1::twoSteps(int a, int c, int d)
 {
     // A negative coefficient is written as a subtraction after the constant.
-    return a < 0 ? maths("{} = {} - {}x", d, c, -a) : maths("{} = {}x + {}", d, a, c);
+    return a < 0 ? maths("{} = {}{}", d, c, signedTerm(a, "x")) : maths("{} = {}{}", d, term(a, "x"), signedTerm(c));
 }
 
 Node equations1::withBracket(int e, int f, int h, int i)
 {
-    return maths("{}({}x{}) = {}", e, f, plusOrMinus(h), i);
+    return maths("{} = {}", term(e, "(" + term(f, "x") + signedTerm(h) + ")"), i);
 }
 
 Node equations1::withFraction(int s, int t, int u)

@@ -1,6 +1,6 @@
 #include "questions/algebra_a/equations2.h"
 
-#include "questions/algebra_a/signed_terms.h"
+#include "maths/terms.h"
 
 namespace mp {
 Node equations2::bothSides(int p, int q, int r, int s, const char* u)
@@ -8,16 +8,16 @@ Node equations2::bothSides(int p, int q, int r, int s, const char* u)
     const std::string letter = u;
     // A negative coefficient is written as a subtraction after its constant.
     if (q < 0 || s < 0)
-        return maths("{}{} = {}{}", p, plusOrMinus(q, letter), r, plusOrMinus(s, letter));
-    return maths("{}{} + {} = {}{} + {}", q, letter, p, s, letter, r);
+        return maths("{}{} = {}{}", p, signedTerm(q, letter), r, signedTerm(s, letter));
+    return maths("{}{} = {}{}", term(q, letter), signedTerm(p), term(s, letter), signedTerm(r));
 }
 
 Node equations2::bracketed() const
 {
     const int fe = U2fqu10f * U2fqu10e, fd = U2fqu10f * U2fqu10d;
     if (U2fqu10a < 0 || U2fqu10d < 0)
-        return maths("{}({}{}) = {}{}", U2fqu10f, U2fqu10c, plusOrMinus(U2fqu10a, "y"), fe, plusOrMinus(fd, "y"));
-    return maths("{}({}y + {}) = {}y + {}", U2fqu10f, U2fqu10a, U2fqu10c, fd, fe);
+        return maths("{}({}{}) = {}{}", U2fqu10f, U2fqu10c, signedTerm(U2fqu10a, "y"), fe, signedTerm(fd, "y"));
+    return maths("{}({}{}) = {}{}", U2fqu10f, term(U2fqu10a, "y"), signedTerm(U2fqu10c), term(fd, "y"), signedTerm(fe));
 }
 
 void equations2::setupquestion()

@@ -1,5 +1,7 @@
 #include "questions/algebra_a/inequality5.h"
 
+#include "maths/terms.h"
+
 namespace mp {
 
 Node inequality5::bothNegative(int a, int b)
@@ -9,8 +11,7 @@ Node inequality5::bothNegative(int a, int b)
 
 Node inequality5::turned(int c, int d)
 {
-    // A difference of 1 is written as 1x.
-    return maths("-x^2 - {}x + {} ≥ 0", d - c, c * d);
+    return maths("-x^2{}{} ≥ 0", signedTerm(c - d, "x"), signedTerm(c * d));
 }
 
 Node inequality5::termOnTheRight(int e, int f)

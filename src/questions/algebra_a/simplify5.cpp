@@ -1,12 +1,12 @@
 #include "questions/algebra_a/simplify5.h"
 
-#include "questions/algebra_a/signed_terms.h"
+#include "maths/terms.h"
 
 namespace mp {
 
 Node simplify5::quadratic(int p, int q)
 {
-    return maths("x^2{}{}", plusOrMinus(p + q, "x"), plusOrMinus(p * q));
+    return maths("x^2{}{}", signedTerm(p + q, "x"), signedTerm(p * q));
 }
 
 void simplify5::setupquestion()

@@ -1,12 +1,12 @@
 #include "questions/algebra_a/simultaneous1.h"
 
-#include "questions/algebra_a/signed_terms.h"
+#include "maths/terms.h"
 
 namespace mp {
 
 Node simultaneous1::equation(int a, int b, int c)
 {
-    return maths("{}x{} = {}", a, plusOrMinus(b, "y"), c);
+    return maths("{}{} = {}", term(a, "x"), signedTerm(b, "y"), c);
 }
 
 void simultaneous1::setupquestion()

@@ -1,4 +1,5 @@
 #include "maths/number_text.h"
+#include "maths/terms.h"
 #include "questions/question_clip.h"
 #include "sheet/coordinate_grid.h"
 
@@ -108,7 +109,8 @@ private:
         cosine.curve([](double x) { return std::cos(x * std::numbers::pi / 180); })
             .point({180, -1}, PointStyle::Dot, Ink::Red)
             .label({180, -1}, text("m"), {0, -1});
-        const Node curve = maths("{}cos({}x + {}) + {}", U3qu19b, U3qu19c, 10 * U3qu19d, U3qu19e);
+        const std::string angle = term(U3qu19c, "x") + signedTerm(10 * U3qu19d);
+        const Node curve = maths(sumOfTerms({{U3qu19b, "cos(" + angle + ")"}, {U3qu19e}}));
         sayBeside(Node(cosine));
         const Control x = box("tginput13", digitsPointAndMinus, 4);
         const Control y = box("tginput14", digitsPointAndMinus, 3);

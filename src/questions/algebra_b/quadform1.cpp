@@ -1,6 +1,6 @@
 #include "questions/algebra_b/quadform1.h"
 
-#include "questions/algebra_b/signed_terms.h"
+#include "maths/terms.h"
 
 namespace mp {
 

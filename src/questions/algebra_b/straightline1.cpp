@@ -6,7 +6,7 @@ namespace mp {
 namespace {
 
 const std::array<FixedLine, 5> fixedLines{{
-    // The first accepted text is the one that a cross shows.
+    // The first accepted text is the model entry.
     // Each triangle keeps clear of the axes, so that its lengths can stand beside it.
     {1, 1, {"1x+1", "x+1", "1+x", "1+1x"}, {1, 2}, {3, 4}},
     {-2, -6, {"-2x-6", "-6-2x"}, {-5, 4}, {-3, 0}},
@@ -55,6 +55,7 @@ void straightline1::setupquestion()
     sayBeside(Node(linegraph(400)).named("linegraph"), text("The graph shows a straight line."));
     ask(text("What is the equation of the line?"), maths("y = {}", box(equationCharacters, 8)))
         .equalsExpression(shown.accepted)
+        .shows(maths(shown.expression()))
         .page(397);
     ask(text("What is its gradient, as a decimal?"), box(numberCharacters, 4)).equals(shown.gradient).page(398);
     ask(text("What is its y-intercept?"), box(numberCharacters, 4)).equals(shown.intercept).page(399);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/terms.h"
 #include "questions/question_clip.h"
 
 #include <array>
@@ -13,6 +14,9 @@ struct FixedLine {
     std::vector<std::string> accepted; // the right-hand sides of y = ... that are right
     Point from;                        // two points of the line on crossings of the grid, for a gradient triangle
     Point to;
+
+    // The right-hand side as a textbook writes it: x + 1, -2x - 6.
+    std::string expression() const { return sumOfTerms({{gradient, "x"}, {intercept}}); }
 };
 
 // The equation, gradient and intercept of a drawn line, then of a line given as px + 2y = q.

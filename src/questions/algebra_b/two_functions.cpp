@@ -1,15 +1,17 @@
 #include "questions/algebra_b/two_functions.h"
 
+#include "maths/terms.h"
+
 namespace mp {
 
 std::string TwoFunctions::fRule() const
 {
-    return "f(x) = " + std::to_string(question134var14) + "x + " + std::to_string(question134var15);
+    return "f(x) = " + sumOfTerms({{question134var14, "x"}, {question134var15}});
 }
 
 std::string TwoFunctions::gRule() const
 {
-    return "g(x) = " + std::to_string(question134var16) + "x - " + std::to_string(question134var17);
+    return "g(x) = " + sumOfTerms({{question134var16, "x"}, {-question134var17}});
 }
 
 void TwoFunctions::drawFunctions(Range range)

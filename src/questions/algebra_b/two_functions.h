@@ -15,7 +15,7 @@ public:
 
     int f(int x) const { return question134var14 * x + question134var15; }
     int g(int x) const { return question134var16 * x - question134var17; }
-    // "f(x) = 3x + 4", with a coefficient of 1 written.
+    // "f(x) = 3x + 4", or "f(x) = x + 4" for a coefficient of 1.
     std::string fRule() const;
     std::string gRule() const;
 

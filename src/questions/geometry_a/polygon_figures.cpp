@@ -68,4 +68,15 @@ Figure exteriorAngleFigure(double interior, Node interiorLabel, Node exteriorLab
     return figure.shadedAngle(beyond, corner, after, std::move(exteriorLabel));
 }
 
+Figure regularExteriorAngleFigure(int sides, Node interiorLabel, Node exteriorLabel)
+{
+    // The corners stand on a level side that ends at the first of them, so that side is drawn on to the right.
+    const std::vector<Point> corners = regularCorners(sides);
+    const Point corner = corners.front(), before = corners.back(), after = corners[1];
+    const Point beyond{corner.x + 0.8, corner.y};
+    Figure figure(330, 200);
+    figure.polygon(corners).line({corner, beyond}, hiddenPen).angle(after, corner, before, std::move(interiorLabel));
+    return figure.shadedAngle(beyond, corner, after, std::move(exteriorLabel));
+}
+
 } // namespace mp

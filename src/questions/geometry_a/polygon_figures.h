@@ -35,5 +35,7 @@ struct PolygonWithMissingAngle {
 
 // The corner of a polygon with one side drawn on, so that the exterior angle shows beside the interior one.
 Figure exteriorAngleFigure(double interior, Node interiorLabel, Node exteriorLabel);
+// A whole regular polygon, with one side drawn on past a corner to show the exterior angle beside the interior one.
+Figure regularExteriorAngleFigure(int sides, Node interiorLabel, Node exteriorLabel);
 
 } // namespace mp

@@ -1,5 +1,6 @@
 #include "questions/geometry_b/vector2.h"
 
+#include "maths/terms.h"
 #include "sheet/stem.h"
 
 namespace mp {
@@ -28,12 +29,12 @@ void vector2::setupquestion()
         Part& asking = ask(maths("{} = {}", expression(part, asked), vectorBoxes())).equalsColumnVector(top, bottom);
         return showsComponents(asking, top, bottom);
     };
-    askFor(1, maths("{}*x*", U3qu9f), U3qu9f * U3qu9b, U3qu9f * U3qu9c).page(445);
-    askFor(2, maths("{}*y*", -U3qu9g), -U3qu9g * U3qu9d, -U3qu9g * U3qu9e).page(446);
-    askFor(3, maths("{}*x* + {}*y*", U3qu9h, U3qu9i), U3qu9h * U3qu9b + U3qu9i * U3qu9d,
+    askFor(1, maths("{}*x*", coefficient(U3qu9f)), U3qu9f * U3qu9b, U3qu9f * U3qu9c).page(445);
+    askFor(2, maths("{}*y*", coefficient(-U3qu9g)), -U3qu9g * U3qu9d, -U3qu9g * U3qu9e).page(446);
+    askFor(3, maths("{}*x* + {}*y*", coefficient(U3qu9h), coefficient(U3qu9i)), U3qu9h * U3qu9b + U3qu9i * U3qu9d,
            U3qu9h * U3qu9c + U3qu9i * U3qu9e)
         .page(447);
-    askFor(4, maths("{}*x* - {}*y*", U3qu9j, U3qu9k), U3qu9j * U3qu9b - U3qu9k * U3qu9d,
+    askFor(4, maths("{}*x* - {}*y*", coefficient(U3qu9j), coefficient(U3qu9k)), U3qu9j * U3qu9b - U3qu9k * U3qu9d,
            U3qu9j * U3qu9c - U3qu9k * U3qu9e)
         .page(448);
 }

@@ -1,5 +1,7 @@
 #include "questions/number_c/surd2.h"
 
+#include "maths/terms.h"
+
 namespace mp {
 
 void surd2::setupquestion()
@@ -19,7 +21,7 @@ void surd2::setupquestion()
     U2qu4s = randomInRange({2, 9});
 
     say(text("Work these out, and simplify each answer fully."));
-    const Node sum = maths("{}{} + {}", U2qu4h, root(U2qu4i), root(U2qu4i * U2qu4j * U2qu4j));
+    const Node sum = maths("{}{} + {}", coefficient(U2qu4h), root(U2qu4i), root(U2qu4i * U2qu4j * U2qu4j));
     askSurd(field(6, sum), 10, U2qu4h + U2qu4j, U2qu4i).page(484);
     const Node difference = maths("{}{} - {}", U2qu4k, root(U2qu4l), root(U2qu4l * U2qu4m * U2qu4m));
     askSurd(field(7, difference), 12, U2qu4k - U2qu4m, U2qu4l).page(485);

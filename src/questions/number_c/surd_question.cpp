@@ -23,6 +23,8 @@ Part& SurdQuestion::askSurd(const Node& expression, int firstShown, int coeffici
 
 Node surdTerm(const Stem& stem, int first, int coefficient, int radicand)
 {
+    if (coefficient == 1)
+        return root(stem(first + 1, radicand));
     return maths("{}{}", stem(first, coefficient), root(stem(first + 1, radicand)));
 }
 

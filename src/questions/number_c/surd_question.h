@@ -23,7 +23,7 @@ protected:
     Part& askSurd(const Node& expression, int firstShown, int coefficient, int radicand);
 };
 
-// A multiple of a root, its two numbers named in turn. A coefficient of 1 is written too.
+// A multiple of a root, its two numbers named in turn. A coefficient of 1 is not written, and its name is not used.
 Node surdTerm(const Stem& stem, int first, int coefficient, int radicand);
 
 } // namespace mp

@@ -1,6 +1,6 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/changesubject1.h"
 #include "questions/algebra_a/changesubject2.h"
-#include "questions/algebra_a/signed_terms.h"
 #include "worked/algebra_a/equation_steps.h"
 
 #include <cstdlib>
@@ -13,24 +13,24 @@ const char* const start = "Start with the formula as it is written.";
 Page oneStep(const changesubject1& q)
 {
     const int n = q.U2fqu10n;
-    const std::string undone = plusOrMinus(-n);
+    const std::string undone = signedTerm(-n);
     return page("Changing the subject of a formula in one step")
         .step(start, changesubject1::added(n).named("working1"))
         .step(instruction(2, removing(n), ", to leave $x$ on its own."),
-              working(3, "x{}{} = y{}", plusOrMinus(n), undone, undone))
+              working(3, "x{}{} = y{}", signedTerm(n), undone, undone))
         .answer(working(4, "x = y{}", undone));
 }
 
 Page withBracket(const changesubject1& q)
 {
     const int o = q.U2fqu10o, p = q.U2fqu10p, m = o * p;
-    const std::string undone = plusOrMinus(-m);
+    const std::string undone = signedTerm(-m);
     return page("Changing the subject of a formula with a bracket")
         .step(start, changesubject1::bracketed(o, p).named("working1"))
         .step(text("Expand the bracket: multiply each term inside by {}.", o),
-              working(2, "y = {}x{}", o, plusOrMinus(m)))
+              working(2, "y = {}x{}", o, signedTerm(m)))
         .step(instruction(3, removing(m), ", to leave the $x$ term on its own."),
-              working(4, "y{} = {}x{}{}", undone, o, plusOrMinus(m), undone))
+              working(4, "y{} = {}x{}{}", undone, o, signedTerm(m), undone))
         .step(text("The two {}s on the right cancel.", std::abs(m)), working(5, "y{} = {}x", undone, o))
         .step(instruction(6, dividing(o), ", to find $x$."))
         .answer(working(7, "(y{}) / {} = x", undone, o));
@@ -39,11 +39,11 @@ Page withBracket(const changesubject1& q)
 Page withDivision(const changesubject1& q)
 {
     const int r = q.U2fqu10r, s = q.U2fqu10s;
-    const std::string undone = plusOrMinus(-s);
+    const std::string undone = signedTerm(-s);
     return page("Changing the subject of a formula with a division")
         .step(start, changesubject1::divided(r, s).named("working1"))
         .step(instruction(2, removing(s), ", to leave the $x$ term on its own."),
-              working(3, "y{} = x / {}{}{}", undone, r, plusOrMinus(s), undone))
+              working(3, "y{} = x / {}{}{}", undone, r, signedTerm(s), undone))
         .step(text("The two {}s on the right cancel.", std::abs(s)), working(4, "y{} = x / {}", undone, r))
         .step(instruction(5, "Multiply both sides by " + std::to_string(r), ", to undo the division."))
         .answer(working(6, "{}(y{}) = x", r, undone));
@@ -57,7 +57,7 @@ Page onBothSides(const changesubject2& q)
         .step(instruction(2, removing(c), ", so that only $x$ terms stand on the left."),
               working(3, "{}x = {}x + y - {}", a, b, c))
         .step(instruction(4, removing(b, "x"), ", to gather the $x$ terms on the left."),
-              working(5, "{}x = y - {}", a - b, c))
+              working(5, "{} = y - {}", term(a - b, "x"), c))
         .step(instruction(6, dividing(a - b), ", to find $x$."))
         .answer(maths("x = {}", frac(working(7, "y - {}", c), a - b)));
 }

@@ -9,9 +9,9 @@ constexpr std::array<const char*, 6> countingTerms{
     "There are 6 $x$'s added together",
     "There are 5 $x$'s added together",
     "There are 3 $y$'s added together",
-    "There are 4 $x$'s added together but you need to subtract 2 $x$'s",
-    "There are 4 $x$'s added together but you need to subtract 1 $x$",
-    "There is 1 $y$ but you subtract 1$y$ then add 2 more $y$'s",
+    "There are 4 $x$'s added together and 2 $x$'s taken away: 4 - 2 = 2",
+    "There are 4 $x$'s added together and 1 $x$ taken away: 4 - 1 = 3",
+    "There are 3 $y$'s added together and 1 $y$ taken away: 3 - 1 = 2",
 };
 
 constexpr std::array<const char*, 6> addingNumbers{

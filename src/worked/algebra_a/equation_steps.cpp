@@ -1,5 +1,7 @@
 #include "worked/algebra_a/equation_steps.h"
 
+#include "maths/terms.h"
+
 #include <cstdlib>
 
 namespace mp {
@@ -7,8 +9,8 @@ namespace mp {
 std::string removing(int value, const std::string& letter)
 {
     // A term with a letter is set as algebra, so that its letter is italic.
-    const std::string number = std::to_string(std::abs(value));
-    const std::string amount = letter.empty() ? number : "$" + number + letter + "$";
+    const std::string amount =
+        letter.empty() ? std::to_string(std::abs(value)) : "$" + term(std::abs(value), letter) + "$";
     return value < 0 ? "Add " + amount + " to both sides" : "Subtract " + amount + " from both sides";
 }
 

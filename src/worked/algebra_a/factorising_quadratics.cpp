@@ -1,5 +1,7 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/simplify5.h"
 #include "questions/algebra_a/simplify6.h"
+#include "worked/difference_of_squares.h"
 #include "worked/page.h"
 
 #include <fmt/format.h>
@@ -21,7 +23,7 @@ Page pairOfNumbers(int p, int q)
         .step(text("Look for two numbers that add to make {}, the number of $x$'s, and multiply to make {}, the "
                    "number on its own. Each keeps its sign.",
                    p + q, p * q),
-              text("Since {} + {} = {} and {} × {} = {}", p, q, p + q, p, q, p * q).named("working2"))
+              text("Since {} + {} = {} and {} × {} = {}", p, operand(q), p + q, p, operand(q), p * q).named("working2"))
         .step(text("Each number goes into a bracket with $x$. Multiplying the brackets out gives the expression "
                    "back."))
         .answer(working(3, "{}{}", bracket(p), bracket(q)));
@@ -45,20 +47,16 @@ Page negativeTerm(const simplify5& q)
 Page differenceOfSquares(const simplify6& q)
 {
     const int a = q.U2fqu5a;
-    return page("Factorising the difference of two squares")
-        .step("Start with the expression as it is written.", working(1, "x^2 - {}", a * a))
-        .step(text("There is no term in $x$, so write it as 0$x$: the same expression."),
-              working(2, "x^2 + 0x - {}", a * a))
-        .step(
-            text("Look for two numbers that add to make 0 and multiply to make -{}: a number and its negative.", a * a),
-            text("Since {} + {} = 0 and {} × {} = {}", a, -a, a, -a, -a * a).named("working3"))
-        .answer(working(4, "(x + {})(x - {})", a, a));
+    Page steps = page("Factorising the difference of two squares");
+    steps.step("Start with the expression as it is written.", working(1, "x^2 - {}", a * a));
+    return differenceOfTwoSquares(steps, a, false, false, 3).answer(working(4, "(x + {})(x - {})", a, a));
 }
 
 Page splittingTheMiddle(const simplify6& q)
 {
     const int b = q.U2fqu5b, c = q.U2fqu5c, d = q.U2fqu5d, e = q.U2fqu5e;
     const int first = b * d, middle = b * e + c * d, last = c * e;
+    const std::string bracket = fmt::format("({}x + {})", d, e);
     return page("Factorising by splitting the middle term")
         .step(text("Write down $a$, $b$ and $c$ of $ax^2 + bx + c$, and multiply $a$ by $c$."),
               text("${}x^2 + {}x + {}$, here $a$ = {}, $b$ = {} and $c$ = {}. $ac$ = {}", first, middle, last, first,
@@ -70,7 +68,7 @@ Page splittingTheMiddle(const simplify6& q)
               working(4, "{}x^2 + {}x + {}x + {}", first, b * e, c * d, last))
         .step("Take out the common factor of the first two terms, and then of the last two. Both leave the same "
               "bracket.",
-              working(5, "{}x({}x + {}) + {}({}x + {})", b, d, e, c, d, e))
+              working(5, "{}{}", term(b, "x" + bracket), signedTerm(c, bracket)))
         .step("That bracket is a factor of both terms, so take it out.")
         .answer(working(6, "({}x + {})({}x + {})", b, c, d, e));
 }

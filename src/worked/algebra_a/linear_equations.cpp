@@ -1,6 +1,6 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/equations1.h"
 #include "questions/algebra_a/equations2.h"
-#include "questions/algebra_a/signed_terms.h"
 #include "worked/algebra_a/equation_steps.h"
 
 namespace mp {
@@ -9,11 +9,11 @@ namespace {
 Page oneStep(const equations1& q)
 {
     const int o = q.U2fqu10o;
-    const std::string undone = plusOrMinus(-o);
+    const std::string undone = signedTerm(-o);
     return page("Solving an equation in one step")
         .step("Start with the equation as it is written.", equations1::oneStep(o, q.U2fqu10q).named("working1"))
         .step(instruction(2, removing(o), ", to leave $x$ on its own."),
-              working(3, "x{}{} = {}{}", plusOrMinus(o), undone, q.U2fqu10q, undone))
+              working(3, "x{}{} = {}{}", signedTerm(o), undone, q.U2fqu10q, undone))
         .answer(working(4, "x = {}", q.U2fqu10q - o));
 }
 
@@ -25,18 +25,19 @@ Page twoSteps(const equations1& q)
     if (a < 0) {
         steps
             .step(instruction(2, removing(a, "x"), ", so that the $x$ term is positive."),
-                  working(3, "{} + {}x = {} - {}x + {}x", d, -a, c, -a, -a))
-            .step("The two $x$ terms on the right cancel.", working(4, "{} + {}x = {}", d, -a, c))
+                  working(3, "{}{} = {}{}{}", d, signedTerm(-a, "x"), c, signedTerm(a, "x"), signedTerm(-a, "x")))
+            .step("The two $x$ terms on the right cancel.", working(4, "{}{} = {}", d, signedTerm(-a, "x"), c))
             .step(instruction(5, removing(d) + " and simplify", ", to leave the $x$ term on its own."),
-                  working(6, "{}x = {}", -a, c - d))
+                  working(6, "{} = {}", term(-a, "x"), c - d))
             .step(instruction(7, dividing(-a), ", to find $x$."));
         return steps.answer(working(8, "x = {}", (c - d) / -a));
     }
     steps
         .step(instruction(2, removing(c), ", to leave the $x$ term on its own."),
-              working(3, "{} - {} = {}x + {} - {}", d, c, a, c, c))
-        .step(text("The two {}s on the right cancel.", c), working(4, "{} - {} = {}x", d, c, a))
-        .step(instruction(5, std::string("Simplify"), " the left-hand side."), working(6, "{} = {}x", d - c, a))
+              working(3, "{} - {} = {} + {} - {}", d, c, term(a, "x"), c, c))
+        .step(text("The two {}s on the right cancel.", c), working(4, "{} - {} = {}", d, c, term(a, "x")))
+        .step(instruction(5, std::string("Simplify"), " the left-hand side."),
+              working(6, "{} = {}", d - c, term(a, "x")))
         .step(instruction(7, dividing(a), ", to find $x$."));
     return steps.answer(working(8, "x = {}", (d - c) / a));
 }
@@ -45,14 +46,14 @@ Page withBracket(const equations1& q)
 {
     const int e = q.U2fqu10e, f = q.U2fqu10f, h = q.U2fqu10h, i = q.U2fqu10i;
     const int k = e * h, ef = e * f;
-    const std::string undone = plusOrMinus(-k);
+    const std::string undone = signedTerm(-k);
     return page("Solving an equation with a bracket")
         .step("Start with the equation as it is written.", equations1::withBracket(e, f, h, i).named("working1"))
         .step(instruction(2, std::string("Expand the brackets"), ": multiply each term inside by {}.", e),
-              working(3, "{}x{} = {}", ef, plusOrMinus(k), i))
+              working(3, "{}{} = {}", term(ef, "x"), signedTerm(k), i))
         .step(instruction(4, removing(k), ", to leave the $x$ term on its own."),
-              working(5, "{}x{}{} = {}{}", ef, plusOrMinus(k), undone, i, undone))
-        .step(instruction(6, std::string("Simplify"), " both sides."), working(7, "{}x = {}", ef, i - k))
+              working(5, "{}{}{} = {}{}", term(ef, "x"), signedTerm(k), undone, i, undone))
+        .step(instruction(6, std::string("Simplify"), " both sides."), working(7, "{} = {}", term(ef, "x"), i - k))
         .step(instruction(8, dividing(ef), ", to find $x$."))
         .answer(working(9, "x = {}", (i - k) / ef));
 }
@@ -78,24 +79,24 @@ Page bothSidesSteps(Page steps, int first, int p, int q, int r, int s, const cha
     const std::string letter = u;
     const bool leftMoves = q < s;
     const int m = leftMoves ? q : s;
-    const std::string removal = plusOrMinus(-m, letter);
+    const std::string removal = signedTerm(-m, letter);
     steps.step(
         instruction(first + 1, removing(m, letter),
                     ", so that ${}$ is on one side only. Moving the smaller coefficient leaves a positive one.", u),
-        working(first + 2, "{}{}{} = {}{}{}", p, plusOrMinus(q, letter), removal, r, plusOrMinus(s, letter), removal));
+        working(first + 2, "{}{}{} = {}{}{}", p, signedTerm(q, letter), removal, r, signedTerm(s, letter), removal));
     const int gap = leftMoves ? s - q : q - s;
     if (leftMoves) {
         steps
             .step(instruction(first + 3, std::string("Simplify"), ": the two ${}$ terms on the left cancel.", u),
-                  working(first + 4, "{} = {} + {}{}", p, r, gap, letter))
+                  working(first + 4, "{} = {}{}", p, r, signedTerm(gap, letter)))
             .step(instruction(first + 5, removing(r) + " and simplify", ", to leave the ${}$ term on its own.", u),
-                  working(first + 6, "{} = {}{}", p - r, gap, letter));
+                  working(first + 6, "{} = {}", p - r, term(gap, letter)));
     } else {
         steps
             .step(instruction(first + 3, std::string("Simplify"), ": the two ${}$ terms on the right cancel.", u),
-                  working(first + 4, "{} + {}{} = {}", p, gap, letter, r))
+                  working(first + 4, "{}{} = {}", p, signedTerm(gap, letter), r))
             .step(instruction(first + 5, removing(p) + " and simplify", ", to leave the ${}$ term on its own.", u),
-                  working(first + 6, "{}{} = {}", gap, letter, r - p));
+                  working(first + 6, "{} = {}", term(gap, letter), r - p));
     }
     steps.step(instruction(first + 7, dividing(gap), ", to find ${}$.", u));
     const int solution = leftMoves ? (p - r) / gap : (r - p) / gap;

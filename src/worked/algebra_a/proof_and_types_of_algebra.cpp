@@ -11,8 +11,9 @@ Page kindsOfStatement(const eefi& q)
     static constexpr const char* sentences[] = {
         "$4x + 2 = 6$ is therefore an equation since the 2 expressions are equal and can be solved.",
         "$4(x + 2) ≡ 4x + 8$ is therefore an identity since for any value of $x$, the 2 expressions are the same.",
-        "$4x + 8$ is therefore an expression since there is not an equals sign and is just a statement.",
-        "$y = 4x + 8$ is therefore an formula since it gives instructions on how to find $y$ given $x$.",
+        "$4x + 8$ is therefore an expression since there is not an equals sign: it is terms joined by a sign, not a "
+        "statement that two things are equal.",
+        "$y = 4x + 8$ is therefore a formula since it gives instructions on how to find $y$ given $x$.",
     };
     const KindOfStatement& asked = eefi::kinds.at(q.U3fqu15e - 1);
     return page("Telling an equation, an identity, an expression and a formula apart")
@@ -47,23 +48,27 @@ const std::array<Proof, 6>& proofs()
          {{"Each integer is one more than the one before, so call them $n$, $n + 1$ and $n + 2$, and add them.",
            "n + (n + 1) + (n + 2)"},
           {"Collect like terms: three lots of $n$, and 1 + 2 = 3.", "3n + 3"},
-          {"3 is a factor of both terms, so take it out."}}},
+          {"3 is a factor of both terms, so take it out."},
+          {"$n + 1$ is an integer, so $3(n + 1)$ is 3 times an integer: a multiple of 3, which is divisible by 3."}}},
         {"Proving that a difference of two squares is a multiple of 8",
          {{"Start with the difference as it is written.", "(n + 6)^2 - (n + 2)^2"},
           {"Expand each square: $(n + 6)^2 = n^2 + 12n + 36$ and $(n + 2)^2 = n^2 + 4n + 4$.",
            "n^2 + 12n + 36 - (n^2 + 4n + 4)"},
           {"Simplify: the $n^2$ terms cancel, $12n - 4n = 8n$ and 36 - 4 = 32.", "8n + 32"},
-          {"8 is a factor of both terms, so take it out."}}},
+          {"8 is a factor of both terms, so take it out."},
+          {"$n + 4$ is an integer, so $8(n + 4)$ is 8 times an integer: a multiple of 8."}}},
         {"Proving that the sum of two consecutive odd numbers is even",
          {{"$2n$ is always even, so the odd numbers either side of it, $2n - 1$ and $2n + 1$, are consecutive. "
            "Add them.",
            "(2n - 1) + (2n + 1)"},
           {"Collect like terms: the -1 and +1 cancel.", "4n"},
-          {"Write $4n$ as 2 times $2n$."}}},
+          {"Write $4n$ as 2 times $2n$."},
+          {"$2n$ is an integer, so $2(2n)$ is 2 times an integer, which is even."}}},
         {"Proving that the product of two consecutive even numbers is even",
          {{"$2n$ is always even, and the next even number is 2 more, $2n + 2$. Multiply them.", "2n(2n + 2)"},
           {"Expand the bracket: multiply each term inside by $2n$.", "4n^2 + 4n"},
-          {"2 is a factor of both terms, so take it out."}}},
+          {"2 is a factor of both terms, so take it out."},
+          {"$2n^2 + 2n$ is an integer, so $2(2n^2 + 2n)$ is 2 times an integer, which is even."}}},
         {"Proving that the product of three consecutive odd numbers is odd",
          {{"$2n$ is always even, so $2n - 1$, $2n + 1$ and $2n + 3$ are three consecutive odd numbers. Multiply "
            "them.",

@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/simultaneous1.h"
 #include "questions/algebra_a/simultaneous2.h"
 #include "worked/algebra_a/equation_steps.h"
@@ -13,6 +14,13 @@ struct Linear {
     int y;
     int c;
 };
+
+// One equation taken from another, side by side, when both have the same y term.
+Node takingAway(const Linear& from, const Linear& taken)
+{
+    return maths("{}{}{}{} = {} - {}", term(from.x, "x"), signedTerm(-taken.x, "x"), signedTerm(from.y, "y"),
+                 signedTerm(-taken.y, "y"), from.c, operand(taken.c));
+}
 
 // An equation beside its number, so that each step can say which one it uses.
 Node numbered(Node equation, int number)
@@ -39,13 +47,15 @@ Page solveByElimination(Page worked, const Eliminating& elimination, const Linea
     else
         worked
             .step(text("The $y$ terms cancel. Work out each side."),
-                  working(5, "{}x = {}", elimination.coefficient, elimination.right))
+                  working(5, "{} = {}", term(elimination.coefficient, "x"), elimination.right))
             .step(text("{}, to find $x$.", dividing(elimination.coefficient)), working(6, "x = {}", x));
-    return worked.step(text(substituting).named("working7"), working(8, "{}({}) + {}y = {}", back.x, x, back.y, back.c))
+    return worked
+        .step(text(substituting).named("working7"),
+              working(8, "{}{} = {}", termAt(back.x, x), signedTerm(back.y, "y"), back.c))
         .step(text(x < 0 ? "Work out {} × ({}). {}, to leave the $y$ term on its own."
                          : "Work out {} × {}. {}, to leave the $y$ term on its own.",
                    back.x, x, removing(back.x * x)),
-              working(9, "{}y = {}", back.y, back.c - back.x * x))
+              working(9, "{} = {}", term(back.y, "y"), back.c - back.x * x))
         .step(text("{}, to find $y$.", dividing(back.y)), working(10, "y = {}", y))
         .answer(text("Therefore $x$ = {} and $y$ = {}", x, y).named("working11"));
 }
@@ -72,8 +82,7 @@ Page sameCoefficient(const simultaneous1& q)
               "to leave a positive coefficient of $x$:"
             : "To do this, subtract (since the $y$ coefficients are both positive) equation 1 from equation 2 "
               "to leave a positive coefficient of $x$:",
-        maths("({}x - {}x) + ({}y - {}y) = ({} - {})", from.x, taken.x, e, e, from.c, taken.c), from.x - taken.x,
-        from.c - taken.c};
+        takingAway(from, taken), from.x - taken.x, from.c - taken.c};
     Page worked = page("Solving simultaneous equations by elimination");
     worked.step(
         "Number the equations. Both have the same number of $y$'s, so taking one from the other leaves only $x$.",
@@ -89,7 +98,9 @@ Page oppositeCoefficients(const simultaneous1& q)
     const Eliminating adding{
         "To do this, add ($y$ coefficients are different signs) equation 1 and equation 2 to leave "
         "a positive coefficient of $x$:",
-        maths("({}x + {}x) + ({}y + -{}y) = ({} + {})", f, g, j, j, first.c, second.c), f + g, first.c + second.c};
+        maths("{}{}{}{} = {}{}", term(f, "x"), signedTerm(g, "x"), signedTerm(j, "y"), signedTerm(-j, "y"), first.c,
+              signedTerm(second.c)),
+        f + g, first.c + second.c};
     Page worked = page("Solving simultaneous equations by elimination");
     worked.step("Number the equations. Their $y$ terms have opposite signs, so adding the equations leaves only $x$.",
                 column({numbered(simultaneous1::equation(f, j, first.c).named("working1"), 1),
@@ -111,8 +122,7 @@ Page differentCoefficients(const simultaneous1& q)
               "a positive coefficient of $x$:"
             : "To do this, subtract ($y$ coefficients signs are the same) equation 3 from equation 4 to leave "
               "a positive coefficient of $x$:",
-        maths("({}x - {}x) + ({}y - {}y) = ({} - {})", from.x, taken.x, n * p, n * p, from.c, taken.c),
-        from.x - taken.x, from.c - taken.c};
+        takingAway(from, taken), from.x - taken.x, from.c - taken.c};
     Page worked = page("Solving simultaneous equations by elimination");
     worked
         .step("Number the equations.", column({numbered(simultaneous1::equation(m, n, m * k + n * l), 1),
@@ -121,10 +131,11 @@ Page differentCoefficients(const simultaneous1& q)
             text("The $y$ terms differ, so first make them the same: multiply equation 1 by {}, the number of $y$'s in "
                  "equation 2, and equation 2 by {}. Both then have ${}y$.",
                  p, n, n * p),
-            column({row({atLeast({140, 0}, text("Equation 1 x {}", p).named("working12")),
-                         numbered(working(1, "{}x + {}y = {}", third.x, third.y, third.c), 3)}),
-                    row({atLeast({140, 0}, text("Equation 2 x {}", n).named("working13")),
-                         numbered(working(2, "{}x + {}y = {}", fourth.x, fourth.y, fourth.c), 4)})}));
+            column(
+                {row({atLeast({140, 0}, text("Equation 1 x {}", p).named("working12")),
+                      numbered(working(1, "{} = {}", sumOfTerms({{third.x, "x"}, {third.y, "y"}}), third.c), 3)}),
+                 row({atLeast({140, 0}, text("Equation 2 x {}", n).named("working13")),
+                      numbered(working(2, "{} = {}", sumOfTerms({{fourth.x, "x"}, {fourth.y, "y"}}), fourth.c), 4)})}));
     return solveByElimination(
         worked, subtracting, third, k, l,
         fmt::format("Now that we have found $x$, let's find $y$. Substitute $x$ = {} into equation 1, "

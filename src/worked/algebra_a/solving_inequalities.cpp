@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_a/inequality2.h"
 #include "questions/algebra_a/inequality5.h"
 #include "sheet/number_line.h"
@@ -56,6 +57,7 @@ struct Interval {
     int lower;
     int upper;
     int firstLine;
+    Node factorised;             // the left-hand side, such as (x + 2)(x + 6)
     bool upperSaidFirst = false; // in the sentence that names the two numbers
 };
 
@@ -64,12 +66,14 @@ Page readOffSketch(Page worked, const Interval& ends)
 {
     const int n = ends.firstLine;
     const auto line = [](int number) { return "working" + std::to_string(number); };
+    const int first = ends.upperSaidFirst ? ends.upper : ends.lower;
+    const int second = ends.upperSaidFirst ? ends.lower : ends.upper;
     return worked
-        .step(text("$x^2$ has something to do with {} and {}", ends.upperSaidFirst ? ends.upper : ends.lower,
-                   ends.upperSaidFirst ? ends.lower : ends.upper)
+        .step(text("A bracket is 0 when $x$ = {} or $x$ = {}, so the curve {} meets the x-axis at {} and {}.", first,
+                   second, maths("y = {}", ends.factorised), first, second)
                   .named(line(n)))
-        .step(text("The graph of the left-hand side is a U-shaped parabola. It meets the x-axis where a bracket is "
-                   "0, and dips below it in between."),
+        .step(text("The curve is a U-shaped parabola, since its $x^2$ term is positive, so it dips below the x-axis "
+                   "between those two points."),
               parabolaSketch(maths("x = {}", ends.lower).named(line(n + 1)),
                              maths("x = {}", ends.upper).named(line(n + 2)), maths("y ≤ 0").named(line(n + 3))))
         .step(text("From the simple sketch, for $y$ ≤ 0, $x$ has to be greater than or equal to {} and less than or "
@@ -87,7 +91,7 @@ Page bothEndsNegative(const inequality5& q)
         .step(instruction(2, std::string("Factorise"), ": {} and {} add to make {} and multiply to make {}.", a, b,
                           a + b, a * b),
               working(3, "(x + {})(x + {}) ≤ 0", a, b));
-    return readOffSketch(worked, {-b, -a, 4, true});
+    return readOffSketch(worked, {-b, -a, 4, maths("(x + {})(x + {})", a, b), true});
 }
 
 Page turnedRound(const inequality5& q)
@@ -98,10 +102,10 @@ Page turnedRound(const inequality5& q)
         .step(instruction(2, std::string("Multiply both sides by -1 and flip the sign"),
                           ", so that the $x^2$ term is positive. Multiplying by a negative number turns an "
                           "inequality round."),
-              working(3, "x^2 + {}x - {} ≤ 0", d - c, c * d))
+              working(3, "x^2{} - {} ≤ 0", signedTerm(d - c, "x"), c * d))
         .step(text("Factorise: {} and {} add to make {} and multiply to make {}.", d, -c, d - c, -c * d),
               working(4, "(x + {})(x - {}) ≤ 0", d, c));
-    return readOffSketch(worked, {-d, c, 5});
+    return readOffSketch(worked, {-d, c, 5, maths("(x + {})(x - {})", d, c)});
 }
 
 Page termMovedAcross(const inequality5& q)
@@ -110,10 +114,10 @@ Page termMovedAcross(const inequality5& q)
     Page worked = page("Solving a quadratic inequality");
     worked.step("Start with the inequality as it is written.", inequality5::termOnTheRight(e, f).named("working1"))
         .step(instruction(2, removing(f, "x"), ", so that the right-hand side is 0."),
-              working(3, "x^2 - {}x + {} ≤ 0", e + f, e * f))
+              working(3, "x^2{}{} ≤ 0", signedTerm(-e - f, "x"), signedTerm(e * f)))
         .step(text("Factorise: {} and {} add to make {} and multiply to make {}.", -e, -f, -e - f, e * f),
               working(4, "(x - {})(x - {}) ≤ 0", e, f));
-    return readOffSketch(worked, {e, f, 5});
+    return readOffSketch(worked, {e, f, 5, maths("(x - {})(x - {})", e, f)});
 }
 
 } // namespace

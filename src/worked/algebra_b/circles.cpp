@@ -65,11 +65,12 @@ Page insideOrOutside(const circle1& q)
               maths("{}", root(working(4, "{}^2 + {}^2", p, s))))
         .step("Square each side, then add.",
               maths("{} = {}", root(working(5, "{} + {}", p * p, s * s)), root(working(6, "{}", p * p + s * s))))
-        .step(whole ? "Square root. This is the length of the line."
-                    : "Square root, to 1 decimal place. This is the length of the line.",
+        .step(whole ? "Square root. This is the distance of the point from the centre."
+                    : "Square root, to 1 decimal place. This is the distance of the point from the centre.",
               maths(whole ? "{} = {}" : "{} ≈ {}", root(maths("{}", p * p + s * s)), working(7, "{}", distance)))
-        .step(text(inside ? "Since the radius is more than the line, it lies inside the circle."
-                          : "Since the line is more than the radius, it lies outside the circle.")
+        .step(text(whole ? "The distance {} is {} than the radius {}, so ({}, {}) lies {} the circle."
+                         : "The distance, about {}, is {} than the radius {}, so ({}, {}) lies {} the circle.",
+                   distance, inside ? "less" : "more", r, p, s, inside ? "inside" : "outside")
                   .named("working8"))
         .answer(text(inside ? "Inside" : "Outside"));
 }

@@ -34,7 +34,7 @@ Page& complete(Page& steps, Completed c, const char* lhs, const char* rhs, int h
                    "$x^2 + {}x$ as $(x + {})^2 - {}$.",
                    2 * c.p, working(halfLine, "{}", c.p), c.p, 2 * c.p, c.p * c.p, 2 * c.p, c.p, c.p * c.p),
               working(2, std::string(lhs) + "(x + {})^2 - {} - {}" + rhs, c.p, 2 * c.q, c.p * c.p))
-        .step(text("Collect the numbers: {} + {} = {}.", 2 * c.q, c.p * c.p, c.left()),
+        .step(text("Collect the numbers, keeping their signs: -{} - {} = -{}.", 2 * c.q, c.p * c.p, c.left()),
               working(collectedLine, std::string(lhs) + "(x + {})^2 - {}" + rhs, c.p, c.left()));
 }
 

@@ -1,8 +1,10 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/factorisation1.h"
-#include "questions/algebra_b/signed_terms.h"
+#include "worked/difference_of_squares.h"
 #include "worked/page.h"
 
 #include <cstdlib>
+#include <numeric>
 
 namespace mp {
 namespace {
@@ -21,7 +23,7 @@ Page monicFactorised(const factorisation1& q)
         .step(text("Look for two numbers that add to give the number in front of $x$, {}, and multiply to give the "
                    "number on its own, {}.",
                    a + b, a * b),
-              working(2, "Since {} + {} = {} and {} x {} = {}", a, b, a + b, a, b, a * b))
+              working(2, "Since {} + {} = {} and {} x {} = {}", a, operand(b), a + b, a, operand(b), a * b))
         .step(text("Each number goes into a bracket with $x$."))
         .answer(working(3, "({})({}) = 0", plusNumber(a), plusNumber(b)));
 }
@@ -57,13 +59,9 @@ Page monicSolved(const factorisation1& q)
 Page squaresFactorised(const factorisation1& q)
 {
     const int c = q.U2qu10c;
-    return page("Factorising the difference of two squares")
-        .step("Start with the equation as it is written.", working(1, q.differenceOfSquares()))
-        .step(text("There is no $x$ term, so write it as $0x$: the two numbers must add to 0."),
-              working(2, "x^2 + 0x - {} = 0", c * c))
-        .step(text("{} and -{} add to 0 and multiply to give -{}.", c, c, c * c),
-              working(4, "Since {} + -{} = 0 and {} x -{} = {}", c, c, c, c, -c * c))
-        .answer(working(5, "(x - {})(x + {}) = 0", c, c));
+    Page steps = page("Factorising the difference of two squares");
+    steps.step("Start with the equation as it is written.", working(1, q.differenceOfSquares()));
+    return differenceOfTwoSquares(steps, c, true, true, 4).answer(working(5, "(x - {})(x + {}) = 0", c, c));
 }
 
 Page squaresSolved(const factorisation1& q)
@@ -86,37 +84,71 @@ std::string sign(int number)
     return number < 0 ? "-" : "+";
 }
 
+// "(2x + 2)": a bracket px + q.
+std::string bracket(int p, int q)
+{
+    return "(" + term(p, "x") + signedTerm(q) + ")";
+}
+
 Page nonMonicFactorised(const factorisation1& q)
 {
     const int d = q.U2qu10d, e = q.U2qu10e, f = q.U2qu10f, g = q.U2qu10g;
     const int lead = d * f, middle = d * g + e * f, last = e * g, product = lead * last;
     const int first = d * g, second = e * f; // the middle term split in two
-    const auto signedNumber = [](int line, int number) {
-        return working(line, "{} {}", sign(number), std::abs(number));
+    const auto signedNumber = [](int line, int number, const std::string& letter = {}) {
+        return working(line, "{} {}", sign(number), term(std::abs(number), letter));
     };
     const Node doubled =
         maths("({}x {} {})({}x {} {}) = 0", working(11, "{}", lead), sign(first), working(12, "{}", std::abs(first)),
               working(13, "{}", lead), sign(second), working(14, "{}", std::abs(second)))
             .named("working10");
-    return page("Factorising a quadratic whose x² term is not 1")
+    // (lead x + d g) is d(f x + g), and (lead x + e f) is f(d x + e): each bracket's common factor holds one of d and
+    // f, and whatever f and g, or d and e, still share.
+    const int firstFactor = std::gcd(lead, first), secondFactor = std::gcd(lead, second);
+    const int keptFirst = firstFactor / d, keptSecond = secondFactor / f; // left over once lead is divided out
+    const int left = keptFirst * keptSecond;
+    const std::string firstLeft = bracket(f / keptFirst, g / keptFirst);
+    const std::string secondLeft = bracket(d / keptSecond, e / keptSecond);
+
+    Page steps = page("Factorising a quadratic whose x² term is not 1");
+    steps
         .step("Start with the equation as it is written.",
-              maths("{}x^2 {}x {} = 0", working(1, "{}", lead), signedNumber(2, middle), signedNumber(3, last)))
+              maths("{}x^2 {} {} = 0", working(1, "{}", lead), signedNumber(2, middle, "x"), signedNumber(3, last)))
         .step(text("Multiply the number in front of $x^2$ by the number on its own."),
-              maths("{} x {} = {}", working(4, "{}", lead), working(5, "{}", last), working(6, "{}", product)))
+              maths("{} x {} = {}", working(4, "{}", lead),
+                    last < 0 ? maths("({})", working(5, "{}", last)) : working(5, "{}", last),
+                    working(6, "{}", product)))
         .step(text("Think of two numbers that multiply together to give {} but add together to give {}, the number "
                    "in front of $x$.",
                    product, middle)
                   .named("working7"),
-              working(8, "{} x {} = {} and {} + {} = {}", first, second, product, first, second, middle))
+              working(8, "{} x {} = {} and {} + {} = {}", first, operand(second), product, first, operand(second),
+                      middle))
         .step(text("Write two brackets that each begin with {}, the number in front of $x^2$, and put one of the "
                    "two numbers in each. Multiplied out, they give {} times the equation.",
                    maths("{}x", working(9, "{}", lead)), lead),
               doubled)
-        .step(text("Take the common factor out of each bracket: {} from the first and {} from the second.", d, f),
-              maths("{}({}x {} {}) x {}({}x {} {}) = 0", d, f, sign(g), std::abs(g), f, d, sign(e), std::abs(e)))
-        .step(text("Divide both sides by {} x {} = {}, the factors taken out.", d, f, lead))
-        .answer(maths("{}{}", working(15, "({}x {} {})", f, sign(g), std::abs(g)),
-                      working(16, "({}x {} {}) = 0", d, sign(e), std::abs(e))));
+        .step(text("So that the {} can be divided out, take out the highest common factor of each bracket: {} "
+                   "from {}, and {} from {}.",
+                   lead, firstFactor, maths("{}x{}", lead, signedTerm(first)), secondFactor,
+                   maths("{}x{}", lead, signedTerm(second))),
+              maths("{}{} x {}{} = 0", firstFactor, firstLeft, secondFactor, secondLeft))
+        .step(text("The brackets gave {} times the equation, so divide both sides by {}: {} x {} ÷ {} = {}.", lead,
+                   lead, firstFactor, secondFactor, lead, left),
+              maths(left == 1 ? "{}{}{} = 0" : "{}{}{} = 0", left == 1 ? std::string() : std::to_string(left),
+                    firstLeft, secondLeft));
+    if (left > 1) {
+        // The question's boxes hold two brackets and nothing in front of them.
+        const bool both = keptFirst > 1 && keptSecond > 1;
+        steps.step(both ? text("The answer is two brackets with no number in front, so the {} is left inside them: {} "
+                               "in the first bracket and {} in the second.",
+                               left, keptFirst, keptSecond)
+                        : text("The answer is two brackets with no number in front, so the {} is left inside the {} "
+                               "bracket.",
+                               left, keptFirst > 1 ? "first" : "second"));
+    }
+    return steps.answer(maths("{}{}", working(15, "({}x {} {})", f, sign(g), std::abs(g)),
+                              working(16, "({}x {} {}) = 0", d, sign(e), std::abs(e))));
 }
 
 // Solves px + q = 0 under the working lines given, to 2 decimal places.

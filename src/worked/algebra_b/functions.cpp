@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/functions1.h"
 #include "questions/algebra_b/functions2.h"
 #include "questions/algebra_b/functions3.h"
@@ -49,7 +50,7 @@ Page substituting(const std::string& name, const std::string& rule, int times, i
     return page("Substituting into a function")
         .step("Start with the function.", working(1, rule))
         .step(text("{}: put it in place of every $x$.", text("Substitute x for {}", at).named("working2")),
-              working(3, "{}({}) = {}({}) {} {}", name, at, times, at, std::string(1, sign), number2))
+              working(3, "{}({}) = {} {} {}", name, at, termAt(times, at), std::string(1, sign), number2))
         .step(text("Multiply first: {} x {} = {}.", times, bracket, product),
               working(4, "{}({}) = {} {} {}", name, at, product, std::string(1, sign), number2))
         .answer(working(5, "{}({}) = {}", name, at, value));
@@ -77,8 +78,11 @@ Page composite(const functions3& q, bool fOfG, int at)
     const std::string inner = fOfG ? "g" : "f", outer = fOfG ? "f" : "g";
     const int middle = fOfG ? q.g(at) : q.f(at);
     const int result = fOfG ? q.f(middle) : q.g(middle);
-    const Node innerWorking = fOfG ? maths("{}({}) - {}", c, at, d) : maths("{}({}) + {}", a, at, b);
-    const Node outerWorking = fOfG ? maths("{}({}) + {}", a, middle, b) : maths("{}({}) - {}", c, middle, d);
+    const auto substituted = [](int times, int value, char sign, int number2) {
+        return maths("{} {} {}", termAt(times, value), std::string(1, sign), number2);
+    };
+    const Node innerWorking = fOfG ? substituted(c, at, '-', d) : substituted(a, at, '+', b);
+    const Node outerWorking = fOfG ? substituted(a, middle, '+', b) : substituted(c, middle, '-', d);
     return page("Substituting into a composite function")
         .step("Start with the functions.", column({maths(q.fRule()), maths(q.gRule())}, 6))
         // fg is two variables side by side, so it is set in algebra, italic like f and g alone.

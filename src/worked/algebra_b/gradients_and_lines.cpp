@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/straightline4.h"
 #include "questions/algebra_b/straightline6.h"
 #include "worked/page.h"
@@ -13,9 +14,9 @@ Page gradientFromPoints(const char* heading, const straightline4& q)
     return page(heading)
         .step(text("Take two of the points: those at $x$ = 0 and $x$ = 2."),
               row({maths("(0, {})", y0), maths("(2, {})", y2)}, 48).named("working1"))
-        .step(
-            text("The gradient is the change in $y$ divided by the change in $x$."),
-            maths("m = {} = {}", frac(working(2, "{} - {}", y2, y0), maths("2 - 0")), working(3, "{}", (y2 - y0) / 2)));
+        .step(text("The gradient is the change in $y$ divided by the change in $x$."),
+              maths("m = {} = {}", frac(working(2, "{} - {}", y2, operand(y0)), maths("2 - 0")),
+                    working(3, "{}", (y2 - y0) / 2)));
 }
 
 Page parallelGradient(const straightline4& q)
@@ -23,7 +24,7 @@ Page parallelGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a parallel line", q)
         .step("Parallel lines go in the same direction, so they have the same gradient.")
-        .answer(text("Parallel lines to the given coordinates would have a gradient of {}", s).named("working4"));
+        .answer(text("A line parallel to the line through these points has a gradient of {}", s).named("working4"));
 }
 
 Page perpendicularGradient(const straightline4& q)
@@ -31,7 +32,7 @@ Page perpendicularGradient(const straightline4& q)
     const int s = 2 * q.U2qu12b;
     return gradientFromPoints("The gradient of a perpendicular line", q)
         .step("The gradients of two perpendicular lines multiply to -1, so divide -1 by the gradient.",
-              text("Perpendicular lines to the given coordinates would have a gradient of {}",
+              text("A line perpendicular to the line through these points has a gradient of {}",
                    maths("-1 ÷ {} = {}", s, -1.0 / s))
                   .named("working4"))
         .answer(maths("Gradient = {}", -1.0 / s));
@@ -66,14 +67,15 @@ Page lineThroughTwoPoints(int m, int k, int p, int q)
     return page("The equation of a line through two points")
         .step("Start with the two points.", working(1, "({}, {}) and ({}, {})", p, yp, q, yq))
         .step(text("The gradient is the change in $y$ divided by the change in $x$, in the same order."),
-              maths("m = {} = {} = {}", frac(working(2, "{} - {}", yq, yp), working(3, "{} - {}", q, p)),
+              maths("m = {} = {} = {}",
+                    frac(working(2, "{} - {}", yq, operand(yp)), working(3, "{} - {}", q, operand(p))),
                     frac(working(9, "{}", yq - yp), working(10, "{}", q - p)), working(4, "{}", s)))
-        .step(text("Put the gradient into $y = mx + c$."), working(5, "We now know y = {}x + c", s))
+        .step(text("Put the gradient into $y = mx + c$."), working(5, "We now know y = {} + c", term(s, "x")))
         .step(text("The first point lies on the line, so put its $x$ and $y$ in."),
-              working(6, "{} = {}({}) + c", yp, s, p))
+              working(6, "{} = {} + c", yp, termAt(s, p)))
         .step("Multiply out.", working(11, "{} = {} + c", yp, s * p))
         .step(text("Take {} from both sides.", s * p), working(7, "c = {}", w))
-        .answer(w > 0 ? working(8, "y = {}x + {}", s, w) : working(8, "y = {}x - {}", s, -w));
+        .answer(working(8, "y = {}", sumOfTerms({{s, "x"}, {w}})));
 }
 
 Page firstLine(const straightline6& q)

@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/sequence_terms.h"
 #include "questions/algebra_b/sequences4.h"
 #include "questions/algebra_b/sequences5.h"
@@ -16,10 +17,10 @@ Node difference(int line, int value)
     return line > 0 ? working(line, "{}", shown) : maths("{}", shown);
 }
 
-// "+ 3" or "- 3", a term that follows another.
-Node following(int line, int value)
+// "+ 3", "- 3n" or "- n", a term that follows another.
+Node following(int line, int value, const std::string& letter = {})
 {
-    return working(line, "{} {}", value < 0 ? "-" : "+", std::abs(value));
+    return working(line, "{} {}", value < 0 ? "-" : "+", term(std::abs(value), letter));
 }
 
 Page quadraticRule(QuadraticRule r)
@@ -42,12 +43,12 @@ Page quadraticRule(QuadraticRule r)
               maths("{} {}", working(12, "½ of {} =", 2 * r.a), working(13, "{}", r.a)))
         .step(text("The zeroth term, {}, is the number on its own. To find $b$, the number of $n$, use a term: {}", r.c,
                    text("When $n$ = 2, the term is {}.", second).named("working14")),
-              working(15, "{} × 2^2 + b × 2 + {} = {}", r.a, r.c, second))
-        .step(
-            text("Work out what you know, and solve for $b$."),
-            column({maths("{} + 2b + {} = {}", 4 * r.a, r.c, second), maths("2b = {}", 2 * r.b), maths("b = {}", r.b)},
-                   6))
-        .answer(maths("So b = {} and the rule is {}n^2 {}n {}", r.b, working(17, "{}", r.a), following(18, r.b),
+              working(15, "{} × 2^2 + b × 2{} = {}", r.a, signedTerm(r.c), second))
+        .step(text("Work out what you know, and solve for $b$."),
+              column({maths("{} + 2b{} = {}", 4 * r.a, signedTerm(r.c), second), maths("2b = {}", 2 * r.b),
+                      maths("b = {}", r.b)},
+                     6))
+        .answer(maths("So b = {} and the rule is {} {} {}", r.b, working(17, term(r.a, "n^2")), following(18, r.b, "n"),
                       following(19, r.c))
                     .named("working16"));
 }

@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/quadform1.h"
 #include "sheet/calculator_keys.h"
 #include "worked/page.h"
@@ -51,9 +52,10 @@ Page& simplify(Page& steps, const quadform1& q)
 {
     const int a = q.U2qu10a, b = q.U2qu10b, c = q.U2qu10c;
     return steps
-        .step(text("Square $b$: {} x {} = {}.{}", b, b, b * b, b < 0 ? " A negative number squared is positive." : ""),
+        .step(text("Square $b$: {} x {} = {}.{}", operand(b), operand(b), b * b,
+                   b < 0 ? " A negative number squared is positive." : ""),
               quadform1::formula(number(10, -b), number(11, b * b), number(12, a), number(13, c), number(14, a)))
-        .step(text("Multiply 4 x {} x {} = {}.", a, c, 4 * a * c),
+        .step(text("Multiply 4 x {} x {} = {}.", operand(a), operand(c), 4 * a * c),
               quadform1::simplified(number(15, -b), working(16, "{} - {}", b * b, 4 * a * c),
                                     maths("2 x {}", number(17, a))))
         .step(text("Subtract under the root, and multiply 2 x {} = {}.", a, 2 * a),

@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/straightline1.h"
 #include "worked/page.h"
 
@@ -36,8 +37,7 @@ Page lineEquation(const straightline1& q)
     Page steps = drawnLine("Reading the equation of a straight line", q, {true, true});
     withIntercept(steps, q);
     withGradient(steps, q);
-    return steps.step(text("Put $m$ and $c$ into $y = mx + c$."))
-        .answer(maths("y = {}", typesetForm(q.line().accepted.front())));
+    return steps.step(text("Put $m$ and $c$ into $y = mx + c$.")).answer(maths("y = {}", q.line().expression()));
 }
 
 Page lineGradient(const straightline1& q)
@@ -64,13 +64,12 @@ Page rearranged(const straightline1& q, bool forGradient)
                                     "equation");
     steps.step("Start with the equation as it is given.", working(1, "{}x + 2y = {}", e * 2, f * 2))
         .step(text("Get the $y$ term alone: take {} from both sides.", maths("{}x", e * 2)),
-              working(2, "2y = {} - {}x", f * 2, e * 2));
-    if (e < 0)
-        steps.step("Divide every term by 2. Taking away a negative is adding.", working(3, "y = {} + {}x", f, -e))
-            .step(text("Write the $x$ term first, as in $y = mx + c$."), working(4, "y = {}x + {}", -e, f));
-    else
-        steps.step("Divide every term by 2.", working(3, "y = {} - {}x", f, e))
-            .step(text("Write the $x$ term first, as in $y = mx + c$."), working(4, "y = -{}x + {}", e, f));
+              working(2, e < 0 ? "2y = {} - ({}x)" : "2y = {} - {}x", f * 2, e * 2));
+    steps
+        .step(e < 0 ? "Divide every term by 2. Taking away a negative is adding." : "Divide every term by 2.",
+              working(3, "y = {}{}", f, signedTerm(-e, "x")))
+        .step(text("Write the $x$ term first, as in $y = mx + c$."),
+              working(4, "y = {}", sumOfTerms({{-e, "x"}, {f}})));
     if (forGradient)
         return steps.step(text("The gradient $m$ is the number in front of $x$."))
             .answer(working(5, "Gradient is {}", -e));

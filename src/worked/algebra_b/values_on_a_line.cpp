@@ -1,5 +1,8 @@
+#include "maths/terms.h"
 #include "questions/algebra_b/straightline2.h"
 #include "worked/page.h"
+
+#include <cstdlib>
 
 namespace mp {
 namespace {
@@ -9,7 +12,7 @@ Page tableOfValues(int m, int k)
 {
     std::vector<Node> xs{maths("x")};
     std::vector<Node> products{working(5, "{}x", m)};
-    std::vector<Node> added{working(11, "+ {}", k)};
+    std::vector<Node> added{working(11, k < 0 ? "- {}" : "+ {}", std::abs(k))};
     std::vector<Node> ys{maths("y")};
     for (std::size_t i = 0; i < straightline2::tableX.size(); ++i) {
         const int x = straightline2::tableX[i];
@@ -20,8 +23,8 @@ Page tableOfValues(int m, int k)
         ys.push_back(working(number + 6, "{}", x * m + k));
     }
     return page("A table of values of a straight line")
-        .step("Start with the equation of the line.", working(12, "y = {}x + {}", m, k))
-        .step(text("For each value of $x$, first multiply $x$ by {}.", m), working(6, "× {}", m))
+        .step("Start with the equation of the line.", working(12, "y = {}", sumOfTerms({{m, "x"}, {k}})))
+        .step(text("For each value of $x$, first multiply $x$ by {}.", m), working(6, "× {}", operand(m)))
         .step(text("Then add {} to each product. The last row is $y$.", k),
               table({xs, products, added, ys}, {.headerColumns = 1, .minColumnWidth = 56}))
         .answer(maths("y = {}, {}, {}, {}", m * -1 + k, k, m + k, 2 * m + k));

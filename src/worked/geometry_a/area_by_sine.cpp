@@ -14,7 +14,7 @@ Page withFormula(const char* heading, const IsoscelesTriangle& triangle)
 
 Node halfProduct(int side, Piece angle)
 {
-    return maths("{} x {} x {} x {}", text("½"), side, side, sineOf(angle));
+    return maths("{} x {} x {} x {}", text("½"), side, side, trigRatio("sin", angle));
 }
 
 Node equalSides(int side)
@@ -28,7 +28,7 @@ Page areaFromAngle(const trigonometry9& q)
     Page steps = withFormula("Finding the area of a triangle with sine", q.triangle());
     steps.step(equalSides(side), working(1, "Area = {}", halfProduct(side, q.U3qu17j)))
         .step("Multiply the numbers in front of the sine.",
-              working(2, "Area = {} x {}", 0.5 * side * side, sineOf(q.U3qu17j)));
+              working(2, "Area = {} x {}", 0.5 * side * side, trigRatio("sin", q.U3qu17j)));
     return endOnTwoPlaces(steps, 3, "Area", q.area(), "cm²");
 }
 
@@ -40,7 +40,7 @@ Page angleFromArea(const trigonometry10::Given& given)
     Page steps = withFormula("Finding an angle from the area", triangle);
     steps.step(equalSides(given.side), working(1, "{} = {}", given.area, halfProduct(given.side, "y")))
         .step(text("The numbers before the sine make {}, so divide by that.", half),
-              working(2, "sin(y) = {} ÷ {}", given.area, half))
+              working(2, "{} = {} ÷ {}", trigRatio("sin", "y"), given.area, half))
         .step("Undo sin with its inverse, which gives the angle that is not obtuse.",
               working(3, "y = sin^-1({})", given.sine()));
     return endOnTwoPlaces(steps, 4, "y", given.angle(), "degrees");

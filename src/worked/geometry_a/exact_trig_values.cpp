@@ -123,7 +123,7 @@ Page readValue(const Reading& reading, const char* ratio)
     steps.show(trianglesAndTable(reading));
     if (!reading.mnemonic)
         return steps.step("Neither triangle gives the values at 0° and 90°, so learn those by heart.")
-            .step(text("Using the table, {} = {}", ratio, reading.value).named("working1"));
+            .step(text("Using the table, {}° = {}", ratio, reading.value).named("working1"));
 
     const bool second = reading.lights(FortyFive);
     if (second)
@@ -137,7 +137,7 @@ Page readValue(const Reading& reading, const char* ratio)
                    text("{} {}", second ? "a" : "the", labelOf(reading.lit[2])), sideCalled(reading.mnemonic[1]),
                    labelOf(reading.lit[0]), sideCalled(reading.mnemonic[2]), labelOf(reading.lit[1])),
               ratioFormula(reading.mnemonic))
-        .step(text("Using the {} triangle and {}, {} = {}", second ? "second" : "first", reading.mnemonic, ratio,
+        .step(text("Using the {} triangle and {}, {}° = {}", second ? "second" : "first", reading.mnemonic, ratio,
                    reading.value)
                   .named("working1"));
 }

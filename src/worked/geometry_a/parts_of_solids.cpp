@@ -1,3 +1,4 @@
+#include "questions/geometry_a/plan1.h"
 #include "questions/geometry_a/shapeprops4.h"
 #include "questions/geometry_a/shapeprops5.h"
 #include "worked/page.h"
@@ -128,13 +129,14 @@ Page choosingNet(const shapeprops5& q)
         .answer(row({text("This net:"), netFigure(factsOf(q.U3fqu2a).net, 60)}));
 }
 
-Page plansAndElevations(const QuestionClip&)
+Page plansAndElevations(const plan1& q)
 {
     using enum SolidView;
     const auto views = [](CountedSolid solid, SolidView plan, SolidView side) {
         return std::vector<Node>{solidFigure(solid, 140), viewFigure(plan, 140), viewFigure(Triangle, 140),
                                  viewFigure(side, 140)};
     };
+    const bool pyramid = q.U3fqu3a == 1;
     return page("Plans and elevations")
         .show(table({{text("Solid"), text("Plan"), text("Front elevation"), text("Side elevation")},
                      views(Pyramid, CrossedSquare, Triangle),
@@ -142,8 +144,16 @@ Page plansAndElevations(const QuestionClip&)
                     {.headerRows = 1, .minColumnWidth = 179, .padding = {10, 8}}))
         .step("The *plan* is the view from straight above. Every edge that you would see is drawn as a line.")
         .step("An *elevation* is the view from straight in front, or straight from the side.")
-        .answer(text("Pyramid: a square with its diagonals\nPrism: a rectangle with a line down the middle").sized(17),
-                "The plans");
+        .step(pyramid ? "The solid in the question is a square-based pyramid. From above you see its square base, "
+                        "with its four sloping edges meeting at the top in the middle: the first drawing. The "
+                        "triangle is its front elevation."
+                      : "The solid in the question is a triangular prism lying on one of its rectangles. From above "
+                        "you see a rectangle, with the top edge running down its middle: the second drawing. The "
+                        "triangle is its front elevation.")
+        .answer(row({text(pyramid ? "The first drawing" : "The second drawing"),
+                     viewFigure(pyramid ? CrossedSquare : RidgedRectangle, 70)},
+                    24),
+                "The plan");
 }
 
 } // namespace

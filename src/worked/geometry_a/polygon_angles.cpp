@@ -100,17 +100,18 @@ Page exteriorInFigure(const polygons3& q)
 Page exteriorOfRegular(const polygons3& q)
 {
     const int interior = q.roundedInterior();
-    return exteriorAngle(exteriorAngleFigure(interior, angleLabel(interior), "x"), interior);
+    return exteriorAngle(regularExteriorAngleFigure(q.U3fqu11b, angleLabel(interior), "x"), interior);
 }
 
 Page sidesFromExterior(const polygons3& q)
 {
     const int interior = q.roundedInterior();
     const int exterior = 180 - interior;
-    Page steps = page("The number of sides from the exterior angle")
-                     .show(notToScale(exteriorAngleFigure(interior, angleLabel(interior), angleLabel(exterior))))
-                     .step(straightLine, working(1, "180 - {} = {}", interior, exterior))
-                     .step(fullTurn, working(2, "360 ÷ {} = {}", exterior, 360.0 / exterior));
+    Page steps =
+        page("The number of sides from the exterior angle")
+            .show(notToScale(regularExteriorAngleFigure(q.U3fqu11b, angleLabel(interior), angleLabel(exterior))))
+            .step(straightLine, working(1, "180 - {} = {}", interior, exterior))
+            .step(fullTurn, working(2, "360 ÷ {} = {}", exterior, 360.0 / exterior));
     if (360 % exterior != 0)
         steps.step("The angle was rounded, so take the nearest whole number of sides.",
                    maths("number of sides = {}", q.U3fqu11b));

@@ -35,52 +35,59 @@ Page chooseRatio(const char* heading, const RightTriangle& triangle, std::string
               ratioFormula(ratio).named("formula"));
 }
 
-Node substituted(const char* ratio, Piece angle, Piece top, Piece bottom)
+// "sin 31° = A'B'/7": the ratio, then the fraction of the two sides.
+Node substituted(Node ratio, Piece top, Piece bottom)
 {
-    return maths("{} {}", working(1, "{}({}) =", ratio, angle), frac(working(2, "{}", top), working(3, "{}", bottom)));
+    return maths("{} {}", working(1, "{} =", std::move(ratio)), frac(working(2, "{}", top), working(3, "{}", bottom)));
 }
 
 Page oppositeBySine(const trigonometry1& q)
 {
-    Page steps = chooseRatio("Finding the opposite side with sine", q.first("?"), "SOH");
-    steps.step("Put in the numbers of the question.", substituted("sin", q.U3qu16e, "?", q.U3qu16d))
-        .step(text("Multiply both sides by {}.", q.U3qu16d), working(4, "sin({}) x {} = ?", q.U3qu16e, q.U3qu16d));
-    return endOnTwoPlaces(steps, 5, "?", q.trig1ans, "cm");
+    const Node side = text("A'B'");
+    const Node sine = trigRatio("sin", q.U3qu16e);
+    Page steps = chooseRatio("Finding the opposite side with sine", q.first(side), "SOH");
+    steps.step("Put in the numbers of the question.", substituted(sine, side, q.U3qu16d))
+        .step(text("Multiply both sides by {}.", q.U3qu16d), working(4, "{} x {} = {}", sine, q.U3qu16d, side));
+    return endOnTwoPlaces(steps, 5, side, q.trig1ans, "cm");
 }
 
 Page hypotenuseBySine(const trigonometry1& q)
 {
-    Page steps = chooseRatio("Finding the hypotenuse with sine", q.second("?"), "SOH");
-    steps.step("Put in the numbers of the question.", substituted("sin", q.U3qu16e, q.U3qu16d, "?"))
-        .step(text("Multiply both sides by the unknown, then divide by sin({}).", q.U3qu16e),
-              working(4, "? = {} ÷ sin({})", q.U3qu16d, q.U3qu16e));
-    return endOnTwoPlaces(steps, 5, "?", q.trig2ans, "cm");
+    const Node side = text("D'F'");
+    const Node sine = trigRatio("sin", q.U3qu16e);
+    Page steps = chooseRatio("Finding the hypotenuse with sine", q.second(side), "SOH");
+    steps.step("Put in the numbers of the question.", substituted(sine, q.U3qu16d, side))
+        .step(text("Multiply both sides by {}, then divide by {}.", side, sine),
+              working(4, "{} = {} ÷ {}", side, q.U3qu16d, sine));
+    return endOnTwoPlaces(steps, 5, side, q.trig2ans, "cm");
 }
 
-Page angleByInverse(Page steps, const trigonometry2& q, const char* ratio, double angle)
+Page angleByInverse(Page steps, const trigonometry2& q, const char* ratio, const char* corner, double angle)
 {
-    steps.step("Put in the numbers of the question.", substituted(ratio, "?", q.U3qu16i, q.U3qu16j))
+    const Node name = text(corner);
+    steps.step("Put in the numbers of the question.", substituted(trigRatio(ratio, name), q.U3qu16i, q.U3qu16j))
         .step(text("To find the angle, undo {} with its inverse, {}^-1.", ratio, ratio),
-              working(4, "? = {}^-1({} ÷ {})", ratio, q.U3qu16i, q.U3qu16j));
-    return endOnTwoPlaces(steps, 5, "?", angle, "degrees");
+              working(4, "{} = {}^-1({} ÷ {})", name, ratio, q.U3qu16i, q.U3qu16j));
+    return endOnTwoPlaces(steps, 5, name, angle, "degrees");
 }
 
 Page angleByCosine(const trigonometry2& q)
 {
     return angleByInverse(chooseRatio("Finding an angle with cosine", q.first("trigno1", "trigno2"), "CAH"), q, "cos",
-                          q.trig3ans);
+                          "A'", q.trig3ans);
 }
 
 Page angleBySine(const trigonometry2& q)
 {
     return angleByInverse(chooseRatio("Finding an angle with sine", q.second("trigno1b", "trigno2b"), "SOH"), q, "sin",
-                          q.trig2ans);
+                          "F'", q.trig2ans);
 }
 
 Page angleInCuboid(const trigonometry3& q)
 {
     const LetteredCuboid solid = q.solid();
     const char* base = q.U3qu16b == 1 ? "FH" : "EG";
+    const Node angle = text(q.U3qu16b == 1 ? "DFH" : "AGE");
     const int g = q.U3qu16g;
     const int h = q.U3qu16h;
     const double diagonal = std::hypot(g, h);
@@ -88,7 +95,7 @@ Page angleInCuboid(const trigonometry3& q)
     const RightTriangle lifted{
         .corners = {corner(solid.from, "working6"), corner(solid.foot(), "working7"), corner(solid.to(), "working5")},
         .slope = q.trig2ans,
-        .angle = "?",
+        .angle = angle,
         .opposite = inCentimetres(q.U3qu16f, "working9"),
         .adjacent = inCentimetres(diagonal, "working8")};
 
@@ -97,15 +104,16 @@ Page angleInCuboid(const trigonometry3& q)
         .show(centred(
             row({solid.figure({270, 165}, LetteredCuboid::Showing::Angle), lifted.figure({210, 140}, true)}, 40)))
         .step(text("First calculate the length of {} using Pythagoras' theorem:", base).named("working1"),
-              column({working(2, "({})^2 = ({})^2 + ({})^2", base, g, h),
-                      working(3, "{} = {}", base, root(maths("{} + {}", g * g, h * h))),
-                      working(4, "{} = {}", base, diagonal)},
+              column({working(2, "{}^2 = {}^2 + {}^2", text(base), g, h),
+                      working(3, "{} = {}", text(base), root(maths("{} + {}", g * g, h * h))),
+                      working(4, "{} = {}", text(base), diagonal)},
                      3))
         .step("In the upright triangle we now know the opposite and the adjacent, so use tangent (TOA).",
-              maths("{} {}", working(10, "tan(?) ="), frac(working(11, "{}", q.U3qu16f), working(12, base))))
+              maths("{} {}", working(10, "{} =", trigRatio("tan", angle)),
+                    frac(working(11, "{}", q.U3qu16f), working(12, base))))
         .step(text("Undo tan with its inverse. Do not round {} first.", base),
-              working(13, "? = tan^-1({} ÷ {})", q.U3qu16f, base));
-    return endOnTwoPlaces(steps, 14, "?", q.trig2ans, "degrees");
+              working(13, "{} = tan^-1({} ÷ {})", angle, q.U3qu16f, text(base)));
+    return endOnTwoPlaces(steps, 14, angle, q.trig2ans, "degrees");
 }
 
 } // namespace

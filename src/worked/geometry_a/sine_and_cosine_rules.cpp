@@ -22,9 +22,9 @@ Page sideBySineRule(const TriangleRuleQuestion& q)
         .step("We know a side and the angle opposite it, so use the sine rule.",
               maths("{} = {}", frac("a", "sin A"), frac("b", "sin B")))
         .step("Put each side over the sine of the angle opposite it.",
-              equalFractions("x", sineOf(q.U3qu17e), q.U3qu17c, sineOf(q.U3qu17d)))
-        .step(text("Multiply both sides by sin({}).", q.U3qu17e),
-              working(5, "x = ({} ÷ {}) x {}", q.U3qu17c, sineOf(q.U3qu17d), sineOf(q.U3qu17e)));
+              equalFractions("x", trigRatio("sin", q.U3qu17e), q.U3qu17c, trigRatio("sin", q.U3qu17d)))
+        .step(text("Multiply both sides by {}.", trigRatio("sin", q.U3qu17e)),
+              working(5, "x = ({} ÷ {}) x {}", q.U3qu17c, trigRatio("sin", q.U3qu17d), trigRatio("sin", q.U3qu17e)));
     return endOnTwoPlaces(steps, 6, "x", q.answer, "cm");
 }
 
@@ -35,9 +35,9 @@ Page angleBySineRule(const TriangleRuleQuestion& q)
         .step("We know a side and the angle opposite it, so use the sine rule. For an angle, put the sines on top.",
               maths("{} = {}", frac("sin A", "a"), frac("sin B", "b")))
         .step("Put the sine of each angle over the side opposite it.",
-              equalFractions(sineOf("x"), q.U3qu17b, sineOf(q.U3qu17d), q.U3qu17c))
+              equalFractions(trigRatio("sin", "x"), q.U3qu17b, trigRatio("sin", q.U3qu17d), q.U3qu17c))
         .step(text("Multiply both sides by {}, then undo sin with its inverse.", q.U3qu17b),
-              working(5, "x = sin^-1({} ÷ {} x {})", sineOf(q.U3qu17d), q.U3qu17c, q.U3qu17b));
+              working(5, "x = sin^-1({} ÷ {} x {})", trigRatio("sin", q.U3qu17d), q.U3qu17c, q.U3qu17b));
     return endOnTwoPlaces(steps, 6, "x", q.answer, "degrees");
 }
 
@@ -45,16 +45,16 @@ Page sideByCosineRule(const TriangleRuleQuestion& q)
 {
     const int b = q.U3qu17h;
     const int c = q.U3qu17g;
-    const Node cosine = cosineOf(q.U3qu17i);
+    const Node cosine = trigRatio("cos", q.U3qu17i);
     Page steps = withTriangle("Finding a side with the cosine rule", q);
     steps
         .step("We know two sides and the angle between them, so use the cosine rule. Its $a$ is our side $y$.",
               maths("a^2 = b^2 + c^2 - 2$bc$ cos A"))
         .step("Put in the numbers of the question.",
-              working(1, "a^2 = {}^2 + {}^2 - 2 x {} x {} x {}", b, c, b, c, cosine).sized(18))
+              working(1, "y^2 = {}^2 + {}^2 - 2 x {} x {} x {}", b, c, b, c, cosine).sized(18))
         .step("Work out the squares and the product, and take the square root.",
-              working(2, "a = {}", root(maths("{} + {} - {} x {}", b * b, c * c, 2 * b * c, cosine))).sized(18));
-    return endOnTwoPlaces(steps, 3, "a", q.answer, "cm");
+              working(2, "y = {}", root(maths("{} + {} - {} x {}", b * b, c * c, 2 * b * c, cosine))).sized(18));
+    return endOnTwoPlaces(steps, 3, "y", q.answer, "cm");
 }
 
 Page angleByCosineRule(const TriangleRuleQuestion& q)
@@ -67,10 +67,11 @@ Page angleByCosineRule(const TriangleRuleQuestion& q)
         .step("We know all three sides, so use the cosine rule. Its $A$ is our angle $y$.",
               maths("cos A = {}", frac("b^2 + c^2 - a^2", "2$bc$")))
         .step("Put in the numbers. The side opposite the angle is the one that is taken away.",
-              working(1, "cos$A$ = {}", frac(maths("{}^2 + {}^2 - {}^2", b, c, a), working(2, "2 x {} x {}", b, c))))
+              working(1, "{} = {}", trigRatio("cos", "y"),
+                      frac(maths("{}^2 + {}^2 - {}^2", b, c, a), working(2, "2 x {} x {}", b, c))))
         .step("Work out the squares and the product, then undo cos with its inverse.",
-              working(3, "A = cos^-1(({} + {} - {}) ÷ {})", b * b, c * c, a * a, 2 * b * c).sized(18));
-    return endOnTwoPlaces(steps, 4, "A", q.answer, "degrees");
+              working(3, "y = cos^-1(({} + {} - {}) ÷ {})", b * b, c * c, a * a, 2 * b * c).sized(18));
+    return endOnTwoPlaces(steps, 4, "y", q.answer, "degrees");
 }
 
 } // namespace

@@ -2,16 +2,6 @@
 
 namespace mp {
 
-Node sineOf(Piece angle)
-{
-    return maths("sin({})", angle);
-}
-
-Node cosineOf(Piece angle)
-{
-    return maths("cos({})", angle);
-}
-
 const char* sideCalled(char letter)
 {
     return letter == 'O' ? "opposite" : letter == 'A' ? "adjacent" : "hypotenuse";
@@ -23,10 +13,12 @@ Node ratioFormula(std::string_view mnemonic)
     return maths("{} θ = {}", ratio, frac(sideCalled(mnemonic[1]), sideCalled(mnemonic[2])));
 }
 
-Page endOnTwoPlaces(Page page, int line, const char* unknown, double value, const char* unit)
+Page endOnTwoPlaces(Page page, int line, Piece unknown, double value, const char* unit)
 {
+    const bool angle = std::string_view(unit) == "degrees";
     return page.step("Use a calculator set to degrees.", maths("{} = {}", unknown, value))
-        .answer(working(line, "{} = {} to 2dp", unknown, fixedText(value, 2)), std::string("Answer, in ") + unit);
+        .answer(working(line, angle ? "{} = {}° to 2dp" : "{} = {} to 2dp", unknown, fixedText(value, 2)),
+                std::string("Answer, in ") + unit);
 }
 
 } // namespace mp

@@ -6,16 +6,13 @@ namespace mp {
 
 // What the pages on trigonometry share.
 
-// sin(30) and cos(30). As nodes, they can follow a times sign.
-Node sineOf(Piece angle);
-Node cosineOf(Piece angle);
-
 // The ratio as a fraction of two sides: sin θ = opposite/hypotenuse for "SOH".
 Node ratioFormula(std::string_view mnemonic);
 // "opposite" for O, and so on.
 const char* sideCalled(char letter);
 
-// The calculator's value, then the answer to 2 decimal places as that line of working.
-Page endOnTwoPlaces(Page page, int line, const char* unknown, double value, const char* unit);
+// The calculator's value, then the answer to 2 decimal places as that line of working; an angle's with its degree
+// sign. The unknown is a letter, or a side's or an angle's name as text().
+Page endOnTwoPlaces(Page page, int line, Piece unknown, double value, const char* unit);
 
 } // namespace mp

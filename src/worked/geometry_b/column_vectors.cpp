@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/geometry_b/vector2.h"
 #include "sheet/stem.h"
 #include "worked/page.h"
@@ -20,10 +21,12 @@ Page multiple(const vector2& q, int times, const char* letter, int top, int bott
     return page("Multiplying a vector by a number")
         .show(q.givenVectors())
         .step(text("Put in the column vector for $*{}*$.", letter),
-              maths("{} = {}{}", line(1, maths("{}" + vector, times)), line(2, times), columnOfLines(3, top, bottom)))
+              maths("{} = {}{}", line(1, maths("{}" + vector, coefficient(times))), line(2, coefficient(times)),
+                    columnOfLines(3, top, bottom)))
         .step(text("Multiply each component by {}: the top and the bottom alike.", times),
               maths("= {}", columnOfLines(5, maths("{} x {}", times, top), maths("{} x {}", times, bottom))))
-        .answer(maths("{} = {}", maths("{}" + vector, times), columnOfLines(7, times * top, times * bottom)));
+        .answer(
+            maths("{} = {}", maths("{}" + vector, coefficient(times)), columnOfLines(7, times * top, times * bottom)));
 }
 
 Page multipleOfX(const vector2& q)
@@ -40,12 +43,13 @@ Page negativeMultipleOfY(const vector2& q)
 Page combination(const vector2& q, int ofX, int ofY, int sense)
 {
     const std::string between = sense > 0 ? " + " : " - ";
-    const Node asked = maths("{}*x*" + between + "{}*y*", ofX, ofY);
+    const Node asked = maths("{}*x*" + between + "{}*y*", coefficient(ofX), coefficient(ofY));
     return page(sense > 0 ? "Adding vectors" : "Subtracting vectors")
         .show(q.givenVectors())
         .step("Put in the column vectors for $*x*$ and $*y*$.",
-              maths("{} = {}{}" + between + "{}{}", line(1, asked), line(2, ofX), columnOfLines(3, q.U3qu9b, q.U3qu9c),
-                    line(5, ofY), columnOfLines(6, q.U3qu9d, q.U3qu9e)))
+              maths("{} = {}{}" + between + "{}{}", line(1, asked), line(2, coefficient(ofX)),
+                    columnOfLines(3, q.U3qu9b, q.U3qu9c), line(5, coefficient(ofY)),
+                    columnOfLines(6, q.U3qu9d, q.U3qu9e)))
         .step("Multiply each vector by its number.",
               maths("= {}" + between + "{}",
                     columnOfLines(8, maths("{} x {}", ofX, q.U3qu9b), maths("{} x {}", ofX, q.U3qu9c)),
