@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mp::ui {
@@ -67,11 +68,8 @@ Canvas::Canvas(Clock& clock)
         for (QGraphicsItem* each : {now, old})
             if (each)
                 (each->parentItem() ? each->parentItem() : each)->update();
-        if (Item* member = groupMember(now)) {
-            std::erase_if(lastInGroup,
-                          [member](const QPointer<Item>& each) { return !each || inOneGroup(each, member); });
-            lastInGroup.emplace_back(member);
-        }
+        if (Item* member = groupMember(now))
+            enterGroupBy(member);
     });
     setScene(&stage);
     setFrameShape(QFrame::NoFrame);
@@ -149,6 +147,12 @@ bool Canvas::isArriving(const Item* item) const
         return wholeCanvas.contains(seen->mapToScene(seen->rect().center()) + shift);
     }
     return false;
+}
+
+void Canvas::enterGroupBy(Item* member)
+{
+    std::erase_if(lastInGroup, [member](const QPointer<Item>& each) { return !each || inOneGroup(each, member); });
+    lastInGroup.emplace_back(member);
 }
 
 void Canvas::dropFocus()
@@ -265,24 +269,50 @@ bool Canvas::moveInGroup(int key)
     std::size_t target = toEnd  ? (back ? 0 : members.size() - 1)
                          : back ? (index == 0 ? 0 : index - 1)
                                 : std::min(index + 1, members.size() - 1);
-    // Up and down go to the nearest member on the nearest line above or below, as in the days of a month. Members a
-    // few pixels apart, such as a loose card, stand on one line, so the keys keep to the column.
+    // Home and End go to the ends of what still waits, while a card or disc does.
+    if (toEnd) {
+        std::vector<std::size_t> waiting;
+        for (std::size_t n = 0; n < members.size(); ++n)
+            if (!members[n]->isPlaced())
+                waiting.push_back(n);
+        if (!waiting.empty())
+            target = back ? waiting.front() : waiting.back();
+    }
+    // Up and down go to the nearest member in the column above or below, and where the column holds none, to the
+    // nearest on the nearest line, as from a short week of a month. Members a few pixels apart, such as loose cards,
+    // stand on one line.
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         const QPointF from = member->sceneBoundingRect().center();
         const auto down = [&](std::size_t n) {
             return (members[n]->sceneBoundingRect().center().y() - from.y()) * (back ? -1 : 1);
         };
-        double line = std::numeric_limits<double>::infinity();
-        for (std::size_t n = 0; n < members.size(); ++n)
-            if (down(n) > member->height() / 2)
-                line = std::min(line, down(n));
+        const auto across = [&](std::size_t n) {
+            return std::abs(members[n]->sceneBoundingRect().center().x() - from.x());
+        };
+        const auto nearestLine = [&](bool inColumn) {
+            double line = std::numeric_limits<double>::infinity();
+            for (std::size_t n = 0; n < members.size(); ++n)
+                if (down(n) > member->height() / 2 && (!inColumn || across(n) < member->width() / 2))
+                    line = std::min(line, down(n));
+            return line;
+        };
+        double line = nearestLine(true);
+        if (std::isinf(line))
+            line = nearestLine(false);
+        target = index;
         double nearest = std::numeric_limits<double>::infinity();
         for (std::size_t n = 0; n < members.size(); ++n)
-            if (const double across = std::abs(members[n]->sceneBoundingRect().center().x() - from.x());
-                down(n) > member->height() / 2 && down(n) <= line + lineTolerance && across < nearest) {
-                nearest = across;
+            if (down(n) > member->height() / 2 && down(n) <= line + lineTolerance && across(n) < nearest) {
+                nearest = across(n);
                 target = n;
             }
+    }
+    // An arrow that would go past either end is the group's to follow, as a month's days go on into the next.
+    auto* holder = dynamic_cast<Item*>(member->parentItem());
+    if (!toEnd && target == index && holder && holder->onPastGroupEnd) {
+        const auto handler = holder->onPastGroupEnd;
+        handler(*member, key);
+        return true;
     }
     firstStops[target]->focusTarget()->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;

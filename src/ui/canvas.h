@@ -37,6 +37,8 @@ public:
     bool isSecondClick() const { return secondClick; }
 
     void dropFocus();
+    // Tab enters the member's key group by it from now on, until another member has had the keyboard.
+    void enterGroupBy(Item* member);
     // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
     std::function<bool(const QKeyEvent&)> onKeyDown;
     // Runs the action whenever the window has changed size, for what lies over the canvas.

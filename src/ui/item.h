@@ -84,9 +84,15 @@ public:
     bool tabsFirst = false;
     // Gives the keyboard to the first of the item's controls, with its ring shown, as Tab would. False if it has none.
     bool focusFirstStop();
+    // Hears an arrow key that would take the keyboard past either end of a key group among the item's children, with
+    // the member that has it, as the days of a month go on into the next.
+    std::function<void(const Item& member, int key)> onPastGroupEnd;
     // What Escape does while the item is on show and within reach, for a view that closes or a dialog that cancels.
     // The topmost such item is the one that hears it.
     Action onEscape;
+    // A member of a key group that has been sent from its home, as a card to its place. Home and End pass over it
+    // while others wait.
+    virtual bool isPlaced() const { return false; }
     // The item that takes the keyboard for this one, when it is a control that is ready for input.
     virtual QGraphicsItem* focusTarget() { return nullptr; }
     // The words that the item shows.

@@ -27,6 +27,8 @@ private:
     void draw(QPainter& painter) override;
     Item* updateBox(Item* existing, const Slot& slot);
     void enterFrom(const Item* box);
+    // After a card or disc has been sent from its home: the next one still waiting there, if any.
+    void focusNextWaiting(const Item* member);
     Item* updateCard(Item* existing, const Slot& slot);
     Item* updateHotspot(Item* existing, const Slot& slot);
     // Asks the clock for a frame only while an animation is playing.

@@ -168,7 +168,10 @@ protected:
         user.screenshot(QString("walk-%1-1-open").arg(question));
         // A disc to sort, which no mark reads, goes on from region to region.
         if (std::string(question) == "probability5") {
+            // Sent to a region, a disc gives the keyboard to the next still waiting.
             pick("circle1");
+            EXPECT_EQ(focusName(), "circle2");
+            key(Qt::Key_Left);
             key(Qt::Key_Space);
             const auto& inputs = view().question().inputs();
             EXPECT_EQ(std::ranges::find(inputs, "circle1", [](const auto& input) { return input->name; })->get()->value,
@@ -527,39 +530,50 @@ TEST_F(Keyboard, TheCalendarIsOneTabFromTheListOfSkills)
     std::cout << "From the list to the calendar's days: " << presses - toList << " key presses; " << presses
               << " from the opening.\n";
 
-    // The days go by the arrows: a week down, a day back.
-    const QString start = focused()->objectName();
-    const int day = start.mid(3).toInt();
-    key(Qt::Key_Down);
+    // The days are entered on today, and go by the arrows: a week down, a day back, on into the next month.
+    const QDate today = clock.now().date();
+    EXPECT_EQ(focusName(), QString("day%1").arg(today.day()));
+    for (int week = 0; week < 5; ++week)
+        key(Qt::Key_Down);
     key(Qt::Key_Left);
-    EXPECT_EQ(focused()->objectName(), QString("day%1").arg(day + 6));
+    const QDate reached = today.addDays(34);
+    EXPECT_EQ(focusName(), QString("day%1").arg(reached.day()));
+    EXPECT_EQ(user.text("settingmonth.monthtext"), QLocale::c().monthName(reached.month()));
     EXPECT_TRUE(showsRing());
     user.screenshot("keyboard-calendar");
+    // Back from the month's first day to the last of the month before.
+    key(Qt::Key_Home);
+    key(Qt::Key_Left);
+    const QDate last = reached.addDays(-reached.day());
+    EXPECT_EQ(focusName(), QString("day%1").arg(last.day()));
+    EXPECT_EQ(user.text("settingmonth.monthtext"), QLocale::c().monthName(last.month()));
 }
 
-TEST_F(Keyboard, AMovedCardIsFollowedWhereItNowStands)
+TEST_F(Keyboard, CardsKeepOneOrderAndTheKeysGoOnToThoseStillWaiting)
 {
     openAt("arithmetic2", "decimal");
-    EXPECT_EQ(focused()->objectName(), "decimal1");
+    EXPECT_EQ(focusName(), "decimal1");
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    EXPECT_EQ(focused()->objectName(), "decimal3");
-    // The third card goes to the top place, level with the first card's home, and keeps the keyboard.
+    // The third card goes to the top place, and the keyboard to the next card still waiting.
     key(Qt::Key_Space);
-    EXPECT_EQ(focused()->objectName(), "decimal3");
+    EXPECT_EQ(focusName(), "decimal4");
     user.screenshot("keyboard-cards");
-    // The arrows read the cards where they now stand: the first, the third beside it, then the second below.
+    // The cards keep their order wherever they stand; End and Home go to the ends of those still waiting.
     std::vector<QString> order;
-    for (const Qt::Key which : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+    const auto press = [&](Qt::Key which) {
         key(which);
-        order.push_back(focused()->objectName());
-    }
-    EXPECT_THAT(order, ElementsAre("decimal1", "decimal3", "decimal2"));
+        order.push_back(focusName());
+    };
+    for (const Qt::Key which :
+         {Qt::Key_Left, Qt::Key_Left, Qt::Key_End, Qt::Key_Space, Qt::Key_Space, Qt::Key_Home, Qt::Key_Down})
+        press(which);
+    EXPECT_THAT(order, ElementsAre("decimal3", "decimal2", "decimal6", "decimal1", "decimal2", "decimal2", "decimal4"));
     // Tab leaves the cards for the buttons under them, and Shift and Tab come back to the card last used.
     key(Qt::Key_Tab);
-    EXPECT_EQ(focused()->objectName(), "skipquestion");
+    EXPECT_EQ(focusName(), "skipquestion");
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focused()->objectName(), "decimal2");
+    EXPECT_EQ(focusName(), "decimal4");
     EXPECT_EQ(markOf(2), Mark::Blank);
 }
 
