@@ -462,6 +462,20 @@ TEST_F(Keyboard, EnterGoesFromBoxToBoxAndMarksFromTheLast)
         EXPECT_EQ(markOf(static_cast<int>(n)), Mark::Tick) << n;
 }
 
+TEST_F(Keyboard, EnterGoesOnToCardsAfterABoxAndMarksOnlyFromTheLastInput)
+{
+    signIn("DEV");
+    begin({skillByQuestion("arithmetic2")});
+    // The boxes come before the cards; Enter from the last box goes on to them.
+    while (dynamic_cast<ui::TextBox*>(focused())) {
+        typeKeys("1");
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(focusName(), "decimal1");
+    EXPECT_TRUE(user.sees("markit"));
+    EXPECT_EQ(markOf(0), Mark::Blank);
+}
+
 TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAVideoAndADialogAndCancelsAForm)
 {
     signIn("DEV");
