@@ -226,10 +226,10 @@ std::vector<Item*> Canvas::reachableStops(bool forwards)
     return kept;
 }
 
-void Canvas::moveFocus(bool forwards)
+void Canvas::moveFocus(bool forwards, const Item* from)
 {
     std::vector<Item*> stops = reachableStops(forwards);
-    if (const auto current = std::ranges::find(stops, focusedItem()); current != stops.end())
+    if (const auto current = std::ranges::find(stops, from); current != stops.end())
         std::ranges::rotate(stops, std::next(current));
     else if (const auto content = std::ranges::find_if(stops, isContent); forwards && content != stops.end())
         // Nothing has the keyboard, as on a new screen: the first Tab goes to the content.
@@ -323,7 +323,7 @@ bool Canvas::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier), focusedItem());
             return true;
         }
     }
@@ -344,9 +344,22 @@ bool Canvas::escape()
 
 bool Canvas::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == this || isAncestorOf(widget)))
-            return escape();
+    if (event->type() != QEvent::KeyPress)
+        return QGraphicsView::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return QGraphicsView::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Escape)
+        return escape();
+    // Tab in a widget over the canvas, such as a page, goes on from the item that stands for it.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && widget != this && widget != viewport())
+        for (Item* stop : windowItem->tabStops())
+            if (QWidget* held = stop->keyboardWidget(); held && (held == widget || held->isAncestorOf(widget))) {
+                setFocus(Qt::OtherFocusReason);
+                moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier), stop);
+                return true;
+            }
     return QGraphicsView::eventFilter(watched, event);
 }
 

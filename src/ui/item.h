@@ -93,6 +93,9 @@ public:
     // A member of a key group that has been sent from its home, as a card to its place. Home and End pass over it
     // while others wait.
     virtual bool isPlaced() const { return false; }
+    // A widget over the canvas that the item stands for in the Tab order, such as a page of the web view, which Tab
+    // and Shift and Tab leave for the canvas's controls.
+    virtual QWidget* keyboardWidget() const { return nullptr; }
     // The item that takes the keyboard for this one, when it is a control that is ready for input.
     virtual QGraphicsItem* focusTarget() { return nullptr; }
     // The words that the item shows.

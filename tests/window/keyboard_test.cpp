@@ -1,6 +1,7 @@
 #include "ui/text_box.h"
 #include "window/learning_test.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QTest>
 
@@ -503,10 +504,24 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAVideoAndADialogAndCancelsAForm)
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("workingout"));
 
+    // Once loaded, the page has the keyboard; Tab and Shift and Tab go between it and its bar, and Escape closes it
+    // from either.
+    app.canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.canvas));
     pressByKeys("privacypolicybutton");
     ASSERT_TRUE(isPageOpen());
-    EXPECT_EQ(focused()->objectName(), "closewebviewview");
-    key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), webView);
+    QTest::keyClick(webView, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &app.canvas);
+    EXPECT_EQ(focusName(), "closewebviewview");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-close-bar");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), webView);
+    QTest::keyClick(webView, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "closewebviewview");
+    key(Qt::Key_Tab);
+    QTest::keyClick(webView, Qt::Key_Escape);
     EXPECT_FALSE(isPageOpen());
 
     ASSERT_TRUE(tabTo("disclaimerbutton"));
