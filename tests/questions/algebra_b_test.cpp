@@ -135,7 +135,7 @@ TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
          {"2", "-.5", "7+3x"},
          {"(0, -6)", "(2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
           "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5", "-1 ÷ 2 = -0.5",
-          "y = 3x + 5,passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c", "Subtract -6 from both sides",
+          "y = 3x + 5 passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c", "Subtract -6 from both sides",
           "c = 7", "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
         // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
         // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
@@ -224,7 +224,7 @@ TEST(AlgebraB, CirclesWorkedByHand)
         {"circle1",
          {7, 5, 3, 4, 6, 3, 3, 3, 4},
          {"0|0", "7", "1", "25"},
-         {"49", "36", "Is the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
+         {"49", "36", "Does the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
           "Centre = (0, 0)", "r = 7", "r = 6", "9 + 9", "4.2",
           "The distance, about 4.2, is less than the radius 6, so (3, 3) lies inside the circle.",
           "Begin to find the length of the line between (0, 0) and (3, 4).", "9 + 16"}},
