@@ -44,9 +44,6 @@ protected:
         user.press(which, modifiers);
         ++presses;
         finish();
-        if (qEnvironmentVariableIsSet("KEYTRACE"))
-            std::cerr << "  key " << QKeySequence(which).toString().toStdString() << " -> "
-                      << (focused() ? (focused()->objectName() + " " + focused()->text()).toStdString() : "-") << "\n";
     }
     void typeKeys(const QString& text)
     {
