@@ -212,8 +212,9 @@ TEST(Functions, WorkedByHand)
         {"functions2",
          {1, 4, 2, 3, 2, 3, 5},
          {"6", "1", "7"},
-         {"f(x) = x + 4", "g(x) = 2x - 3", "f(2) = 2 + 4", "f(2) = 6", "Substitute x for -3", "f(-3) = -3 + 4",
-          "f(-3) = -3 + 4", "f(-3) = 1", "g(5) = 2(5) - 3", "g(5) = 10 - 3", "g(5) = 7"}},
+         {"f(x) = x + 4", "g(x) = 2x - 3",
+          "f(2) = 2 + 4\nThere is no number before x, so there is nothing to multiply: add 4.\n", "f(2) = 6",
+          "Substitute x for -3", "f(-3) = -3 + 4", "f(-3) = 1", "g(5) = 2(5) - 3", "g(5) = 10 - 3", "g(5) = 7"}},
         // fg(1) = f(-1) = 3, fg(-2) = f(-7) = -3, gf(3) = g(7) = 11.
         {"functions3",
          {1, 4, 2, 3, 1, 2, 3},
@@ -334,7 +335,7 @@ TEST(Sequences, WorkedByHand)
          {1, 0, 2, 1, 1, 1, 1, -3, 2, -1, 2, -5},
          {"1|-3|2", "-1|2|-5"},
          {"0, 0, 2, 6, 12, ...", "-4, -5, -8, -13, -20, ...", "½ of 2 =", "When n = 2, the term is 0.",
-          "1 × 2^2 + b × 2 + 2 = 0", "So b = -3 and the rule is n^2 - 3n + 2",
+          "\n2^2 + b × 2 + 2 = 0\n", "So b = -3 and the rule is n^2 - 3n + 2",
           "½ of -2 =", "So b = 2 and the rule is -n^2 + 2n - 5", "-1 × 2^2 + b × 2 - 5 = -5"}},
         // Halving from 4; the powers of 4; 5, 5√5, 25, 25√5, 125.
         {"sequences5",
