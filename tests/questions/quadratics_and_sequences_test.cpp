@@ -108,14 +108,14 @@ namespace mp::test {
 TEST(Quadratics, QuadraticFormulaWorkedByHand)
 {
     expectHandWorked({
-        // 5x^2 + 9x + 1: b^2 - 4ac = 81 - 20 = 61; (-9 ± 7.8102...)/10 = -0.1189..., -1.6810...
+        // 5x^2 + 9x + 1: b^2 - 4ac = 81 - 20 = 61; (-9 ± 7.8102496759...)/10 = -0.11897503240..., -1.68102496759...
         {"quadform1",
          {5, 9, 1},
          {"-9|9|5|1|5", "-9|61|10", "-1.681|-0.119"},
          {"5x^2 + 9x + 1 = 0", "With the quadratic 5x^2 + 9x + 1 = 0, the values of a, b and c are:", "b = 9",
           "81 - 20", "-9 ± √(61)", "[(] [(−)] [9] [+] [√] [6] [1] [)] [÷] [(] [1] [0] [)] [=]",
-          // Endless, so the calculator's display shows ten digits and runs on.
-          "x = -0.1189750324…", "x = -1.681024968…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"}},
+          // Endless, so the calculator's display shows ten digits, cut and not rounded, and runs on.
+          "x = -0.1189750324…", "x = -1.681024967…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"}},
         // 8x^2 - 9x + 1: 81 - 32 = 49, so the solutions (9 ± 7)/16 are 1 and the half 0.125, which rounds up.
         // First b = 0, then 9x^2 + 6x + 1 with b^2 - 4ac = 0, are drawn again.
         {"quadform1",
