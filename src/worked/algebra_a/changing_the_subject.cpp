@@ -59,11 +59,8 @@ Page onBothSides(const changesubject2& q)
         .step(instruction(4, removing(b, "x"), ", to gather the $x$ terms on the left."),
               working(5, "{} = y - {}", term(a - b, "x"), c))
         // The question asks for a fraction, so one whose denominator is 1 is still written as one.
-        .step(a - b == 1 ? instruction(6, "The coefficient of $x$ is 1",
-                                       ", so $x$ already stands on its own. The question asks for a fraction: "
-                                       "$y - {}$ over 1.",
-                                       c)
-                         : dividingToFind(6, a - b, "x"))
+        .step(
+            dividingToFind(6, a - b, "x", " The question asks for a fraction: $y - " + std::to_string(c) + "$ over 1."))
         .answer(maths("x = {}", frac(working(7, "y - {}", c), a - b)));
 }
 
