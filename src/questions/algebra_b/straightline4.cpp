@@ -34,7 +34,7 @@ void straightline4::setupquestion()
         .equals(-1.0 / (2 * U2qu12b))
         .page(408);
 
-    const Node given = text("A line parallel to {},passes through the point ({}, {}).",
+    const Node given = text("A line parallel to {} passes through the point ({}, {}).",
                             maths("y = {}x + {}", U2qu12d, U2qu12e), U2qu12f, U2qu12d * U2qu12f + U2qu12g)
                            .named("equation1");
     ask(column({given, text("What is the equation of this line?")}, 10),
