@@ -49,6 +49,33 @@ std::string fixedText(double value, int decimals)
     return fmt::format("{}{:.{}f}", value < 0 && size != 0 ? "-" : "", size, decimals);
 }
 
+std::string cutText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return "NaN";
+    // A value ends when its twelve digits are all it has, give or take the noise, and lie within the decimals.
+    // Twelve digits are too few to tell where a long value goes on, so that one is cut from its own digits.
+    const double clean = withoutNoise(value);
+    if (std::abs(value - clean) <= std::abs(value) * 1e-15 && roundHalfUp(clean, decimals) == clean)
+        return numberText(clean);
+    const double scale = std::pow(10.0, decimals);
+    const double cut = std::trunc(value * scale) / scale;
+    return fmt::format("{}{:.{}f}…", value < 0 ? "-" : "", std::abs(cut), decimals);
+}
+
+std::string inThrees(std::string number)
+{
+    const std::size_t first = number.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return number;
+    std::size_t end = number.find_first_not_of("0123456789", first);
+    if (end == std::string::npos)
+        end = number.size();
+    for (std::size_t at = end; at > first + 3; at -= 3)
+        number.insert(at - 3, ",");
+    return number;
+}
+
 std::string moneyText(double pounds)
 {
     return "£" + fixedText(pounds, 2);

@@ -20,6 +20,7 @@ struct Atom {
     bool bold = false;
     Node node;
     bool glued = false; // a space that the line never breaks at
+    bool held = false;  // a space inside an equation, which breaks only when the equation is wider than the line
 };
 
 // Units that stand after a number, which the line never leaves alone at the start of the next.
@@ -37,12 +38,96 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The spaces of prose that lie inside an equation, such as "10 - 0 = 10" or "360 ÷ 120 = 3": numbers, letters and
+// pieces joined by signs, with a sign of equality among them. A line that broke there would split the equation.
+std::vector<bool> equationSpaces(std::string_view source)
+{
+    struct Token {
+        std::string_view text;
+        std::size_t spaceAfter; // npos at the end of a line
+    };
+    std::vector<std::vector<Token>> lines(1);
+    for (std::size_t at = 0; at < source.size();) {
+        if (source[at] == ' ') {
+            ++at;
+            continue;
+        }
+        if (source[at] == '\n') {
+            lines.emplace_back();
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        bool inAlgebra = false;
+        while (at < source.size() && (inAlgebra || (source[at] != ' ' && source[at] != '\n'))) {
+            if (source[at] == '$' && (at == 0 || source[at - 1] != '\\'))
+                inAlgebra = !inAlgebra;
+            ++at;
+        }
+        lines.back().push_back(
+            {source.substr(start, at - start), at < source.size() && source[at] == ' ' ? at : std::string_view::npos});
+    }
+
+    constexpr std::string_view equalities[] = {"=", "≈", "<", ">", "≤", "≥"};
+    constexpr std::string_view operations[] = {"+", "-", "−", "×", "÷", "x", "±"};
+    const auto isEquality = [&](std::string_view t) {
+        return std::ranges::find(equalities, t) != std::end(equalities);
+    };
+    const auto isSign = [&](std::string_view t) {
+        return isEquality(t) || std::ranges::find(operations, t) != std::end(operations);
+    };
+    // A number, a letter or a piece, perhaps in brackets or after a sign or £; with the punctuation that ends a clause.
+    const auto isValue = [](std::string_view t) {
+        while (!t.empty() && (t.back() == ')' || t.back() == '.' || t.back() == ',' || t.back() == ';' ||
+                              t.back() == ':' || t.back() == '?' || t.back() == '!'))
+            t.remove_suffix(1);
+        while (!t.empty() && (t.front() == '(' || t.front() == '-'))
+            t.remove_prefix(1);
+        for (std::string_view prefix : {"£", "\\$", "−"})
+            if (t.starts_with(prefix))
+                t.remove_prefix(prefix.size());
+        if (t.empty())
+            return false;
+        return isDigit(t.front()) || t.front() == nodeMark || t.front() == '$' || t.starts_with("π") ||
+               (t.size() == 1 && isLetter(t.front()));
+    };
+    const auto endsClause = [](std::string_view t) {
+        return t.ends_with('.') || t.ends_with(',') || t.ends_with(';') || t.ends_with(':') || t.ends_with('?') ||
+               t.ends_with('!');
+    };
+
+    std::vector<bool> held(source.size(), false);
+    for (const std::vector<Token>& tokens : lines) {
+        std::size_t first = 0;
+        while (first < tokens.size()) {
+            if (!isValue(tokens[first].text)) {
+                ++first;
+                continue;
+            }
+            // The longest run from here of a value, then a sign and a value again and again.
+            std::size_t last = first;
+            bool equality = false;
+            while (!endsClause(tokens[last].text) && last + 2 < tokens.size() && isSign(tokens[last + 1].text) &&
+                   isValue(tokens[last + 2].text)) {
+                equality |= isEquality(tokens[last + 1].text);
+                last += 2;
+            }
+            if (equality)
+                for (std::size_t i = first; i < last; ++i)
+                    held[tokens[i].spaceAfter] = true;
+            first = last + 1;
+        }
+    }
+    return held;
+}
+
 // Turns marked-up source into atoms.
 class Parser
 {
 public:
     Parser(Voice voice, std::string_view source, const std::vector<Node>& nodes)
-        : voice(voice), source(source), nodes(nodes)
+        : voice(voice), source(source), nodes(nodes),
+          inEquation(voice == Voice::Prose ? equationSpaces(source) : std::vector<bool>(source.size()))
     {
     }
 
@@ -180,7 +265,8 @@ private:
         else if (c == '\n')
             atoms.push_back({Atom::Kind::NewLine});
         else if (c == ' ' && !inAlgebra)
-            atoms.push_back({.kind = Atom::Kind::Space, .glued = isInPair() || isBeforeUnit()});
+            atoms.push_back(
+                {.kind = Atom::Kind::Space, .glued = isInPair() || isBeforeUnit(), .held = inEquation[position]});
         else
             return add(rest.substr(0, 1), isLetter(c) && isVariable());
         ++position;
@@ -189,6 +275,7 @@ private:
     Voice voice;
     std::string_view source;
     const std::vector<Node>& nodes;
+    const std::vector<bool> inEquation;
     std::vector<Atom> atoms;
     std::size_t position = 0;
     std::size_t nextNode = 0;
@@ -201,6 +288,7 @@ struct Word {
     double spaceBefore = 0;
     bool startsLine = false;
     bool isEquals = false;
+    bool held = false; // to the word before, within an equation
 };
 
 std::vector<Word> layoutWords(const std::vector<Atom>& atoms, const Setting& setting)
@@ -215,7 +303,7 @@ std::vector<Word> layoutWords(const std::vector<Atom>& atoms, const Setting& set
             if (atom.glued)
                 words.back().block.width += space;
             else
-                words.push_back({{}, space, words.back().block.wrapped});
+                words.push_back({{}, space, words.back().block.wrapped, false, atom.held});
             break;
         case Atom::Kind::NewLine: words.push_back({{}, 0, true}); break;
         case Atom::Kind::Nested: {
@@ -247,6 +335,17 @@ double sideWidth(const std::vector<Word>& words, std::size_t first)
 Block layoutLines(Voice voice, const std::vector<Atom>& atoms, const Setting& setting)
 {
     std::vector<Word> words = layoutWords(atoms, setting);
+    // The width of the equation from each word to its end, so that the line breaks before an equation rather than
+    // inside it. One wider than a whole line breaks as words do.
+    std::vector<double> equationWidth(words.size(), 0);
+    for (std::size_t i = words.size(); i-- > 0;) {
+        const bool continues = i + 1 < words.size() && words[i + 1].held && !words[i + 1].startsLine;
+        equationWidth[i] = words[i].block.width + (continues ? words[i + 1].spaceBefore + equationWidth[i + 1] : 0);
+    }
+    std::vector<std::size_t> equationStart(words.size(), 0);
+    for (std::size_t i = 1; i < words.size(); ++i)
+        equationStart[i] = words[i].held && !words[i].startsLine ? equationStart[i - 1] : i;
+    const auto fits = [&](std::size_t i) { return equationWidth[equationStart[i]] <= setting.width + 0.01; };
     std::vector<Block> lines(1);
     std::size_t wordsOnLine = 0;
     bool heldToEquals = false;
@@ -255,8 +354,11 @@ Block layoutLines(Voice voice, const std::vector<Atom>& atoms, const Setting& se
         // A name alone before its equals sign, as in D = ( , ) or y = 3x, stays with the sign and what follows it:
         // a line that broke there would leave the name standing by itself.
         const bool holdsName = voice == Voice::Maths && word.isEquals && wordsOnLine == 1;
-        const double needed = voice == Voice::Maths && word.isEquals ? sideWidth(words, i) : word.block.width;
-        const bool overflows = i > 0 && !holdsName && !heldToEquals &&
+        const bool insideEquation = equationStart[i] != i && fits(i);
+        const double needed = voice == Voice::Maths && word.isEquals ? sideWidth(words, i)
+                              : fits(i)                              ? equationWidth[i]
+                                                                     : word.block.width;
+        const bool overflows = i > 0 && !holdsName && !heldToEquals && !insideEquation &&
                                lines.back().width + word.spaceBefore + needed > setting.width + 0.01;
         heldToEquals = holdsName;
         if (word.startsLine || overflows) {

@@ -30,6 +30,34 @@ TEST(NumberText, ShowsNoNoise)
         EXPECT_EQ(numberText(value), text);
 }
 
+// Every digit before the "…" is one of the value's own: the next digit, 5 or more, never raises the last.
+TEST(NumberText, CutsAValueThatGoesOn)
+{
+    const std::tuple<double, int, const char*> cases[] = {
+        {16 * pi, 3, "50.265…"},
+        {25 * pi, 8, "78.53981633…"},
+        {std::sqrt(254.47 / pi), 8, "9.00001759…"},
+        {2.0 / 3, 2, "0.66…"},
+        {-2.0 / 3, 2, "-0.66…"},
+        {-1.0 / 300, 2, "-0.00…"},
+        {100 + 12.5 * pi, 8, "139.26990816…"},
+        {2.125, 3, "2.125"},
+        {0.1 + 0.2, 3, "0.3"},
+        {57, 2, "57"},
+    };
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(cutText(value, decimals), text) << value;
+}
+
+TEST(NumberText, GroupsWholeDigitsInThrees)
+{
+    const std::pair<const char*, const char*> cases[] = {{"4500000", "4,500,000"}, {"21000", "21,000"},
+                                                         {"1000", "1,000"},        {"999", "999"},
+                                                         {"4.001", "4.001"},       {"-12345.6789", "-12,345.6789"}};
+    for (const auto& [number, grouped] : cases)
+        EXPECT_EQ(inThrees(number), grouped);
+}
+
 TEST(NumberText, RoundsAnExactHalfAsAHalf)
 {
     EXPECT_EQ(fixedText(1.005, 2), "1.01");

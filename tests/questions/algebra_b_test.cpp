@@ -225,7 +225,7 @@ TEST(AlgebraB, CirclesWorkedByHand)
         {"circle1",
          {7, 5, 3, 4, 6, 3, 3, 3, 4},
          {"0|0", "7", "1", "25"},
-         {"49", "36", "Is the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
+         {"49", "36", "Does the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
           "Centre = (0, 0)", "r = 7", "r = 6", "9 + 9", "4.2",
           "The distance, about 4.2, is less than the radius 6, so (3, 3) lies inside the circle.",
           "Begin to find the length of the line between (0, 0) and (3, 4).", "9 + 16"}},

@@ -11,7 +11,7 @@ TEST(AveragesAndTables, AveragesOfAListWorkedByHand)
         {"mmmr1",
          {3, 6, 10, 15, 20, 24, 29},
          {"14.125", "6", "12.5", "26"},
-         {"(6 + 29 + 15 + 6 + 20 + 10 + 3 + 24) ÷ 8", "(113) ÷ 8", "6 appears the most and is therefore the mode",
+         {"(6 + 29 + 15 + 6 + 20 + 10 + 3 + 24) ÷ 8", "113 ÷ 8", "6 appears the most and is therefore the mode",
           "3,  6,  6,  10,  15,  20,  24,  29", "(10 + 15) ÷ 2 = 12.5", "29 - 3 = 26"}},
         // Three 5s; the mean is whole.
         {"mmmr1", {5, 5, 9, 14, 19, 23, 26}, {"13.25", "5", "11.5", "21"}, {"which appears three times"}},
@@ -44,7 +44,8 @@ TEST(AveragesAndTables, FrequencyTablesWorkedByHand)
         {"mmmr4",
          {2, 1, 2, 1, 3, 3, 1, 4, 2},
          {"25|40|55|75", "75|40|220|150", "48.5"},
-         {"20 < P ≤ 30", "60 < P ≤ 90", "(60 + 90) ÷ 2 = 75", "3 x 25 = 75", "Mean = 485 ÷ 10 = 48.50 (to 2dp)"}},
+         {"20 < P ≤ 30", "60 < P ≤ 90", "(60 + 90) ÷ 2 = 75", "3 x 25 = 75", "Mean = 485 ÷ 10 = 48.50 minutes (to 2dp)",
+          "48.50 minutes"}},
         // 185 ÷ 8 is 23.125, an exact half, which rounds up.
         {"mmmr4", {1, 1, 1, 1, 2, 5, 1, 1, 1}, {"15|25|35|50", "75|25|35|50", "23.13"}, {"23.13"}},
     });
@@ -105,18 +106,21 @@ TEST(AveragesAndTables, TheDifferenceAndTheRatioFollowTheStudentsTable)
     EXPECT_EQ(marks({"5", "20", "10", "28", "0", "48", "8", "3|0"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "6|15"}), "XTTTXTTT");
     EXPECT_EQ(marks({"0", "20", "10", "28", "0", "48", "8", "0|0"}), "XTTTXTTX");
-    // Each note says the part was marked on the student's own table only when that table gave an answer.
+    // Each note says the part was marked on the student's own table only when that table gave an answer, and one
+    // other than the true table's.
     const auto differenceShown = [&](std::vector<std::string> entries) {
         return correctionsFor("twoway1", draws, entries).at(6);
     };
     EXPECT_EQ(differenceShown({"12", "", "10", "28", "30", "48", "5", "2|5"}), "8");
     EXPECT_EQ(differenceShown({"12", "40", "10", "35", "30", "48", "6", "2|5"}),
               "8 Marked on your own row totals too.");
+    EXPECT_EQ(differenceShown({"12", "20", "10", "28", "30", "48", "6", "2|5"}), "8");
     const auto ratioShown = [&](std::vector<std::string> entries) {
         return correctionsFor("twoway1", draws, entries).at(7);
     };
     EXPECT_EQ(ratioShown({"0", "20", "10", "28", "0", "48", "8", "1|5"}), "12 : 30");
     EXPECT_EQ(ratioShown({"4", "20", "10", "28", "10", "48", "8", "1|5"}), "4 : 10 Marked on your own table too.");
+    EXPECT_EQ(ratioShown({"12", "20", "10", "28", "30", "48", "8", "1|5"}), "12 : 30");
 }
 
 TEST(AveragesAndTables, AStemAndLeafDiagramIsJudgedByColumn)

@@ -30,12 +30,18 @@ TEST(Measures, AreasWorkedByHand)
          {5, 3, 8, 4, 3, 8, 9, 6, 5, 7},
          {"7.5", "22", "30", "49.0"},
          {"3.9cm", "7.5cm^2", "½ x 5 x 3", "½ x (3 + 8) x 4", "6 x 5", "7 x 7"}},
+        // The digits before "…" are the value's own, cut and not rounded: π × 3.5² is 38.484510006…, and the radius
+        // from 254.47, 9.0000175965….
         {"area2",
          {7, 3, 5, 7},
          {"38.48", "28.27", "7"},
-         {"an area of 153.94cm^2 to 2 decimal places.", "π x 3.5 x 3.5", "38.48451001…", "7.00004456…"}},
+         {"an area of 153.94cm^2 to 2 decimal places.", "π x 3.5 x 3.5", "38.48451000…", "r = 7.00004456…"}},
+        {"area2", {7, 3, 9}, {"38.48", "28.27", "9"}, {"π x 3 x 3", "Area = 28.27433388…", "r = 9.00001759…"}},
         {"area3", {6, 4, 5, 4}, {"14.14", "12.57", "8.73"}, {"π x (3) x (3) ÷ 360 x 180", "(π x 5 x 5) ÷ 360 x 40"}},
-        {"area4", {8, 9, 5, 8, 12, 10, 6, 5, 10}, {"78", "139.27"}, {"28 + 50 = 78", "7 x 4 = 28", "10 x 5 = 50"}},
+        {"area4",
+         {8, 9, 5, 8, 12, 10, 6, 5, 10},
+         {"78", "139.27"},
+         {"28 + 50 = 78", "7 x 4 = 28", "10 x 5 = 50", "100 + 39.26990816… = 139.26990816…"}},
     });
 }
 
@@ -43,8 +49,15 @@ TEST(Measures, PerimetersWorkedByHand)
 {
     expectHandWorked({
         {"perimeter1", {7, 3, 4}, {"21.99", "18.85", "4"}, {"Circumference = π x (2 x 3)", "Diameter = 25.13 ÷ π"}},
-        {"perimeter2", {7, 6, 5, 4}, {"11", "9.42", "13.49"}, {"11.00", "2 x Radius = 13.49065850…"}},
-        {"perimeter3", {12, 10, 6, 5, 10}, {"44", "45.71"}, {"Perimeter = 12 + 4 + 7 + 6 + 5 + 10 = 44"}},
+        {"perimeter2",
+         {7, 6, 5, 4},
+         {"11", "9.42", "13.49"},
+         {"11.00", "Circumference = 31.41592653…", "we need to divide the circumference into 360 degrees and take 40",
+          "2 x Radius = 13.49065850…"}},
+        {"perimeter3",
+         {12, 10, 6, 5, 10},
+         {"44", "45.71"},
+         {"Perimeter = 12 + 4 + 7 + 6 + 5 + 10 = 44", "Arc length = 15.70796326…", "Perimeter = 45.70796326…"}},
         {"perimeter4",
          {9, 6, 8, 7, 2, 3, 9, 4, 10, 8, 7},
          {"18", "26", "24", "28"},
@@ -64,9 +77,22 @@ TEST(Measures, SimilarShapesWorkedByHand)
          {1, 2, 5, 6, 7, 70, 90},
          {"2", "2"},
          {"B has side lengths of 5cm, 6cm and an angle of 70 degrees between them"}},
+        {"congruence2",
+         {1, 1, 5, 6, 7, 70, 90},
+         {"1", "2"},
+         {"Triangles A and B both have side lengths of 5cm, 6cm and 7cm."}},
+        {"congruence2",
+         {1, 3, 5, 6, 7, 70, 90},
+         {"3", "2"},
+         {"Triangle B has a side length of 5cm and angles of 70 and 90 degrees."}},
         {"congruence2", {2, 4, 6, 8, 5, 60, 81}, {"4", "3"}, {"both right-angled", "8cm and 10.0cm"}},
-        {"ratio10", {5, 22, 5, 3, 2}, {"2.2", "3"}, {"11 ÷ 5", "6.6 ÷ 2.2"}},
-        {"ratio11", {3, 2, 4, 5}, {"80", "216", "216"}, {"5 x 4^2", "8 x 3^3", "8 x 27 = 216", "24 x 9 = 216"}},
+        {"ratio10", {5, 22, 5, 3, 2}, {"2.2", "3"}, {"11 ÷ 5", "the missing length, x,", "x = 6.6 ÷ 2.2", "x = 3"}},
+        {"ratio11",
+         {3, 2, 4, 5},
+         {"80", "216", "216"},
+         {"A pentagon with an area of 5cm^2 is enlarged by a scale factor of 4.",
+          "A cube with side length 2cm is enlarged by a scale factor of 3.", "5 x 4^2", "8 x 3^3", "8 x 27 = 216",
+          "24 x 9 = 216"}},
         {"ratio11", {5, 5, 9, 5}, {"405", "15625", "3750"}},
     });
 }

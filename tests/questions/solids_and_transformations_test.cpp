@@ -21,12 +21,12 @@ TEST(SolidsAndTransformations, VolumesAndSurfaceAreasWorkedByHand)
         {"volume1",
          {2, 5, 7, 1, 11, 2, 5},
          {"70.00", "132", "15.710"},
-         {"Volume = (2 x 5) x 7", "Volume = (½ x 3 x 8) x 11", "Volume = 1π x 5", "15.71"}},
+         {"Volume = (2 x 5) x 7", "Volume = (½ x 3 x 8) x 11", "Volume = π x 5", "Volume = 15.707… ≈ 15.71cm^3"}},
         {"surfacearea1",
          {2, 5, 7, 1, 11, 2, 5},
          {"118", "222.0", "37.7"},
          {"Area of 2 A faces = 2 x (2 x 5) = 20", "Area of face B = 8 x 11 = 88",
-          "Area of 2 C faces = 2 x (11 x 5) = 110", "2π + 10π = 12π = 37.70 to 2dp"}},
+          "Area of 2 C faces = 2 x (11 x 5) = 110", "2π + 10π = 12π = 37.699… ≈ 37.70cm^2"}},
         {"surfacearea1",
          {4, 9, 9, 3, 25, 6, 10},
          {"306", "1370", "245.04"},
@@ -35,15 +35,22 @@ TEST(SolidsAndTransformations, VolumesAndSurfaceAreasWorkedByHand)
         {"volume2",
          {7, 4, 2, 2, 2, 10},
          {"8.38", "33.51", "6.67"},
-         {"2.8cm", "Volume = 1/3 x 4π x 2", "Volume = 4/3 x 8π", "Volume = 1/3 x 20"}},
-        {"volume2", {9, 6, 3, 6, 9, 19}, {"28.27", "904.78", "57"}, {"4.2cm", "57.00", "Base area 9cm^2"}},
+         {"2.8cm", "Volume = 1/3 x 4π x 2", "Volume = 8.377… ≈ 8.38cm^3", "Volume = 4/3 x 8π",
+          "Volume = 33.510… ≈ 33.51cm^3", "Volume = 1/3 x 20", "Volume = 6.666… ≈ 6.67cm^3"}},
+        {"volume2",
+         {9, 6, 3, 6, 9, 19},
+         {"28.27", "904.78", "57"},
+         {"4.2cm", "Volume = 57cm^3", "57.00", "Base area 9cm^2"}},
         // And its height from the slant height: √(7² - 2²) is 6.7.
-        {"surfacearea2", {7, 4, 2, 2}, {"56.55", "50.27"}, {"6.7cm", "π x 2 x (2 + 7)", "π x 18 = 56.55 to 2dp"}},
+        {"surfacearea2",
+         {7, 4, 2, 2},
+         {"56.55", "50.27"},
+         {"6.7cm", "π x 2 x (2 + 7)", "π x 18 = 56.548… ≈ 56.55cm^2", "16π = 50.265… ≈ 50.27cm^2"}},
         {"surfacearea2", {9, 6, 3, 6}, {"113.10", "452.39"}, {"8.5cm", "π x 144"}},
         {"volume3",
          {2, 2},
          {"58.64"},
-         {"give the answer to 2 decimal places", "4 ÷ 2 = 2cm", "Volume of frustum = 56π ÷ 3 = 58.64 to 2dp"}},
+         {"give the answer to 2 decimal places", "4 ÷ 2 = 2cm", "Volume of frustum = 56π ÷ 3 = 58.643… ≈ 58.64cm^3"}},
         {"volume3", {8, 5}, {"25970.5"}, {"40cm", "radius 25cm", "(25000π ÷ 3) - (200π ÷ 3)"}},
     });
 }
@@ -97,6 +104,60 @@ TEST(SolidsAndTransformations, ThePrismsLabelsStandByWhatTheyName)
         for (const auto& face : faces)
             EXPECT_FALSE(inside(letter, face)) << size.x;
     }
+}
+
+// Each face of the cuboid is lettered on that face, clear of every edge, hidden or not, for every cuboid drawn.
+TEST(SolidsAndTransformations, TheCuboidsLettersStandOnTheirFaces)
+{
+    const EvenMetrics metrics(9);
+    const auto inside = [](Point point, const std::vector<Point>& corners) {
+        bool in = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+            if ((corners[i].y > point.y) != (corners[j].y > point.y) &&
+                point.x < corners[j].x +
+                              (corners[i].x - corners[j].x) * (point.y - corners[j].y) / (corners[i].y - corners[j].y))
+                in = !in;
+        return in;
+    };
+    for (int height = 2; height <= 4; ++height)
+        for (int width = 5; width <= 9; ++width)
+            for (int depth = 7; depth <= 9; ++depth) {
+                RandomSource random(1, {height, width, depth, 1, 11, 2, 5});
+                const auto question = createQuestion("surfacearea1", random);
+                const auto& q = dynamic_cast<const PrismSolids&>(*question);
+                const Block figure = Node(q.cuboidFigure(true).fittedTo(300, 190)).layout({metrics, 800});
+                // The faces in view: the front, whose corners share two x values, then the side and the top.
+                std::vector<std::vector<Point>> faces;
+                for (const Shape& shape : figure.shapes)
+                    if (shape.closed && shape.fill == Ink::Tint)
+                        faces.push_back(shape.points);
+                ASSERT_EQ(faces.size(), 3u);
+                const auto rightmost = [](const std::vector<Point>& face) {
+                    return std::ranges::max(face, {}, &Point::x).x + std::ranges::min(face, {}, &Point::x).x;
+                };
+                const auto topmost = [](const std::vector<Point>& face) {
+                    return std::ranges::min(face, {}, &Point::y).y + std::ranges::max(face, {}, &Point::y).y;
+                };
+                const auto side = std::ranges::max_element(faces, {}, rightmost);
+                const auto top = std::ranges::min_element(faces, {}, topmost);
+                std::vector<Point> front;
+                for (const auto& face : faces)
+                    if (&face != &*side && &face != &*top)
+                        front = face;
+                const std::pair<const char*, const std::vector<Point>*> letters[] = {
+                    {"A", &front}, {"B", &*side}, {"C", &*top}};
+                for (const auto& [letter, face] : letters) {
+                    const auto run = std::ranges::find(figure.runs, std::string(letter), &mp::Run::text);
+                    ASSERT_NE(run, figure.runs.end());
+                    const Rect box = run->inkBounds();
+                    for (const Point corner : {Point{box.x, box.y}, Point{box.right(), box.y},
+                                               Point{box.x, box.bottom()}, Point{box.right(), box.bottom()}})
+                        EXPECT_TRUE(inside(corner, *face)) << letter << " " << height << width << depth;
+                    for (const Shape& shape : figure.shapes)
+                        if (!shape.closed)
+                            EXPECT_FALSE(shape.crosses(box)) << letter << " " << height << width << depth;
+                }
+            }
 }
 
 // Each end of the cylinder is lettered by an arrow from its letter onto that end: the thin top by a solid one, the
@@ -168,7 +229,7 @@ TEST(SolidsAndTransformations, TransformationsWorkedByHand)
         {"transformations2", {3}, {"5"}, {"rotated around 180 degrees around"}},
         {"transformations2", {4}, {"4"}},
         {"transformations2", {5}, {"2"}},
-        {"transformations2", {6}, {"1"}, {"reflected in the reflected in the line x = -1"}},
+        {"transformations2", {6}, {"1"}, {"then reflected in the line x = -1. Select"}},
     });
 }
 

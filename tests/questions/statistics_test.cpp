@@ -82,7 +82,7 @@ TEST(Statistics, FrequencyDensitiesWorkedByHand)
         {"histogram1",
          {17, 10, 13, 25, 1, 4, 2, 2},
          {"1.7", "0.3", "0.7", "1.3"},
-         {"scored by 65 students in a English test", "10 < P ≤ 50", "17 ÷ 10 = 1.7 to 1dp", "10 ÷ 40 = 0.3 to 1dp",
+         {"scored by 65 students in an English test", "10 < P ≤ 50", "17 ÷ 10 = 1.7 to 1dp", "10 ÷ 40 = 0.3 to 1dp",
           "13 ÷ 20 = 0.7 to 1dp", "25 ÷ 20 = 1.3 to 1dp"}},
         // 14 ÷ 40 = 0.35, 17 ÷ 20 = 0.85 and 29 ÷ 20 = 1.45 lie on halves too; 20 ÷ 10 is whole.
         {"histogram1",
@@ -103,11 +103,16 @@ TEST(Statistics, HistogramReadingsWorkedByHand)
     const std::vector<int> fromForty{6, 8, 4, 6, 1, 3, 4, 2};   // 0, 10, 40, 80, 100
     const std::vector<int> fromThirty{3, 10, 2, 7, 1, 2, 3, 1}; // 0, 10, 30, 60, 70
     expectHandWorked({
-        {"histogram3", fromForty, {"60", "280"}, {"6 x 10 = 60", "40 x 4 + 20 x 6 = 280"}},
+        {"histogram3",
+         fromForty,
+         {"60", "280"},
+         {"6 x 10 = 60", "The bar from 40 to 80 lies wholly past 40: it is 40 wide and 4 high.",
+          "40 x 4 + 20 x 6 = 280"}},
         {"histogram3",
          fromThirty,
          {"30 people", "110"},
-         {"3 x 10 = 30", "Of the bar from 30 to 60, 20 lies past 40", "20 x 2 + 10 x 7 = 110"}},
+         {"3 x 10 = 30", "The line cuts the bar from 30 to 60: only its part from 40 to 60, 20 wide, lies past 40.",
+          "The last bar, from 60 to 70, is 10 wide and 7 high.", "20 x 2 + 10 x 7 = 110"}},
     });
     EXPECT_EQ(marksFor("histogram3", fromThirty, {"", "110"}), "-T");
     EXPECT_EQ(marksFor("histogram3", fromThirty, {"about 30", "110.5"}), "XX");
@@ -376,8 +381,8 @@ TEST(Statistics, PictogramsWorkedByHand)
     EXPECT_EQ(question->parts()[0].mark, Mark::Tick);
 }
 
-// Draws: the frequencies of cows, lamb and ducks, drawn again until they differ and their total divides 360 into a
-// whole number of degrees for each person. Parts: the lamb's angle, the ducks' frequency, the cows' angle, the lamb's
+// Draws: the frequencies of beef, lamb and duck, drawn again until they differ and their total divides 360 into a
+// whole number of degrees for each person. Parts: the lamb's angle, the duck's frequency, the beef's angle, the lamb's
 // frequency.
 TEST(Statistics, PieChartsWorkedByHand)
 {
@@ -386,9 +391,10 @@ TEST(Statistics, PieChartsWorkedByHand)
         {"piecharts1",
          {29, 16, 15},
          {"96", "15", "174", "16"},
-         {"asked 60 people", "each person represents 360 ÷ 60 = 6 degrees.",
-          "The angle represented by cows is 29 x 6 = 174 degrees.", "The number of ducks is 90 ÷ 6 = 15.",
-          "the number of lamb is 60 - 29 - 15 = 16.", "The angle represented by lamb is 16 x 6 = 96 degrees."}},
+         {"asked 60 people", "each person represents 360 ÷ 60 = 6 degrees.", "Beef", "Lamb", "Duck",
+          "The angle represented by beef is 29 x 6 = 174 degrees.", "90 ÷ 6 = 15, so 15 people chose duck.",
+          "the number of people who chose lamb is 60 - 29 - 15 = 16.",
+          "The angle represented by lamb is 16 x 6 = 96 degrees."}},
         // 5, 5 tie and are drawn again; 50 + 40 + 30 = 120 people, 3 degrees each.
         {"piecharts1", {5, 5, 20, 50, 40, 30}, {"120.", "30.0", "150", "40"}, {"360 ÷ 120 = 3 degrees"}},
         {"piecharts2",
@@ -424,6 +430,9 @@ TEST(Statistics, CumulativeFrequencyWorkedByHand)
     // 2000 to 10000 in steps of 2000 with 2, 3, 3, 12: the 5.25th is 6000 + 0.25/3 of 2000 = 6166.67 and the
     // 15.75th 8000 + 7.75/12 of 2000 = 9291.67; up to 9000 stand 8 + 6.
     const std::vector<int> twenty{2, 2, 2, 2, 2, 2, 3, 3, 1};
+    // 2000, 6000, 10000, 14000, 16000 with 5, 4, 3, 8: the 15.75th is 14000 + 3.75/8 of 2000 = 14937.5, a half that
+    // the page drops, so it must not say "="; the 5.25th is 6000 + 0.25/4 of 4000 = 6250, and 9000 stands 5 + 3 up.
+    const std::vector<int> halfway{2, 4, 4, 4, 2, 5, 4, 3, 1};
     expectHandWorked({
         {"cumulative1",
          onBounds,
@@ -444,6 +453,11 @@ TEST(Statistics, CumulativeFrequencyWorkedByHand)
          twenty,
          {"3125", "6"},
          {"UQ (15.75th) ≈ 9291", "LQ (5.25th) ≈ 6166", "IQR ≈ 9291 - 6166 ≈ 3125", "To be demolished = 20 - 14 = 6"}},
+        {"cumulative2",
+         halfway,
+         {"8687.5", "12"},
+         {"UQ (15.75th) ≈ 14937", "LQ (5.25th) = 6250", "IQR ≈ 14937 - 6250 ≈ 8687", "Buildings 9000cm or less = 8",
+          "To be demolished = 20 - 8 = 12"}},
     });
     // The bands are closed and stand on the exact values: 6000 ± 1000 and 7 ± 1.5; 6133.33 ± 1000 and 8.75 ± 1.5.
     EXPECT_EQ(marksFor("cumulative2", onBounds, {"5000", "5.5"}), "TT");

@@ -65,6 +65,17 @@ TEST(Typesetting, KeepsPairsUnitsAndAnswerRowsWhole)
     EXPECT_EQ(drawn(text("(for example, a cat)"), 130), "(for example,|a cat)");
 }
 
+// An equation in prose goes to the next line whole; a sum with no equality in it, or an equation wider than the
+// line, breaks as words do.
+TEST(Typesetting, KeepsAnEquationInProseWhole)
+{
+    EXPECT_EQ(drawn(text("here 10 - 0 = 10. Round"), 150), "here|10 − 0 = 10.|Round");
+    EXPECT_EQ(drawn(text("so 4 x 5 = 20 in all"), 120), "so|4 × 5 = 20|in all");
+    EXPECT_EQ(drawn(text("add 12 + 345 to it"), 90), "add 12 +|345 to it");
+    EXPECT_EQ(drawn(text("1 + 2 = 3 + 0"), 100), "1 + 2 = 3|+ 0");
+    EXPECT_EQ(drawn(maths("a 10 - 0 = 10"), 130), "<a> 10 − 0|= 10");
+}
+
 TEST(Typesetting, FlattensNestedNotation)
 {
     EXPECT_EQ(maths("{} x 4^{}", mixed(1, root(2), 3), 2).flat(), "1 (√(2))/(3) x 4^2");

@@ -26,10 +26,25 @@ bool holdsNoise(const std::string& text)
                                [&](const char* word) { return text.find(word) != std::string::npos; });
 }
 
+// The text with the commas that group a number's digits in threes taken out, so that 4,500,000 reads as one number.
+// A list such as 1,2,4 keeps its commas.
+std::string withoutGrouping(std::string text)
+{
+    const auto digit = [&](std::size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
+    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1))
+        if (comma > 0 && digit(comma - 1) && digit(comma + 1) && digit(comma + 2) && digit(comma + 3) &&
+            !digit(comma + 4))
+            text.erase(comma--, 1);
+    return text;
+}
+
 // The numbers of a text, each with the sign of its term, which may be written as an operator: x - 2 holds -2. A
 // letter written with no coefficient has the coefficient 1: x^2 - x holds 1 and -1.
 std::vector<double> signedTerms(std::string text)
 {
+    text = withoutGrouping(std::move(text));
     static const std::regex bareLetter(R"((^|[ (+-])([A-Za-z])(?![A-Za-z]))");
     text = std::regex_replace(text, bareLetter, "$011$2");
     for (std::size_t minus = text.find(" - "); minus != std::string::npos; minus = text.find(" - ", minus + 1))

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <optional>
 #include <regex>
 #include <set>
 
@@ -18,8 +17,6 @@ struct TextRule {
     std::regex finds;
     // The families whose question is the very thing the rule forbids, such as the arithmetic of signed numbers.
     std::set<std::string> exempt = {};
-    // A text that the rule passes, since it says the very thing on purpose.
-    std::optional<std::regex> passes = {};
 };
 
 // A number that stands alone, not the end of 21, 0.1 or x1, nor an index such as the -1 of sin^-1.
@@ -40,13 +37,10 @@ const std::vector<TextRule>& textRules()
         {"a negative number after × or ÷ without its bracket",
          std::regex(R"((?:×|÷| x) ?)" MINUS R"([0-9])"),
          {"numberops3"}},
-        // x + 0, cos(x) - 0 and 0x, though a sum of numbers such as 3 + 0 may be arithmetic that means it. A page
-        // that factorises x^2 - 36 writes it as x^2 + 0x - 36 on purpose, to show that the two numbers add to 0.
+        // x + 0, cos(x) - 0 and 0x, though a sum of numbers such as 3 + 0 may be arithmetic that means it.
         {"a term of 0, as in \"+ 0\" or \"0x\"",
          std::regex(R"((?:[A-Za-z)]|\^[0-9]+) ?(?:\+|-|−) ?0(?![0-9.,])|\+ ?0[A-Za-z]|)" ALONE
-                    R"(0[A-Zabcefijknoqrt-z](?![A-Za-z]))"),
-         {},
-         std::regex(R"(^x\^2 \+ 0x - [0-9]+( = 0)?$|write it as 0x)")},
+                    R"(0[A-Zabcefijknoqrt-z](?![A-Za-z]))")},
     };
     return rules;
 }
@@ -60,8 +54,7 @@ std::vector<std::string> textSlips(std::string_view text, std::string_view key)
 {
     std::vector<std::string> slips;
     for (const TextRule& rule : textRules())
-        if (!rule.exempt.contains(std::string(key)) && std::regex_search(text.begin(), text.end(), rule.finds) &&
-            !(rule.passes && std::regex_search(text.begin(), text.end(), *rule.passes)))
+        if (!rule.exempt.contains(std::string(key)) && std::regex_search(text.begin(), text.end(), rule.finds))
             slips.push_back(fmt::format("\"{}\" writes {}", text, rule.slip));
     return slips;
 }

@@ -34,7 +34,7 @@ void circle1::setupquestion()
 
     say(text("A second circle has the equation {}.", equation(question137var2 * question137var2, "qu3text")));
     const Node tested =
-        text("Is the point ({}, {}) lie inside or outside the circle?", question137var3, question137var4)
+        text("Does the point ({}, {}) lie inside or outside the circle?", question137var3, question137var4)
             .named("qu4text");
     const char* verdict = pointIsOutside() ? "Outside" : "Inside";
     ask(tested, Choice("inorout", {text("Inside"), text("Outside")})

@@ -40,7 +40,7 @@ class congruence2 : public QuestionClip
     {
         switch (condition) {
         case SSS:
-            return fmt::format("Triangle A and B both have has side lengths of {}cm, {}cm and {}cm.", U3qu3d, U3qu3e,
+            return fmt::format("Triangles A and B both have side lengths of {}cm, {}cm and {}cm.", U3qu3d, U3qu3e,
                                U3qu3f);
         case SAS: {
             const std::string facts = fmt::format("side lengths of {}cm, {}cm and an angle of {} degrees between them",
@@ -50,7 +50,7 @@ class congruence2 : public QuestionClip
         case ASA:
             return fmt::format(
                 "Triangle A has a side length of {}cm and angles of {} and {} degrees. Triangle B has a side "
-                "length of {}cm and an angles of {} and {} degrees.",
+                "length of {}cm and angles of {} and {} degrees.",
                 U3qu3d, U3qu3g, U3qu3h, U3qu3d, U3qu3g, U3qu3h);
         default:
             const std::string U3qu3i = fixedText(std::hypot(U3qu3d, U3qu3e), 1);

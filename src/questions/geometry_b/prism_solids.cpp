@@ -47,9 +47,12 @@ Figure PrismSolids::cuboidFigure(bool lettered) const
     figure.side(box.at(3), box.at(0), lengthLabel(1, U3fqu13a))
         .side(box.at(0), box.at(1), lengthLabel(2, U3fqu13b))
         .side(box.at(1), box.at(5), lengthLabel(3, U3fqu13c));
+    // The back edge of the base shows through the side face, so B stands between that edge and the face's top.
+    const Point sideTop = projected({width, height, 0.75 * depth});
+    const double backEdge = projected({width, 0, depth}).y;
     if (lettered)
         figure.label(projected({width / 2, height / 2, 0}), letter("A"), {0.1, 0})
-            .label(projected({width, height / 4, depth / 4}), letter("B"), {0.1, 0})
+            .label({sideTop.x, (sideTop.y + backEdge) / 2}, letter("B"))
             .label(projected({width * 0.7, height, depth / 2}), letter("C"), {0.1, 0});
     return figure;
 }

@@ -27,7 +27,7 @@ Node ratio10::ratioshapes(Node between) const
         labels.back() = side;
         return MeasuredPolygon{corners, labels}.figure(300 * scale, 195 * scale);
     };
-    const Node small = shape(1 / factor(), Node(U3fqu6a).named("U3fqu6ratio1"), text("?").bold().inked(Ink::Accent));
+    const Node small = shape(1 / factor(), Node(U3fqu6a).named("U3fqu6ratio1"), maths("x").inked(Ink::Accent));
     const Node large =
         shape(1, Node(U3fqu6a * factor()).named("U3fqu6ratio3"), Node(U3fqu6c * factor()).named("U3fqu6ratio2"));
     return centred(notToScale(row({small, between, large}, between ? 24 : 70))).named("ratioshapes");
@@ -48,7 +48,7 @@ void ratio10::setupquestion()
         .hint(text("Give a whole number or a decimal."))
         .equals(factor())
         .page(306);
-    ask(text("What is the missing length of the small shape?"), digitsPointAndMinus).equals(U3fqu6c).page(307);
+    ask(text("What is the missing length, $x$, of the small shape?"), digitsPointAndMinus).equals(U3fqu6c).page(307);
 }
 
 REGISTER_QUESTION(ratio10);

@@ -53,12 +53,12 @@ void ratio11::setupquestion()
             .equals(value)
             .shows(Node(value).named(shownName));
     };
-    sayBeside(pentagons(), text("A pentagon with an area of {}cm sq, is enlarged by a scale factor of {}. What is the "
+    sayBeside(pentagons(), text("A pentagon with an area of {}cm^2 is enlarged by a scale factor of {}. What is the "
                                 "area of the enlarged shape?",
                                 U3qu9b, U3qu9)
                                .named("enlargequb"));
     askFor("Area", "U3qu8ansbox3b", 2, "U3hqu8ans4b", enlargearea).page(308);
-    sayBeside(cubes(), text("A cube with side length {}cm, is enlarged by a scale factor of {}. What is the enlarged "
+    sayBeside(cubes(), text("A cube with side length {}cm is enlarged by a scale factor of {}. What is the enlarged "
                             "volume and surface area of the cube now?",
                             U3qu8b, U3qu8)
                            .named("enlargequ"));

@@ -24,7 +24,7 @@ constexpr Combined variants[] = {
     {"Shape D is reflected in the y axis then translated 2 right and 4 up. Select the letter that represents the "
      "resulting image.",
      2},
-    {"Shape C is rotated 180 degrees around the point (0,2) then reflected in the reflected in the line x = -1. "
+    {"Shape C is rotated 180 degrees around the point (0,2) then reflected in the line x = -1. "
      "Select the letter that represents the resulting image.",
      1},
 };

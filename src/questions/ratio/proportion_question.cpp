@@ -55,7 +55,7 @@ void ProportionQuestion::setupquestion()
     ask(text("{} $A$ when $B$ = {}.", equation, U2fqu26h), text("$A$ = {}", box(digitsPointAndMinus)))
         .equals(at(kOfA(), U2fqu26h * U2fqu26h))
         .page(page + 1);
-    ask(text("Work out  the value of $B$ when $A$ = {}, where $B$ is positive.", U2fqu26jb2),
+    ask(text("Work out the value of $B$ when $A$ = {}, where $B$ is positive.", U2fqu26jb2),
         text("$B$ = {}", box(digitsPointAndMinus)))
         .equals(U2fqu26i)
         .page(page + 2);

@@ -84,7 +84,7 @@ void ratio15::setupquestion()
     names = {"question", "U2qu13ansbox", "U2hqu13ans"};
     sayBeside(Node(curveGraph(false)).named("graph"),
               text("The graph shows a curve, and in red its tangent at the point marked."));
-    ask(text("Calculate the instanteous rate of change when x = {}.", U2qu13b), box(digitsPointAndMinus, 5))
+    ask(text("Calculate the instantaneous rate of change when x = {}.", U2qu13b), box(digitsPointAndMinus, 5))
         .equalsInBand(picture().gradient() - 0.5, picture().gradient() + 0.5, Ends::Open, picture().gradient())
         .page(316);
 }

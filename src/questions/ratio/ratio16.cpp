@@ -43,7 +43,7 @@ void ratio16::setupquestion()
         .keepsOptionHidden()
         .showsWords()
         .page(317);
-    say(column({text("To junction 8: {}mins in {}km.", U2qu13d, U2qu13e), text("5 miles = 8 km"),
+    say(column({text("To junction 8: {} minutes in {}km.", U2qu13d, U2qu13e), text("5 miles = 8 km"),
                 text("The speed limit is {} mph.", speedLimit)},
                4));
     ask(text("Is the average speed to junction 8 lawful or unlawful?"),

@@ -6,7 +6,7 @@ std::vector<UnitConversion> ratio17::conversions() const
 {
     return {
         {Exact(U2qu13a, 10), "hours", "minutes", true, 60, "Multiply it by 60", "There are 60 minutes in an hour.",
-         "mins"},
+         "minutes"},
         {U2qu13b * 60, "minutes", "hours", false, 60, "Divide it by 60", "Every 60 minutes make an hour.", "hours"},
         {Exact(U2qu13c, 10), "litres", "millilitres", true, 1000, "Multiply it by 1000",
          "There are 1000 millilitres in a litre.", "millilitres"},

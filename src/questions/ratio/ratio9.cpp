@@ -25,19 +25,19 @@ void ratio9::setupquestion()
     } while (per20 * per24 == per23 * per21 || per20b * per24b == per23b * per21b);
 
     names = {"prtext", "pringselection", "perans"};
-    const auto betterBuy = [this](const PaintOffer& first, const PaintOffer& second, const char* between,
-                                  std::vector<std::string> colours, const std::string& suffix, int page) {
+    const auto betterBuy = [this](const PaintOffer& first, const PaintOffer& second, std::vector<std::string> colours,
+                                  const std::string& suffix, int page) {
         const int better = first.rate() > second.rate() ? 1 : 2;
-        ask(text("It costs £{} {} {} litres of {} paint and £{} for {} litres of {} paint. Which is better value?",
-                 first.price, between, first.quantity(), colours[0], second.price, second.quantity(), colours[1]),
+        ask(text("It costs £{} for {} litres of {} paint and £{} for {} litres of {} paint. Which is better value?",
+                 first.price, first.quantity(), colours[0], second.price, second.quantity(), colours[1]),
             Choice("pringselection" + suffix, {text(colours[2]), text(colours[3])}).optionsNamed("pring", 1, suffix))
             .isOption(better)
             .keepsOptionHidden()
             .showsWords(text(colours[1 + better]))
             .page(page);
     };
-    betterBuy(red(), yellow(), "for", {"red", "yellow", "Red", "Yellow"}, "", 304);
-    betterBuy(green(), blue(), "to shade", {"green", "blue", "Green", "Blue"}, "b", 305);
+    betterBuy(red(), yellow(), {"red", "yellow", "Red", "Yellow"}, "", 304);
+    betterBuy(green(), blue(), {"green", "blue", "Green", "Blue"}, "b", 305);
 }
 
 REGISTER_QUESTION(ratio9);

@@ -6,7 +6,7 @@ void ConversionQuestion::askConversions(const std::vector<UnitConversion>& conve
 {
     int page = firstPage;
     for (const UnitConversion& each : conversions)
-        ask(text("Convert {} {} into {}.", each.amount.decimal(), each.from, each.to),
+        ask(text("Convert {} {} into {}.", each.shown(each.amount), each.from, each.to),
             text("{} {}", box(digitsPointAndMinus, 8), each.to))
             .equalsExactly(each.answer())
             .page(page++);

@@ -14,6 +14,13 @@ struct UnitConversion {
     const char* step;   // "Multiply it by 1000"
     const char* reason; // why that factor
     const char* answerUnit;
+    // Numbers of four digits or more are written in threes, 4,500,000, as the step writes its factor.
+    bool inThrees = false;
+
+    std::string shown(const Exact& number) const
+    {
+        return inThrees ? mp::inThrees(number.decimal()) : number.decimal();
+    }
 
     Exact answer() const { return multiplies ? amount * factor : amount / factor; }
 };

@@ -37,7 +37,7 @@ void histogram1::setupquestion()
     std::array<Node, 4> cells;
     for (Node& cell : cells)
         cell = boxes.emplace_back(box(digitsAndPoint, 4));
-    say(column({text("The following grouped frequency table shows the percentages scored by {} students in a English "
+    say(column({text("The following grouped frequency table shows the percentages scored by {} students in an English "
                      "test. A histogram is to be drawn from this data:",
                      total)
                     .named("histoqutext"),

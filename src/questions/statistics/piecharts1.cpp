@@ -7,9 +7,9 @@ namespace mp {
 Node piecharts1::meatTable(Node cowAngle, Node lambFrequency, Node lambAngle, Node duckFrequency) const
 {
     return table({{text("Meat").bold(), text("Frequency").bold(), text("Angle (°)").bold()},
-                  {text("Cows"), Node(pc1).named("piedata1"), std::move(cowAngle)},
+                  {text("Beef"), Node(pc1).named("piedata1"), std::move(cowAngle)},
                   {text("Lamb"), std::move(lambFrequency), std::move(lambAngle)},
-                  {text("Ducks"), std::move(duckFrequency), Node(angle(pc3)).named("piedata4")}},
+                  {text("Duck"), std::move(duckFrequency), Node(angle(pc3)).named("piedata4")}},
                  {.headerRows = 1, .minColumnWidth = 90});
 }
 
@@ -40,8 +40,8 @@ void piecharts1::setupquestion()
                12));
     sayInColumns(2);
     ask(text("The angle for lamb"), Node{}).boxIn(lambAngle).equals(angle(pc2)).page(472);
-    ask(text("The frequency of ducks"), Node{}).boxIn(duckFrequency).equals(pc3).page(472);
-    ask(text("The angle for cows"), Node{}).boxIn(cowAngle).equals(angle(pc1)).page(472);
+    ask(text("The frequency of duck"), Node{}).boxIn(duckFrequency).equals(pc3).page(472);
+    ask(text("The angle for beef"), Node{}).boxIn(cowAngle).equals(angle(pc1)).page(472);
     ask(text("The frequency of lamb"), Node{}).boxIn(lambFrequency).equals(pc2).page(472);
 }
 

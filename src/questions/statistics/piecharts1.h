@@ -10,9 +10,9 @@ class piecharts1 : public QuestionClip
 public:
     static constexpr Range lowhighpc{5, 56};
 
-    int pc1 = 0; // cows
+    int pc1 = 0; // beef
     int pc2 = 0; // lamb
-    int pc3 = 0; // ducks
+    int pc3 = 0; // duck
 
     int total() const { return pc1 + pc2 + pc3; }
     // A whole number of degrees, since the total divides 360.

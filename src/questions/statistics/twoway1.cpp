@@ -91,17 +91,20 @@ void twoway1::setupquestion()
         box("twtinput7", digits, 3))
         .equals(difference)
         .shows(Node(difference).named("twoans7"))
-        // A cross shows the true difference, with the note only when the student's own row totals were marked on.
+        // A cross shows the true difference, with the note only when the student's own row totals, other than the
+        // true ones, were marked on: beside the true totals it would add nothing.
         .followsThrough(
             {cells[1].input, cells[3].input},
-            [difference](Part& part, const Entry& typed) {
+            [this, difference](Part& part, const Entry& typed) {
                 const auto totals = wholeNumbers(typed);
-                if (totals)
-                    part.equals(std::abs(totals->first - totals->second))
-                        .shows(
+                if (totals) {
+                    part.equals(std::abs(totals->first - totals->second));
+                    if (*totals != std::pair{twtno1 + twtno2, twtno4 + twtno5})
+                        part.shows(
                             column({Node(difference),
                                     text("Marked on your own row totals too.").sized(14).named("followthroughanswer1")},
                                    2));
+                }
                 return totals.has_value();
             })
         .page(441);
@@ -111,7 +114,7 @@ void twoway1::setupquestion()
     const auto ratio = [](int a, int total) {
         return text("{} : {}", Node(a).named("twoans8"), Node(total).named("twoans9"));
     };
-    // The note only when the student's own table gave the ratio it was marked on.
+    // The note only when the student's own table, other than the true one, gave the ratio it was marked on.
     const auto ratioShown = [ratio](int a, int total) {
         return column({ratio(a, total), text("Marked on your own table too.").sized(14).named("followthroughanswer2")},
                       2);
@@ -122,11 +125,13 @@ void twoway1::setupquestion()
         .equalsRatio({twtno1, twtno1 + twtno4})
         .shows(ratio(twtno1, twtno1 + twtno4))
         .followsThrough({cells[0].input, cells[4].input},
-                        [ratioShown](Part& part, const Entry& typed) {
+                        [this, ratio, ratioShown](Part& part, const Entry& typed) {
                             const auto own = wholeNumbers(typed);
                             if (!own || (own->first == 0 && own->second == 0))
                                 return false;
-                            part.equalsRatio({own->first, own->second}).shows(ratioShown(own->first, own->second));
+                            const bool isTrue = *own == std::pair{twtno1, twtno1 + twtno4};
+                            part.equalsRatio({own->first, own->second})
+                                .shows(isTrue ? ratio(own->first, own->second) : ratioShown(own->first, own->second));
                             return true;
                         })
         .page(442);

@@ -22,7 +22,7 @@ Page finishArea(Page page, double radius)
 {
     const double area = pi * radius * radius;
     return page.step("Put the radius into the formula.", maths("Area = {}", working(1, "π x {} x {}", radius, radius)))
-        .step(usePi, maths("Area = {}…", working(2, "{}", fixedText(area, 8))))
+        .step(usePi, maths("Area = {}", working(2, "{}", cutText(area, 8))))
         .answer(inSquareCentimetres(working(3, "{}", fixedText(area, 2))), twoPlacesLabel);
 }
 
@@ -51,13 +51,13 @@ Page radiusFromArea(const CircleQuestion& q)
         .step("Undo the formula: divide by π, then take the square root.",
               maths("r = {}", root(maths("{} ÷ π", given)).named("working1")))
         .step("The area was rounded, so the result is not quite a whole number.",
-              maths("r = {}…", working(2, "{}", fixedText(std::sqrt(area / pi), 8))))
+              maths("r = {}", working(2, "{}", cutText(std::sqrt(area / pi), 8))))
         .answer(inCentimetres(working(3, "{}", q.U3fqu11i)), nearestCentimetreLabel);
 }
 
 Page finishCircumference(Page page, int diameter)
 {
-    return page.step(usePi, working(2, "Circumference = {}", pi * diameter))
+    return page.step(usePi, working(2, "Circumference = {}", cutText(pi * diameter, 8)))
         .answer(inCentimetres(working(3, "Circumference = {}", fixedText(pi * diameter, 2))), twoPlacesLabel);
 }
 
@@ -81,12 +81,12 @@ Page radiusFromCircumference(const CircleQuestion& q)
 {
     const double circumference = roundHalfUp(pi * 2 * q.U3fqu11i, 2);
     const double diameter = circumference / pi;
-    return circumferencePage("The radius from the circumference", circleWithRadius("?"))
+    return circumferencePage("The radius from the circumference", circleWithRadius(maths("r")))
         .step("Undo the formula: divide the circumference by π.",
               working(1, "Diameter = {} ÷ π", fixedText(circumference, 2)))
         .step("The circumference was rounded, so the result is not quite a whole number.",
-              working(2, "Diameter = {}", diameter))
-        .step("The radius is half of the diameter.", working(3, "Radius = {}", diameter / 2))
+              working(2, "Diameter = {}", cutText(diameter, 8)))
+        .step("The radius is half of the diameter.", working(3, "Radius = {}", cutText(diameter / 2, 8)))
         .answer(inCentimetres(working(4, "Radius = {}", fixedText(diameter / 2, 0))), nearestCentimetreLabel);
 }
 

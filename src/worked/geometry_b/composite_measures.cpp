@@ -52,8 +52,10 @@ Page areaOfSquareAndSemicircle(const CompositeQuestion& q)
         .step("Find the area of the square.",
               maths("{} = {}", working(1, "{} x {}", side, side), working(2, "{}", side * side)))
         .step("The semicircle's radius is half of the square's side. Find the area of a whole circle, and halve it.",
-              maths("{}\n= {}", working(3, "π x ({} ÷ 2) x ({} ÷ 2) ÷ 2", side, side), working(4, "{}", half)))
-        .step("Add the two areas.", maths("{} + {} = {}", side * side, half, working(5, "{}", area)))
+              maths("{}\n= {}", working(3, "π x ({} ÷ 2) x ({} ÷ 2) ÷ 2", side, side),
+                    working(4, "{}", cutText(half, 8))))
+        .step("Add the two areas.",
+              maths("{} + {} = {}", side * side, cutText(half, 8), working(5, "{}", cutText(area, 8))))
         .answer(inSquareCentimetres(working(6, "{}", fixedText(area, 2))), twoPlacesLabel);
 }
 
@@ -85,8 +87,8 @@ Page perimeterOfSquareAndSemicircle(const CompositeQuestion& q)
         .step("Only three sides of the square are on the outside. The dashed one does not count.",
               working(1, "{} x 3 = {}", side, 3 * side))
         .step(text("The arc is half of the circumference of a circle of diameter {}cm.", side),
-              column({working(2, "Arc length = (π x {}) ÷ 2", side), working(3, "Arc length = {}", arc)}))
-        .step("Add the arc to the three sides.", working(4, "Perimeter = {}", 3 * side + arc))
+              column({working(2, "Arc length = (π x {}) ÷ 2", side), working(3, "Arc length = {}", cutText(arc, 8))}))
+        .step("Add the arc to the three sides.", working(4, "Perimeter = {}", cutText(3 * side + arc, 8)))
         .answer(inCentimetres(working(5, "Perimeter = {}", fixedText(3 * side + arc, 2))), twoPlacesLabel);
 }
 

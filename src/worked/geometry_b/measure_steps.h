@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/rounding.h"
 #include "worked/page.h"
 
 namespace mp {
@@ -13,6 +14,14 @@ inline Page pageWithRule(std::string heading, Node figure, const Node& rule)
 {
     const Node boxed = highlighted(rule.sized(19).inked(Ink::Accent));
     return page(std::move(heading)).show(row({std::move(figure), boxed}, 40));
+}
+
+// A measure worked with the π key, as the calculator shows it and then to 2 decimal places: "50.265… ≈ 50.27". One
+// that ends within 2 places needs no rounding: "57".
+inline std::string toTwoPlaces(double value)
+{
+    return sameValue(roundHalfUp(value, 2), value) ? numberText(value)
+                                                   : cutText(value, 3) + " ≈ " + fixedText(value, 2);
 }
 
 inline Node inCentimetres(const Node& length)

@@ -29,8 +29,8 @@ Page missingLength(const ratio10& q)
         .step("Find the scale factor from the two bases, which match.",
               maths("{} ÷ {} = {}", q.U3fqu6a * q.factor(), q.U3fqu6a, q.factor()))
         .step("To go from the large shape back to the small one, divide the matching side by the scale factor.",
-              maths("? = {}", working(3, "{} ÷ {}", q.U3fqu6c * q.factor(), q.factor())))
-        .answer(maths("? = {}", working(4, "{}", q.U3fqu6c)));
+              maths("x = {}", working(3, "{} ÷ {}", q.U3fqu6c * q.factor(), q.factor())))
+        .answer(maths("x = {}", working(4, "{}", q.U3fqu6c)));
 }
 
 Node areaRule()

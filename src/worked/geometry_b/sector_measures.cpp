@@ -15,7 +15,7 @@ Page sectorArea(const char* heading, const Figure& shape, const Page::Line& whol
     return pageWithRule(heading, largeFigure(shape), maths("Area = π × r^2 ÷ 360 × angle"))
         .step(whole.why, whole.working)
         .step(share.why, share.working)
-        .step("Use the π key of a calculator.", maths("Area = {}", working(3, "{}", area)))
+        .step("Use the π key of a calculator.", maths("Area = {}", working(3, "{}", cutText(area, 8))))
         .answer(inSquareCentimetres(working(4, "{}", fixedText(area, 2))), twoPlacesLabel);
 }
 
@@ -59,12 +59,13 @@ Page arcPage(const char* heading, const Figure& shape, int length, bool isRadius
         .step(isRadius ? "Start with the whole circle. Its diameter is twice the radius."
                        : "Start with the whole circle. The straight side is its diameter.",
               working(1, isRadius ? "Circumference = π x (2 x {})" : "Circumference = π x {}", length))
-        .step("Use the π key of a calculator.", working(2, "Circumference = {}", pi * length * (isRadius ? 2 : 1)));
+        .step("Use the π key of a calculator.",
+              working(2, "Circumference = {}", cutText(pi * length * (isRadius ? 2 : 1), 8)));
 }
 
 Page finishArc(Page page, const char* why, int shares, double arc)
 {
-    return page.step(why, working(3, "Arc length = Circumference ÷ {} = {}", shares, arc))
+    return page.step(why, working(3, "Arc length = Circumference ÷ {} = {}", shares, cutText(arc, 8)))
         .answer(inCentimetres(working(4, "Arc length = {}", fixedText(arc, 2))), twoPlacesLabel);
 }
 
@@ -87,11 +88,12 @@ Page perimeterOfSector(const SectorQuestion& q)
     const double arc = pi * 2 * q.U3fqu11k / 360 * q.angle();
     const double perimeter = arc + 2 * q.U3fqu11k;
     return arcPage("The perimeter of a sector", q.sector(), q.U3fqu11k, true)
-        .step(text("In this question we need divide the circumference into 360 degrees and take {} of them.", q.angle())
+        .step(text("In this question we need to divide the circumference into 360 degrees and take {} of them.",
+                   q.angle())
                   .named("working5"),
-              working(3, "Arc length = Circumference ÷ 360 x {} = {}", q.angle(), arc))
+              working(3, "Arc length = Circumference ÷ 360 x {} = {}", q.angle(), cutText(arc, 8)))
         .step(text("The perimeter goes all the way round, so add the two straight sides of {}cm.", q.U3fqu11k),
-              maths("{}…", working(4, "Perimeter = Arc length + 2 x Radius = {}", fixedText(perimeter, 8))))
+              working(4, "Perimeter = Arc length + 2 x Radius = {}", cutText(perimeter, 8)))
         .answer(inCentimetres(working(6, "Perimeter = {}", fixedText(perimeter, 2))), twoPlacesLabel);
 }
 

@@ -1,3 +1,4 @@
+#include "maths/terms.h"
 #include "questions/geometry_b/prism_solids.h"
 #include "questions/geometry_b/round_solids.h"
 #include "questions/geometry_b/volume3.h"
@@ -68,7 +69,7 @@ Page cylinderSurface(const PrismSolids& q)
         .step(text("The curved face, B, unrolls into a rectangle: the circumference, π x {}, by the height, {}cm.",
                    q.U3fqu13h, q.U3fqu13i),
               working(2, "Area of curved face B = (π x {}) x {} = {}π", q.U3fqu13h, q.U3fqu13i, curved))
-        .step(piKey, working(4, "{}π + {}π = {}π = {} to 2dp", ends, curved, ends + curved, fixedText(area, 2)))
+        .step(piKey, working(4, "{}π + {}π = {}π = {}cm^2", ends, curved, ends + curved, toTwoPlaces(area)))
         .answer(inSquareCentimetres(fixedText(area, 2)), twoPlacesLabel);
 }
 
@@ -85,7 +86,7 @@ Page coneSurface(const RoundSolids& q)
                 q.U3qu6c, q.U3qu6d, radius),
             working(1, "π x {} x ({} + {})", radius, radius, q.U3qu6c))
         .step("Add inside the bracket first.", working(2, "π x {} x {}", radius, radius + q.U3qu6c))
-        .step(piKey, working(3, "π x {} = {} to 2dp", radius * (radius + q.U3qu6c), fixedText(area, 2)))
+        .step(piKey, working(3, "π x {} = {}cm^2", radius * (radius + q.U3qu6c), toTwoPlaces(area)))
         .answer(inSquareCentimetres(fixedText(area, 2)), twoPlacesLabel);
 }
 
@@ -96,7 +97,7 @@ Page sphereSurface(const RoundSolids& q)
     return pageWithRule("The surface area of a sphere", onPage(q.sphereFigure()), maths("Surface area = 4π$r^2$"))
         .step(text("Put the radius, {}cm, into the formula.", radius), working(1, "4 x π x {} x {}", radius, radius))
         .step("Multiply the numbers first, and keep π as it is.", working(2, "π x {}", 4 * radius * radius))
-        .step(piKey, working(3, "{} to 2dp", fixedText(area, 2)))
+        .step(piKey, working(3, "{} = {}cm^2", term(4 * radius * radius, "π"), toTwoPlaces(area)))
         .answer(inSquareCentimetres(fixedText(area, 2)), twoPlacesLabel);
 }
 
@@ -139,8 +140,8 @@ Page cylinderVolume(const PrismSolids& q)
                    q.U3fqu13h, radius, q.U3fqu13i),
               working(1, "Volume = (π x {} x {}) x {}", radius, radius, q.U3fqu13i))
         .step("Multiply the numbers of the circle, and keep π as it is.",
-              working(2, "Volume = {}π x {}", radius * radius, q.U3fqu13i))
-        .step(piKey, working(3, "Volume = {}", fixedText(volume, 2)))
+              working(2, "Volume = {} x {}", term(radius * radius, "π"), q.U3fqu13i))
+        .step(piKey, working(3, "Volume = {}cm^3", toTwoPlaces(volume)))
         .answer(inCubicCentimetres(fixedText(volume, 2)), twoPlacesLabel);
 }
 
@@ -156,7 +157,7 @@ Page coneVolume(const RoundSolids& q)
               working(1, "Volume = 1/3 x (π x {} x {}) x {}", radius, radius, q.U3qu6e))
         .step("Multiply the numbers of the base, and keep π as it is.",
               working(2, "Volume = 1/3 x {}π x {}", radius * radius, q.U3qu6e))
-        .step(piKey, working(3, "Volume = {}", fixedText(volume, 2)))
+        .step(piKey, working(3, "Volume = {}cm^3", toTwoPlaces(volume)))
         .answer(inCubicCentimetres(fixedText(volume, 2)), twoPlacesLabel);
 }
 
@@ -168,7 +169,7 @@ Page sphereVolume(const RoundSolids& q)
         .step(text("Put the radius, {}cm, into the formula: $r$ cubed is $r$ × $r$ × $r$.", radius),
               working(1, "Volume = 4/3 x π x {} x {} x {}", radius, radius, radius))
         .step("Multiply the radii, and keep π as it is.", working(2, "Volume = 4/3 x {}π", radius * radius * radius))
-        .step(piKey, working(3, "Volume = {}", fixedText(volume, 2)))
+        .step(piKey, working(3, "Volume = {}cm^3", toTwoPlaces(volume)))
         .answer(inCubicCentimetres(fixedText(volume, 2)), twoPlacesLabel);
 }
 
@@ -181,7 +182,7 @@ Page pyramidVolume(const RoundSolids& q)
                    q.U3qu6g, q.U3qu6h),
               working(1, "Volume = 1/3 x {} x {}", q.U3qu6g, q.U3qu6h))
         .step("Multiply the base area by the height.", working(2, "Volume = 1/3 x {}", q.U3qu6g * q.U3qu6h))
-        .step("Divide by 3, and round to 2 decimal places.", working(3, "Volume = {}", fixedText(volume, 2)))
+        .step("Divide by 3, and round to 2 decimal places.", working(3, "Volume = {}cm^3", toTwoPlaces(volume)))
         .answer(inCubicCentimetres(fixedText(volume, 2)), twoPlacesLabel);
 }
 
@@ -198,7 +199,8 @@ Page frustumVolume(const volume3& q)
               working(2, "Volume of frustum = (1/3 x π x {} x {} x {}) - (1/3 x π x {} x {} x {})", d, d, c, b, b, a))
         .step("Multiply the numbers of each cone, and keep π as it is.",
               working(3, "Volume of frustum = ({}π ÷ 3) - ({}π ÷ 3)", d * d * c, b * b * a))
-        .step(piKey, working(4, "Volume of frustum = {}π ÷ 3 = {} to 2dp", d * d * c - b * b * a, q.frustv))
+        .step(piKey, working(4, "Volume of frustum = {}π ÷ 3 = {}cm^3", d * d * c - b * b * a,
+                             toTwoPlaces(pi / 3 * (d * d * c - b * b * a))))
         .answer(inCubicCentimetres(q.frustv), twoPlacesLabel);
 }
 

@@ -101,7 +101,12 @@ Page fromTheTable(const probability8& q, bool amongTennis)
     else
         steps.step("Any of the students can be chosen, so all of them make the denominator. The boys, the total of "
                    "their row, are the numerator.");
-    return steps.answer(maths("P = {}", frac(working(1, "{}", top), working(2, "{}", bottom))));
+    // The probability is named for what is chosen, and simplified where it can be; any fraction of it is right.
+    const Fraction simplest = Fraction{top, bottom}.lowestTerms();
+    const Node found = frac(working(1, "{}", top), working(2, "{}", bottom));
+    const char* named = amongTennis ? "P(tennis player is a girl)" : "P(boy)";
+    return steps.answer(simplest.denominator == bottom ? text("{} = {}", named, found)
+                                                       : text("{} = {} = {}", named, found, frac(simplest)));
 }
 
 Page boy(const probability8& q)

@@ -38,8 +38,9 @@ Page oneOfEach(const probability6& q)
         .show(centred(probability6::tree({working(1, "{}", coin.head), working(2, "{}", coin.tail), coin.head,
                                           working(3, "{}", coin.tail), working(4, "{}", coin.head), coin.tail},
                                          {Node{}, headThenTail, tailThenHead, Node{}})))
-        .step("The tails of the tree are 1 minus P(head). One head and one tail happens in two ways: a head then a "
-              "tail, or a tail then a head. Multiply the probabilities along each of those paths.")
+        .step("A toss gives a head or a tail, so on each pair of branches P(tail) is 1 minus P(head). One head and "
+              "one tail happens in two ways: a head then a tail, or a tail then a head. Multiply the probabilities "
+              "along each of those paths.")
         .step("Either way will do, so add the two paths.",
               working(9, "{} + {} = {}", leadingNumber(path), leadingNumber(path), sum))
         .answer(maths("{}", fixedText(sum, 2)), "P(one head and one tail)");

@@ -65,19 +65,26 @@ Page countOverNine(const probability5& q, std::vector<VennRegion> regions, const
         .answer(frac(count, 9), text("P({})", event).flat());
 }
 
+// How many numbers of the list are of a kind, in the singular for one of them.
+Node howMany(int count, const char* one, const char* many)
+{
+    return (count == 1 ? text("There is 1 {} in this list.", one) : text("There are {} {} in this list.", count, many))
+        .named("working2");
+}
+
 Page multipleOf3(const probability5& q)
 {
     const int count = q.answermultiplesof3;
     return countOverNine(q, {VennRegion::Both, VennRegion::RightOnly}, "a multiple of 3",
-                         text("There are {} multiples of 3 in this list.", count).named("working2"), count);
+                         howMany(count, "multiple of 3", "multiples of 3"), count);
 }
 
 Page notMultipleOf3(const probability5& q)
 {
     const int count = 9 - q.answermultiplesof3;
-    return countOverNine(
-        q, {VennRegion::LeftOnly, VennRegion::Neither}, "not a multiple of 3",
-        text("There are {} numbers that are not multiples of 3 in this list.", count).named("working2"), count);
+    return countOverNine(q, {VennRegion::LeftOnly, VennRegion::Neither}, "not a multiple of 3",
+                         howMany(count, "number that is not a multiple of 3", "numbers that are not multiples of 3"),
+                         count);
 }
 
 Page evenOrMultipleOf3(const probability5& q)
@@ -85,8 +92,8 @@ Page evenOrMultipleOf3(const probability5& q)
     const int count = q.answermultiplesof3 + q.answermultiplesof2 - q.combocount;
     return countOverNine(
         q, {VennRegion::LeftOnly, VennRegion::Both, VennRegion::RightOnly}, "even or a multiple of 3, or both",
-        column({text("There are {} numbers that are either even or multiples of 3 or both in this list.", count)
-                    .named("working2"),
+        column({howMany(count, "number that is either even or a multiple of 3 or both",
+                        "numbers that are either even or multiples of 3 or both"),
                 text("The numbers in the overlap are counted with the even numbers and again with the multiples of "
                      "3, so take them away once.")},
                4),
@@ -98,7 +105,7 @@ Page evenAndMultipleOf3(const probability5& q)
     const int count = q.combocount;
     return countOverNine(
         q, {VennRegion::Both}, "even and a multiple of 3",
-        text("There are {} numbers that are even and multiples of 3 in this list.", count).named("working2"), count);
+        howMany(count, "number that is even and a multiple of 3", "numbers that are even and multiples of 3"), count);
 }
 
 } // namespace

@@ -41,12 +41,12 @@ Page averageSpeed(const ratio16& q, const char* heading)
     return page(heading)
         .show(text("5 miles = 8 km, and the speed limit is {} mph.", ratio16::speedLimit))
         .step("Start from the drive as the question gives it.",
-              text("{}mins in {}km", q.U2qu13d, q.U2qu13e).named("working1"))
+              text("{} minutes in {}km", q.U2qu13d, q.U2qu13e).named("working1"))
         .step("5 miles = 8 km, so divide the kilometres by 8 and multiply by 5 to change them into miles.",
               column({maths("{} ÷ 8 × 5 = {}", q.U2qu13e, miles),
-                      text("{}mins in {} miles", q.U2qu13d, miles).named("working2")}))
+                      text("{} minutes in {} miles", q.U2qu13d, miles).named("working2")}))
         .step("There are 60 minutes in an hour, so the minutes are that fraction of an hour.",
-              text("{} hrs in {} miles", frac(maths("{}", q.U2qu13d), maths("60")), miles).named("working3"))
+              text("{} hours in {} miles", frac(maths("{}", q.U2qu13d), maths("60")), miles).named("working3"))
         .step("Speed is distance ÷ time, worked here to 2 decimal places.",
               column({maths("{} ÷ {} {} {}", miles, frac(maths("{}", q.U2qu13d), maths("60")),
                             q.speed().signBeforeFixed(2), q.speed().fixed(2)),

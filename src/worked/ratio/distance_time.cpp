@@ -27,9 +27,9 @@ Page atThreeHours(const ratio14& q)
         .show(centred(Node(q.dtg()).named("dtg")))
         .step("The gradient of a distance-time graph is the speed: a flat line covers no distance, and a steeper "
               "line covers more distance each hour.",
-              text(stops ? "At 3hrs, the gradient of the line changes to 0. This implies that they are no longer "
+              text(stops ? "At 3 hours, the gradient of the line changes to 0. This implies that they are no longer "
                            "travelling as time passes and have therefore stopped."
-                         : "At 3hrs, the gradient of the line gets steeper. This implies that they are travelling "
+                         : "At 3 hours, the gradient of the line gets steeper. This implies that they are travelling "
                            "faster as time passes and have therefore accelerated.")
                   .named("working1"))
         .answer(text(stops ? "They stop" : "They go faster"));

@@ -51,15 +51,15 @@ Page sharing(int sand, int cement, int water, int mass)
     const std::vector<Node> shares = ratioTerms({sand * part, cement * part, water * part});
     return page("Sharing in a ratio")
         .step("Write down what is shared, and the ratio.",
-              text("Share {} into the ratio {} : {} : {}", mass, sand, cement, water).named("working1"))
+              text("Share {}kg in the ratio {} : {} : {}", mass, sand, cement, water).named("working1"))
         .step("Add the terms to find how many equal parts the whole is cut into.",
               maths("{} + {} + {} = {}", sand, cement, water, parts).named("working2"))
         .step(text("Divide the {}kg by the number of parts to find the size of one part.", mass),
-              maths("{} ÷ {} = {}", mass, parts, part).named("working3"))
-        .step(text("Multiply each term in the ratio by {}", part).named("working6"),
+              text("{}kg ÷ {} = {}kg", mass, parts, part).named("working3"))
+        .step(text("Multiply each term in the ratio by {}kg", part).named("working6"),
               scaledRatio(ratioTerms({sand, cement, water}), arrows, {shares[0], shares[1], shares[2]}, mixLabels))
         .step(text("Check that the shares add up to the {}kg.", mass),
-              maths("{} + {} + {} = {}", sand * part, cement * part, water * part, mass).named("working4"))
+              text("{}kg + {}kg + {}kg = {}kg", sand * part, cement * part, water * part, mass).named("working4"))
         .answer(text("sand {}kg, cement {}kg, water {}kg", sand * part, cement * part, water * part).named("working5"));
 }
 
@@ -86,8 +86,9 @@ Page unitPrice(Page page, const PaintOffer& offer, const char* colour, int first
         text("The {} paint costs £{} for {} litres. Divide both terms by the litres to find the price of 1 "
              "litre.",
              colour, offer.price, litres),
-        column({working(first, "£{} : {}", offer.price, litres), working(first + 1, "Divide both terms by {}", litres),
-                working(first + 2, "{} : 1", moneyText(perLitre(offer)))}));
+        column({text("£{} : {} litres", offer.price, litres).named("working" + std::to_string(first)),
+                working(first + 1, "Divide both terms by {}", litres),
+                text("{} : 1 litre", moneyText(perLitre(offer))).named("working" + std::to_string(first + 2))}));
 }
 
 // The paint's name as its option shows it.

@@ -31,18 +31,25 @@ Page twoTerms(const std::vector<int>& terms, int factor)
         .answer(ratioText(simplest).named("working4"));
 }
 
+// Where the factor is 1, dividing by it would change nothing, so the page says the ratio is already simplest.
+Node alreadySimplest()
+{
+    return text("The ratio is already in its simplest form.").named("working2");
+}
+
 Page threeTerms(const std::vector<int>& terms, int factor)
 {
-    const std::vector<int> simplest = dividedBy(terms, factor);
-    const std::string why =
-        factor == 1 ? "The first two terms have no common factor but 1, so no number but 1 divides all three terms."
-                    : "Find the highest common factor of all three terms: the largest number that divides each of "
-                      "them.";
-    return page("Simplifying a ratio")
-        .step("Write the ratio down.", ratioText(terms).named("working1"))
-        .step(why, maths("Divide all terms by {}", factor).named("working2"))
-        .step("Divide every term by it, so the ratio keeps its proportions.", dividedRatio(terms, factor))
-        .answer(ratioText(simplest).named("working3"));
+    Page worked = page("Simplifying a ratio");
+    worked.step("Write the ratio down.", ratioText(terms).named("working1"));
+    if (factor == 1)
+        worked.step("The first two terms have no common factor but 1, so no number but 1 divides all three terms.",
+                    alreadySimplest());
+    else
+        worked
+            .step("Find the highest common factor of all three terms: the largest number that divides each of them.",
+                  maths("Divide all terms by {}", factor).named("working2"))
+            .step("Divide every term by it, so the ratio keeps its proportions.", dividedRatio(terms, factor));
+    return worked.answer(ratioText(dividedBy(terms, factor)).named("working3"));
 }
 
 Page unitForm(const std::vector<int>& terms, std::vector<Node> labels)
@@ -105,18 +112,20 @@ Page squares(const ratio8& q)
     // A count of 0 is divided by anything, so the factor is that of the other counts.
     const int factor = commonFactor(counts);
     const std::vector<Node> labels{text("circles"), text("crosses"), text("triangles")};
-    return page("Writing a ratio of counts")
-        .show(q.squares())
+    Page worked = page("Writing a ratio of counts");
+    worked.show(q.squares())
         .step("Count each kind of square, in the order the question asks: circles, crosses, then triangles.",
-              ratioRow(ratioTerms(counts), labels).named("working1"))
-        .step(factor == 1 ? text("No number but 1 divides all the counts.")
-                          : text("{} is the highest common factor of the counts.", factor),
+              ratioRow(ratioTerms(counts), labels).named("working1"));
+    if (factor == 1)
+        return worked.step("No number but 1 divides all the counts.", alreadySimplest())
+            .answer(ratioText(counts).named("working3"));
+    return worked
+        .step(text("{} is the highest common factor of the counts.", factor),
               maths("Divide all terms by {}", factor).named("working2"))
         .step("Divide every count by it. Any ratio with these proportions is right too.",
               dividedRatio(counts, factor, labels))
-        .answer(factor == 1 ? ratioText(counts).named("working3")
-                            : text("{}, or {} in its simplest form", ratioText(counts),
-                                   ratioText(dividedBy(counts, factor)).named("working3")));
+        .answer(text("{}, or {} in its simplest form", ratioText(counts),
+                     ratioText(dividedBy(counts, factor)).named("working3")));
 }
 
 } // namespace

@@ -7,14 +7,14 @@ namespace {
 
 Page converted(const UnitConversion& conversion)
 {
-    const std::string amount = conversion.amount.decimal();
-    const std::string answer = conversion.answer().decimal();
+    const std::string amount = conversion.shown(conversion.amount);
+    const std::string answer = conversion.shown(conversion.answer());
     return page("Converting units")
         .step("Write down what is to be converted.",
               text("Convert {} {} into {}.", amount, conversion.from, conversion.to).named("working1"))
         .step(conversion.reason, text("{}", conversion.step).named("working2"))
-        .step("Work it out.",
-              maths("{} {} {} = {}", amount, conversion.multiplies ? "×" : "÷", conversion.factor.decimal(), answer))
+        .step("Work it out.", maths("{} {} {} = {}", amount, conversion.multiplies ? "×" : "÷",
+                                    conversion.shown(conversion.factor), answer))
         .answer(text("{} {}", answer, conversion.answerUnit).named("working3"));
 }
 

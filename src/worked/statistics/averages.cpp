@@ -23,7 +23,7 @@ Page meanOfList(const mmmr1& q)
     return listPage(q, "The mean of a list")
         .step("The mean shares the total equally: add all eight numbers, then divide by how many there are.",
               working(2, "({}) ÷ 8", sum))
-        .step("Add them up first.", working(3, "({}) ÷ 8", q.sum()))
+        .step("Add them up first.", working(3, "{} ÷ 8", q.sum()))
         .step("Then divide. The question wants the exact mean, so do not round it.", working(4, "{}", mean.decimal()))
         .answer(maths("{}", mean.decimal()), "Mean");
 }
@@ -221,10 +221,11 @@ Page estimatedMean(const mmmr4& q)
               column({maths("Total frequency = {}", Node(q.totalFrequency()).named("working9")),
                       maths("Total of the products = {}", Node(q.totalOfProducts()).named("working10"))},
                      4))
-        .step("Share the total between the values. It is only an estimate, since the midpoints stand in for the true "
-              "values. Round it to 2 decimal places.",
-              working(11, "Mean = {} ÷ {} = {} (to 2dp)", q.totalOfProducts(), q.totalFrequency(), mean.fixed(2)))
-        .answer(maths("{}", mean.fixed(2)), "Estimated mean, to 2 decimal places");
+        .step(
+            "Share the total between the values. It is only an estimate, since the midpoints stand in for the true "
+            "values. Round it to 2 decimal places.",
+            working(11, "Mean = {} ÷ {} = {} minutes (to 2dp)", q.totalOfProducts(), q.totalFrequency(), mean.fixed(2)))
+        .answer(text("{} minutes", mean.fixed(2)), "Estimated mean, to 2 decimal places");
 }
 
 } // namespace

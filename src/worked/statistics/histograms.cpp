@@ -57,8 +57,16 @@ Page frequencyAbove(const histogram3& q)
     return page("Estimating from a histogram")
         .show(centred(q.histogram(false, true)))
         .step(text("Draw a line at 40. The shaded areas are the people who waited more than 40 minutes."))
-        .step(text("Of the bar from {} to {}, {} lies past 40, at a height of {}. The last bar is {} wide and {} high.",
-                   q.bound(2), q.bound(3), tens, q.histobar[2], last, q.histobar[3]))
+        // The third bar starts at 30 or at 40: either the line cuts it, or the whole bar lies past the line.
+        .step(q.bound(2) < 40
+                  ? text("The line cuts the bar from {} to {}: only its part from 40 to {}, {} wide, lies "
+                         "past 40. That part is {} high. The last bar, from {} to {}, is {} wide and {} "
+                         "high.",
+                         q.bound(2), q.bound(3), q.bound(3), tens, q.histobar[2], q.bound(3), q.bound(4), last,
+                         q.histobar[3])
+                  : text("The bar from {} to {} lies wholly past 40: it is {} wide and {} high. The last "
+                         "bar, from {} to {}, is {} wide and {} high.",
+                         q.bound(2), q.bound(3), tens, q.histobar[2], q.bound(3), q.bound(4), last, q.histobar[3]))
         .step("Add the two areas: each is its width times its frequency density.",
               working(1, "{} x {} + {} x {} = {}", tens, q.histobar[2], last, q.histobar[3], q.frequencyAbove()))
         .answer(text("About {} people waited more than 40 minutes.", q.frequencyAbove()));

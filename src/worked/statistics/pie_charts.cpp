@@ -17,14 +17,15 @@ Page anglesOfPieChart(const piecharts1& q)
                    total, total, each)
                   .named("working1"))
         .step("An angle is the frequency times the degrees for each person.",
-              text("The angle represented by cows is {} x {} = {} degrees.", q.pc1, each, q.angle(q.pc1))
+              text("The angle represented by beef is {} x {} = {} degrees.", q.pc1, each, q.angle(q.pc1))
                   .named("working2"))
         .step("A frequency is the angle divided by the degrees for each person.",
-              text("The number of ducks is {} ÷ {} = {}.", q.angle(q.pc3), each, q.pc3).named("working3"))
+              text("{} ÷ {} = {}, so {} people chose duck.", q.angle(q.pc3), each, q.pc3, q.pc3).named("working3"))
         .step("The three frequencies add up to the total.",
-              text("We can deduce the number of lamb is {} - {} - {} = {}.", total, q.pc1, q.pc3, q.pc2)
+              text("We can deduce that the number of people who chose lamb is {} - {} - {} = {}.", total, q.pc1, q.pc3,
+                   q.pc2)
                   .named("working4"))
-        .step("Then the angle for lamb, as for cows.",
+        .step("Then the angle for lamb, as for beef.",
               text("The angle represented by lamb is {} x {} = {} degrees.", q.pc2, each, q.angle(q.pc2))
                   .named("working5"))
         .answer(q.meatTable(Node(q.angle(q.pc1)), Node(q.pc2), Node(q.angle(q.pc2)), Node(q.pc3)), "Table");
