@@ -7,6 +7,7 @@
 #include "worked/page.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace mp {
 namespace {
@@ -79,6 +80,11 @@ double perLitre(const PaintOffer& offer)
     return offer.price / leadingNumber(offer.quantity());
 }
 
+bool wholePence(double pounds)
+{
+    return std::abs(pounds * 100 - std::round(pounds * 100)) < 1e-9;
+}
+
 Page unitPrice(Page page, const PaintOffer& offer, const char* colour, int first)
 {
     const std::string litres = offer.quantity();
@@ -88,7 +94,9 @@ Page unitPrice(Page page, const PaintOffer& offer, const char* colour, int first
              colour, offer.price, litres),
         column({text("£{} : {} litres", offer.price, litres).named("working" + std::to_string(first)),
                 working(first + 1, "Divide both terms by {}", litres),
-                text("{} : 1 litre", moneyText(perLitre(offer))).named("working" + std::to_string(first + 2))}));
+                // A price that is not a whole number of pence is rounded to one, and says so.
+                text(wholePence(perLitre(offer)) ? "{} : 1 litre" : "≈ {} : 1 litre", moneyText(perLitre(offer)))
+                    .named("working" + std::to_string(first + 2))}));
 }
 
 // The paint's name as its option shows it.
