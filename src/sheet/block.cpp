@@ -25,7 +25,7 @@ bool Rect::contains(const Rect& other) const
     return x <= other.x && other.right() <= right() && y <= other.y && other.bottom() <= bottom();
 }
 
-bool Rect::isCrossedBy(Point from, Point to) const
+std::optional<std::pair<double, double>> Rect::stretchInside(Point from, Point to) const
 {
     // Narrows the stretch of the segment that lies inside, one axis at a time.
     double enter = 0;
@@ -39,7 +39,14 @@ bool Rect::isCrossedBy(Point from, Point to) const
         leave = std::min(leave, std::max(a, b));
         return enter < leave;
     };
-    return narrow(from.x, to.x - from.x, x, right()) && narrow(from.y, to.y - from.y, y, bottom());
+    if (narrow(from.x, to.x - from.x, x, right()) && narrow(from.y, to.y - from.y, y, bottom()))
+        return std::pair{enter, leave};
+    return std::nullopt;
+}
+
+bool Rect::isCrossedBy(Point from, Point to) const
+{
+    return stretchInside(from, to).has_value();
 }
 
 bool Shape::crosses(const Rect& area) const
@@ -75,6 +82,7 @@ void Block::place(Block other, Point at)
     moveInto(controls, other.controls);
     moveInto(playbacks, other.playbacks);
     moveInto(leftOut, other.leftOut);
+    moveInto(backings, other.backings);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }
@@ -102,6 +110,10 @@ void Block::shift(Point by)
     }
     for (Run& run : runs)
         run.at = run.at + by;
+    for (Rect& backing : backings) {
+        backing.x += by.x;
+        backing.y += by.y;
+    }
     for (Slot& control : controls) {
         control.area.x += by.x;
         control.area.y += by.y;

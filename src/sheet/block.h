@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mp {
@@ -31,6 +32,8 @@ struct Rect {
     bool overlaps(const Rect& other) const;
     bool contains(const Rect& other) const;
     bool isCrossedBy(Point from, Point to) const;
+    // The stretch of the segment that lies inside, as fractions of its length from its start.
+    std::optional<std::pair<double, double>> stretchInside(Point from, Point to) const;
 };
 
 struct Font {
@@ -69,6 +72,14 @@ struct Run {
     Rect inkBounds() const { return {at.x, at.y - 0.73 * font.size, width, 0.8 * font.size}; }
 };
 
+// What a line is to its figure. A figure's fills lie under its squared paper and axes, so that every line of the
+// paper and every point where two of them cross shows through.
+enum class Role {
+    Mark,
+    Rule, // a line of squared paper, which text may cross
+    Axis, // an axis or one of its ticks
+};
+
 struct Shape {
     std::vector<Point> points;
     Pen pen;
@@ -77,10 +88,14 @@ struct Shape {
     bool obstacle = false; // a line or region edge of a figure, which no text may cross
     // For a mark plotted on axes: the area of the axes, which it must not leave.
     std::optional<Rect> within;
+    Role role = Role::Mark;
+    bool translucent = false; // a fill under squared paper, through which any fill under it shows too
 
+    // A region's fill, which hides what lies under it unless it is the paper.
+    bool isFill() const { return closed && fill != Ink::None && fill != Ink::Paper; }
     bool crosses(const Rect& area) const;
     // A filled region's outline is seen, with or without a pen, unless it is filled with the paper.
-    bool hasEdge() const { return pen.ink != Ink::None || (closed && fill != Ink::None && fill != Ink::Paper); }
+    bool hasEdge() const { return pen.ink != Ink::None || isFill(); }
     // The first of its strokes that crosses the area, in words, such as "the line from (10, 4) to (60, 4)".
     std::string crossingAt(const Rect& area) const;
 };
@@ -111,6 +126,8 @@ struct Block {
     bool wrapped = false; // a text of several lines
     // The labels that a figure could find no place for, each with what stood in its way.
     std::vector<std::string> leftOut;
+    // Where a figure's labels stand on their backings, which cut away the squared paper under them and nothing else.
+    std::vector<Rect> backings;
 
     double depth() const { return height - baseline; }
 

@@ -118,7 +118,7 @@ std::vector<Point> polygonInBox(const std::vector<Point>& corners, Point low, Po
 // A tick across the axis, and its number beyond it.
 void numberTick(Plotter& plotter, const Node& number, Point tick, Point way, bool added = false)
 {
-    plotter.draw({tick + way * tickLength, tick - way * tickLength}, markPen);
+    plotter.axis({tick + way * tickLength, tick - way * tickLength}, markPen);
     plotter.axisNumber(number.sized(axisNumberSize), tick, way, added);
 }
 
@@ -197,22 +197,30 @@ Figure CoordinateGrid::figure() const
     });
 
     const Point origin = at(crossing);
+    const auto axis = [&](Point from, Point to, bool arrowhead) {
+        drawing.add({from, to}, {}, [=](Plotter& plotter) {
+            plotter.axis({plotter.pixel(from), plotter.pixel(to)}, markPen, arrowhead);
+        });
+    };
     if (!x.hidden) {
-        if (x.title)
+        if (x.title) {
             // Below the row of numbers, so that a short title never sits in a gap between two of them.
-            drawing.line({{0, origin.y}, {size.x, origin.y}}, markPen)
-                .label({size.x / 2, -(2 * tickLength + axisNumberSize)}, x.title, {0, -1});
-        else {
+            axis({0, origin.y}, {size.x, origin.y}, false);
+            drawing.label({size.x / 2, -(2 * tickLength + axisNumberSize)}, x.title, {0, -1});
+        } else {
             const Point xEnd{size.x + overhang, origin.y};
-            drawing.arrow({0, origin.y}, xEnd).label(xEnd, x.name ? x.name : "x", {1, 0});
+            axis({0, origin.y}, xEnd, true);
+            drawing.label(xEnd, x.name ? x.name : "x", {1, 0});
         }
     }
     if (!y.hidden) {
-        if (y.title)
-            drawing.line({{origin.x, 0}, {origin.x, size.y}}, markPen).label({origin.x, size.y}, y.title, {0, 1});
-        else {
+        if (y.title) {
+            axis({origin.x, 0}, {origin.x, size.y}, false);
+            drawing.label({origin.x, size.y}, y.title, {0, 1});
+        } else {
             const Point yEnd{origin.x, size.y + overhang};
-            drawing.arrow({origin.x, 0}, yEnd).label(yEnd, y.name ? y.name : "y", {0, 1});
+            axis({origin.x, 0}, yEnd, true);
+            drawing.label(yEnd, y.name ? y.name : "y", {0, 1});
         }
     }
     return drawing;

@@ -35,8 +35,8 @@ public:
     // With the same scale both ways.
     CoordinateGrid(const GridAxis& x, const GridAxis& y, double pixelsPerUnit);
 
-    // The empty grid, to draw on. A number that something is drawn over moves out along its tick, or stands on a
-    // backing.
+    // The empty grid, to draw on. A number that something is drawn over moves round it, and whatever is filled on
+    // the grid lies under its lines and axes.
     Figure figure() const;
 
     // Where those coordinates lie in the figure.

@@ -4,12 +4,17 @@
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
+#include <tuple>
 
 namespace mp {
 namespace {
 
 constexpr int labelSize = 16;
 constexpr double labelClearance = 3;
+// Between separate labels, so that two never read as one.
+constexpr double gapFromLabels = 2.5;
 
 Point flipped(Point step)
 {
@@ -57,6 +62,73 @@ std::vector<Point> toPixels(const Plotter& plotter, std::vector<Point> points)
     return points;
 }
 
+// The squared paper stops short of every backing, so that a number reads clearly on it while a region's fill and
+// everything else round it still shows.
+void cutAwayUnderBackings(Block& block)
+{
+    if (block.backings.empty())
+        return;
+    std::vector<Shape> shapes;
+    for (Shape& shape : block.shapes) {
+        if (shape.role != Role::Rule || shape.points.size() != 2) {
+            shapes.push_back(std::move(shape));
+            continue;
+        }
+        std::vector<std::pair<double, double>> kept{{0.0, 1.0}};
+        const Point from = shape.points[0], step = shape.points[1] - shape.points[0];
+        for (const Rect& backing : block.backings) {
+            const auto inside = backing.stretchInside(from, shape.points[1]);
+            if (!inside)
+                continue;
+            std::vector<std::pair<double, double>> left;
+            for (const auto& [start, end] : kept) {
+                if (inside->first > start)
+                    left.emplace_back(start, std::min(end, inside->first));
+                if (inside->second < end)
+                    left.emplace_back(std::max(start, inside->second), end);
+            }
+            kept = std::move(left);
+        }
+        for (const auto& [start, end] : kept)
+            if (end > start + 1e-9) {
+                Shape piece = shape;
+                piece.points = {from + step * start, from + step * end};
+                shapes.push_back(std::move(piece));
+            }
+    }
+    block.shapes = std::move(shapes);
+}
+
+// On squared paper, a region's fill goes under the paper's lines and the axes, in the order drawn, and a shape's
+// outline stays where it was.
+void layFillsUnderThePaper(Block& block)
+{
+    const auto firstRule = std::ranges::find(block.shapes, Role::Rule, &Shape::role);
+    if (firstRule == block.shapes.end())
+        return;
+    std::vector<Shape> fills;
+    std::vector<Shape> rest;
+    std::vector<Shape> before(block.shapes.begin(), firstRule);
+    for (auto shape = firstRule; shape != block.shapes.end(); ++shape) {
+        // A mark solid in one ink, such as a dot or an arrowhead, is no region: it stays over the paper.
+        if (!shape->isFill() || shape->fill == shape->pen.ink) {
+            rest.push_back(std::move(*shape));
+            continue;
+        }
+        Shape fill = *shape;
+        fill.pen = noPen;
+        fill.translucent = true;
+        fills.push_back(std::move(fill));
+        if (shape->pen.ink != Ink::None) {
+            shape->fill = Ink::None;
+            rest.push_back(std::move(*shape));
+        }
+    }
+    before.insert(before.end(), std::make_move_iterator(fills.begin()), std::make_move_iterator(fills.end()));
+    before.insert(before.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    block.shapes = std::move(before);
+}
+
 } // namespace
 
 void Plotter::draw(std::vector<Point> pixels, Pen pen, bool closed, Ink fill)
@@ -75,6 +147,17 @@ void Plotter::plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed, I
 void Plotter::rule(Point from, Point to, Pen pen)
 {
     block.addLine({from, to}, pen);
+    block.shapes.back().role = Role::Rule;
+}
+
+void Plotter::axis(std::vector<Point> pixels, Pen pen, bool arrowhead)
+{
+    const std::size_t first = block.shapes.size();
+    if (arrowhead && pixels.size() >= 2)
+        drawArrowhead(*this, pixels.back(), unit(pixels.back() - pixels[pixels.size() - 2]), pen);
+    draw(std::move(pixels), pen);
+    for (std::size_t i = first; i < block.shapes.size(); ++i)
+        block.shapes[i].role = Role::Axis;
 }
 
 void Plotter::label(const Node& label, Point anchor, Point way)
@@ -179,7 +262,12 @@ Block Plotter::finish()
             takenBy.push_back(label.node.flat());
         }
 
-    for (std::size_t index = 0; index < labels.size(); ++index) {
+    // The 0 where the axes cross has the fewest places to go, so it chooses first.
+    std::vector<std::size_t> order(labels.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_partition(
+        order, [&](std::size_t i) { return labels[i].kind == Kind::OnAxis && labels[i].slide != labels[i].way; });
+    for (const std::size_t index : order) {
         const Label& label = labels[index];
         auto& [content, slack, half] = placings[index];
         Point at = label.anchor;
@@ -188,20 +276,83 @@ Block Plotter::finish()
         const auto offAnchor = [&] { return standOff(label, at, way, half); };
         if (reserved[index] != unreserved)
             taken[reserved[index]] = {-1e9, -1e9, 0, 0};
+        // The shared 0 chooses before the other numbers, which then go round it, so their usual places do not bar
+        // it.
+        const bool isSharedZero = label.kind == Kind::OnAxis && label.slide != label.way;
+        std::vector<std::pair<std::size_t, Rect>> setAside;
+        if (isSharedZero)
+            for (std::size_t other = 0; other < labels.size(); ++other)
+                if (other != index && labels[other].kind == Kind::OnAxis && reserved[other] != unreserved) {
+                    setAside.emplace_back(reserved[other], taken[reserved[other]]);
+                    taken[reserved[other]] = {-1e9, -1e9, 0, 0};
+                }
 
         double distance = offAnchor();
         if (label.kind == Kind::OnAxis) {
-            // An axis number keeps to its side of the axis: out along its tick by the least that clears it, or else
-            // at its place, where its backing hides the line under it.
+            // An axis number keeps to its side of the axis, out along its tick by the least that clears it. Where a
+            // curve, a point or a shape stands there, it moves by the least it can: to the other side of its tick,
+            // further out, or beside the tick. Its backing cuts away only the squared paper, so that nothing it
+            // names or that the student reads is hidden under it; where no place is clear, it stays at its place and
+            // the sweep reports what runs through it.
             constexpr double fromLines = 1;
-            Rect area = areaAt(distance);
-            for (double further = 0; further <= label.reach; further += 0.5)
-                if (const Rect moved = centredOn(area.centre() + label.slide * further, half);
-                    isClear(moved, fromLines, label.room)) {
-                    area = moved;
-                    break;
+            const Rect home = areaAt(distance);
+            std::optional<Rect> best;
+            double bestCost = 1e9;
+            // A number moved off its row keeps a little more than the least gap from the numbers round it.
+            double room = label.room;
+            const auto consider = [&](Point centre, double cost) {
+                if (cost >= bestCost)
+                    return;
+                if (const Rect moved = centredOn(centre, half); isClear(moved, fromLines, room)) {
+                    best = moved;
+                    bestCost = cost;
                 }
-            block.addRoundedRect(area.grown(fromLines), 0, Ink::Paper);
+            };
+            for (double further = 0; !best && further <= label.reach; further += 0.5)
+                consider(home.centre() + label.slide * further, further);
+            constexpr double otherSide = 6, furthest = 16, besideWeight = 1.5;
+            room += 0.5;
+            if (!best && label.slide == label.way) {
+                const Point across = perpendicular(way);
+                // A little further off on the other side, so that a minus sign never runs on from the tick.
+                const Point opposite = at - way * (standOff(label, at, way * -1.0, half) + 2);
+                for (double further = 0; further <= label.reach; further += 0.5)
+                    consider(opposite - way * further, otherSide + further);
+                for (double further = label.reach; further <= label.reach + furthest; further += 0.5)
+                    consider(home.centre() + way * further, further);
+                // Beside the tick, on either side of the axis: slid along it until the tick stands just past the
+                // number's end.
+                const double besideReach = std::abs(dot(across, half)) + 8;
+                for (const auto& [start, out, extra] :
+                     {std::tuple{home.centre(), way, 0.0}, {opposite, way * -1.0, otherSide}})
+                    for (double slide = 0.5; slide <= besideReach; slide += 0.5)
+                        for (const double sense : {1.0, -1.0})
+                            for (double further = 0; further <= label.reach + furthest; further += 1)
+                                consider(start + across * (sense * slide) + out * further,
+                                         extra + besideWeight * slide + further);
+            } else if (!best) {
+                // The shared 0 reads as well in any corner between the axes.
+                for (const Point corner : {Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0}) {
+                    const Point start = at + corner * standOff(label, at, corner, half);
+                    const Point slide =
+                        std::abs(dot(label.slide, Point{1, 0})) > 0.5 ? Point{corner.x, 0} : Point{0, corner.y};
+                    for (double further = 0; further <= label.reach; further += 0.5)
+                        consider(start + unit(slide) * further, otherSide + further);
+                }
+                // Failing those, further out from the crossing, in any corner; at the last, as near the numbers
+                // round it as any number stands.
+                for (const double gap : {room, gapFromLabels})
+                    for (const Point corner : {way, Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0})
+                        for (double further = 0.5; !best && further <= furthest; further += 0.5) {
+                            room = gap;
+                            consider(at + corner * (standOff(label, at, corner, half) + further),
+                                     2 * otherSide + further);
+                        }
+            }
+            const Rect area = best.value_or(home);
+            for (const auto& [slot, place] : setAside)
+                taken[slot] = place;
+            block.backings.push_back(area.grown(fromLines));
             at = area.centre();
             distance = 0;
         } else if (label.kind == Kind::Pinned) {
@@ -209,9 +360,9 @@ Block Plotter::finish()
             // label keeps the clearance that any other label keeps from the lines round it.
             const double clearance = label.backed ? 0 : labelClearance;
             const auto clearSide = [&] {
-                if (!isClear(areaAt(distance).grown(clearance)))
+                if (!isClear(areaAt(distance).grown(clearance), 0, gapFromLabels))
                     distance = -distance;
-                return isClear(areaAt(distance).grown(clearance));
+                return isClear(areaAt(distance).grown(clearance), 0, gapFromLabels);
             };
             const std::string blocked = inTheWay(areaAt(distance));
             bool placed = clearSide();
@@ -226,7 +377,7 @@ Block Plotter::finish()
             }
             // A ruled line would hide a minus sign.
             if (label.backed)
-                block.addRoundedRect(areaAt(distance), 0, Ink::Paper);
+                block.backings.push_back(areaAt(distance));
         } else if (way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
             // An angle's label first keeps to its arc's side of every line, so that it never stands across a chord
@@ -296,8 +447,9 @@ Block Plotter::finish()
             }
         }
         const Rect area = areaAt(distance);
+        // Every other label keeps the 0's own wide gap from it, so that none beside it reads as one with it.
         if (reserved[index] != unreserved)
-            taken[reserved[index]] = area;
+            taken[reserved[index]] = isSharedZero ? area.grown(label.room - gapFromLabels) : area;
         else {
             taken.push_back(area);
             takenBy.push_back(label.node.flat());
@@ -306,6 +458,8 @@ Block Plotter::finish()
         block.place(std::move(content), {area.x, area.y - slack});
     }
 
+    cutAwayUnderBackings(block);
+    layFillsUnderThePaper(block);
     const Rect bounds = boundsOf(extent).grown(2);
     block.shift({-bounds.x, -bounds.y});
     block.width = bounds.width;

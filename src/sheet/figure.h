@@ -26,6 +26,8 @@ public:
     void plot(std::vector<Point> pixels, Pen pen, Rect area, bool closed = false, Ink fill = Ink::None);
     // A line of squared paper, which text may cross whatever its pen.
     void rule(Point from, Point to, Pen pen);
+    // An axis, or one of its ticks, which a fill never covers and a number never stands over.
+    void axis(std::vector<Point> pixels, Pen pen, bool arrowhead = false);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
     void label(const Node& label, Point anchor, Point way);
     // The label of an angle at that vertex, first along the way given; if nothing is clear that way, turned towards
@@ -37,7 +39,8 @@ public:
     // place of those given along it. A label inside a shape goes unbacked, so the shape's fill shows round it.
     void pinAlong(const Node& label, Point anchor, std::vector<Point> along, Point way, bool backed = true);
     // A number of a scale, which is never left out: beyond the tick on the side given, out along it by the least
-    // that clears every line and label, or else at its place on a backing that hides what runs under it.
+    // that clears every line and label; where that is not clear, on the other side of the tick, further out, or
+    // beside it. Its backing cuts away the squared paper under it and nothing else.
     // The 0 where two axes cross stands close in to the crossing, so that a wide gap parts it from the row of numbers
     // that it would otherwise join (-1 beside 0 reads -10), and slides the other way to keep that gap.
     // One that the question adds between the axis's own may move out as far as a second row.

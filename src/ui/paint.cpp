@@ -10,6 +10,9 @@
 namespace mp::ui {
 namespace {
 
+// How much of a translucent fill's colour covers what lies under it.
+constexpr double translucentFill = 0.7;
+
 QPen roundPen(Ink ink, double width)
 {
     return ink == Ink::None ? QPen(Qt::NoPen)
@@ -28,7 +31,10 @@ void drawShape(QPainter& painter, const Shape& shape)
     if (shape.pen.dashed)
         pen.setDashPattern({3.5, 3.5});
     painter.setPen(pen);
-    painter.setBrush(shape.fill == Ink::None ? QBrush() : QBrush(theme::colour(shape.fill)));
+    QColor fill = theme::colour(shape.fill);
+    if (shape.translucent)
+        fill.setAlphaF(translucentFill);
+    painter.setBrush(shape.fill == Ink::None ? QBrush() : QBrush(fill));
     if (shape.closed)
         painter.drawPolygon(points);
     else

@@ -49,6 +49,13 @@ TEST(SweepChecks, EachCatchesItsFault)
 
     const auto accepting = [](EntryTest check) { return [=](Spoilt&, Part& part) { part.accepts(check); }; };
     const auto drawing = [](Node figure) { return [=](Spoilt&, Part& part) { part.figure(figure); }; };
+    const auto drawnAs = [&](std::function<void(Block&)> draw) {
+        return drawing(Node::group({}, [=](const Setting&) {
+            Block block{100, 100};
+            draw(block);
+            return block;
+        }));
+    };
     const std::string longSign = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
     const std::pair<const char*, Spoilt::Spoil> cases[] = {
         {"does not end",
@@ -105,6 +112,29 @@ TEST(SweepChecks, EachCatchesItsFault)
         {"with every pressed control at here, disc disc1 overlaps disc disc2",
          drawing(discsOver(Figure(200, 100), {{"here", [](Point) { return true; }, {{50, 50}}}}, "disc",
                            {Node(1), Node(2)}, {{120, 50}, {160, 50}}))},
+        // As the kit once drew them: a number on a paper patch over a curve, a backing over a point, and fills
+        // painted over the squared paper and over an axis.
+        {") crosses \\\"2\\\"", drawnAs([](Block& block) {
+             block.addLine({{20, 10}, {20, 90}}, plotPen);
+             block.shapes.back().obstacle = true;
+             block.addRoundedRect({12, 42, 16, 14}, 0, Ink::Paper);
+             block.runs.push_back({{14, 54}, 8, "2", {14}});
+         })},
+        {") covers the line from", drawnAs([](Block& block) {
+             block.addDisc({50, 50}, 4, Ink::Text, {Ink::Text, 1});
+             block.shapes.back().obstacle = true;
+             block.backings.push_back({40, 40, 24, 16});
+         })},
+        {"a fill is painted over the squared paper's", drawnAs([](Block& block) {
+             block.addLine({{50, 0}, {50, 100}}, gridPen);
+             block.shapes.back().role = Role::Rule;
+             block.shapes.push_back({{{10, 10}, {90, 10}, {90, 90}}, noPen, true, Ink::Shade});
+         })},
+        {"a fill is painted over the axis's", drawnAs([](Block& block) {
+             block.addLine({{0, 50}, {100, 50}}, markPen);
+             block.shapes.back().role = Role::Axis;
+             block.shapes.push_back({{{10, 10}, {90, 10}, {90, 90}}, noPen, true, Ink::Tint});
+         })},
         {"is only 12 by 12 to click",
          drawing(Node::group({},
                              [](const Setting&) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -57,28 +59,38 @@ inline std::vector<std::pair<double, double>> numberedTicks(const Block& block, 
         if (horizontalAxis ? !vertical : !horizontal)
             continue;
         const Point tick = midpoint(shape.points[0], shape.points[1]);
-        // A number's sign and digits may be separate runs, so the label is every run that stands beside the tick.
-        std::vector<const Run*> label;
-        for (const Run& run : block.runs) {
-            const Rect ink = run.inkBounds();
-            // A number that a curve passes over moves across its axis, where a student still reads it.
-            const bool under = ink.y > tick.y && ink.y < tick.y + 20;
-            const bool over = ink.y + ink.height < tick.y && ink.y + ink.height > tick.y - 20;
-            const bool beside = horizontalAxis ? (under || over) && std::abs(ink.centre().x - tick.x) < 20
-                                               : std::abs(ink.centre().y - tick.y) < 4 && ink.right() < tick.x &&
-                                                     ink.right() > tick.x - 40;
-            if (beside)
-                label.push_back(&run);
+        // A number's sign and digits may be separate runs of one text, so a label is every run of its text. The
+        // number read at a tick is the one nearest to it: beside it as usual, or across the axis or along it where
+        // something stood in its way.
+        std::map<std::uint32_t, std::vector<const Run*>> texts;
+        for (const Run& run : block.runs)
+            texts[run.piece].push_back(&run);
+        double nearest = 20;
+        std::optional<double> read;
+        for (auto& [piece, label] : texts) {
+            std::ranges::sort(label, {}, [](const Run* run) { return run->at.x; });
+            Rect ink = label.front()->inkBounds();
+            std::string words;
+            for (const Run* run : label) {
+                const Rect each = run->inkBounds();
+                ink = {std::min(ink.x, each.x), std::min(ink.y, each.y),
+                       std::max(ink.right(), each.right()) - std::min(ink.x, each.x),
+                       std::max(ink.bottom(), each.bottom()) - std::min(ink.y, each.y)};
+                words += run->text;
+            }
+            const double apart = std::hypot(std::max({ink.x - tick.x, tick.x - ink.right(), 0.0}),
+                                            std::max({ink.y - tick.y, tick.y - ink.bottom(), 0.0}));
+            // The usual place: centred under or over a tick of the horizontal axis, level with one of the other.
+            const bool usual = horizontalAxis ? std::abs(ink.centre().x - tick.x) < 1
+                                              : std::abs(ink.centre().y - tick.y) < 4 && ink.right() < tick.x;
+            const double distance = usual ? apart - 10 : apart;
+            if (const auto number = numberIn(words); number && distance < nearest) {
+                nearest = distance;
+                read = number;
+            }
         }
-        std::ranges::sort(label, {}, [](const Run* run) { return run->at.x; });
-        std::string words;
-        for (const Run* run : label)
-            words += run->text;
-        const bool centred =
-            label.empty() || !horizontalAxis ||
-            std::abs((label.front()->at.x + label.back()->at.x + label.back()->width) / 2 - tick.x) < 1;
-        if (const auto number = numberIn(words); number && centred)
-            ticks.push_back({horizontalAxis ? tick.x : tick.y, *number});
+        if (read)
+            ticks.push_back({horizontalAxis ? tick.x : tick.y, *read});
     }
     return ticks;
 }

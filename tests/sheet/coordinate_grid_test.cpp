@@ -50,42 +50,84 @@ TEST(CoordinateGrid, APointLiesLevelWithItsNumbersAtAnyScale)
     EXPECT_NEAR(placesOf("60", block).at(0).y, dot.y, 1);
 }
 
-// A paper patch drawn after the last line that crosses the area, so that the line stops short of the number.
-bool isBacked(const Block& block, Point number)
+// The tick nearest to a number, of those of its axis at the pixels given.
+double nearestTick(Point number, const std::vector<double>& ticks)
 {
-    bool backed = false;
-    for (const Shape& shape : block.shapes) {
-        if (shape.obstacle && shape.crosses(Rect{number.x, number.y}.grown(2)))
-            backed = false;
-        if (shape.fill == Ink::Paper && boundsOf(shape.points).contains(Rect{number.x, number.y}))
-            backed = true;
-    }
-    return backed;
+    return *std::ranges::min_element(ticks, {}, [&](double tick) { return std::abs(tick - number.x); });
 }
 
-TEST(CoordinateGrid, ANumberUnderALineKeepsItsSideOnABackingOrMovesOutAlongItsTick)
+TEST(CoordinateGrid, ANumberInTheWayOfALineMovesRoundItAndCutsAwayOnlyThePaper)
 {
     const CoordinateGrid grid({0, 9}, {-1, 1}, 40);
     Figure figure = grid.figure();
-    // Lines down through the places of 3 and 5, and one that grazes the top of the place of 6.
+    // A line down from the place of 3, one right through the axis at 5, and one that grazes the top of the place
+    // of 6.
     figure.line(grid.at({{3, 0}, {3, -1}})).line(grid.at({{5, 1}, {5, -1}})).line(grid.at({{5.8, -0.2}, {6.2, -0.2}}));
     const Block block = Node(figure).layout({narrow, 400});
     const double row = placesOf("4", block).at(0).y;
-    for (const char* number : {"3", "5"}) {
-        ASSERT_EQ(placesOf(number, block).size(), 1) << number;
-        EXPECT_NEAR(placesOf(number, block)[0].y, row, 0.01) << number;
-        EXPECT_TRUE(isBacked(block, placesOf(number, block)[0])) << number;
+    const double four = placesOf("4", block)[0].x;
+    std::vector<double> ticks;
+    for (int i = 1; i <= 9; ++i)
+        ticks.push_back(four + 40 * (i - 4));
+    // Nothing is hidden: no paper patch is drawn, and no line runs through a number or its backing.
+    EXPECT_TRUE(std::ranges::none_of(block.shapes, [](const Shape& shape) { return shape.fill == Ink::Paper; }));
+    for (const mp::Run& run : block.runs)
+        for (const Shape& shape : block.shapes) {
+            EXPECT_FALSE(shape.obstacle && shape.crosses(run.inkBounds())) << run.text;
+        }
+    for (const Rect& backing : block.backings)
+        for (const Shape& shape : block.shapes) {
+            EXPECT_FALSE(shape.obstacle && shape.crosses(backing));
+        }
+    // The 3 and the 5 move round the lines by a few pixels, and each still stands nearest its own tick.
+    for (const auto& [number, tick] : {std::pair{"3", 2}, {"5", 4}}) {
+        const Point place = placesOf(number, block).at(0);
+        EXPECT_GT(length(place - Point{ticks[tick], row}), 2) << number;
+        EXPECT_LT(length(place - Point{ticks[tick], row}), 30) << number;
+        EXPECT_EQ(nearestTick(place, ticks), ticks[tick]) << number;
     }
     // Out along its tick by a few pixels, still under it, and clear of the line at 8 pixels below the axis.
     const Point six = placesOf("6", block).at(0);
-    EXPECT_NEAR(six.x, placesOf("4", block)[0].x + 80, 0.01);
+    EXPECT_NEAR(six.x, four + 80, 0.01);
     EXPECT_GT(six.y, row + 1);
     EXPECT_LT(six.y, row + 8);
-    EXPECT_FALSE(isBacked(block, six) && six.y == row);
+    // A backing stops the squared paper short of its number, and only the paper.
+    for (const Rect& backing : block.backings)
+        for (const Shape& shape : block.shapes) {
+            if (shape.role == Role::Rule) {
+                EXPECT_FALSE(shape.crosses(backing.grown(-0.01)));
+            }
+        }
     // At the end of the x-axis, the 0 stands with the numbers of the y-axis.
     ASSERT_EQ(placesOf("0", block).size(), 1);
     EXPECT_NEAR(placesOf("0", block)[0].y, placesOf("4", block)[0].y - 14.22, 20);
     EXPECT_LT(placesOf("0", block)[0].x, placesOf("1", block)[0].x - 20);
+}
+
+// A region of the plane, as for an inequality, and a triangle with its outline, as for an enlargement.
+TEST(Chart, FillsLieUnderThePaperAndTheAxesSoThatEveryLineShowsThrough)
+{
+    const CoordinateGrid grid({-2, 4}, {-2, 4}, 30);
+    Chart chart(grid);
+    chart.shade({{0, 0}, {3, 0}, {0, 3}});
+    Figure figure = chart.figure();
+    figure.polygon(grid.at({{-1, -1}, {-0.5, -1}, {-0.5, -2}}));
+    const Block block = Node(figure).layout({narrow, 400});
+    const auto firstLine =
+        std::ranges::find_if(block.shapes, [](const Shape& shape) { return shape.role != Role::Mark; });
+    ASSERT_NE(firstLine, block.shapes.end());
+    int fills = 0;
+    for (auto shape = block.shapes.begin(); shape != block.shapes.end(); ++shape)
+        if (shape->isFill()) {
+            ++fills;
+            EXPECT_LT(shape - block.shapes.begin(), firstLine - block.shapes.begin());
+            EXPECT_TRUE(shape->translucent);
+        }
+    EXPECT_EQ(fills, 2);
+    // The triangle keeps its outline, drawn over the paper.
+    EXPECT_TRUE(std::ranges::any_of(firstLine, block.shapes.end(), [](const Shape& shape) {
+        return shape.closed && shape.points.size() == 3 && shape.pen.ink == outlinePen.ink;
+    }));
 }
 
 TEST(CoordinateGrid, TheSharedZeroStandsApartFromTheNumbersBesideIt)
@@ -199,7 +241,8 @@ TEST(Chart, ShadedRegionsAndGuideLinesAreCutToTheAxes)
         EXPECT_TRUE(staysWithin(*mark));
     // The reading line runs from x = 4 on the x-axis up to the point and across to y = 8.
     const test::ChartReading reading = test::readChart(block);
-    const Shape& guide = *plotted(block)[1];
+    const auto marks = plotted(block);
+    const Shape& guide = **std::ranges::find_if(marks, [](const Shape* mark) { return !mark->closed; });
     ASSERT_EQ(guide.points.size(), 3);
     EXPECT_NEAR(reading.value(guide.points[0]).x, 4, 0.01);
     EXPECT_NEAR(reading.value(guide.points[0]).y, 0, 0.01);

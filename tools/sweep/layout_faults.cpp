@@ -14,6 +14,40 @@
 namespace mp {
 namespace {
 
+// Whether a point lies inside the polygon, at least half a pixel in from its edges.
+bool wellInside(Point point, const std::vector<Point>& polygon)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point a = polygon[i], b = polygon[j];
+        const Point edge = b - a;
+        const double along = std::clamp(dot(point - a, edge) / std::max(dot(edge, edge), 1e-12), 0.0, 1.0);
+        if (length(point - (a + edge * along)) < 0.5)
+            return false;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * edge.x / edge.y)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Whether any stretch of the line runs through the inside of the polygon, tried every pixel along it.
+bool runsInside(const Shape& line, const std::vector<Point>& polygon)
+{
+    if (polygon.size() < 3)
+        return false;
+    const Rect bounds = boundsOf(polygon);
+    for (std::size_t i = 1; i < line.points.size(); ++i) {
+        const Point from = line.points[i - 1], to = line.points[i];
+        if (!bounds.isCrossedBy(from, to))
+            continue;
+        const int steps = std::max(1, static_cast<int>(std::ceil(length(to - from))));
+        for (int k = 0; k <= steps; ++k)
+            if (wellInside(from + (to - from) * (static_cast<double>(k) / steps), polygon))
+                return true;
+    }
+    return false;
+}
+
 void checkBlock(const Block& block, double height, const std::string& where, std::vector<std::string>& faults)
 {
     if (block.height > height + 1 || block.width > sheetWidth + 1)
@@ -45,27 +79,39 @@ void checkBlock(const Block& block, double height, const std::string& where, std
     for (const std::string& label : block.leftOut)
         faults.push_back(fmt::format("{}: a figure leaves out {}", where, label));
 
-    // A text is on a backing where a paper-coloured patch, drawn after the line, covers it.
-    const auto backed = [&](std::size_t line, const Rect& area) {
-        return std::any_of(block.shapes.begin() + static_cast<std::ptrdiff_t>(line) + 1, block.shapes.end(),
-                           [&](const Shape& patch) {
-                               return patch.fill == Ink::Paper && !patch.points.empty() &&
-                                      boundsOf(patch.points).grown(0.5).contains(area);
-                           });
-    };
-    // A line is seen as wide as its pen, so it crosses a text that its stroke touches.
+    // A line is seen as wide as its pen, so it crosses a text that its stroke touches. Nothing hides a line from the
+    // text over it: a backing cuts away only squared paper, which is no obstacle.
     const auto crossing = [&](const Taken& text) -> std::string {
-        for (std::size_t i = 0; i < block.shapes.size(); ++i) {
-            const Shape& line = block.shapes[i];
+        for (const Shape& line : block.shapes) {
             if (!line.obstacle)
                 continue;
-            const Rect ink = text.run ? text.run->inkBounds() : Rect{};
-            const Rect area = text.run ? ink.grown(line.pen.ink == Ink::None ? 0 : line.pen.width / 2) : text.area;
-            if (line.crosses(area) && !(text.run && backed(i, ink)))
+            const Rect area =
+                text.run ? text.run->inkBounds().grown(line.pen.ink == Ink::None ? 0 : line.pen.width / 2) : text.area;
+            if (line.crosses(area))
                 return line.crossingAt(area);
         }
         return {};
     };
+    // A number's backing covers squared paper and nothing else: no curve, point, shape, axis or tick.
+    for (const Rect& backing : block.backings)
+        for (const Shape& line : block.shapes)
+            if (line.obstacle && line.crosses(backing.grown(line.pen.width / 2))) {
+                faults.push_back(fmt::format("{}: the backing at ({:.0f}, {:.0f}) covers {}", where, backing.x,
+                                             backing.y, line.crossingAt(backing.grown(line.pen.width / 2))));
+                break;
+            }
+    // A fill lies under the squared paper and the axes, so that every line of them shows through it.
+    for (auto fill = block.shapes.begin(); fill != block.shapes.end(); ++fill) {
+        if (!fill->isFill() || fill->fill == fill->pen.ink)
+            continue;
+        for (auto under = block.shapes.begin(); under != fill; ++under)
+            if (under->role != Role::Mark && runsInside(*under, fill->points)) {
+                faults.push_back(fmt::format("{}: a fill is painted over {} {}", where,
+                                             under->role == Role::Rule ? "the squared paper's" : "the axis's",
+                                             under->crossingAt(boundsOf(fill->points))));
+                break;
+            }
+    }
 
     // Runs of separate texts need a clear gap between them, or they read as one: -1 beside 0 reads -10.
     constexpr double gapBetweenTexts = 2;

@@ -23,8 +23,11 @@ void drawExteriorAngle(Figure& figure, Point before, Point corner, Point after, 
     const double heading = direction(corner - before);
     const Point beyond = corner + polar(62, heading);
     figure.line({corner, beyond}).angle(after, corner, beyond);
-    // The circle runs through the middle of this angle, so the label keeps near the outer arm.
-    figure.label(corner + polar(20, heading - 38), std::move(label), polar(1, heading - 24));
+    // The circle runs through the middle of this angle, so the label keeps to the wedge between the outer arm and
+    // the circle, whose tangent at the corner turns clockwise from the radius. That wedge widens away from the
+    // corner, and reaches nowhere near another angle's arc.
+    const double wedge = (heading + direction(corner - centre) - 90) / 2;
+    figure.label(corner + polar(20, wedge), std::move(label), polar(1, wedge));
 }
 
 // Every diagram is drawn from its own angles: an angle at the circumference is half the arc that it stands on,
