@@ -94,7 +94,9 @@ TEST(Pythagoras, AnswersWorkedByHand)
         {"pythagoras3",
          {1, 14, 13, 5, -4, -6, 2, 2},
          {"15", "10"},
-         {"are (-4,-6) and (2,2) respectively", "12^2 + (-9)^2 = c^2", "2 - (-6) = 8"}},
+         // (13 - 1)^2 + (5 - 14)^2 = 144 + 81 = 225, so XY = 15; then 6^2 + 8^2 = 100, so XY = 10.
+         {"are (-4,-6) and (2,2) respectively", "The diameter XY is the hypotenuse c of a right-angled triangle",
+          "12^2 + (-9)^2 = c^2", "2 - (-6) = 8"}},
     });
 }
 

@@ -91,7 +91,7 @@ Page distance(const pythagoras3::Diameter& ends)
         .step(text("Subtract the $y$ values to find how far {}.",
                    step.y < 0 ? "up. A negative result means down" : "up it is"),
               change(4, ends.from.y, ends.to.y))
-        .step("The diameter is the hypotenuse $c$ of a right-angled triangle, so use Pythagoras.",
+        .step("The diameter XY is the hypotenuse $c$ of a right-angled triangle, so use Pythagoras.",
               maths("{} + {} = c^2", squared(5, step.x), squared(6, step.y)))
         .step(step.y < 0 ? "Square, then add. The square of a negative number is positive." : "Square, then add.",
               column({maths("{} c^2", working(7, "{} + {} =", step.x * step.x, step.y * step.y)),
