@@ -1,3 +1,4 @@
+#include "maths/exact.h"
 #include "maths/reading.h"
 #include "questions/ratio/ratio1.h"
 #include "questions/ratio/ratio19.h"
@@ -7,7 +8,6 @@
 #include "worked/page.h"
 
 #include <cctype>
-#include <cmath>
 
 namespace mp {
 namespace {
@@ -80,9 +80,10 @@ double perLitre(const PaintOffer& offer)
     return offer.price / leadingNumber(offer.quantity());
 }
 
-bool wholePence(double pounds)
+// Whether the price of one litre has to be rounded to a whole number of pence.
+bool roundedToThePenny(const PaintOffer& offer)
 {
-    return std::abs(pounds * 100 - std::round(pounds * 100)) < 1e-9;
+    return (Exact(offer.price) / Exact::ofDecimal(offer.quantity())).signBeforeFixed(2) != "=";
 }
 
 Page unitPrice(Page page, const PaintOffer& offer, const char* colour, int first)
@@ -94,8 +95,7 @@ Page unitPrice(Page page, const PaintOffer& offer, const char* colour, int first
              colour, offer.price, litres),
         column({text("£{} : {} litres", offer.price, litres).named("working" + std::to_string(first)),
                 working(first + 1, "Divide both terms by {}", litres),
-                // A price that is not a whole number of pence is rounded to one, and says so.
-                text(wholePence(perLitre(offer)) ? "{} : 1 litre" : "≈ {} : 1 litre", moneyText(perLitre(offer)))
+                text("{}{} : 1 litre", roundedToThePenny(offer) ? "≈ " : "", moneyText(perLitre(offer)))
                     .named("working" + std::to_string(first + 2))}));
 }
 
