@@ -6,12 +6,31 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <csignal>
 #include <iostream>
 #include <unistd.h>
 
 using namespace mp::server;
 
 namespace {
+
+// SIGTERM ends the server as closing its input does, so that the database is closed whole and its log is removed.
+void quitOnTerminate()
+{
+    static int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return;
+    struct sigaction action {
+    };
+    action.sa_handler = [](int) {
+        const char byte = 0;
+        [[maybe_unused]] const auto written = write(pipeEnds[1], &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    auto* notice = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notice, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+}
 
 void quitWhenInputCloses()
 {
@@ -35,6 +54,9 @@ int serve(const QString& dataFolder, quint16 port, QString schoolFile, Patience 
     VideoListener videos(store);
     const quint16 scriptPort = scripts.start(port, patience);
     const quint16 videoPort = videos.start(port == 0 ? 0 : port + 1, patience);
+    // Until now, as while a school file is taken in, SIGTERM ends it at once: nothing is written outside a transaction.
+    // From here it waits for the event loop, which it reaches once the settings are out.
+    quitOnTerminate();
     std::cout << "server=https://127.0.0.1:" << scriptPort << '\n'
               << "certificate=" << certificatePath(store).toStdString() << '\n'
               << "key=" << store.scramblerKey.toStdString() << '\n'

@@ -1,5 +1,7 @@
 #include "reports/report.h"
 
+#include <algorithm>
+
 namespace mp::server {
 namespace {
 
@@ -29,6 +31,8 @@ th.student span { writing-mode: vertical-rl; transform: rotate(180deg); width: m
                  margin-right: 4px; border: 1.5px solid var(--ink); border-radius: 50%; }
 .rating1::before { background: linear-gradient(90deg, var(--ink) 50%, transparent 50%); }
 .rating2::before { background: var(--ink); }
+.pages { margin: 12px 0; line-height: 1.9; }
+.pages a, .pages b { margin-right: 10px; white-space: nowrap; }
 )";
 
 constexpr const char* kindNames[] = {"text", "prose", "number", "student"};
@@ -48,18 +52,74 @@ QString element(const QString& tag, const QString& classes, const QString& text)
 
 QString rowsHtml(const QList<Row>& rows, const QList<Column>& columns)
 {
+    // A year group's table has hundreds of thousands of cells, so each is appended in pieces.
     QString html;
     for (const Row& row : rows) {
-        html += "<tr>";
+        html += QLatin1String("<tr>");
         for (int index = 0; const Cell& cell : row) {
-            html += QString("<td class='") + kindNames[columns[index++].kind];
-            if (cell.rating)
-                html += " rated rating" + QString::number(static_cast<int>(*cell.rating));
-            html += "'>" + cell.shown().toHtmlEscaped() + "</td>";
+            html += QLatin1String("<td class='");
+            html += QLatin1String(kindNames[columns[index++].kind]);
+            if (cell.rating) {
+                html += QLatin1String(" rated rating");
+                html += QChar('0' + static_cast<int>(*cell.rating));
+            }
+            html += QLatin1String("'>");
+            html += cell.shown().toHtmlEscaped();
+            html += QLatin1String("</td>");
         }
-        html += "</tr>\n";
+        html += QLatin1String("</tr>\n");
     }
     return html;
+}
+
+// A web view lays out a table of hundreds of students' columns slowly, and holds gigabytes for it; this many at a
+// time are quick.
+constexpr int studentsAPage = 30;
+
+qsizetype studentsIn(const Table& table)
+{
+    return std::ranges::count(table.columns, Column::Student, &Column::kind);
+}
+
+// The students' columns from `first` on, as many as a page holds, and the other columns.
+Table pageOf(const Table& table, qsizetype first)
+{
+    QList<qsizetype> kept;
+    for (qsizetype index = 0, student = 0; index < table.columns.size(); ++index)
+        if (table.columns[index].kind != Column::Student || (student++ >= first && student <= first + studentsAPage))
+            kept.append(index);
+    Table page{table.heading};
+    for (const qsizetype index : kept)
+        page.columns.append(table.columns[index]);
+    for (const auto& [from, to] : {std::pair{&table.rows, &page.rows}, std::pair{&table.totals, &page.totals}})
+        for (const Row& row : *from) {
+            Row& cells = to->emplace_back();
+            for (const qsizetype index : kept)
+                cells.append(row[index]);
+        }
+    return page;
+}
+
+// Links to each page of students, named by the first and the last on it.
+QString pageLinks(const Report& report, const Table& table, int page)
+{
+    const qsizetype students = studentsIn(table);
+    const qsizetype first = table.columns.size() - students;
+    QString html = QString("<nav class='pages'>Students %1 to %2 of %3. Averages are of all %3.<br>")
+                       .arg(page * studentsAPage + 1)
+                       .arg(std::min<qsizetype>((page + 1) * studentsAPage, students))
+                       .arg(students);
+    for (qsizetype start = 0, number = 0; start < students; start += studentsAPage, ++number) {
+        const QString label = table.columns[first + start].heading + " to " +
+                              table.columns[first + std::min(start + studentsAPage, students) - 1].heading;
+        html += number == page ? element("b", "", label).trimmed()
+                               : QString("<a href='%1&amp;page=%2'>%3</a>")
+                                     .arg(report.address.toHtmlEscaped())
+                                     .arg(number)
+                                     .arg(label.toHtmlEscaped());
+        html += ' ';
+    }
+    return html + "</nav>\n";
 }
 
 QString tableHtml(const Table& table)
@@ -84,8 +144,14 @@ QByteArray writeHtml(const Report& report)
         body += "</div>\n";
         if (!report.chart.isEmpty())
             body += "<div class='card'>" + report.chart + "</div>\n";
+        const auto many =
+            std::ranges::find_if(report.tables, [](const Table& table) { return studentsIn(table) > studentsAPage; });
+        const int pages = many == report.tables.end() ? 1 : int((studentsIn(*many) - 1) / studentsAPage + 1);
+        const int page = std::min(report.page, pages - 1);
+        if (pages > 1)
+            body += pageLinks(report, *many, page);
         for (const Table& table : report.tables)
-            body += tableHtml(table);
+            body += tableHtml(pages > 1 ? pageOf(table, qsizetype(page) * studentsAPage) : table);
     }
     return webPage(report.title, body + element("footer", "", report.footer), style + ratingStyles()).content;
 }

@@ -18,11 +18,11 @@ QString listedInCatalogue(std::string_view PlcEntry::*field, const QString& iden
 
 Document mediaFile(const Request& request, const QString& kind, const QString& folder, const QString& name)
 {
-    const QString file = "media/" + folder + '/' + name;
-    if (!QFile::exists(request.store.path(file)))
+    const auto real = request.store.mediaFile(folder + '/' + name);
+    if (!real)
         return messagePage("This " + kind + " is not installed",
-                           "Your school can add it to the server's data folder as " + file + '.');
-    return {"application/pdf", readFile(request.store.path(file)), name};
+                           "Your school can add it to the server's data folder as media/" + folder + '/' + name + '.');
+    return {"application/pdf", readFile(*real), name, *real};
 }
 
 Document presentation(Request& request)

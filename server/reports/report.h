@@ -58,6 +58,9 @@ struct Report {
 
     // Set by `reportPage`.
     QString footer;
+    // On a web page, a table of many students shows a page of them at a time, its own address with `page` added.
+    int page = 0;
+    QString address;
 };
 
 // The meanings of `progressRating` and of `examRating`.
@@ -81,6 +84,7 @@ extern const Format asHtml;
 extern const Format asPdf;
 extern const Format asCsv;
 
+// Built apart: a page about a year group can take a while.
 Page reportPage(const QString& name, Access access, std::function<Report(Request&)> build, const Format& format);
 
 // "Year 11, class 11A", from the variables of a request.

@@ -8,7 +8,7 @@ namespace {
 QString classList(Request& request)
 {
     QJsonArray rows;
-    for (const QString& name : classesOf(request.yearGroup("yeargroup")))
+    for (const QString& name : request.classesOfYear("yeargroup"))
         rows.append(QJsonObject{{"classname", name}});
     return json::write(rows);
 }

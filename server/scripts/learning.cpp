@@ -22,7 +22,7 @@ QString saveResults(Request& request)
     const PlcEntry* skill = skillByQuestion(request.text("questiontosave").toStdString());
     const QJsonArray results = request.list("jsonfeed");
     require(skill && !results.isEmpty());
-    request.db.run("UPDATE users SET results = ? WHERE id = ?", {json::write(results), session.userId});
+    setResults(request.db, session.userId, results);
     recordSave(request.db, session.userId, *skill, request.number("scorefromquestion", 0, 99), request.now);
     noteSave(request.db, session, request.variables);
     return isCurrent ? renewSeed(request.db, session) : session.seed;

@@ -16,11 +16,11 @@ QJsonObject pointsOf(const User& student)
 QString studentScoreboard(Request& request)
 {
     QJsonArray rows;
-    for (const User& student : studentsOfCohort(request.db, request.school.id, request.user.cohort)) {
-        QJsonObject row = pointsOf(student);
-        row["match"] = student.id == request.user.id ? "1" : "0";
-        rows.append(row);
-    }
+    for (const Points& student : pointsOfCohort(request.db, request.school.id, request.user.cohort))
+        rows.append(QJsonObject{{"username", student.name},
+                                {"score", student.current},
+                                {"totalscore", student.total},
+                                {"match", student.id == request.user.id ? "1" : "0"}});
     return json::write(rows);
 }
 
@@ -38,7 +38,8 @@ QString staffScoreboard(Request& request)
 
 const Scripts scripts{
     {"QuenSscoreboard.php", Access::Student, "var1", studentScoreboard, sessionAsSchoolName},
-    {"QuenSstaffscoreboard.php", Access::Staff, "var1", staffScoreboard, sessionAsSchoolName},
+    // A year group's adds up every student's scores.
+    {"QuenSstaffscoreboard.php", Access::Staff, "var1", staffScoreboard, sessionAsSchoolName, "false", true},
 };
 
 } // namespace

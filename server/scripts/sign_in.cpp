@@ -4,6 +4,8 @@
 #include "store/school_year.h"
 #include "wire/json.h"
 
+#include <QDebug>
+
 namespace mp::server {
 namespace {
 
@@ -11,20 +13,44 @@ namespace {
 // out.
 bool adoptMailedPassword(Request& request, const User& user, const QString& password)
 {
-    const QVariant mailed = request.db.value("SELECT mailed_password FROM users WHERE id = ?", {user.id});
-    if (!matchesHash(mailed.toByteArray(), password))
+    const QByteArray mailed =
+        request.db.value("SELECT mailed_password FROM users WHERE id = ?", {user.id}).toByteArray();
+    if (mailed.isEmpty() || !request.matchesHash(mailed, password))
         return false;
     setPassword(request.db, request.store.vault, user, password);
     return true;
 }
 
+// Checked in place of a password hash where there is none, so that a wrong password takes as long for a student or
+// an unknown id as for a member of staff, and the time tells nobody which ids are staff.
+const QByteArray& standInHash()
+{
+    static const QByteArray hash = hashPassword(randomPassword());
+    return hash;
+}
+
+bool isRightPassword(Request& request, const std::optional<User>& user, const QString& password)
+{
+    bool isRight = false;
+    if (user && user->staff)
+        isRight = request.matchesHash(user->password, password);
+    else if (user)
+        isRight = request.store.vault.open(user->password) == password;
+    isRight = isRight || (user && adoptMailedPassword(request, *user, password));
+    if (!isRight && !(user && user->staff))
+        request.matchesHash(standInHash(), password);
+    return isRight;
+}
+
 QString signIn(Request& request)
 {
     Database& db = request.db;
+    request.takeSignInTurn(request.text("schoolname") + '\n' + request.text("userid"));
     const auto user = userByName(db, request.text("schoolname"), request.text("userid"));
     const QString password = request.unscrambled("passwordid");
-    require(user && user->className != deletedClass &&
-            (hasPassword(request.store.vault, *user, password) || adoptMailedPassword(request, *user, password)));
+    const bool isRight = isRightPassword(request, user, password);
+    request.endSignInTurn(isRight);
+    require(isRight && user->className != deletedClass);
 
     const School school = schoolById(db, user->schoolId);
     const SignIn session = startSession(db, user->id, request.now);
@@ -73,15 +99,28 @@ QString passwordLine(Request& request, const User& user)
     return "New password: " + password + "\n\nYour old password works until you first sign in with the new one.";
 }
 
+// Anyone may ask, so an account gets one mail in a few minutes, and a teacher's password is not replaced on every
+// request.
 QString forgottenPassword(Request& request)
 {
     const QString code = request.text("schoolname").trimmed().toUpper();
     const QList<User> users = usersByEmail(request.db, code, request.text("emailaddress").trimmed());
     require(!users.isEmpty());
+    int mailed = 0;
     for (const User& user : users) {
+        if (!request.guards.mail.mayRemind(user.id, request.now))
+            continue;
         const QString text = "School id: " + code + "\nUser id: " + user.name + '\n' + passwordLine(request, user);
-        putInOutbox(request.store, {user.email, "Your Maths Practice sign-in", text}, request.now);
+        try {
+            putInOutbox(request.store, {user.email, "Your Maths Practice sign-in", text}, request.now);
+        } catch (const std::runtime_error& error) {
+            qWarning("A forgotten-password mail failed: %s", error.what());
+            throw Refusal{"The mail could not be sent. Please try again later."};
+        }
+        request.guards.mail.reminded(user.id, request.now);
+        ++mailed;
     }
+    require(mailed > 0, "A mail with your sign-in was sent a few minutes ago. Please look for it, or ask again later.");
     return "true";
 }
 

@@ -11,7 +11,8 @@ const Identity editor{.user = "myuserid"};
 // By job number; each statement takes the school's id.
 const std::vector<const char*> adminJobs[] = {
     // A student who stayed signed in would send the old results back with their next save.
-    {"UPDATE users SET results = '[]' WHERE school_id = ? AND NOT staff",
+    {"UPDATE progress SET results = '[]', scores = '' "
+     "WHERE user_id IN (SELECT id FROM users WHERE school_id = ? AND NOT staff)",
      "DELETE FROM sessions WHERE user_id IN (SELECT id FROM users WHERE school_id = ? AND NOT staff)"},
     {"UPDATE users SET current_points = 0, total_points = 0 WHERE school_id = ?",
      "UPDATE saves SET points = 0 WHERE user_id IN (SELECT id FROM users WHERE school_id = ?)"},
@@ -22,8 +23,9 @@ const std::vector<const char*> adminJobs[] = {
 QString runAdminJob(Request& request)
 {
     const int job = request.number("adminfunction", 1, std::ssize(adminJobs));
-    const bool isTeacher = hasPassword(request.store.vault, request.user, request.unscrambled("staffpass"));
-    const bool isAuthorised = matchesHash(request.school.adminPassword, request.unscrambled("authenticpass"));
+    // Both are checked, so that the time tells nothing of which was wrong.
+    const bool isTeacher = request.matchesHash(request.user.password, request.unscrambled("staffpass"));
+    const bool isAuthorised = request.matchesHash(request.school.adminPassword, request.unscrambled("authenticpass"));
     require(isTeacher && isAuthorised, "One of the two passwords is not right. Nothing has been changed.");
     for (const char* statement : adminJobs[job - 1])
         request.db.run(statement, {request.school.id});
@@ -121,7 +123,8 @@ QString resetPassword(Request& request)
 const Scripts scripts{
     {"QuenSadmincontrol.php", Access::Staff, "var1", runAdminJob},
     {"QuenScreatenewb.php", Access::Staff, "success", addStudent, editor},
-    {"QuenSeditsearch.php", Access::Staff, "var1", allStudents},
+    // The whole school, with every password opened.
+    {"QuenSeditsearch.php", Access::Staff, "var1", allStudents, {}, "false", true},
     {"QuenSeditsearchsave.php", Access::Staff, "success", saveStudent, editor},
     {"createnewpasswordandsave.php", Access::Staff, "success", resetPassword, editor},
 };

@@ -32,10 +32,30 @@ public:
 
     // Once the handshake is over, if there is one: watches each request as it arrives, before the listener reads it.
     void admit();
+    // Once the listener reads from the socket: notes what it leaves there after each read.
+    void followListener();
     // Closes at once, with no reply.
     void drop();
+    // Whether the client asked for the connection to close after the reply to the oldest request not yet answered.
+    bool closesAfterNextReply() { return !framing.closing.isEmpty() && framing.closing.takeFirst(); }
+    // Once a reply has been made: the time for the next request starts again.
+    void idleAgain()
+    {
+        lastActive = now();
+        if (step == Step::Requests)
+            arm();
+    }
 
     qint64 lastActivity() const { return lastActive; }
+    int files() const { return sendsFile ? 2 : 1; }
+    static Held* of(QTcpSocket* socket)
+    {
+        const auto found = std::ranges::find(all, socket, &Held::socket);
+        return found == all.end() ? nullptr : *found;
+    }
+
+    bool sendsFile = false;
+    bool owesReply = false;
 
     // Every connection that is open, of every listener.
     static inline QList<Held*> all;
@@ -58,6 +78,7 @@ private:
     qint64 lastActive = now();
     qint64 requestStart = 0;
     qsizetype counted = 0; // of `bodies`
+    qsizetype unread = 0;  // of what the framing has taken: what the listener has left in the socket's buffer
 
     // The bytes of the requests under way on every connection.
     static inline qsizetype bodies = 0;
@@ -99,19 +120,28 @@ void Held::admit()
     arm();
 }
 
+void Held::followListener()
+{
+    // The listener's own handler comes after `arrived`, and this one after that.
+    connect(socket, &QTcpSocket::readyRead, this, [this] { unread = socket->bytesAvailable(); });
+}
+
 void Held::arrived()
 {
     if (step != Step::Requests)
         return;
     lastActive = now();
-    // The listener has read all that came before, so everything available is new.
+    // The listener leaves the start of a request that has not all come, so only what follows that is new.
     const bool wasBetween = framing.isBetweenRequests();
     const int before = framing.requestsTaken();
-    const Verdict verdict = framing.take(socket->peek(socket->bytesAvailable()));
+    const QByteArray available = socket->peek(socket->bytesAvailable());
+    const Verdict verdict = framing.take(QByteArrayView(available).sliced(std::min(unread, available.size())));
     if (verdict == Verdict::Malformed)
         return refuse("400 Bad Request");
     if (verdict == Verdict::TooLarge)
         return refuse("413 Payload Too Large");
+    if (verdict == Verdict::HeadTooLarge)
+        return refuse("431 Request Header Fields Too Large");
 
     const qsizetype share = framing.received();
     if (share > counted && bodies - counted + share > Connections::bodiesInProgress)
@@ -142,11 +172,14 @@ void Held::timedOut()
     }
     if (!framing.isBetweenRequests())
         return refuse("408 Request Timeout");
-    // A reply is still on its way to a client that reads it slowly, such as a paused video.
-    if (socket->bytesToWrite() > 0) {
+    // A reply is being made. One that is on its way is given up when the client has taken nothing of it for so long,
+    // as a paused video that would hold its file for ever.
+    if (owesReply) {
         lastActive = now();
         return arm();
     }
+    if (socket->bytesToWrite() > 0)
+        return drop();
     close();
 }
 
@@ -191,6 +224,14 @@ Held* longestWaiting()
     return Held::all.isEmpty() ? nullptr : *std::ranges::min_element(Held::all, {}, &Held::lastActivity);
 }
 
+int openFiles()
+{
+    int files = 0;
+    for (const Held* held : std::as_const(Held::all))
+        files += held->files();
+    return files;
+}
+
 } // namespace
 
 Connections::Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience,
@@ -203,6 +244,27 @@ Connections::Connections(std::optional<QSslConfiguration> security, qsizetype la
             held->drop();
         QTimer::singleShot(Held::all.isEmpty() ? 100 : 0, this, &QTcpServer::resumeAccepting);
     });
+}
+
+bool Connections::closesAfterReply(QTcpSocket* socket)
+{
+    Held* held = Held::of(socket);
+    return held && held->closesAfterNextReply();
+}
+
+void Connections::setSendsFile(QTcpSocket* socket, bool sendsFile)
+{
+    if (Held* held = Held::of(socket))
+        held->sendsFile = sendsFile;
+}
+
+void Connections::setOwesReply(QTcpSocket* socket, bool owesReply)
+{
+    if (Held* held = Held::of(socket)) {
+        held->owesReply = owesReply;
+        if (!owesReply)
+            held->idleAgain();
+    }
 }
 
 int Connections::mostConnections()
@@ -223,12 +285,13 @@ void Connections::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
-    while (Held::all.size() >= mostConnections())
+    while (!Held::all.isEmpty() && openFiles() >= mostConnections())
         longestWaiting()->drop();
     auto* held = new Held(socket, largestBody, patience);
     const auto admit = [this, socket, held] {
         held->admit();
         addPendingConnection(socket);
+        held->followListener();
     };
     if (!security)
         return admit();

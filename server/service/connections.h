@@ -25,7 +25,9 @@ struct Patience {
 //   A request whose framing is damaged is refused with 400, one that comes too slowly with 408, and one whose body
 //   would pass `largestBody` with 413, before the listener reads it.
 // - Bodies still arriving on all connections together take at most `bodiesInProgress`; a request that would pass it is
-//   refused with 503. Once `mostConnections` are open, a new one takes the place of the one that has waited longest.
+//   refused with 503. Once the connections hold `mostConnections` files (a socket each, and a file that one sends), a
+//   new one takes the place of the one that has waited longest.
+// - A reply that the client takes nothing of for as long as an idle connection is given is given up.
 class Connections : public QTcpServer
 {
 public:
@@ -35,6 +37,16 @@ public:
 
     // For every listener together: three quarters of the files that the process may open, and at most 1,000.
     static int mostConnections();
+
+    // What the listener tells of a connection that it has taken. Each does nothing once the connection has gone.
+    // Whether the client asks for it to be closed after the reply to its oldest request not yet answered; each request
+    // is asked about once, in order.
+    static bool closesAfterReply(QTcpSocket* socket);
+    // Whether it sends from a file of its own, which counts towards `mostConnections`.
+    static void setSendsFile(QTcpSocket* socket, bool sendsFile);
+    // Whether a reply is being made for it, which may take a while, as when a password is checked; meanwhile it is not
+    // idle.
+    static void setOwesReply(QTcpSocket* socket, bool owesReply);
 
 private:
     void incomingConnection(qintptr descriptor) override;

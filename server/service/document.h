@@ -9,6 +9,7 @@ struct Document {
     QByteArray type;
     QByteArray content;
     QString fileName; // under which the e-mail bar sends it; empty when it cannot be sent
+    QString source;   // the file that the content was read from, if any, so that it can be read again
 };
 
 // A web page in the house style. The title is plain text, and the body HTML.

@@ -29,6 +29,12 @@ QByteArray trimmed(QByteArrayView text)
     return text.toByteArray();
 }
 
+// Of a head's line: a line end is CR LF or LF alone, and no other control character but a tab stands in it.
+bool isClean(QByteArrayView line)
+{
+    return std::ranges::none_of(line, [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 0x7f; });
+}
+
 bool isDigits(QByteArrayView text)
 {
     return !text.isEmpty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -52,8 +58,11 @@ qsizetype RequestFraming::takeSome(QByteArrayView bytes)
     switch (step) {
     case Step::Between:
         // Blank lines before a request are passed over.
-        if (bytes.front() == '\r' || bytes.front() == '\n')
+        if (bytes.front() == '\r' || bytes.front() == '\n') {
+            if (++requestBytes > largestHead)
+                verdict = Verdict::HeadTooLarge;
             return 1;
+        }
         step = Step::Head;
         return 0;
     case Step::Body:
@@ -78,8 +87,18 @@ qsizetype RequestFraming::takeSome(QByteArrayView bytes)
     const qsizetype used = end < 0 ? bytes.size() : end + 1;
     line += bytes.first(used);
     requestBytes += used;
-    if (requestBytes > largestBody + largestHead || (step == Step::Head && requestBytes > largestHead)) {
+    if (step == Step::Head && requestBytes > largestHead) {
+        verdict = Verdict::HeadTooLarge;
+        return used;
+    }
+    if (requestBytes > largestBody + largestHead) {
         verdict = Verdict::TooLarge;
+        return used;
+    }
+    // A carriage return that ends no line would leave the client waiting for a line end that never comes.
+    const qsizetype carriageReturn = line.indexOf('\r');
+    if (carriageReturn >= 0 && carriageReturn < line.size() - (end < 0 ? 1 : 2)) {
+        verdict = Verdict::Malformed;
         return used;
     }
     if (end < 0) {
@@ -89,6 +108,10 @@ qsizetype RequestFraming::takeSome(QByteArrayView bytes)
     }
     line.chop(line.endsWith("\r\n") ? 2 : 1);
     const QByteArray taken = std::exchange(line, {});
+    if (step == Step::Head && !isClean(taken)) {
+        verdict = Verdict::Malformed;
+        return used;
+    }
     switch (step) {
     case Step::Head:
         if (!taken.isEmpty())
@@ -117,8 +140,10 @@ Verdict RequestFraming::afterHead()
     static const QRegularExpression requestLine(R"(^[!#$%&'*+\-.^_`|~0-9A-Za-z]+ [^ ]+ HTTP/1\.[01]$)");
     QList<QByteArray> lines = head.split('\n');
     lines.removeLast(); // after the last line's end
-    if (lines.isEmpty() || !requestLine.match(QString::fromLatin1(lines.takeFirst())).hasMatch())
+    if (lines.isEmpty() || !requestLine.match(QString::fromLatin1(lines.first())).hasMatch())
         return Verdict::Malformed;
+    const bool isOldVersion = lines.takeFirst().endsWith("/1.0");
+    QList<QByteArray> options; // of the connection
 
     QList<QByteArray> lengths;
     QList<QByteArray> codings;
@@ -134,7 +159,11 @@ Verdict RequestFraming::afterHead()
         else if (name == "transfer-encoding")
             for (const QByteArray& coding : value.split(','))
                 codings.append(trimmed(coding).toLower());
+        else if (name == "connection")
+            for (const QByteArray& option : value.split(','))
+                options.append(trimmed(option).toLower());
     }
+    closes = options.contains("close") || (isOldVersion && !options.contains("keep-alive"));
 
     if (!codings.isEmpty()) {
         // The body's end would be told two ways, or not at all.
@@ -152,7 +181,10 @@ Verdict RequestFraming::afterHead()
     };
     if (std::ranges::any_of(lengths, differs))
         return Verdict::Malformed;
-    const QByteArray& length = lengths.first();
+    // Zeros in front change nothing.
+    QByteArrayView length = lengths.first();
+    while (length.size() > 1 && length.front() == '0')
+        length = length.sliced(1);
     if (length.size() > 18 || length.toLongLong() > largestBody)
         return Verdict::TooLarge;
     bodyLeft = length.toLongLong();
@@ -190,6 +222,7 @@ Verdict RequestFraming::afterChunkSize(QByteArrayView sizeLine)
 void RequestFraming::finishRequest()
 {
     ++taken;
+    closing.append(std::exchange(closes, false));
     step = Step::Between;
     requestBytes = 0;
     head.clear();

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 namespace mp::server {
 
 // Follows the requests on one connection as their bytes arrive, to know where each ends before the listener reads it.
-// A request whose head or chunks are damaged, or whose body would pass `largestBody`, is caught at the first byte
-// that shows it.
+// A request whose head or chunks are damaged, whose head would pass `largestHead`, or whose body would pass
+// `largestBody`, is caught at the first byte that shows it.
 class RequestFraming
 {
 public:
-    enum class Verdict { Sound, Malformed, TooLarge };
+    enum class Verdict { Sound, Malformed, TooLarge, HeadTooLarge };
 
     // Far more than the head of any request that a client sends.
     static constexpr qsizetype largestHead = 64 * 1024;
@@ -20,11 +21,15 @@ public:
     // Takes the bytes that have arrived since the last call. Once a verdict is not sound, it takes nothing more.
     Verdict take(QByteArrayView bytes);
 
-    bool isBetweenRequests() const { return step == Step::Between; }
-    bool isInHead() const { return step == Step::Head; }
+    // Blank lines before a request count as the start of its head, so that they hold nothing open.
+    bool isBetweenRequests() const { return step == Step::Between && requestBytes == 0; }
+    bool isInHead() const { return step == Step::Head || (step == Step::Between && requestBytes > 0); }
     // The bytes of the request under way, its head included; none between requests.
     qsizetype received() const { return requestBytes; }
     int requestsTaken() const { return taken; }
+    // Of each request taken and not yet passed on, oldest first: whether the client asks for the connection to be
+    // closed after its reply, with `Connection: close` or as HTTP/1.0 without keep-alive.
+    QList<bool> closing;
 
     const qsizetype largestBody;
 
@@ -46,6 +51,7 @@ private:
     qint64 bodyLeft = 0; // of a declared length, or of the chunk under way
     qint64 chunked = 0;  // the sum of the chunks so far
     int taken = 0;
+    bool closes = false; // of the request under way
 };
 
 } // namespace mp::server

@@ -2,6 +2,7 @@
 
 #include "service/certificate.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -40,19 +41,25 @@ std::optional<ByteRange> requestedRange(const QString& header, qint64 size)
     return ByteRange{first, std::min(last + 1, size)};
 }
 
-// Sends from the file's position up to `end`, a piece at a time as the player takes it, and then deletes the file.
-void stream(QFile* file, qint64 end, QTcpSocket* socket)
+constexpr qint64 piece = 1 << 18;
+
+// Sends from the file's position up to `end`, a piece at a time as the client takes it, and then deletes the file.
+// Until then the connection holds the file; then `sent` is called.
+void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void()> sent)
 {
     const auto sendMore = [=] {
         if (socket->bytesToWrite() > 0)
             return;
-        const QByteArray piece = file->read(std::min<qint64>(end - file->pos(), 1 << 18));
-        if (piece.isEmpty())
-            file->deleteLater();
-        else
-            socket->write(piece);
+        const QByteArray next = file->read(std::min<qint64>(end - file->pos(), piece));
+        if (!next.isEmpty())
+            return void(socket->write(next));
+        QObject::disconnect(socket, &QTcpSocket::bytesWritten, file, nullptr);
+        file->deleteLater();
+        Connections::setSendsFile(socket, false);
+        sent();
     };
     file->setParent(socket);
+    Connections::setSendsFile(socket, true);
     QObject::connect(socket, &QTcpSocket::bytesWritten, file, sendMore);
     sendMore();
 }
@@ -70,8 +77,66 @@ quint16 Listener::start(quint16 port, Patience patience)
 
 bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
-    answer(request, makeResponder(request, socket));
+    auto [place, isNew] = waiting.try_emplace(socket);
+    if (isNew)
+        connect(socket, &QObject::destroyed, this, [this, socket] { waiting.erase(socket); });
+    place->second.push_back({request.method(), request.url(), request.body(), request.value("Range"),
+                             makeResponder(request, socket), Connections::closesAfterReply(socket)});
+    if (place->second.size() == 1)
+        answerNext(socket);
     return true;
+}
+
+void Listener::answerNext(QTcpSocket* socket)
+{
+    Connections::setOwesReply(socket, true);
+    answer(waiting.at(socket).front());
+}
+
+void Listener::answered(QTcpSocket* socket)
+{
+    const auto found = waiting.find(socket);
+    if (found == waiting.end() || found->second.empty())
+        return;
+    std::deque<Call>& calls = found->second;
+    const bool closes = calls.front().closes;
+    calls.pop_front();
+    Connections::setOwesReply(socket, false);
+    if (closes) {
+        // What the client sent after it is not answered.
+        calls.clear();
+        socket->disconnectFromHost();
+    } else if (!calls.empty()) {
+        answerNext(socket);
+    }
+}
+
+void Listener::writeHead(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers)
+{
+    // The reply is under way, so from now on the client must take it.
+    Connections::setOwesReply(call.responder.socket(), false);
+    call.responder.writeStatusLine(status);
+    for (const auto& [name, value] : headers)
+        call.responder.writeHeader(name, value);
+    if (call.closes)
+        call.responder.writeHeader("Connection", "close");
+}
+
+void Listener::reply(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers,
+                     const QByteArray& body)
+{
+    QTcpSocket* socket = call.responder.socket();
+    writeHead(call, status, headers + Headers{{"Content-Length", QByteArray::number(body.size())}});
+    if (body.size() <= piece) {
+        call.responder.writeBody(body);
+        return answered(socket);
+    }
+    // A large body, such as a year group's PDF, goes as the client takes it, so that encrypting it holds up nothing.
+    call.responder.writeBody("");
+    auto* content = new QBuffer;
+    content->setData(body);
+    content->open(QIODevice::ReadOnly);
+    stream(content, body.size(), socket, [this, socket] { answered(socket); });
 }
 
 ScriptListener::ScriptListener(Store& store) : service(store)
@@ -79,48 +144,52 @@ ScriptListener::ScriptListener(Store& store) : service(store)
     security = serverIdentity(store);
 }
 
-void ScriptListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)
+void ScriptListener::answer(Call& call)
 {
-    const QUrl url = request.url();
-    Response response;
-    switch (request.method()) {
-    case QHttpServerRequest::Method::Post: response = service.post(url.path(), request.body()); break;
-    case QHttpServerRequest::Method::Get:
-        response = service.get(url.path(), url.query(QUrl::FullyEncoded).toLatin1());
-        break;
-    default: return responder.write(Status::MethodNotAllowed);
-    }
+    QTcpSocket* socket = call.responder.socket();
     // A page's address holds the session id, so it must be neither kept nor passed on.
-    responder.write(
-        response.document.content,
-        {{"Content-Type", response.document.type}, {"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}},
-        static_cast<Status>(response.status));
+    const auto send = [this, socket](const Response& response) {
+        reply(current(socket), static_cast<Status>(response.status),
+              {{"Content-Type", response.document.type},
+               {"Cache-Control", "no-store"},
+               {"Referrer-Policy", "no-referrer"}},
+              response.document.content);
+    };
+    switch (call.method) {
+    case QHttpServerRequest::Method::Post: return service.post(call.url.path(), call.body, socket, send);
+    case QHttpServerRequest::Method::Get:
+        return service.get(call.url.path(), call.url.query(QUrl::FullyEncoded).toLatin1(), socket, send);
+    default: return reply(call, Status::MethodNotAllowed);
+    }
 }
 
-void VideoListener::answer(const QHttpServerRequest& request, QHttpServerResponder responder)
+void VideoListener::answer(Call& call)
 {
     static const QRegularExpression address(R"(^/mathsinstruction/Skill (\d{1,3})_qtp\.mp4$)");
-    const int number = address.match(request.url().path()).captured(1).toInt();
-    auto file = std::make_unique<QFile>(store.path(QString("media/videos/Skill %1_qtp.mp4").arg(number)));
-    if (number < 1 || number > lastVideo || !file->open(QFile::ReadOnly))
-        return responder.write(Status::NotFound);
+    const int number = address.match(call.url.path()).captured(1).toInt();
+    const auto real = store.mediaFile(QString("videos/Skill %1_qtp.mp4").arg(number));
+    auto file = std::make_unique<QFile>(real.value_or(QString()));
+    if (number < 1 || number > lastVideo || !real || !file->open(QFile::ReadOnly))
+        return reply(call, Status::NotFound);
 
     const qint64 size = file->size();
-    const auto range = requestedRange(request.value("Range"), size);
+    const auto range = requestedRange(call.range, size);
     const auto [first, end] = range.value_or(ByteRange{0, size});
     if (range && first >= end)
-        return responder.write({{"Content-Range", "bytes */" + QByteArray::number(size)}},
-                               Status::RequestRangeNotSatisfiable);
+        return reply(call, Status::RequestRangeNotSatisfiable,
+                     {{"Content-Range", "bytes */" + QByteArray::number(size)}});
 
-    responder.writeStatusLine(range ? Status::PartialContent : Status::Ok);
-    responder.writeHeaders({{"Content-Type", "video/mp4"},
-                            {"Accept-Ranges", "bytes"},
-                            {"Content-Length", QByteArray::number(end - first)}});
+    Headers headers{
+        {"Content-Type", "video/mp4"}, {"Accept-Ranges", "bytes"}, {"Content-Length", QByteArray::number(end - first)}};
     if (range)
-        responder.writeHeader("Content-Range", QString("bytes %1-%2/%3").arg(first).arg(end - 1).arg(size).toLatin1());
-    responder.writeBody("");
-    if (request.method() != QHttpServerRequest::Method::Head && file->seek(first))
-        stream(file.release(), end, responder.socket());
+        headers.append({"Content-Range", QString("bytes %1-%2/%3").arg(first).arg(end - 1).arg(size).toLatin1()});
+    writeHead(call, range ? Status::PartialContent : Status::Ok, headers);
+    call.responder.writeBody("");
+    QTcpSocket* socket = call.responder.socket();
+    if (call.method != QHttpServerRequest::Method::Head && file->seek(first))
+        stream(file.release(), end, socket, [this, socket] { answered(socket); });
+    else
+        answered(socket);
 }
 
 } // namespace mp::server

@@ -4,11 +4,16 @@
 #include "service/service.h"
 
 #include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QSslConfiguration>
+#include <deque>
+#include <map>
 
 namespace mp::server {
 
-// An HTTP server on the loopback address that takes every request itself.
+// An HTTP server on the loopback address that takes every request itself. The requests of one connection are
+// answered one after another, in the order in which they came, though an answer may be made later.
 class Listener : public QAbstractHttpServer
 {
 public:
@@ -16,14 +21,38 @@ public:
     quint16 start(quint16 port, Patience patience = {});
 
 protected:
+    // What is needed of a request to answer it.
+    struct Call {
+        QHttpServerRequest::Method method;
+        QUrl url;
+        QByteArray body;
+        QByteArray range;
+        QHttpServerResponder responder;
+        bool closes; // after the reply, as the client asked
+    };
+
     // Without one, plain HTTP.
     std::optional<QSslConfiguration> security;
 
-    virtual void answer(const QHttpServerRequest& request, QHttpServerResponder responder) = 0;
+    // Answers now or later, then calls `answered`, which may close the connection; nothing else may write to it until
+    // then.
+    virtual void answer(Call& call) = 0;
+    void answered(QTcpSocket* socket);
+    // The call that is being answered.
+    Call& current(QTcpSocket* socket) { return waiting.at(socket).front(); }
+    using Headers = QList<std::pair<QByteArray, QByteArray>>;
+    // The status line and headers, with `Connection: close` when the client asked for it, and the end of the head.
+    static void writeHead(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers);
+    // A whole reply, and then `answered`.
+    void reply(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers = {},
+               const QByteArray& body = {});
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+    void answerNext(QTcpSocket* socket);
+
+    std::map<QTcpSocket*, std::deque<Call>> waiting; // the front is being answered
 };
 
 // Scripts and pages, over HTTPS.
@@ -33,7 +62,7 @@ public:
     explicit ScriptListener(Store& store);
 
 private:
-    void answer(const QHttpServerRequest& request, QHttpServerResponder responder) override;
+    void answer(Call& call) override;
 
     Service service;
 };
@@ -45,7 +74,7 @@ public:
     explicit VideoListener(const Store& store) : store(store) {}
 
 private:
-    void answer(const QHttpServerRequest& request, QHttpServerResponder responder) override;
+    void answer(Call& call) override;
 
     const Store& store;
 };

@@ -2,10 +2,14 @@
 
 #include "store/private_files.h"
 
+#include <QDir>
+#include <numeric>
+
 namespace mp::server {
 
 void putInOutbox(const Store& store, const Mail& mail, const QDateTime& now)
 {
+
     const QString unique = randomText(12, QLatin1String("abcdef0123456789"));
     const QString boundary = "part-" + unique;
     QStringList lines{"From: Maths Practice <no-reply@localhost>",
@@ -32,8 +36,13 @@ void putInOutbox(const Store& store, const Mail& mail, const QDateTime& now)
     }
     lines += {"--" + boundary + "--", ""};
 
-    writePrivateFile(store.path("outbox/" + now.toString("yyyyMMdd-HHmmss-") + unique + ".eml"),
-                     lines.join("\r\n").toUtf8());
+    const QByteArray content = lines.join("\r\n").toUtf8();
+    const QFileInfoList held = QDir(store.path("outbox")).entryInfoList(QDir::Files);
+    const qint64 heldBytes = std::accumulate(held.begin(), held.end(), qint64(0),
+                                             [](qint64 sum, const QFileInfo& file) { return sum + file.size(); });
+    if (held.size() >= outboxMails || heldBytes + content.size() > outboxBytes)
+        throw std::runtime_error("the outbox is full: delete the mails that have been read");
+    writePrivateFile(store.path("outbox/" + now.toString("yyyyMMdd-HHmmss-") + unique + ".eml"), content);
 }
 
 } // namespace mp::server

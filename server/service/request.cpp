@@ -6,9 +6,35 @@
 
 namespace mp::server {
 
-Request::Request(Store& store, Form variables, QDateTime now)
-    : store(store), db(store.db), variables(std::move(variables)), now(std::move(now))
+Request::Request(Store& store, Database& db, Form variables, QDateTime now, Passes& passes, Guards& guards)
+    : store(store), db(db), variables(std::move(variables)), now(std::move(now)), passes(passes), guards(guards)
 {
+}
+
+bool Request::matchesHash(const QByteArray& hash, const QString& password) const
+{
+    const QByteArray key = hash + '\0' + password.toUtf8();
+    if (const auto found = passes.verdicts.find(key); found != passes.verdicts.end())
+        return found->second;
+    throw Deferred{key, 0, [hash, password] { return server::matchesHash(hash, password); }};
+}
+
+void Request::takeSignInTurn(const QString& userId)
+{
+    if (passes.signInTurn)
+        return;
+    const std::optional<int> wait = guards.signIns.take(userId);
+    require(wait.has_value(), R"({"status":"There have been too many wrong passwords for this user id. Please wait a )"
+                              R"(minute and try again."})");
+    passes.signInTurn = userId;
+    if (*wait > 0)
+        throw Deferred{{}, *wait, {}};
+}
+
+void Request::endSignInTurn(bool isRight)
+{
+    if (passes.signInTurn)
+        guards.signIns.end(*std::exchange(passes.signInTurn, std::nullopt), isRight);
 }
 
 QString Request::text(const QString& name, int longest) const
@@ -49,9 +75,19 @@ User Request::studentWithId(int id) const
     return *found;
 }
 
+int Request::cohort(const QString& yearName) const
+{
+    return cohortOf(number(yearName, firstYear, lastYear), now.date());
+}
+
 QList<User> Request::yearGroup(const QString& yearName) const
 {
-    return studentsOfCohort(db, school.id, cohortOf(number(yearName, firstYear, lastYear), now.date()));
+    return studentsOfCohort(db, school.id, cohort(yearName));
+}
+
+QStringList Request::classesOfYear(const QString& yearName) const
+{
+    return classesOfCohort(db, school.id, cohort(yearName));
 }
 
 QList<User> Request::studentsOfClass(const QString& yearName, const QString& className) const
@@ -67,14 +103,24 @@ QList<User> Request::studentsOfClasses(const QString& yearName, const QString& l
     return inClasses(yearName, classes);
 }
 
-QList<User> Request::inClasses(const QString& yearName, const QStringList& classes) const
+// Each class named must have a student in the year group.
+QList<User> Request::inClasses(const QString& yearName, QStringList classes) const
 {
-    QList<User> students = yearGroup(yearName);
-    const QStringList known = classesOf(students) << allClasses;
-    for (const QString& name : classes)
-        require(known.contains(name));
-    if (!classes.contains(allClasses))
-        students.removeIf([&](const User& student) { return !classes.contains(student.className); });
+    classes.removeDuplicates();
+    if (classes.contains(allClasses)) {
+        const QStringList known = classesOfYear(yearName) << allClasses;
+        for (const QString& name : classes)
+            require(known.contains(name));
+        return yearGroup(yearName);
+    }
+    // In the order of the whole year group: by class, then name.
+    classes.sort();
+    QList<User> students;
+    for (const QString& name : classes) {
+        const QList<User> ofClass = mp::server::studentsOfClass(db, school.id, cohort(yearName), name);
+        require(!ofClass.isEmpty());
+        students += ofClass;
+    }
     return students;
 }
 

@@ -24,6 +24,8 @@ struct Script {
     std::function<QString(Request&)> answer;
     Identity identity;
     QString refusal = "false";
+    // Built off the event thread, on a connection to the database that can only read.
+    bool apart = false;
 };
 
 // A GET with a query.
@@ -32,6 +34,7 @@ struct Page {
     Access access;
     std::function<Document(Request&)> answer;
     Identity identity;
+    bool apart = false;
 };
 
 // The table of all routes of a kind, by path. A file adds its own with a constant:

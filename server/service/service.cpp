@@ -1,9 +1,24 @@
 #include "service/service.h"
 
 #include <QDebug>
+#include <QEventLoop>
+#include <QTimer>
+#include <malloc.h>
+#include <variant>
 
 namespace mp::server {
 namespace {
+
+// What a route's answer came to: its value, a refusal, or a failure that is logged.
+template <class Value>
+using Outcome = std::variant<Value, Refusal, std::string>;
+
+template <class Route>
+const Route* routeAt(const QString& path)
+{
+    const auto found = Routes<Route>::all().find(path);
+    return found == Routes<Route>::all().end() ? nullptr : &found->second;
+}
 
 Response notFound()
 {
@@ -11,13 +26,51 @@ Response notFound()
 }
 
 // Only the path is logged: the variables hold secrets.
-Response failed(const QString& path, const std::exception& error)
+Response failed(const QString& path, const std::string& error)
 {
-    qWarning("%s failed: %s", qPrintable(path), error.what());
+    qWarning("%s failed: %s", qPrintable(path), error.c_str());
     return {500, messagePage("Something went wrong", "The server could not answer. Please try again.")};
 }
 
+Response answered(const Script& script, const QString& answer)
+{
+    return {200, {"application/x-www-form-urlencoded", Form{{script.replyVariable, answer}}.encode()}};
+}
+
+Response answered(const Page&, const Document& page)
+{
+    return {200, page};
+}
+
+Response refused(const Script& script, const Refusal& refusal)
+{
+    return answered(script, refusal.message.isEmpty() ? script.refusal : refusal.message);
+}
+
+Response refused(const Page&, const Refusal&)
+{
+    return {403, messagePage("This page is not available", "Please close it, sign in again and try once more.")};
+}
+
 } // namespace
+
+// One request, from its first run to its answer.
+struct Service::Call {
+    QString path;
+    QByteArray variables;
+    QPointer<QObject> receiver;
+    Reply reply;
+    bool mayBuildApart;
+    SignInTurns& signInTurns;
+    Passes passes;
+
+    ~Call()
+    {
+        // A sign-in that failed on its way counts as wrong.
+        if (passes.signInTurn)
+            signInTurns.end(*passes.signInTurn, false);
+    }
+};
 
 void Service::checkCaller(Request& request, Access access, const Identity& identity)
 {
@@ -34,57 +87,141 @@ void Service::checkCaller(Request& request, Access access, const Identity& ident
         request.lastExport = *last;
 }
 
-template <class Route>
-auto Service::run(const Route& route, const QByteArray& variables)
+template <class Route, class Value>
+void Service::deliver(const Route& route, const Call& call, const QString& session, const Value& value)
 {
-    require(variables.size() <= largestBody);
-    Transaction transaction(store.db);
-    Request request(store, Form::decode(variables), clock());
-    checkCaller(request, route.access, route.identity);
-    // The e-mail bar sends the page on show, which is this one even when it is refused.
-    constexpr bool isPage = std::is_same_v<Route, Page>;
-    const bool isExport = isPage && route.access != Access::Anyone;
-    if (isExport)
-        lastExports.remove(request.session.id);
-    auto answer = route.answer(request);
-    transaction.commit();
-    if constexpr (isPage)
-        if (isExport)
-            lastExports.insert(request.session.id, new Document(answer));
-    return answer;
+    // The e-mail bar sends the page on show, which is this one even when it is refused. A file's content is read
+    // again when it is mailed, so that many large ones do not fill the memory.
+    if constexpr (std::is_same_v<Route, Page>)
+        if (route.access != Access::Anyone) {
+            auto* kept = new Document(value);
+            if (!kept->source.isEmpty())
+                kept->content.clear();
+            lastExports.insert(session, kept, std::max<int>(1, int(kept->content.size() >> 10)));
+        }
+    call.reply(answered(route, value));
+}
+
+template <class Route>
+void Service::buildApart(const Route& route, const std::shared_ptr<Call>& call, const Request& checked)
+{
+    using Value = std::invoke_result_t<decltype(route.answer), Request&>;
+    reports.run(
+        [this, &route, variables = checked.variables, now = checked.now, session = checked.session, user = checked.user,
+         school = checked.school]() -> Outcome<Value> {
+            Outcome<Value> outcome = [&]() -> Outcome<Value> {
+                try {
+                    Database reader(store.path("school.db"), Database::Use::Reading);
+                    const Transaction snapshot(reader, Database::Use::Reading);
+                    Passes none;
+                    Request apart(store, reader, variables, now, none, guards);
+                    apart.session = session;
+                    apart.user = user;
+                    apart.school = school;
+                    return route.answer(apart);
+                } catch (const Refusal& refusal) {
+                    return refusal;
+                } catch (const std::exception& error) {
+                    return std::string(error.what());
+                }
+            }();
+            // A worker keeps what it freed for itself, so the server would hold a year group's report all its life.
+            malloc_trim(0);
+            return outcome;
+        },
+        call->receiver,
+        [this, &route, call, session = checked.session.id](const Outcome<Value>& outcome) {
+            if (const auto* value = std::get_if<Value>(&outcome))
+                deliver(route, *call, session, *value);
+            else if (const auto* refusal = std::get_if<Refusal>(&outcome))
+                call->reply(refused(route, *refusal));
+            else
+                call->reply(failed(call->path, std::get<std::string>(outcome)));
+        });
+}
+
+template <class Route>
+void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
+{
+    try {
+        require(call->variables.size() <= largestBody);
+        Transaction transaction(store.db);
+        Request request(store, store.db, Form::decode(call->variables), clock(), call->passes, guards);
+        checkCaller(request, route.access, route.identity);
+        if (std::is_same_v<Route, Page> && route.access != Access::Anyone)
+            lastExports.remove(request.session.id);
+        if (route.apart && call->mayBuildApart)
+            return buildApart(route, call, request);
+        const auto value = route.answer(request);
+        transaction.commit();
+        return deliver(route, *call, request.session.id, value);
+    } catch (const Deferred& deferred) {
+        const auto again = [this, &route, call] { attempt(route, call); };
+        const auto check = [this, call, deferred, again] {
+            if (!deferred.check)
+                return again();
+            passwordChecks.run(deferred.check, call->receiver, [call, key = deferred.key, again](bool verdict) {
+                call->passes.verdicts[key] = verdict;
+                again();
+            });
+        };
+        // A coarse timer may end a long wait early, and then the next try would find its own wait too long.
+        if (deferred.wait > 0)
+            QTimer::singleShot(deferred.wait, Qt::PreciseTimer, call->receiver, check);
+        else
+            check();
+    } catch (const Refusal& refusal) {
+        call->reply(refused(route, refusal));
+    } catch (const std::exception& error) {
+        call->reply(failed(call->path, error.what()));
+    }
+}
+
+template <class Route>
+void Service::start(const Route* route, const QString& path, const QByteArray& variables, QObject* receiver,
+                    const Reply& reply, bool mayBuildApart)
+{
+    if (!route)
+        return reply(notFound());
+    attempt(*route, std::make_shared<Call>(Call{path, variables, receiver, reply, mayBuildApart, guards.signIns, {}}));
+}
+
+void Service::post(const QString& path, const QByteArray& body, QObject* receiver, const Reply& reply)
+{
+    start(routeAt<Script>(path), path, body, receiver, reply, true);
+}
+
+void Service::get(const QString& path, const QByteArray& query, QObject* receiver, const Reply& reply)
+{
+    start(routeAt<Page>(path), path, query, receiver, reply, true);
+}
+
+Response Service::waitFor(const std::function<void(QObject*, const Reply&)>& ask)
+{
+    QObject receiver;
+    QEventLoop loop;
+    std::optional<Response> answer;
+    ask(&receiver, [&](const Response& response) {
+        answer = response;
+        loop.quit();
+    });
+    if (!answer)
+        loop.exec();
+    return *answer;
 }
 
 Response Service::post(const QString& path, const QByteArray& body)
 {
-    const auto found = Scripts::all().find(path);
-    if (found == Scripts::all().end())
-        return notFound();
-    const Script& script = found->second;
-
-    QString answer;
-    try {
-        answer = run(script, body);
-    } catch (const Refusal& refusal) {
-        answer = refusal.message.isEmpty() ? script.refusal : refusal.message;
-    } catch (const std::exception& error) {
-        return failed(path, error);
-    }
-    return {200, {"application/x-www-form-urlencoded", Form{{script.replyVariable, answer}}.encode()}};
+    return waitFor([&](QObject* receiver, const Reply& reply) {
+        start(routeAt<Script>(path), path, body, receiver, reply, false);
+    });
 }
 
 Response Service::get(const QString& path, const QByteArray& query)
 {
-    const auto found = Pages::all().find(path);
-    if (found == Pages::all().end())
-        return notFound();
-
-    try {
-        return {200, run(found->second, query)};
-    } catch (const Refusal&) {
-        return {403, messagePage("This page is not available", "Please close it, sign in again and try once more.")};
-    } catch (const std::exception& error) {
-        return failed(path, error);
-    }
+    return waitFor([&](QObject* receiver, const Reply& reply) {
+        start(routeAt<Page>(path), path, query, receiver, reply, false);
+    });
 }
 
 } // namespace mp::server

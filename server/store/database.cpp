@@ -6,12 +6,17 @@
 
 namespace mp::server {
 
-Database::Database(const QString& path)
+Database::Database(const QString& path, Use use)
     : connection(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString()))
 {
     connection.setDatabaseName(path);
+    if (use == Use::Reading)
+        connection.setConnectOptions("QSQLITE_OPEN_READONLY");
     if (!connection.open())
-        throw std::runtime_error("cannot open " + path.toStdString());
+        throw std::runtime_error("cannot open " + path.toStdString() + ": " +
+                                 connection.lastError().text().toStdString());
+    if (use == Use::Reading)
+        return;
     try {
         run("PRAGMA journal_mode = WAL");
         run("PRAGMA synchronous = FULL");
@@ -70,9 +75,9 @@ int Database::insert(const char* statement, const QVariantList& values)
     return value("SELECT last_insert_rowid()").toInt();
 }
 
-Transaction::Transaction(Database& database) : database(database)
+Transaction::Transaction(Database& database, Database::Use use) : database(database)
 {
-    database.run("BEGIN IMMEDIATE");
+    database.run(use == Database::Use::Reading ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()

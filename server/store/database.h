@@ -12,7 +12,12 @@ namespace mp::server {
 class Database
 {
 public:
-    explicit Database(const QString& path);
+    enum class Use {
+        Writing,
+        Reading, // for a report built off the event thread: a connection of its own, which can change nothing
+    };
+
+    explicit Database(const QString& path, Use use = Use::Writing);
     Database(const Database&) = delete;
     ~Database();
 
@@ -30,11 +35,12 @@ private:
     std::map<std::string, QSqlQuery> statements;
 };
 
-// Undoes everything since its construction, unless it is committed.
+// Undoes everything since its construction, unless it is committed. A reading one sees the database as it was at its
+// first statement, whatever is written meanwhile.
 class Transaction
 {
 public:
-    explicit Transaction(Database& database);
+    explicit Transaction(Database& database, Database::Use use = Database::Use::Writing);
     Transaction(const Transaction&) = delete;
     ~Transaction();
 

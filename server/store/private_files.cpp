@@ -1,25 +1,76 @@
 #include "store/private_files.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace mp::server {
+namespace {
+
+// What went wrong, as the system says it, such as "No space left on device".
+std::runtime_error failure(const QString& what, const QString& path, int error)
+{
+    return std::runtime_error(QString("cannot %1 %2: %3").arg(what, path, std::strerror(error)).toStdString());
+}
+
+// Every byte, or the reason why not.
+int writeAll(int descriptor, const QByteArray& content)
+{
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t written = ::write(descriptor, content.constData() + done, size_t(content.size() - done));
+        if (written < 0 && errno != EINTR)
+            return errno;
+        done += std::max<ssize_t>(written, 0);
+    }
+    return 0;
+}
+
+} // namespace
 
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QFile::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString());
+        throw std::runtime_error("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
     return file.readAll();
 }
 
 void writePrivateFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QFile::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(content) != content.size() || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString());
+    // The content goes to a file of its own beside it, which replaces the old only once every byte is on the disk,
+    // so that a full disk or a crash leaves the old file or none, never a part. A write that fails is often reported
+    // only when the file is flushed or closed, so each step is checked.
+    const QString folder = QFileInfo(path).absolutePath();
+    QByteArray temporary = QFile::encodeName(path + ".XXXXXX");
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        throw failure("write", path, errno);
+    int error = fchmod(descriptor, 0600) == 0 ? writeAll(descriptor, content) : errno;
+    if (error == 0 && fsync(descriptor) != 0)
+        error = errno;
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        throw failure("write", path, error);
+    }
+    // The new name itself is on the disk once the folder is synced.
+    if (const int folderDescriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+        folderDescriptor >= 0) {
+        const bool synced = fsync(folderDescriptor) == 0;
+        error = errno;
+        ::close(folderDescriptor);
+        if (!synced)
+            throw failure("write", path, error);
+    }
 }
 
 QByteArray keptFile(const QString& path, const std::function<QByteArray()>& make)
@@ -29,12 +80,22 @@ QByteArray keptFile(const QString& path, const std::function<QByteArray()>& make
     return readFile(path);
 }
 
+bool isDiskFull(const QString& path)
+{
+    struct statvfs disk {
+    };
+    return statvfs(QFile::encodeName(path).constData(), &disk) == 0 && disk.f_bavail * disk.f_frsize < (1 << 20);
+}
+
 QString privateFolder(const QString& path)
 {
     const QDir folder(path);
-    if (!folder.exists() &&
-        !(QDir().mkpath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)))
-        throw std::runtime_error("cannot make the folder " + path.toStdString());
+    if (!folder.exists()) {
+        if (!QDir().mkpath(path))
+            throw failure("make the folder", path, errno);
+        if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            throw failure("make the folder", path, errno);
+    }
     return folder.absolutePath();
 }
 

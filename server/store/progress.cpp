@@ -22,18 +22,53 @@ QStringList keysIn(const QList<QSqlRecord>& sets)
     return keys;
 }
 
+// A byte for each plcid from 1, the score or `notTried`; reports read it in place of the whole results.
+constexpr char notTried = char(0xff);
+
+QByteArray packed(const Scores& scores)
+{
+    QByteArray bytes(scores.empty() ? 0 : scores.rbegin()->first, notTried);
+    for (const auto& [plcid, score] : scores)
+        bytes[plcid - 1] = char(score);
+    return bytes;
+}
+
 } // namespace
 
-Scores scoresOf(Database& db, int userId)
+Scores scoresIn(const QJsonArray& results)
 {
     Scores scores;
-    for (const QJsonValue entry : storedList(db.value("SELECT results FROM users WHERE id = ?", {userId})))
+    for (const QJsonValue entry : results)
         for (const QJsonValue task : json::list(entry["data"]).value_or(QJsonArray())) {
             const PlcEntry* skill = skillByQuestion(task["task"].toString().toStdString());
             if (const int score = json::integer(task["score"], none); skill && score != none)
                 scores.try_emplace(skill->plcid, std::clamp(score, 0, skill->marks));
         }
     return scores;
+}
+
+Scores scoresOf(Database& db, int userId)
+{
+    const QByteArray bytes = db.value("SELECT scores FROM progress WHERE user_id = ?", {userId}).toByteArray();
+    Scores scores;
+    for (int index = 0; index < bytes.size(); ++index)
+        if (bytes[index] != notTried)
+            scores.emplace_hint(scores.end(), index + 1, static_cast<unsigned char>(bytes[index]));
+    return scores;
+}
+
+void setResults(Database& db, int userId, const QJsonArray& results)
+{
+    db.run("INSERT INTO progress (user_id, scores, results) VALUES (?, ?, ?) "
+           "ON CONFLICT (user_id) DO UPDATE SET scores = excluded.scores, results = excluded.results",
+           {userId, packed(scoresIn(results)), json::write(results)});
+}
+
+void packAllScores(Database& db)
+{
+    for (const QSqlRecord& row : db.rows("SELECT user_id, results FROM progress"))
+        db.run("UPDATE progress SET scores = ? WHERE user_id = ?",
+               {packed(scoresIn(storedList(row.value(1)))), row.value(0)});
 }
 
 int achievementPoints(const Scores& scores)
@@ -71,18 +106,20 @@ QStringList allHomework(Database& db, int userId)
 
 QJsonArray scheduleOf(Database& db, int userId)
 {
-    return storedList(db.value("SELECT schedule FROM users WHERE id = ?", {userId}));
+    return storedList(db.value("SELECT schedule FROM progress WHERE user_id = ?", {userId}));
 }
 
 void setSchedule(Database& db, int userId, const QJsonArray& schedule)
 {
-    db.run("UPDATE users SET schedule = ? WHERE id = ?", {json::write(schedule), userId});
+    db.run("INSERT INTO progress (user_id, schedule) VALUES (?, ?) "
+           "ON CONFLICT (user_id) DO UPDATE SET schedule = excluded.schedule",
+           {userId, json::write(schedule)});
 }
 
 QString resultsText(Database& db, int userId)
 {
-    const QString results = db.value("SELECT results FROM users WHERE id = ?", {userId}).toString();
-    return results == "[]" ? QString::number(none) : results;
+    const QString results = db.value("SELECT results FROM progress WHERE user_id = ?", {userId}).toString();
+    return results.isEmpty() || results == "[]" ? QString::number(none) : results;
 }
 
 QString keysText(const QStringList& questions)

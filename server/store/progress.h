@@ -21,7 +21,13 @@ inline QString toQString(std::string_view text)
 // Scores by plcid, each capped at its skill's marks. A skill never attempted is absent.
 using Scores = std::map<int, int>;
 
+// From the results as the application sends them: the first score of each skill's question counts.
+Scores scoresIn(const QJsonArray& results);
 Scores scoresOf(Database& db, int userId);
+// Stores the results, and the scores that they hold.
+void setResults(Database& db, int userId, const QJsonArray& results);
+// Works out the scores of every user from their stored results.
+void packAllScores(Database& db);
 // The sum of the scores.
 int achievementPoints(const Scores& scores);
 // Logs one marked question, and counts its attempt and its engagement point.

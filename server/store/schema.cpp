@@ -1,14 +1,42 @@
 #include "store/schema.h"
 
+#include "store/progress.h"
+
+#include <QScopeGuard>
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace mp::server {
 namespace {
 
+// The columns of users before and after those that version 3 moved to progress.
+constexpr const char* userColumns = R"(
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        school_id INTEGER NOT NULL REFERENCES schools ON DELETE CASCADE,
+        name TEXT NOT NULL,                     -- the user id that is typed
+        staff INTEGER NOT NULL,
+        password BLOB NOT NULL DEFAULT '',      -- hashed for staff, encrypted for students
+        mailed_password BLOB,                   -- hashed; replaces a teacher's forgotten one at its first use
+        password_used INTEGER NOT NULL DEFAULT 0,
+        cohort INTEGER NOT NULL DEFAULT 0,
+        class TEXT NOT NULL DEFAULT '',
+        tier TEXT NOT NULL DEFAULT 'I',
+        email TEXT NOT NULL DEFAULT '',
+        admission_number TEXT NOT NULL DEFAULT '',
+        last_access INTEGER,)";
+constexpr const char* userCounts = R"(
+        attempts INTEGER NOT NULL DEFAULT 0,
+        video_seconds INTEGER NOT NULL DEFAULT 0,
+        presentations INTEGER NOT NULL DEFAULT 0,
+        current_points INTEGER NOT NULL DEFAULT 0,
+        total_points INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (school_id, name))";
+
 // Times are seconds since 1970. Ids are never used twice, so a list left open cannot act on a newcomer.
-constexpr const char* tables[] = {
+const std::string tables[] = {
     R"(CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL))",
 
     // What has been taken from school files, so that nothing returns once it is deleted or renamed.
@@ -23,28 +51,10 @@ constexpr const char* tables[] = {
         admin_password BLOB NOT NULL,           -- hashed
         predicted_papers TEXT NOT NULL DEFAULT '[]'))",
 
-    R"(CREATE TABLE users (
-        id INTEGER PRIMARY KEY AUTOINCREMENT,
-        school_id INTEGER NOT NULL REFERENCES schools ON DELETE CASCADE,
-        name TEXT NOT NULL,                     -- the user id that is typed
-        staff INTEGER NOT NULL,
-        password BLOB NOT NULL DEFAULT '',      -- hashed for staff, encrypted for students
-        mailed_password BLOB,                   -- hashed; replaces a teacher's forgotten one at its first use
-        password_used INTEGER NOT NULL DEFAULT 0,
-        cohort INTEGER NOT NULL DEFAULT 0,
-        class TEXT NOT NULL DEFAULT '',
-        tier TEXT NOT NULL DEFAULT 'I',
-        email TEXT NOT NULL DEFAULT '',
-        admission_number TEXT NOT NULL DEFAULT '',
-        last_access INTEGER,
+    std::string("CREATE TABLE users (") + userColumns + R"(
         results TEXT NOT NULL DEFAULT '[]',     -- JSON, as the application sent it
-        schedule TEXT NOT NULL DEFAULT '[]',    -- likewise
-        attempts INTEGER NOT NULL DEFAULT 0,
-        video_seconds INTEGER NOT NULL DEFAULT 0,
-        presentations INTEGER NOT NULL DEFAULT 0,
-        current_points INTEGER NOT NULL DEFAULT 0,
-        total_points INTEGER NOT NULL DEFAULT 0,
-        UNIQUE (school_id, name)))",
+        schedule TEXT NOT NULL DEFAULT '[]',    -- likewise)" +
+        userCounts + ')',
 
     R"(CREATE TABLE sessions (
         digest BLOB PRIMARY KEY,                -- of the session id
@@ -92,10 +102,35 @@ constexpr const char* tables[] = {
 };
 
 // Each brings a database of the version before it up to date: the first makes version 2 of version 1.
-constexpr const char* upgrades[] = {
+const std::vector<std::string> upgrades[] = {
     // A digest of the last save stored in a session, so that the same save sent again is not stored twice.
-    R"(ALTER TABLE sessions ADD COLUMN last_save BLOB)",
+    {R"(ALTER TABLE sessions ADD COLUMN last_save BLOB)"},
+    // A user's results are large, and a row of users with them ran over many pages, all read to reach the points
+    // after them. They move to a table of their own, with the scores that reports read packed before them; users is
+    // made anew, so that its rows stand close together, and keeps its sequence, so that no id is used twice.
+    // A class, a year group and the sessions to clear are then found without reading the whole school.
+    {R"(CREATE TABLE progress (
+        user_id INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+        scores BLOB NOT NULL DEFAULT '',        -- a byte for each plcid from 1: the score, or 255 if not tried
+        schedule TEXT NOT NULL DEFAULT '[]',    -- JSON, as the application sent it
+        results TEXT NOT NULL DEFAULT '[]'      -- likewise
+     ))",
+     R"(INSERT INTO progress (user_id, schedule, results) SELECT id, schedule, results FROM users)",
+     std::string("CREATE TABLE users_kept (") + userColumns + userCounts + ')',
+     R"(INSERT INTO users_kept SELECT id, school_id, name, staff, password, mailed_password, password_used, cohort,
+        class, tier, email, admission_number, last_access, attempts, video_seconds, presentations, current_points,
+        total_points FROM users)",
+     R"(CREATE TEMPORARY TABLE sequence_kept AS SELECT seq FROM sqlite_sequence WHERE name = 'users')",
+     R"(DROP TABLE users)", R"(ALTER TABLE users_kept RENAME TO users)",
+     R"(UPDATE sqlite_sequence SET seq = max(seq, (SELECT seq FROM temp.sequence_kept)) WHERE name = 'users')",
+     R"(DROP TABLE temp.sequence_kept)",
+     R"(CREATE INDEX users_by_class ON users (school_id, staff, cohort, class, name))",
+     R"(CREATE INDEX sessions_by_start ON sessions (started))",
+     R"(CREATE INDEX sessions_by_user ON sessions (user_id))"},
 };
+
+// The version whose scores are worked out from the results once its upgrade has run.
+constexpr int scoresPacked = 3;
 
 constexpr int currentVersion = 1 + int(std::size(upgrades));
 
@@ -103,15 +138,25 @@ constexpr int currentVersion = 1 + int(std::size(upgrades));
 
 void createSchema(Database& db)
 {
-    Transaction transaction(db);
     const int version = db.value("PRAGMA user_version").toInt();
     if (version >= currentVersion)
         return;
+    // A table is made anew by dropping the old one, which would otherwise delete every row that refers to it. The
+    // setting holds only outside a transaction.
+    db.run("PRAGMA foreign_keys = OFF");
+    const auto keepKeys = qScopeGuard([&] { db.run("PRAGMA foreign_keys = ON"); });
+    Transaction transaction(db);
     if (version == 0)
-        for (const char* table : tables)
-            db.run(table);
-    for (int made = std::max(version, 1); made < currentVersion; ++made)
-        db.run(upgrades[made - 1]);
+        for (const std::string& table : tables)
+            db.run(table.c_str());
+    for (int made = std::max(version, 1); made < currentVersion; ++made) {
+        for (const std::string& statement : upgrades[made - 1])
+            db.run(statement.c_str());
+        if (made + 1 == scoresPacked)
+            packAllScores(db);
+    }
+    if (!db.rows("PRAGMA foreign_key_check").isEmpty())
+        throw std::runtime_error("the database refers to rows that it does not hold");
     db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
     transaction.commit();
 }

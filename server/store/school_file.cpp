@@ -189,7 +189,7 @@ private:
                                        {"keyarea", toQString(practised.keyarea)},
                                        {"data", QJsonArray{task}}});
         }
-        db.run("UPDATE users SET results = ? WHERE id = ?", {json::write(results), student.id});
+        setResults(db, student.id, results);
     }
 
     void readMarks(const QString& templateName, const QJsonArray& entered, const User& student)

@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace mp::server {
 namespace {
@@ -21,13 +25,24 @@ QString keptScramblerKey(const QString& path)
     return key;
 }
 
+// The files that hold a school's secrets, and whatever a first start makes beside them.
+constexpr const char* secrets[] = {"school.db", "password.key", "scrambler.key", "certificate.key"};
+constexpr const char* madeAtFirst[] = {"school.db",    "school.db-wal", "school.db-shm",   "school.db-journal",
+                                       "password.key", "scrambler.key", "certificate.key", "certificate.pem"};
+
+bool holdsSchool(const QString& dataFolder)
+{
+    const QDir folder(dataFolder);
+    return std::ranges::any_of(secrets, [&](const char* name) { return QFileInfo(folder.filePath(name)).size() > 0; });
+}
+
 // A folder that holds any of a school's secrets has a school, and then neither its database nor its password key can
 // be made anew: a new database would start an empty school in its place, and a new key would lock out every student.
 QString intactFolder(const QString& dataFolder)
 {
     const QDir folder(dataFolder);
     const auto holds = [&](const char* name) { return QFileInfo(folder.filePath(name)).size() > 0; };
-    if (!holds("school.db") && !holds("password.key") && !holds("scrambler.key") && !holds("certificate.key"))
+    if (!holdsSchool(dataFolder))
         return dataFolder;
     for (const auto& [name, what] : {std::pair{"school.db", "database"}, std::pair{"password.key", "password key"}})
         if (!holds(name)) {
@@ -57,12 +72,32 @@ void checkIntact(Database& db, const QString& path)
     try {
         found = db.value("PRAGMA quick_check").toString();
     } catch (const std::runtime_error& error) {
+        if (isDiskFull(path))
+            throw std::runtime_error(QString("cannot read %1: no space left on device for its journal (%2). Make room "
+                                             "on the disk and start again.")
+                                         .arg(path, error.what())
+                                         .toStdString());
         found = error.what();
     }
     if (found != "ok")
         throw std::runtime_error(QString("%1 is damaged (%2). Put the whole folder back from its backup.")
                                      .arg(path, found.remove("*** in database main ***").trimmed().section('\n', 0, 0))
                                      .toStdString());
+}
+
+// A database that can be read but not written would start, and then fail every sign-in.
+void checkWritable(Database& db, const QString& path)
+{
+    try {
+        Transaction trial(db);
+        db.run("CREATE TABLE write_check (x)");
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            QString("%1 cannot be written (%2). Let the user who runs the server write the file and "
+                    "its folder, and make room on the disk if it is full.")
+                .arg(path, QString(error.what()).section('\n', 0, 0))
+                .toStdString());
+    }
 }
 
 // A key of the right size but the wrong bytes is taken as it is; then every student's sign-in would fail.
@@ -86,15 +121,41 @@ void checkPasswordKey(Database& db, const Vault& vault, const QString& keyFile)
 
 } // namespace
 
-Store::Store(const QString& dataFolder)
-    : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key")),
-      scramblerKey(keptScramblerKey(path("scrambler.key"))), db(privateDatabase(path("school.db")))
+std::optional<QString> Store::mediaFile(const QString& name) const
 {
+    const QString media = QFileInfo(path("media")).canonicalFilePath();
+    const QString real = QFileInfo(path("media/" + name)).canonicalFilePath();
+    struct stat status {
+    };
+    if (media.isEmpty() || !real.startsWith(media + '/') || stat(QFile::encodeName(real), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return real;
+}
+
+Store::Store(const QString& dataFolder) : Store(dataFolder, !holdsSchool(dataFolder)) {}
+
+Store::Store(const QString& dataFolder, bool isFirstStart)
+try : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key")),
+    scramblerKey(keptScramblerKey(path("scrambler.key"))), db(privateDatabase(path("school.db"))) {
     checkIntact(db, path("school.db"));
+    checkWritable(db, path("school.db"));
     checkPasswordKey(db, vault, path("password.key"));
     createSchema(db);
     for (const char* name : {"outbox", "media", "media/videos", "media/presentations", "media/worksheets"})
         privateFolder(path(name));
+} catch (const std::exception& error) {
+    // What a first start had made would block the next, which would find a school's secrets without its database.
+    if (isFirstStart)
+        for (const char* name : madeAtFirst)
+            QFile::remove(QDir(dataFolder).filePath(name));
+    // SQLite tells of a full disk as an error of its input or output, which says nothing of what to do.
+    if (isDiskFull(dataFolder) && !QString(error.what()).contains("space left on device", Qt::CaseInsensitive))
+        throw std::runtime_error(QString("%1 is on a disk with no space left on device (%2). Make room on the disk "
+                                         "and start again.")
+                                     .arg(dataFolder, error.what())
+                                     .toStdString());
+    throw;
 }
 
 } // namespace mp::server

@@ -6,10 +6,15 @@
 namespace mp::server {
 namespace {
 
-QList<User> users(Database& db, const char* statement, const QVariantList& values)
+// Every column but those that can be large (results, schedule) or are read on their own, followed by the condition.
+QList<User> users(Database& db, std::string_view condition, const QVariantList& values)
 {
+    const std::string statement = "SELECT id, school_id, name, staff, cohort, class, tier, email, admission_number, "
+                                  "password, password_used, last_access, attempts, video_seconds, presentations, "
+                                  "current_points, total_points FROM users " +
+                                  std::string(condition);
     QList<User> found;
-    for (const QSqlRecord& row : db.rows(statement, values))
+    for (const QSqlRecord& row : db.rows(statement.c_str(), values))
         found.append({
             .id = row.value("id").toInt(),
             .schoolId = row.value("school_id").toInt(),
@@ -64,34 +69,62 @@ School schoolById(Database& db, int id)
 
 std::optional<User> userById(Database& db, int id)
 {
-    return first(users(db, "SELECT * FROM users WHERE id = ?", {id}));
+    return first(users(db, "WHERE id = ?", {id}));
 }
 
 std::optional<User> userByName(Database& db, const QString& schoolCode, const QString& name)
 {
-    return first(users(db, "SELECT * FROM users WHERE school_id = (SELECT id FROM schools WHERE code = ?) AND name = ?",
-                       {schoolCode, name}));
+    return first(
+        users(db, "WHERE school_id = (SELECT id FROM schools WHERE code = ?) AND name = ?", {schoolCode, name}));
 }
 
 QList<User> usersByEmail(Database& db, const QString& schoolCode, const QString& email)
 {
     return users(db,
-                 "SELECT * FROM users WHERE school_id = (SELECT id FROM schools WHERE code = ?) "
+                 "WHERE school_id = (SELECT id FROM schools WHERE code = ?) "
                  "AND email = ? COLLATE NOCASE AND email <> '' AND class <> ?",
                  {schoolCode, email, deletedClass});
 }
 
 QList<User> studentsOfSchool(Database& db, int schoolId)
 {
-    return users(db, "SELECT * FROM users WHERE school_id = ? AND NOT staff ORDER BY name", {schoolId});
+    return users(db, "WHERE school_id = ? AND staff = 0 ORDER BY name", {schoolId});
 }
 
+// These name the columns of users_by_class in its order, so that SQLite reads the rows of the year or class alone, and
+// in the order asked for.
 QList<User> studentsOfCohort(Database& db, int schoolId, int cohort)
 {
-    return users(db,
-                 "SELECT * FROM users WHERE school_id = ? AND NOT staff AND cohort = ? AND class <> ? "
-                 "ORDER BY class, name",
+    return users(db, "WHERE school_id = ? AND staff = 0 AND cohort = ? AND class <> ? ORDER BY class, name",
                  {schoolId, cohort, deletedClass});
+}
+
+QList<User> studentsOfClass(Database& db, int schoolId, int cohort, const QString& className)
+{
+    return users(db, "WHERE school_id = ? AND staff = 0 AND cohort = ? AND class = ? AND class <> ? ORDER BY name",
+                 {schoolId, cohort, className, deletedClass});
+}
+
+QStringList classesOfCohort(Database& db, int schoolId, int cohort)
+{
+    QStringList classes;
+    for (const QSqlRecord& row :
+         db.rows("SELECT DISTINCT class FROM users "
+                 "WHERE school_id = ? AND staff = 0 AND cohort = ? AND class <> ? ORDER BY class",
+                 {schoolId, cohort, deletedClass}))
+        classes.append(row.value(0).toString());
+    return classes;
+}
+
+QList<Points> pointsOfCohort(Database& db, int schoolId, int cohort)
+{
+    QList<Points> found;
+    for (const QSqlRecord& row :
+         db.rows("SELECT id, name, current_points, total_points FROM users "
+                 "WHERE school_id = ? AND staff = 0 AND cohort = ? AND class <> ? ORDER BY class, name",
+                 {schoolId, cohort, deletedClass}))
+        found.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toInt(), row.value(3).toInt()});
+    return found;
 }
 
 QStringList classesOf(const QList<User>& students)

@@ -53,8 +53,22 @@ std::optional<User> userByName(Database& db, const QString& schoolCode, const QS
 QList<User> usersByEmail(Database& db, const QString& schoolCode, const QString& email);
 // By name, with those flagged as deleted.
 QList<User> studentsOfSchool(Database& db, int schoolId);
-// By class, then name.
+// Those of a year group, by class and then name; of one class of it, by name; and the names of its classes in order.
+// Those flagged as deleted are left out.
 QList<User> studentsOfCohort(Database& db, int schoolId, int cohort);
+QList<User> studentsOfClass(Database& db, int schoolId, int cohort, const QString& className);
+QStringList classesOfCohort(Database& db, int schoolId, int cohort);
+
+// A student on a scoreboard.
+struct Points {
+    int id = 0;
+    QString name;
+    int current = 0;
+    int total = 0;
+};
+
+// The points of a year group, with as little read as the scoreboard needs, in the order of studentsOfCohort.
+QList<Points> pointsOfCohort(Database& db, int schoolId, int cohort);
 QStringList classesOf(const QList<User>& students);
 
 // Stores the fields from the school to the admission number, and gives the user with the new id.

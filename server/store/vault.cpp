@@ -38,7 +38,12 @@ Vault::Vault(const QString& keyFile)
         throw std::runtime_error("cannot start libsodium");
     key = keptFile(keyFile, [] { return randomBytes(crypto_secretbox_KEYBYTES); });
     if (key.size() != crypto_secretbox_KEYBYTES)
-        throw std::runtime_error(keyFile.toStdString() + " is damaged");
+        throw std::runtime_error(QString("%1 is damaged: it holds %2 bytes, where a key holds %3. Put the file back "
+                                         "from the folder's backup.")
+                                     .arg(keyFile)
+                                     .arg(key.size())
+                                     .arg(crypto_secretbox_KEYBYTES)
+                                     .toStdString());
 }
 
 QByteArray Vault::seal(const QString& password) const

@@ -23,4 +23,20 @@ std::vector<int> primeFactors(int number)
     return factors;
 }
 
+std::string primePowers(int number)
+{
+    const std::vector<int> factors = primeFactors(number);
+    std::string product;
+    for (std::size_t at = 0; at < factors.size();) {
+        std::size_t next = at;
+        while (next < factors.size() && factors[next] == factors[at])
+            ++next;
+        product += (product.empty() ? "" : " x ") + std::to_string(factors[at]);
+        if (next - at > 1)
+            product += "^" + std::to_string(next - at);
+        at = next;
+    }
+    return product;
+}
+
 } // namespace mp

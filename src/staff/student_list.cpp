@@ -16,7 +16,7 @@ StudentList::StudentList(Context& context, const Screens& screens)
       studentname(new TextBox(this, "studentname", {502, 7, 260, theme::controlHeight}))
 {
     subtitle->setText("Choose a student to open their account.");
-    studentname->admitOnly(capitalLetters);
+    studentname->admitOnly(capitalLetters + digitCharacters);
     studentname->setPrompt("Search by user id");
     studentname->onEdit = [this] { searcheditnames2(); };
     for (const auto& [x, words] :

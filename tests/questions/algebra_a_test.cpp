@@ -99,8 +99,10 @@ TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
         {"simplify7",
          {2, 3, -2, 3, 2, 3, 2, 1, 2, 3},
          {"6|0|-6", "12|32|25|6"},
-         {"2x(3x + 3) = 6x^2 + 6x", "-2(3x + 3) = -6x - 6", "cancel", "6x^2 - 6", "(6x^2 + 4x + 3x + 2)(2x + 3)",
-          "(6x^2 + 7x + 2)(2x + 3)", "12x^3 + 18x^2 + 14x^2 + 21x + 4x + 6", "12x^3 + 32x^2 + 25x + 6"}},
+         {"2x(3x + 3) = 6x^2 + 6x", "-2(3x + 3) = -6x - 6",
+          "cancel, so no term in x is left. Where the answer has a box for the number in front of x, write 0 in it.",
+          "6x^2 - 6", "(6x^2 + 4x + 3x + 2)(2x + 3)", "(6x^2 + 7x + 2)(2x + 3)", "12x^3 + 18x^2 + 14x^2 + 21x + 4x + 6",
+          "12x^3 + 32x^2 + 25x + 6"}},
         // c × d of 15 is drawn again.
         {"simplify7",
          {5, 3, 1, 1, 5, 2, 1, -4, 3, 3, 3, 3, 3, 3},

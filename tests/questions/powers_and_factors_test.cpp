@@ -39,7 +39,13 @@ TEST(Indices, PowersAndIndexLawsWorkedByHand)
          {"3|2", "4|-8", "2|6", "35a|0", "6b|7", "16c|-6"},
          {"Work out the new index: -3 + 5 = 2.", "Work out the new index: -3 - 5 = -8.",
           "Work out the new index: 2 x 3 = 6.", "Work out the new index: 3 + (-3) = 0.", "24 ÷ 4 = 6",
-          "Work out the new index: 5 - (-2) = 7.", "Work out the new index: -3 + (-3) = -6, which is (-3) x 2"}},
+          "Work out the new index: 5 - (-2) = 7.", "Work out the new index: -3 + (-3) = -6, which is (-3) x 2",
+          "Any number but 0, to the power 0, is 1, so a^0 = 1.", "35a^0 = 35 × 1 = 35", "35a^0 = 35\n"}},
+        // An index of 1 leaves the letter on its own.
+        {"indices2",
+         {3, -3, 5, 4, -3, 5, 2, 2, 3, 7, 5, 3, -3, 6, 4, 5, 4, 4, -3, 2},
+         {"3|2", "4|-8", "2|6", "35a|0", "6b|1", "16c|-6"},
+         {"24b^5 ÷ 4b^4", "To the power 1, b stands once, on its own.", "6b^1 = 6b\n", "16c^-6\n"}},
         // A zero index is drawn again on its own in parts 1 and 2, and with its partner in parts 4 to 6.
         {"indices2",
          {5, 0, 8, 2, 2, 0, 0, -1, 4, 3, 4, 2, 2, 9, 0, 1, 0, 2, 3, 3, 9, 8, -8, 4, 2, 0, -5, 7, 0, 6, 2},
@@ -130,13 +136,15 @@ TEST(PrimeFactors, FactorTreesWorkedByHand)
          eightyFour,
          {"2|42|3|14|2|7", "3|99|3|33|3|11"},
          {"Reduce 84 down to a product of its prime factors, using the factor tree method below:",
-          "Therefore 84 can be written as a product of it's prime factors:", "84 = 2 x 3 x 2 x 7",
-          "notice that 3 x 14 = 42, the number it branches from", "297 = 3 x 99", "notice that 3 x 33 = 99"}},
+          "Therefore 84 can be written as a product of its prime factors, smallest first:", "84 = 2 x 2 x 3 x 7",
+          "Write a prime that appears more than once as a power of it.\n2 x 2 = 2^2", "84 = 2^2 x 3 x 7",
+          "notice that 3 x 14 = 42, the number it branches from", "297 = 3 x 99", "notice that 3 x 33 = 99",
+          "297 = 3 x 3 x 3 x 11", "3 x 3 x 3 = 3^3", "297 = 3^3 x 11"}},
         // Two trees of 84 are drawn again.
         {"factormultiples2",
          {1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1},
          {"3|66|3|22|2|11", "2|63|3|21|3|7"},
-         {"198 = 3 x 3 x 2 x 11", "126 = 2 x 3 x 3 x 7"}},
+         {"198 = 2 x 3 x 3 x 11", "198 = 2 x 3^2 x 11", "126 = 2 x 3 x 3 x 7", "126 = 2 x 3^2 x 7"}},
     });
 }
 
@@ -175,6 +183,12 @@ TEST(PrimeFactors, HcfAndLcmWorkedByHand)
          {"36", "36", "6", "36"},
          {"(LCM) of 36 and 36:", "2 x 2 x 3 x 3 = 36", "The two lists are the same, so no prime is left over",
           "(LCM) of 36, 6 and 36:", "2 appears most often in 36: 2 times."}},
+        // 90, 9 and 36 each have 3 twice.
+        {"factormultiples3",
+         {2, 3, 2, 3, 1, 1, 1, 1, 2, 3, 2, 3, 2, 1, 1, 2},
+         {"36", "36", "9", "180"},
+         {"(LCM) of 90, 9 and 36:", "3 appears 2 times in each of 90, 9 and 36, and no more often in any list.",
+          "5 appears most often in 90: once."}},
     });
 }
 
@@ -191,13 +205,13 @@ TEST(ProductRule, EachSelectionWorkedByHand)
          {4, 3, 5, 1, 2},
          {"144", "2652"},
          {"A customer picks, one after another: 3 different pre-washes and 2 different main washes.",
-          "2 different pre-washes left", "4 x 3 x 2 x 3 x 2", "Altogether there are 144 different combinations",
+          "2 different pre-washes left", "4 x 3 x 2 x 3 x 2", "Altogether there are 144 ways to pick",
           "She gives 1 to each of her 2 friends.", "51 cards are left having given 1 to a friend", "52 x 51"}},
         {"productrule",
          {6, 6, 3, 2, 5},
          {"3600", "311875200"},
          {"6 x 5 x 6 x 5 x 4", "48 cards are left having given 4 to friends", "52 x 51 x 50 x 49 x 48",
-          "Altogether there are 311875200 different combinations"}},
+          "Altogether there are 311875200 ways to give out the cards"}},
         {"productrule",
          {3, 6, 6, 3, 3},
          {"900", "132600"},

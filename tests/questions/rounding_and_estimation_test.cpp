@@ -1,5 +1,6 @@
 #include "questions/worked_by_hand.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace mp::test {
@@ -18,15 +19,14 @@ TEST(Rounding, AnswersWorkedByHand)
         {"dpsf",
          toPlaces,
          {"45.68", "45.679"},
-         {"Round 45.678912, to 2 d.p.", "45.67*8*912", "Since the digit after the degree of accuracy is a 8, round up",
+         {"Round 45.678912, to 2 d.p.", "45.67*8*912", "The next digit is 8, more than 5, so round up",
           "Degree of accuracy is 2 digits after the decimal point", "45.6789*5*0", "45.6790"}},
         // 2.96 to 1 d.p., then 0.0412 to 3 d.p.
         {"dpsf",
          {1, 1, 29600000, 1, 3, 412000},
          {"3", ".041"},
          {"Round 2.9600000, to 1 d.p.", "3.0", "2.9600000 lies between 2.9 and 3.0. It is nearer 3.0, so it rounds up.",
-          "2.9*6*00000", "0.041200000, to 3 d.p.", "Since the digit after the degree of accuracy is a 2, round down",
-          "0.041*2*00000"}},
+          "2.9*6*00000", "0.041200000, to 3 d.p.", "The next digit is 2, less than 5, so round down", "0.041*2*00000"}},
         // Below 0.05, to 1 d.p., rounds down to nothing.
         {"dpsf",
          {1, 1, 412000, 1, 3, 29600000},
@@ -49,15 +49,15 @@ TEST(Rounding, AnswersWorkedByHand)
          {"46", "140", "1000", "5000"},
          {"Round 45.5, to the nearest integer", "45.*5*",
           "45.5 lies between 45 and 46. It is exactly halfway, and a half rounds up.",
-          "Since the first decimal place is a 5, round up", "Since the units digit is a 5, round up", "13*5*",
-          "Since the tens digit is a 5, round up", "9*5*0", "Since the hundreds digit is a 5, round up", "4*5*00",
+          "The first decimal place is 5, so round up", "The units digit is 5, so round up", "13*5*",
+          "The tens digit is 5, so round up", "9*5*0", "The hundreds digit is 5, so round up", "4*5*00",
           "Round to the nearest 1000"}},
         // A whole number to the nearest integer shows its first decimal place on the page; and the tops of the ranges.
         {"dpsf3",
          {100000, 124999, 1000000, 10000000},
          {"100", "120", "1000", "10000"},
-         {"Round 100, to the nearest integer", "100.*0*", "Since the first decimal place is a 0, round down",
-          "124.999, to the nearest 10", "12*4*.999", "Since the units digit is a 4, round down"}},
+         {"Round 100, to the nearest integer", "100.*0*", "The first decimal place is 0, less than 5, so round down",
+          "124.999, to the nearest 10", "12*4*.999", "The units digit is 4, less than 5, so round down"}},
     });
 }
 
@@ -168,7 +168,7 @@ TEST(RelatedCalculations, AnswersWorkedByHand)
          {"15410", "2.3"},
          {"If you know that 23 x 67 = 1541, what should the following equal?",
           "2.3 x 6700 =", "15410 ÷ 6700 =", "↓ ÷ 10", "↓ × 100", "÷ 10 × 100 simplifies to give × 10",
-          "1541 × 10 = 15410", "↓ × 10", "Both sides need to balance so to correct ÷ 10", "23 ÷ 10 = 2.3"}},
+          "1541 × 10 = 15410", "↓ × 10", "For both sides to balance, x must be divided by 10", "23 ÷ 10 = 2.3"}},
         // A power of 0 is drawn again.
         {"relatedcalculation",
          {21, 50, 0, -2, -2, -1},
@@ -178,7 +178,17 @@ TEST(RelatedCalculations, AnswersWorkedByHand)
         {"relatedcalculation",
          {30, 60, 1, -1, 1},
          {"1800", "3000"},
-         {"× 10 ÷ 10 simplifies to give × 1", "1800 × 1 = 1800", "30 × 100 = 3000"}},
+         {"× 10 then ÷ 10 undo each other", "300 x 6 is the product of the fact itself.\n1800\n",
+          "For both sides to balance, x must be multiplied by 100", "30 × 100 = 3000"}},
+        // The same step on both sides of the division leaves the missing number as it is.
+        {"relatedcalculation",
+         {23, 67, -1, 1, 1},
+         {"1541", "23"},
+         {"÷ 10 then × 10 undo each other",
+          "1541 changed by × 10, and 67 by × 10. The changes are the same, so x does "
+          "not change.",
+          "For both sides to balance, x stays as it is",
+          "So the missing number is the first number of the fact.\nx = 23"}},
     });
     EXPECT_EQ(marksFor("relatedcalculation", {23, 67, -1, 2, 1}, {"1541", ""}), "X-");
 }
@@ -199,44 +209,73 @@ TEST(Estimation, AnswersWorkedByHand)
          {"For example, 3487 + 1652 ≈ 3000 + 2000 = 5000.",
           "6500 - 1111 ≈",
           "7000",
-          "143-164",
-          "122-323",
           "6500 ≈ 7000",
           "≈ 7000 - 1000",
-          "But answers between 5800 and 6200 would also be allowed",
+          "7000 - 1000 = 6000",
+          "An estimate need not be exact, so any answer from 5500 to 6500 is accepted.",
           "25 ≈ 30",
           "≈ 30 x 40",
-          "≈ 1200",
-          "But answers between 1100 and 1300",
-          "456 ≈ 460",
-          "≈ 460 ÷ 3",
-          "≈ 153.3333333…",
-          "But answers between 143 and 164",
-          "gives 500 ÷ 3 = 166.6666667…, so anything from 166 to 167 is allowed",
-          "≈ 50 ÷ 0.5",
-          "But answers between 95 and 105",
-          "gives 50 ÷ 0.4 = 125, so 125 is allowed as well",
+          "30 x 40 = 1200",
+          "any answer from 1000 to 1400 is accepted.",
+          "as the question asks: 456 ≈ 500 and 3.2 ≈ 3.",
+          "500 ÷ 3 ≈ 166.67",
+          "Rounding 456 to 2 significant figures instead gives 460 ÷ 3 ≈ 153.33, so answers from 143 to 164 are "
+          "accepted as well.",
+          "166.67 or 153.33",
+          "47 ≈ 50 and 0.4 stays as it is.",
+          "Dividing by 0.4 is the same as multiplying by 10, then dividing by 4.",
+          "50 ÷ 0.4 = 500 ÷ 4 = 125",
+          "Taking 0.4 as 0.5 instead gives 50 ÷ 0.5 = 100, since dividing by 0.5 is doubling, so answers from 90 to "
+          "110 are accepted as well.",
+          "125 or 100",
           "(47 x 38)/(8.9) ≈",
           "≈ (50 x 40)/(9)",
-          "≈ 222.2222222…",
-          "But answers between 122 and 323",
+          "50 x 40 = 2000",
+          "2000 ÷ 9 ≈ 222.22",
+          "any answer from 22 to 423 is accepted.",
           "(75 - 22)/(0.6) ≈",
-          "≈ (80 - 20)/(0.5)",
-          "≈ 120",
-          "But answers between 110 and 130",
-          "gives (80 - 20)/(0.6) = 100, so 100 is allowed as well"}},
+          "≈ (80 - 20)/(0.6)",
+          "60 ÷ 0.6 = 600 ÷ 6 = 100",
+          "Taking 0.6 as 0.5 instead gives 60 ÷ 0.5 = 120",
+          "answers from 110 to 130 are accepted as well.",
+          "100 or 120"}},
         {"estimation",
          {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5},
          {"5000", "2000", "75", "200", "0", "160"},
-         {"1111 + 4999 ≈ 1000 + 5000 = 6000", "9999 ≈ 10000", "≈ 10000 - 5000", "-56-145",
-          "But answers between -56 and 145 would also be allowed", "gives 100 ÷ 2 = 50, so 50 is allowed as well"}},
+         {"1111 + 4999 ≈ 1000 + 5000 = 6000", "9999 ≈ 10000", "≈ 10000 - 5000", "100 ÷ 2 = 50",
+          "Rounding 149 to 2 significant figures instead gives 150 ÷ 2 = 75, so answers from 65 to 85 are accepted as "
+          "well.",
+          "50 or 75", "Dividing by 0.5 is the same as doubling.", "100 ÷ 0.5 = 100 x 2 = 200",
+          "any answer from 190 to 210 is accepted.", "400 ÷ 9 ≈ 44.44", "any answer from -156 to 245 is accepted.",
+          "80 ÷ 0.5 = 80 x 2 = 160"}},
         // Halves go up: 2500, 9.5, 8.5 and 35.
         {"estimation",
          {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4},
          {"5000", "2500", "46", "40", "1111", "20"},
-         {"2500 + 1111 ≈ 3000 + 1000 = 4000", "9.5 ≈ 10", "≈ 460 ÷ 10", "8.5 ≈ 9", "1011-1212", "≈ 1111.111111…",
-          "35 ≈ 40", "gives (40 - 30)/(0.4) = 25, so 25 is allowed as well"}},
+         {"2500 + 1111 ≈ 3000 + 1000 = 4000", "9.5 ≈ 10", "≈ 500 ÷ 10", "500 ÷ 10 = 50", "instead gives 460 ÷ 10 = 46",
+          "8.5 ≈ 9", "10000 ÷ 9 ≈ 1111.11", "any answer from 911 to 1312", "35 ≈ 40", "10 ÷ 0.4 = 100 ÷ 4 = 25",
+          "Taking 0.4 as 0.5 instead gives 10 ÷ 0.5 = 20", "25 or 20"}},
+        // 400 is the same to 1 and to 2 significant figures.
+        {"estimation",
+         {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6},
+         {"5000", "400", "133", "40", "50", "60"},
+         {"400 ÷ 3 ≈ 133.33", "any answer from 123 to 144 is accepted.", "20 ÷ 0.6 = 200 ÷ 6 ≈ 33.33",
+          "Taking 0.6 as 0.5 instead gives 20 ÷ 0.5 = 40", "answers from 30 to 50", "50 stays as it is",
+          "30 ÷ 0.6 = 300 ÷ 6 = 50", "50 or 60"}},
     });
+}
+
+TEST(Estimation, ACrossShowsTheEstimateOrTheRangeAroundIt)
+{
+    const std::vector<std::string> wrong(6, "9999");
+    EXPECT_THAT(correctionsFor("estimation", estimates, wrong),
+                testing::ElementsAre("6000", "1200", "143-164", "100", "122-323", "120"));
+    EXPECT_THAT(
+        correctionsFor("estimation", {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5}, wrong)[4],
+        testing::Eq("-56-145"));
+    EXPECT_THAT(
+        correctionsFor("estimation", {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, wrong)[4],
+        testing::Eq("1011-1212"));
 }
 
 TEST(Estimation, EveryNumberToOneFigureIsRightToo)

@@ -1,4 +1,5 @@
 #include "questions/algebra_a/equations1.h"
+#include "questions/number_b/fdp11.h"
 #include "sheet/arrange.h"
 #include "sheet/cards.h"
 #include "sheet/coordinate_grid.h"
@@ -217,7 +218,35 @@ TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
         {"8 + (-8) = 0 and 6 × (-2) = -12", nullptr},
         {"½ x (3 + 0) x 2 = 3, and 300 + 0.5 = 300.5", nullptr},
         {"-x + 5 = 3 - 2x", nullptr},
-
+        // A question mark where a number or its name should stand.
+        {"?  x  80% = 160", "\"?\" for a number"},
+        {"? = 200", "\"?\" for a number"},
+        {"sin(31) = (?)/(7)", "\"?\" for a number"},
+        {"tan(?) = (10)/(EG)", "\"?\" for a number"},
+        {"38 x 66 = 2508, so ? x 0.66 = 250.8", "\"?\" for a number"},
+        {"What was the original number?", nullptr},
+        {"Is 91 prime? No: 91 = 7 x 13.", nullptr},
+        {"Not to scale 6 ? 19.2 22.4", nullptr},
+        // A term that counts nothing, or a piece counted once, in a sum.
+        {"6 x 10%    +    1 x 5%    +    0 x 1%    = 45.5", "\"0 ×\" or \"1 ×\""},
+        {"0 x 5%    +    3 x 1%    = 15", "\"0 ×\" or \"1 ×\""},
+        {"8 × 5 + 1 × 2.5%", "\"0 ×\" or \"1 ×\""},
+        {"0 - 0 x 8 = 0 - 0 = 0", "\"0 ×\" or \"1 ×\""},
+        {"65% = 6 × 10% + 5%, so 6 × 7 + 3.5 = 45.5", nullptr},
+        {"Write the mixed number as an improper fraction: 1 x 11 + 4 = 15.", nullptr},
+        {"1 x 10^3 + 2 x 10^2 + 5 x 10^1", nullptr},
+        {"0.6 x 50 + 1 x 50 = 80, and 10 x 0 = 0", nullptr},
+        // A step that changes nothing.
+        {"Multiply both the numerator and denominator by 1", "\"× 1\" or \"÷ 1\""},
+        {"Divide all terms by 1", "\"× 1\" or \"÷ 1\""},
+        {"↓ ÷ 1", "\"× 1\" or \"÷ 1\""},
+        {"× 10 ÷ 10 simplifies to give × 1", "\"× 1\" or \"÷ 1\""},
+        {"(54)/(72) = (54 × 1)/(72 × 1) = (54)/(72)", "\"× 1\" or \"÷ 1\""},
+        {"36 ÷ 4 x 1 = 9", "\"× 1\" or \"÷ 1\""},
+        {"Multiply both the numerator and denominator by 12", nullptr},
+        {"Dividing by a number is the same as multiplying by 1 over it.", nullptr},
+        {"Area = π x 1 x 1 = π, and 3 x 2 x 1 = 6", nullptr},
+        {"tan 45 = 1 ÷ 1 = 1", nullptr},
     };
     for (const auto& [line, slip] : lines) {
         const auto slips = textSlips(line);
@@ -268,6 +297,47 @@ TEST(SweepChecks, ReadEveryTextOfADrawForExpressions)
     EXPECT_THAT(textFaultsWith(1),
                 testing::ElementsAre(testing::StartsWith("the question: \"3(1x - 3) = -3\" writes a coefficient 1"),
                                      testing::StartsWith("the question: \"1x = 2\" writes a coefficient 1")));
+}
+
+} // namespace mp
+
+namespace mp {
+namespace {
+
+// Page 148 works back from a decrease of 20% to 160, and ends on 200; the part ticks the value it is given, and shows
+// words rather than a value, as a range of estimates does, so only the page can show what is ticked.
+class WorkingBack : public fdp11
+{
+public:
+    explicit WorkingBack(double ticked) : ticked(ticked) {}
+
+private:
+    void setupquestion() override
+    {
+        U2qu7k = 20, U2qu7l = 2, U2qu7m = 20, U2qu7n = 2;
+        ask(problem(-20, 2), digitsAndPoint).equals(ticked).showsWords(text("Work back from 160.")).page(148);
+    }
+
+    double ticked;
+};
+
+std::vector<std::string> faultsTicking(double ticked)
+{
+    return markingFaults([=] {
+        RandomSource random(1);
+        auto question = std::make_unique<WorkingBack>(ticked);
+        question->setUp("workingback", random);
+        return question;
+    });
+}
+
+} // namespace
+
+TEST(SweepChecks, FindAPageThatNeverShowsAnAnswerThatItsPartTicks)
+{
+    EXPECT_THAT(faultsTicking(200), testing::IsEmpty());
+    EXPECT_THAT(faultsTicking(250),
+                testing::ElementsAre("part 1: page 148 never shows an answer that the part ticks, such as 250"));
 }
 
 } // namespace mp

@@ -1,5 +1,6 @@
 #include "server/program.h"
 #include "service/connections.h"
+#include "service/framing.h"
 #include "service/service.h"
 
 #include <QDir>
@@ -92,12 +93,17 @@ TEST_F(OnTheWire, AMalformedRequestIsRefusedAndItsConnectionClosed)
         {"two lengths that disagree", noticeHead + "Content-Length: 15\r\nContent-Length: 16\r\n\r\n" + form + "&"},
         {"a length and chunks", chunked + "Content-Length: 20\r\n\r\nf\r\n" + form + "\r\n0\r\n\r\n"},
         {"a coding that is not chunked", noticeHead + "Transfer-Encoding: gzip\r\n\r\n" + form},
+        {"chunks that are then zipped", noticeHead + "Transfer-Encoding: chunked, gzip\r\n\r\n" + form},
         {"a chunk size that is not hexadecimal", chunked + "zz\r\n" + form + "\r\n0\r\n\r\n"},
         {"a chunk size of 2 to the 64th", chunked + "10000000000000000\r\n" + form + "\r\n0\r\n\r\n"},
         {"a chunk that runs past its size", chunked + "e\r\n" + form + "\r\n0\r\n\r\n"},
         {"a header line without a colon", noticeHead + "Content-Length: 15\r\nNo colon\r\n\r\n" + form},
         {"space before a colon", noticeHead + "Content-Length : 15\r\n\r\n" + form},
         {"HTTP/9.9", QByteArray(noticeHead).replace("HTTP/1.1", "HTTP/9.9") + "Content-Length: 15\r\n\r\n" + form},
+        {"a NUL in a header value",
+         noticeHead + "X-Name: a" + QByteArray(1, '\0') + "b\r\nContent-Length: 15\r\n\r\n" + form},
+        // Refused at once, rather than left waiting for a line end.
+        {"lines that end in a carriage return alone", QByteArray(noticeHead).replace("\r\n", "\r") + "\r"},
     };
     for (const auto& [name, request] : refused) {
         SCOPED_TRACE(name);
@@ -107,18 +113,73 @@ TEST_F(OnTheWire, AMalformedRequestIsRefusedAndItsConnectionClosed)
         EXPECT_EQ(answer.reply.count("HTTP/1.1 "), 1);
     }
 
-    // What is sound but unusual is answered, on a connection that stays open.
-    const std::tuple<const char*, QByteArray> answered[] = {
-        {"two lengths that agree", noticeHead + "Content-Length: 15\r\ncontent-length:15\r\n\r\n" + form},
+    // What is sound but unusual is answered, and all but the trailer on a connection that stays open.
+    const std::tuple<const char*, QByteArray, bool> answered[] = {
+        {"two lengths that agree", noticeHead + "Content-Length: 15\r\ncontent-length:15\r\n\r\n" + form, true},
         {"chunks with an extension and a trailer",
-         chunked + "a;name=value\r\nversionnum\r\n5\r\nber=5\r\n0\r\nX-Trailer: t\r\n\r\n"},
-        {"HTTP/1.0", QByteArray(noticeHead).replace("HTTP/1.1", "HTTP/1.0") + "Content-Length: 15\r\n\r\n" + form},
+         chunked + "a;name=value\r\nversionnum\r\n5\r\nber=5\r\n0\r\nX-Trailer: t\r\n\r\n", false},
+        {"HTTP/1.0 that keeps its connection",
+         QByteArray(noticeHead).replace("HTTP/1.1", "HTTP/1.0") +
+             "Connection: keep-alive\r\nContent-Length: 15\r\n\r\n" + form,
+         true},
+        {"a length with zeros in front", noticeHead + "Content-Length: 0000000000000000000015\r\n\r\n" + form, true},
     };
-    for (const auto& [name, request] : answered) {
+    for (const auto& [name, request, staysOpen] : answered) {
         SCOPED_TRACE(name);
         const auto socket = secureConnection();
         socket->write(request);
         EXPECT_THAT(nextReply(*socket).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+        QTest::qWait(100);
+        if (staysOpen)
+            EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+    }
+}
+
+TEST_F(OnTheWire, AClientThatAsksForItsConnectionToCloseIsAnsweredAndThenClosed)
+{
+    const QByteArray form = "Content-Length: 15\r\n\r\nversionnumber=5";
+    const std::tuple<const char*, QByteArray> closing[] = {
+        {"Connection: close", noticeHead + "Connection: close\r\n" + form},
+        {"HTTP/1.0", QByteArray(noticeHead).replace("HTTP/1.1", "HTTP/1.0") + form},
+    };
+    for (const auto& [name, request] : closing) {
+        SCOPED_TRACE(name);
+        const Answer answer = answerTo(request, 2'000);
+        EXPECT_TRUE(answer.isClosed);
+        EXPECT_THAT(answer.reply.toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+        EXPECT_THAT(answer.reply.toStdString(), testing::HasSubstr("\r\nConnection: close\r\n"));
+    }
+}
+
+TEST_F(OnTheWire, RequestsSentTogetherAreEachAnsweredInTurnHoweverTheirBytesArrive)
+{
+    const QByteArray request = noticeHead + "Content-Length: 15\r\n\r\nversionnumber=5";
+    // The second's head, then its body, is split where the listener has to wait for more.
+    for (const qsizetype split : {qsizetype(30), request.size() - 2}) {
+        SCOPED_TRACE(split);
+        const auto socket = secureConnection();
+        socket->write(request + request.first(split));
+        ASSERT_THAT(nextReply(*socket).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+        QTest::qWait(100);
+        socket->write(request.sliced(split));
+        EXPECT_THAT(nextReply(*socket).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+    }
+}
+
+TEST_F(OnTheWire, ARequestTooLargeIsRefusedAsSoonAsItShows)
+{
+    const QByteArray chunk = "aae60\r\n" + QByteArray(700'000, 'a');
+    const std::tuple<const char*, QByteArray, const char*> cases[] = {
+        // The second chunk would take the body past the limit, though each is within it.
+        {"chunks", noticeHead + "Transfer-Encoding: chunked\r\n\r\n" + chunk + "\r\naae60\r\n", "413 "},
+        {"a head past 64 KiB", noticeHead + "X-Long: " + QByteArray(RequestFraming::largestHead, 'a'), "431 "},
+        {"blank lines past 64 KiB", QByteArray("\r\n").repeated(RequestFraming::largestHead), "431 "},
+    };
+    for (const auto& [name, request, status] : cases) {
+        SCOPED_TRACE(name);
+        const Answer answer = answerTo(request, 2'000);
+        EXPECT_TRUE(answer.isClosed);
+        EXPECT_THAT(answer.reply.toStdString(), testing::StartsWith(std::string("HTTP/1.1 ") + status));
     }
 }
 
@@ -202,8 +263,8 @@ class FewFiles : public OnTheWire
 protected:
     static constexpr int allowed = 128;
 
-    FewFiles()
-        : OnTheWire({}, [] {
+    explicit FewFiles(QStringList options = {})
+        : OnTheWire(std::move(options), [] {
               const rlimit files{allowed, allowed};
               setrlimit(RLIMIT_NOFILE, &files);
           })
@@ -226,6 +287,106 @@ TEST_F(FewFiles, ASignInIsAnsweredThoughIdleConnectionsWouldTakeEveryFile)
     const int time = signInTime();
     EXPECT_THAT(time, testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
     EXPECT_LE(QDir(QString("/proc/%1/fd").arg(process.processId())).count(), allowed);
+}
+
+// The descriptors that the program holds: all, and those of videos.
+std::pair<int, int> descriptorsOf(qint64 process)
+{
+    int all = 0;
+    int videos = 0;
+    const QDir descriptors(QString("/proc/%1/fd").arg(process));
+    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        ++all;
+        videos += QFileInfo(descriptors.filePath(name)).symLinkTarget().endsWith(".mp4");
+    }
+    return {all, videos};
+}
+
+// Downloads of a large video that take a little and then nothing more, as a paused player does.
+class PausedVideos : public FewFiles
+{
+protected:
+    PausedVideos() : FewFiles({"--patience", "800"})
+    {
+        QFile video(folder.filePath("media/videos/Skill 1_qtp.mp4"));
+        EXPECT_TRUE(video.open(QFile::WriteOnly));
+        video.write(QByteArray(20 << 20, 'v'));
+    }
+    ~PausedVideos() override
+    {
+        for (const int descriptor : downloads)
+            close(descriptor);
+    }
+
+    void pause(int count)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(QUrl(settings["video"]).port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int n = 0; n < count; ++n) {
+            const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+            const int small = 4096;
+            setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            const QByteArray request = "GET /mathsinstruction/Skill%201_qtp.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+            ASSERT_EQ(send(descriptor, request.constData(), request.size(), 0), request.size());
+            downloads.push_back(descriptor);
+            QTest::qWait(10);
+        }
+    }
+
+    std::vector<int> downloads;
+};
+
+TEST_F(PausedVideos, HoldTwoFilesEachAndAreClosedOnceTheyHaveTakenNothingForAWhile)
+{
+    // Each would hold its socket and the video's file: more than the program may open.
+    pause(allowed / 2);
+    QTest::qWait(300);
+    const auto [all, videos] = descriptorsOf(process.processId());
+    EXPECT_GT(videos, 0);
+    // Three quarters of the program's files, and a few of its own.
+    EXPECT_LE(all, allowed * 3 / 4 + 16) << videos << " of them videos";
+    EXPECT_THAT(signInTime(), testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
+
+    // An idle connection has 2.4 s.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return descriptorsOf(process.processId()).second == 0; }, 5'000));
+}
+
+// Clients that keep sending a little at a time, past the time that they are given.
+class Drips : public OnTheWire
+{
+protected:
+    // A head has 0.8 s, a request 1.6 s.
+    Drips() : OnTheWire({"--patience", "800"}) {}
+};
+
+TEST_F(Drips, AreClosedWhenTheirTimeIsUpHoweverOftenTheySend)
+{
+    const std::tuple<const char*, QByteArray, QByteArray, int> cases[] = {
+        {"blank lines", "", "\r\n", 800},
+        {"header lines", "POST /Torv2/QuenSloginsecure2.php HTTP/1.1\r\n", "X-Slow: x\r\n", 800},
+        {"chunks", noticeHead + "Transfer-Encoding: chunked\r\n\r\n", "1\r\na\r\n", 1'600},
+        {"a body", noticeHead + "Content-Length: 1000\r\n\r\n", "aaaa", 1'600},
+    };
+    for (const auto& [name, first, drip, limit] : cases) {
+        SCOPED_TRACE(name);
+        const auto socket = secureConnection();
+        QElapsedTimer clock;
+        clock.start();
+        socket->write(first + drip);
+        const bool isClosed = QTest::qWaitFor(
+            [&] {
+                if (socket->bytesToWrite() == 0)
+                    socket->write(drip);
+                QTest::qWait(100);
+                return socket->state() == QAbstractSocket::UnconnectedState;
+            },
+            5'000);
+        EXPECT_TRUE(isClosed);
+        EXPECT_THAT(clock.elapsed(), testing::AllOf(testing::Ge(limit - 100), testing::Le(limit + 700)));
+    }
 }
 
 // Connections that come slowly, or stop, and the reply that each should get once the program has had enough.

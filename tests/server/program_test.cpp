@@ -19,6 +19,8 @@
 #include <iostream>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace mp::server {
 namespace {
@@ -44,6 +46,19 @@ TEST_F(Program, WhatWasSavedSurvivesAKill)
     EXPECT_TRUE(signIn()["datajson1"] == results);
     EXPECT_EQ(settings["key"], key);
     EXPECT_EQ(readFile(settings["certificate"]), certificate);
+}
+
+TEST_F(Program, EndsCleanlyOnSigtermLeavingNoLogBeside)
+{
+    ASSERT_EQ(signIn()["status"], "success");
+    EXPECT_TRUE(QFile::exists(folder.filePath("school.db-wal")));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(folder.filePath("school.db-wal")));
+    start();
+    EXPECT_EQ(signIn()["status"], "success");
 }
 
 TEST_F(Program, AllThatItMakesIsTheUsersAlone)
@@ -87,6 +102,8 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
     const QByteArray video = QByteArray("0123456789").repeated(100'000);
     for (const char* number : {"6", "152"})
         writePrivateFile(folder.filePath(QString("media/videos/Skill %1_qtp.mp4").arg(number)), video);
+    // Out of the media folder.
+    QFile::link("../../scrambler.key", folder.filePath("media/videos/Skill 8_qtp.mp4"));
 
     const QString six = "/mathsinstruction/Skill%206_qtp.mp4";
     const std::tuple<QString, QByteArray, int, QByteArray, QByteArray> cases[] = {
@@ -98,6 +115,7 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
         {six, "bytes=1000000-", 416, "bytes */1000000", ""},
         {six, "bytes=4-2", 200, "", video},
         {"/mathsinstruction/Skill%207_qtp.mp4", "", 404, "", ""},
+        {"/mathsinstruction/Skill%208_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/Skill%20152_qtp.mp4", "", 404, "", ""},
         {"/mathsinstruction/..%2F..%2Fscrambler.key", "", 404, "", ""},
         {"/Privacypolicy.php", "", 404, "", ""},
@@ -112,6 +130,24 @@ TEST_F(Program, PlainHttpServesVideosByRangeAndNothingElse)
         EXPECT_EQ(reply.rawHeader("Content-Range"), contentRange);
         EXPECT_TRUE(reply.readAll() == content);
     }
+}
+
+TEST_F(Program, ALargePresentationFetchedInManySessionsIsNotKeptInEach)
+{
+    const QByteArray presentation(5 << 20, 'p');
+    writePrivateFile(folder.filePath("media/presentations/1001.pdf"), presentation);
+    const int before = residentKiB();
+    for (int n = 0; n < 30; ++n) {
+        const QJsonValue session = signIn();
+        const Form query{{"therapypp", "1001"},
+                         {"schoolid", session["sessionid"].toString()},
+                         {"myuserid", session["idvalue"].toString()}};
+        QNetworkReply& reply = finished(network.get(scriptRequest("QuenSloadPowerPoint.php?" + query.encode())));
+        ASSERT_EQ(reply.readAll().size(), presentation.size());
+        reply.deleteLater();
+    }
+    // Each session would have kept 5 MiB.
+    EXPECT_LT(residentKiB() - before, 60 << 10) << "KiB, from " << before;
 }
 
 TEST_F(Program, StrayConnectionsNeitherHoldNorStopTheSecurePort)
@@ -177,6 +213,8 @@ TEST_F(Program, ABodyOverTheLimitIsRefusedBeforeItIsRead)
     QNetworkReply& answered = finished(network.post(scriptRequest("QuenENSloginnoticemessage.php"), largest));
     EXPECT_EQ(answered.attribute(QNetworkRequest::HttpStatusCodeAttribute), 200);
 }
+
+constexpr uid_t nobody = 65534;
 
 // A folder that has served the demo school, and copies of it to damage.
 class DataFolder : public testing::Test
@@ -252,6 +290,7 @@ TEST_F(DataFolder, ADamagedFileIsNamedWithWhatToDo)
     };
     const std::tuple<const char*, const char*, std::function<void(const QString&)>> cases[] = {
         {"school.db", "back from its backup", overwritePage},
+        {"password.key", "back from the folder's backup", [](const QString& path) { QFile::resize(path, 20); }},
         // The right size, but another folder's key.
         {"password.key", "back from the folder's backup",
          [](const QString& path) { writePrivateFile(path, QByteArray(32, 'k')); }},
@@ -277,6 +316,69 @@ TEST_F(DataFolder, ADamagedFileIsNamedWithWhatToDo)
         EXPECT_THAT(said.toStdString(), testing::HasSubstr(whatToDo));
         EXPECT_TRUE(readFile(folder.filePath("school.db")) == database);
     }
+}
+
+TEST_F(DataFolder, OneWhoseDatabaseCannotBeWrittenIsRefused)
+{
+    QTemporaryDir folder;
+    copyInto(folder);
+    QFile::setPermissions(folder.filePath("school.db"), QFile::ReadOwner);
+    // The owner of every file may write it anyway, so the server runs as another user.
+    const bool isRoot = geteuid() == 0;
+    if (isRoot)
+        for (const QString& name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotDot))
+            ASSERT_EQ(chown(QFile::encodeName(QDir(folder.path()).absoluteFilePath(name)), nobody, nobody), 0);
+    QProcess process;
+    process.setChildProcessModifier([isRoot] {
+        if (isRoot && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(3);
+    });
+    process.start(QCoreApplication::applicationDirPath() + "/maths-practice-server", {"--data", folder.path()});
+    ASSERT_TRUE(process.waitForFinished(30'000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const std::string said = process.readAllStandardError().toStdString();
+    EXPECT_THAT(said, testing::HasSubstr(folder.filePath("school.db").toStdString() + " cannot be written"));
+    EXPECT_THAT(said, testing::HasSubstr("readonly"));
+}
+
+// A folder on a disk of its own, as small as the test makes it.
+class SmallDisk : public DataFolder
+{
+protected:
+    SmallDisk() { isMounted = mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, "size=16k,mode=0700") == 0; }
+    ~SmallDisk() override
+    {
+        if (isMounted)
+            umount2(QFile::encodeName(folder.path()), MNT_DETACH);
+    }
+
+    QTemporaryDir folder;
+    bool isMounted = false;
+};
+
+TEST_F(SmallDisk, AFirstStartThatFillsItSaysSoAndLeavesNothingThatBlocksTheNext)
+{
+    if (!isMounted)
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    // First nothing fits, then the keys but not the database.
+    for (const bool isFull : {true, false}) {
+        SCOPED_TRACE(isFull ? "full" : "small");
+        QFile filler(folder.filePath("filler"));
+        if (isFull) {
+            ASSERT_TRUE(filler.open(QFile::WriteOnly));
+            while (filler.write(QByteArray(1024, 'f')) > 0 && filler.flush()) {
+            }
+            filler.close();
+        }
+        const auto [exitCode, said] = run(folder.path());
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_THAT(said.toLower().toStdString(), testing::HasSubstr("no space left on device"));
+        EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("damaged")));
+        filler.remove();
+    }
+    // With room, the folder starts as new.
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", MS_REMOUNT, "size=64m,mode=0700"), 0);
+    EXPECT_EQ(run(folder.path()).first, -1);
 }
 
 TEST_F(DataFolder, OneWhoseDatabaseIsNotADatabaseIsRefused)

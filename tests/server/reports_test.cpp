@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace mp::server {
 namespace {
@@ -170,6 +171,30 @@ TEST_F(Reports, ALargeClassRunsOverSeveralPagesOfAPdfAndLosesNobody)
     }
 }
 
+TEST_F(Reports, AWebPageOfManyStudentsShowsThemAPageAtATimeWithTheAveragesOfAll)
+{
+    const User model = *userByName(store.db, "SMALL", "CAT");
+    for (int number = 100; number < 160; ++number)
+        addUser(store.db, store.vault, {0, model.schoolId, "U" + QString::number(number), false, model.cohort, "9A"},
+                "P");
+    const Form analysis{{"chosentopic", "Number"}, {"activity", "1"}};
+    const std::string first = read(miss, "QuenSclassanalysis.php", analysis);
+    EXPECT_THAT(first, HasSubstr("Students 1 to 30 of 62. Averages are of all 62."));
+    EXPECT_THAT(first, HasSubstr("ANN to U127 U128 to U157 U158 to U159"));
+    EXPECT_THAT(first, AllOf(HasSubstr("|U127|"), Not(HasSubstr("|U128|"))));
+
+    const std::string last = read(miss, "QuenSclassanalysis.php", Form(analysis).add("page", "2"));
+    EXPECT_THAT(last, HasSubstr("Students 61 to 62 of 62."));
+    EXPECT_THAT(last, AllOf(HasSubstr("|U158|U159|"), Not(HasSubstr("|ANN|"))));
+    // The average of ANN's 3 and BOB's 1 out of 3, on every page.
+    for (const std::string& page : {first, last})
+        EXPECT_THAT(page, HasSubstr("I can apply BIDMAS order of operations|3|A 67%|"));
+    // A page past the last shows the last; a small class has no pages.
+    EXPECT_THAT(read(miss, "QuenSclassanalysis.php", Form(analysis).add("page", "9")), HasSubstr("|U158|U159|"));
+    EXPECT_THAT(read(miss, "QuenSclassanalysis.php", Form(analysis).add("classname", "9B")),
+                Not(HasSubstr("Students 1")));
+}
+
 TEST_F(Reports, ATemplateFileHasItsValuesOnTheLinesThatTheApplicationReads)
 {
     const QByteArray file = fetch(miss, "QuenSgapeditcsv.php").content;
@@ -231,6 +256,24 @@ TEST_F(Reports, MediaComeFromTheirFolderOrAreSaidToBeMissing)
         writePrivateFile(store.path(file), file.toUtf8());
         EXPECT_EQ(QString(fetch(miss, page, query).content), file);
     }
+}
+
+TEST_F(Reports, OnlyARegularFileInsideTheMediaFolderIsServed)
+{
+    const QString presentation = store.path("media/presentations/1001.pdf");
+    const Form query{{"therapypp", "1001"}};
+    // A link inside the folder leads to what it names there.
+    writePrivateFile(store.path("media/presentations/shared.pdf"), "shared");
+    ASSERT_TRUE(QFile::link("shared.pdf", presentation));
+    EXPECT_EQ(fetch(miss, "QuenSloadPowerPoint.php", query).content, "shared");
+
+    // One that leads out of it, or a pipe, which would stall the server as it read, is not installed.
+    QFile::remove(presentation);
+    ASSERT_TRUE(QFile::link("../../school.db", presentation));
+    EXPECT_THAT(read(miss, "QuenSloadPowerPoint.php", query), HasSubstr("is not installed"));
+    QFile::remove(presentation);
+    ASSERT_EQ(mkfifo(QFile::encodeName(presentation), 0600), 0);
+    EXPECT_THAT(read(miss, "QuenSloadPowerPoint.php", query), HasSubstr("is not installed"));
 }
 
 } // namespace

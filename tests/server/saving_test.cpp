@@ -59,19 +59,6 @@ TEST_F(Saving, ASaveSentAgainAfterALostReplyGetsTheSameReplyAndIsStoredOnce)
     EXPECT_EQ(store.db.value("SELECT count(*) FROM saves WHERE user_id = ?", {caller.id.toInt()}), 3);
 }
 
-TEST_F(Saving, ADatabaseMadeBeforeSavesWereRememberedIsBroughtUpToDate)
-{
-    const Caller caller = newStudent();
-    store.db.run("ALTER TABLE sessions DROP COLUMN last_save");
-    store.db.run("PRAGMA user_version = 1");
-    createSchema(store.db);
-    const QString first = caller.reply["token"].toString();
-    const QString second = save(caller, first);
-    EXPECT_EQ(save(caller, first), second);
-    EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 1);
-    EXPECT_EQ(store.db.value("PRAGMA user_version"), 2);
-}
-
 TEST_F(Saving, ResultsComeBackWholeAndAreReadInEveryForm)
 {
     const QString results = R"([{"data":[{"score":"3","task":"straightline2"}],"plc":"I can use y=mx+c"},)"

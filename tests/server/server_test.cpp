@@ -60,6 +60,11 @@ Response ServerTest::get(const Caller& caller, const QString& page, Form query)
     return service.get(Pages::pathOf(page), withIdentity<Page>(caller, page, query));
 }
 
+void ServerTest::getLater(const Caller& caller, const QString& page, Form query, QObject* receiver, const Reply& reply)
+{
+    service.get(Pages::pathOf(page), withIdentity<Page>(caller, page, query), receiver, reply);
+}
+
 QString ServerTest::idOf(const QString& user)
 {
     return store.db.value("SELECT id FROM users WHERE name = ?", {user}).toString();

@@ -32,6 +32,8 @@ protected:
     // The caller's ids are added under the names that the route uses. A script gives the value of its one variable.
     QString post(const Caller& caller, const QString& script, Form variables = {});
     Response get(const Caller& caller, const QString& page, Form query = {});
+    // As the listener asks: a page that is built apart is answered later, on this thread.
+    void getLater(const Caller& caller, const QString& page, Form query, QObject* receiver, const Reply& reply);
 
     QString idOf(const QString& user);
     QString templateId(const QString& name);

@@ -145,6 +145,10 @@ TEST_F(Accounts, TheListIsFilteredWithoutARequestAndOpensOnlyOnAGoodReply)
     user.screenshot("student-list");
     user.type("editastudentmenu.studentname", "la");
     EXPECT_THAT(rowsOf("editastudentmenu"), ElementsAre("ELLA", "ISLA"));
+    // It takes what a user id holds.
+    user.type("editastudentmenu.studentname", "s0099");
+    EXPECT_EQ(user.find<ui::TextBox>("editastudentmenu.studentname")->text(), "S0099");
+    EXPECT_THAT(rowsOf("editastudentmenu"), IsEmpty());
     user.type("editastudentmenu.studentname", "");
     EXPECT_EQ(rowsOf("editastudentmenu").size(), 21);
     EXPECT_EQ(requests(search).size(), 1u);

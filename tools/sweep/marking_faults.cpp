@@ -91,6 +91,39 @@ bool keepsStandardForm(const std::string& answer)
     return true;
 }
 
+// A text without its spaces, and with its signs as typed, so that "15a + 24" shows the entry 15a+24.
+std::string asTyped(std::string text)
+{
+    std::erase(text, ' ');
+    for (const auto& [sign, typed] : {std::pair{"−", "-"}, std::pair{"×", "*"}, std::pair{"÷", "/"}})
+        for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign))
+            text.replace(at, std::string_view(sign).size(), typed);
+    return text;
+}
+
+// Whether the texts show a value: a number by its value, with its sign, and anything else as it is typed.
+bool showsValue(const std::vector<NamedText>& texts, const std::string& value)
+{
+    const std::vector<std::string> numbers = numbersIn(value, Powers::Kept);
+    const bool isNumber = numbers.size() == 1 && numbers.front() == value;
+    return std::ranges::any_of(texts, [&](const NamedText& each) {
+        if (!isNumber)
+            return asTyped(each.text).find(asTyped(value)) != std::string::npos;
+        return std::ranges::any_of(signedTerms(each.text), [&](double term) { return term == leadingNumber(value); });
+    });
+}
+
+// What a page line could be typed as: the whole line, and what follows each "=" in it.
+std::vector<std::string> entriesIn(const std::string& line)
+{
+    std::vector<std::string> entries{line};
+    for (std::size_t at = line.find("= "); at != std::string::npos; at = line.find("= ", at + 1))
+        entries.push_back(line.substr(at + 2));
+    for (const std::string& number : numbersIn(line, Powers::Kept))
+        entries.push_back(number);
+    return entries;
+}
+
 class MarkingSweep
 {
 public:
@@ -257,7 +290,29 @@ private:
                    where + " ends on " + page->result.flat() + ", which is not in standard form");
             expect(!part.shownIsValue || endsOn(page->result.flat(), part.shown.flat()), i,
                    where + " ends on " + page->result.flat() + ", not on " + part.shown.flat());
+            expect(showsATickedAnswer(i, part.revealedModel(), page->texts()), i,
+                   where + " never shows an answer that the part ticks, such as " +
+                       fmt::format("{}", fmt::join(part.revealedModel(), " | ")));
         }
+    }
+
+    // A page shows the answer when it shows each value of the model (which follows from the wrong entries where the
+    // part follows through), or, for a single box, anything that is ticked: a line, what follows an "=" in it, or one
+    // of its numbers. Options and counters are pressed, not read off a page.
+    bool showsATickedAnswer(std::size_t i, const std::vector<std::string>& model, const std::vector<NamedText>& texts)
+    {
+        const Part& part = sample->parts()[i];
+        if (!std::ranges::all_of(part.inputs(), [](const auto& input) { return input->isTyped(); }) ||
+            std::ranges::all_of(model, [&](const std::string& value) { return showsValue(texts, value); }))
+            return true;
+        if (part.model.size() != 1)
+            return false;
+        std::set<std::string> tried;
+        for (const NamedText& each : texts)
+            for (const std::string& entry : entriesIn(each.text))
+                if (tried.insert(entry).second && markOf(i, {entry}) == Mark::Tick)
+                    return true;
+        return false;
     }
 
     const QuestionSource& source;

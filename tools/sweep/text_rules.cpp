@@ -41,6 +41,22 @@ const std::vector<TextRule>& textRules()
         {"a term of 0, as in \"+ 0\" or \"0x\"",
          std::regex(R"((?:[A-Za-z)]|\^[0-9]+) ?(?:\+|-|−) ?0(?![0-9.,])|\+ ?0[A-Za-z]|)" ALONE
                     R"(0[A-Zabcefijknoqrt-z](?![A-Za-z]))")},
+        // ? = 200, ? x 0.8, sin(31) = ?/7, tan(?): a question mark that a calculation treats as a number, where the
+        // number's name or a letter should stand. A label "?" on a figure, or the mark that ends a question, is no
+        // calculation.
+        {"\"?\" for a number", std::regex(R"([=+\-−×÷/(] *\?|\? *[=×÷/^)]|\? +[+\-−x] +[0-9(])")},
+        // 6 x 10% + 1 x 5% + 0 x 1%: a term that counts nothing, or a piece counted once, in a sum. A 1 that is a
+        // value, as in 1 x 11 + 4 for the mixed number 1 4/11, is arithmetic.
+        {"a term \"0 ×\" or \"1 ×\" in a sum",
+         std::regex(R"((?:^|[^0-9.,^])(?:0 (?:x|×) [^ ]+|1 (?:x|×) [0-9.]+%) +[+\-−] |)"
+                    R"([+\-−] +(?:0 (?:x|×) |1 (?:x|×) [0-9.]+%))")},
+        // A step that changes nothing: multiplying or dividing by 1, an arrow "÷ 1", two steps that come to "× 1",
+        // a fraction scaled by 1 over 1, or the one part of a share multiplied by 1, as in 36 ÷ 4 x 1. A 1 that is a
+        // value, as in π x 1 x 1 for a radius of 1, is arithmetic.
+        {"a step \"× 1\" or \"÷ 1\"",
+         std::regex(R"((?:[Mm]ultipl(?:y|ied)|[Dd]ivid(?:e|ed))[^.;:]* by 1(?![0-9.,/^]| over)|)"
+                    R"((?:↓|give|[Tt]hen) (?:×|÷) 1(?![0-9.,/^])|(?:×|x) 1\)/\([^)]* (?:×|x) 1\)|)"
+                    R"(÷ [0-9.]+ (?:×|x) 1 =)")},
     };
     return rules;
 }

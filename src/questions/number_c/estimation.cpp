@@ -21,35 +21,35 @@ Node estimation::shownRange(double estimate, double range)
 estimation::Estimate estimation::difference() const
 {
     const double estimate = toFigures(number3) - toFigures(number4);
-    return {estimate, estimate};
+    return {estimate, estimate, 500};
 }
 
 estimation::Estimate estimation::product() const
 {
     const double estimate = toFigures(number5) * toFigures(number6);
-    return {estimate, estimate};
+    return {estimate, estimate, 200};
 }
 
 estimation::Estimate estimation::quotient() const
 {
-    return {toFigures(number7, 2) / toFigures(number8), toFigures(number7) / toFigures(number8)};
+    return {toFigures(number7, 2) / toFigures(number8), toFigures(number7) / toFigures(number8), 10};
 }
 
 estimation::Estimate estimation::quotientByAHalf() const
 {
-    return {toFigures(number9) / 0.5, toFigures(number9) / number10};
+    return {toFigures(number9) / 0.5, toFigures(number9) / number10, 10};
 }
 
 estimation::Estimate estimation::productOverDivisor() const
 {
     const double estimate = toFigures(number11) * toFigures(number12) / toFigures(number13);
-    return {estimate, estimate};
+    return {estimate, estimate, 200};
 }
 
 estimation::Estimate estimation::differenceByAHalf() const
 {
     const double difference = toFigures(number14) - toFigures(number15);
-    return {difference / 0.5, difference / number16};
+    return {difference / 0.5, difference / number16, 10};
 }
 
 void estimation::setupquestion()
@@ -83,24 +83,23 @@ void estimation::setupquestion()
 
     // Any answer within the band around the estimate is right, and so is the estimate with every number rounded to
     // 1 significant figure. A cross shows the estimate itself, or a range where it does not come out whole.
-    const auto askEstimate = [this](Node calculation, Estimate estimate, double band, double range) -> Part& {
-        const double low = std::floor(estimate.usual), high = std::ceil(estimate.usual);
+    const auto askEstimate = [this](Node calculation, Estimate estimate, double range) -> Part& {
         const double lowest = std::floor(estimate.allToOneFigure), highest = std::ceil(estimate.allToOneFigure);
         Part& part = ask(maths("{} ≈", calculation), box(anyCharacter, 6))
                          .onOneLine()
-                         .equalsInBand(low - band, high + band, Ends::Closed, std::round(estimate.usual))
+                         .equalsInBand(estimate.lowest(), estimate.highest(), Ends::Closed, std::round(estimate.usual))
                          .alsoInBand(lowest, highest, Ends::Closed)
-                         .refuses({numberText(std::max(high + band, highest) + 1)});
-        if (low != high)
+                         .refuses({numberText(std::max(estimate.highest(), highest) + 1)});
+        if (std::floor(estimate.usual) != std::ceil(estimate.usual))
             part.showsWords(shownRange(estimate.usual, range));
         return part;
     };
-    askEstimate(maths("{} - {}", number3, number4), difference(), 500, 0).page(103);
-    askEstimate(maths("{} x {}", number5, number6), product(), 200, 0).page(104);
-    askEstimate(maths("{} ÷ {}", number7, number8), quotient(), 10, 10).page(105);
-    askEstimate(maths("{} ÷ {}", number9, number10), quotientByAHalf(), 10, 0).page(106);
-    askEstimate(frac(maths("{} x {}", number11, number12), number13), productOverDivisor(), 200, 100).page(107);
-    askEstimate(frac(maths("{} - {}", number14, number15), number16), differenceByAHalf(), 10, 0).page(108);
+    askEstimate(maths("{} - {}", number3, number4), difference(), 0).page(103);
+    askEstimate(maths("{} x {}", number5, number6), product(), 0).page(104);
+    askEstimate(maths("{} ÷ {}", number7, number8), quotient(), 10).page(105);
+    askEstimate(maths("{} ÷ {}", number9, number10), quotientByAHalf(), 0).page(106);
+    askEstimate(frac(maths("{} x {}", number11, number12), number13), productOverDivisor(), 100).page(107);
+    askEstimate(frac(maths("{} - {}", number14, number15), number16), differenceByAHalf(), 0).page(108);
 }
 
 REGISTER_QUESTION(estimation);

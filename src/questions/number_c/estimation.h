@@ -2,6 +2,8 @@
 
 #include "questions/question_clip.h"
 
+#include <cmath>
+
 namespace mp {
 
 // Estimating six calculations by rounding their numbers.
@@ -18,10 +20,16 @@ public:
     static double toFigures(double value, int figures = 1);
 
     // An estimate as marking forms it, and the one with every number rounded to 1 significant figure, which is right
-    // too. Marking takes 456 to 2 figures and counts a divisor of 0.4 or 0.6 as 0.5.
+    // too. Marking takes 456 to 2 figures and counts a divisor of 0.4 or 0.6 as 0.5. Every answer from band below the
+    // usual estimate, rounded down, to band above it, rounded up, is right; and so is the other, rounded either way.
     struct Estimate {
         double usual;
         double allToOneFigure;
+        double band;
+
+        // The ends of the band: 21 and 42 for 31.25 and a band of 10.
+        double lowest() const { return std::floor(usual) - band; }
+        double highest() const { return std::ceil(usual) + band; }
     };
     // What a cross shows for an estimate that is not whole: the range from range below it to range above it.
     static Node shownRange(double estimate, double range);

@@ -26,7 +26,8 @@ Page twoBrackets(const std::string& product, int p, int a, int q, int b)
         .step("The second row: the number in the first bracket times the second bracket.",
               maths("{} = {}", working(8, term(a, second)), working(5, sumOfTerms({{a * q, "x"}, {a * b}}))));
     if (sum == 0)
-        worked.step(text("Collect the two terms in $x$: ${}$ and ${}$ cancel, so no term in $x$ is left.",
+        worked.step(text("Collect the two terms in $x$: ${}$ and ${}$ cancel, so no term in $x$ is left. Where the "
+                         "answer has a box for the number in front of $x$, write 0 in it.",
                          term(p * b, "x"), term(a * q, "x")));
     else
         worked.step(text("Collect the two terms in $x$: ${}$ and ${}$ make ${}$.", term(p * b, "x"), term(a * q, "x"),

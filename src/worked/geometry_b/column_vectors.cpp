@@ -18,15 +18,19 @@ Node columnOfLines(int first, Piece top, Piece bottom)
 Page multiple(const vector2& q, int times, const char* letter, int top, int bottom)
 {
     const std::string vector = std::string("*") + letter + "*";
-    return page("Multiplying a vector by a number")
-        .show(q.givenVectors())
+    Page steps = page("Multiplying a vector by a number");
+    steps.show(q.givenVectors())
         .step(text("Put in the column vector for $*{}*$.", letter),
               maths("{} = {}{}", line(1, maths("{}" + vector, coefficient(times))), line(2, coefficient(times)),
-                    columnOfLines(3, top, bottom)))
-        .step(text("Multiply each component by {}: the top and the bottom alike.", times),
-              maths("= {}", columnOfLines(5, maths("{} x {}", times, top), maths("{} x {}", times, bottom))))
-        .answer(
-            maths("{} = {}", maths("{}" + vector, coefficient(times)), columnOfLines(7, times * top, times * bottom)));
+                    columnOfLines(3, top, bottom)));
+    // One lot of the vector is the vector itself, so there is nothing to multiply.
+    if (times == 1)
+        steps.step(text("One lot of $*{}*$ is $*{}*$ itself, so its components stay as they are.", letter, letter));
+    else
+        steps.step(text("Multiply each component by {}: the top and the bottom alike.", times),
+                   maths("= {}", columnOfLines(5, maths("{} x {}", times, top), maths("{} x {}", times, bottom))));
+    return steps.answer(
+        maths("{} = {}", maths("{}" + vector, coefficient(times)), columnOfLines(7, times * top, times * bottom)));
 }
 
 Page multipleOfX(const vector2& q)

@@ -57,10 +57,18 @@ Page chunking(const numberops1& q)
     const int units = q.U2fqu1g % 10;
     const int tens = q.U2fqu1g - units;
     const int left = units * divisor;
-    return startingFrom("Dividing by subtracting chunks", q.U2fqu1qu4)
-        .step(text("Start by subtracting a multiple of {} from {}", divisor, q.U2fqu1hh).named("working2"),
-              maths("{} {} = {} - {} = {}", figure(3, q.U2fqu1hh), working(4, "- {} x {}", tens, divisor), q.U2fqu1hh,
-                    tens * divisor, figure(5, left)))
+    Page solution =
+        startingFrom("Dividing by subtracting chunks", q.U2fqu1qu4)
+            .step(text("Start by subtracting a multiple of {} from {}", divisor, q.U2fqu1hh).named("working2"),
+                  maths("{} {} = {} - {} = {}", figure(3, q.U2fqu1hh), working(4, "- {} x {}", tens, divisor),
+                        q.U2fqu1hh, tens * divisor, figure(5, left)));
+    // A whole number of tens goes in with nothing left, so a second chunk would take away nothing.
+    if (units == 0)
+        return solution
+            .step(text("Nothing is left, so that one chunk took away all of {}: {} lots of {}.", q.U2fqu1hh, tens,
+                       divisor))
+            .answer(figure(9, q.U2fqu1g));
+    return solution
         .step(text("Keep subtracting multiples of {} from the answers until you get 0", divisor).named("working6"),
               maths("{} {} = {} - {} = 0", left, working(7, "- {} x {}", units, divisor), left, left))
         .step(text("Count how many lots of {} you have taken away.", divisor),

@@ -9,9 +9,12 @@ Page& addSharing(Page& page, Fraction share, int onePart)
 {
     const auto [parts, allParts] = share;
     const int amount = allParts * onePart;
+    page.step(text("Divide by the denominator to find one of the {} equal parts.", allParts),
+              maths("{} ÷ {} = {}", amount, allParts, onePart));
+    // A numerator of 1 takes one part, which is found already.
+    if (parts == 1)
+        return page.step("The numerator is 1, so we want just one of those parts.").answer(onePart);
     return page
-        .step(text("Divide by the denominator to find one of the {} equal parts.", allParts),
-              maths("{} ÷ {} = {}", amount, allParts, onePart))
         .step(text("Multiply by the numerator, because we want {} of those parts.", parts),
               working(4, "{} ÷ {} x {} = {}", amount, allParts, parts, parts * onePart))
         .answer(parts * onePart);

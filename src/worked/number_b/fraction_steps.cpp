@@ -25,6 +25,13 @@ Node withBothTerms(Fraction fraction, const Node& top, const Node& bottom)
 
 void addScaling(Page& page, int line, Fraction fraction, int by, const Node& scaled)
 {
+    // Multiplying by 1 would change nothing, so the page says so and goes on.
+    if (by == 1) {
+        page.step(workings(line, text("{} already has the denominator {}, so it stays as it is", frac(fraction),
+                                      fraction.denominator)),
+                  scaled);
+        return;
+    }
     const Node times = maths("× {}", by);
     page.step(workings(line, text("Multiply both the numerator and denominator by {}", by)),
               maths("{} = {} = {}", frac(fraction), withBothTerms(fraction, times, times), scaled));

@@ -33,12 +33,12 @@ Page reversePercentage(int change, int hundreds)
         .show(restated(workings(1, fdp11::problem(change, hundreds))))
         .step(workings(2, text("First, find the percentage that {} represents:", result)),
               workings(3, changedPercentage(change)))
-        .step(text("So {}% of the original number is {}. Write ? for that number.", percentage, result),
-              working(4, "?  x  {}% = {}", percentage, result))
-        .step("Write the percentage as a decimal.", working(5, "?  x  {} = {}", multiplier, result))
+        .step(text("So {}% of the original number is {}. Call the original number $x$.", percentage, result),
+              working(4, "$x$ × {}% = {}", percentage, result))
+        .step("Write the percentage as a decimal.", working(5, "$x$ × {} = {}", multiplier, result))
         .step(text("{} to undo the multiplication.", workings(6, text("Divide both sides by  {}", multiplier))),
-              maths("? = {} ÷ {}", result, multiplier))
-        .answer(working(7, "? = {}", 100 * hundreds));
+              maths("$x$ = {} ÷ {}", result, multiplier))
+        .answer(working(7, "$x$ = {}", 100 * hundreds));
 }
 
 Page simpleInterest(int hundreds, int rate, int years)
@@ -51,13 +51,13 @@ Page simpleInterest(int hundreds, int rate, int years)
         .show(restated(workings(1, text("I invest £{} at {}% simple interest for {} {}.", deposit, rate, years,
                                         years == 1 ? "year" : "years"))))
         .step(text("One year's interest is {}% of the £{} invested.", rate, deposit));
-    addBuildingUp(steps, rate, deposit);
+    addBuildingUp(steps, rate, deposit, "£");
     if (years > 1)
         steps.step(text("Simple interest is the same every year, so multiply by {}.", years),
-                   working(9, "{} x {} = {}", yearly, years, yearly * years));
+                   working(9, "£{} x {} = £{}", yearly, years, yearly * years));
     return steps
         .step("Add the interest to the money invested.",
-              working(years > 1 ? 10 : 9, "{} + {} = {}", deposit, yearly * years, balance))
+              working(years > 1 ? 10 : 9, "£{} + £{} = £{}", deposit, yearly * years, balance))
         .answer(maths("£{}", balance));
 }
 

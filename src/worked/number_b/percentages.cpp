@@ -59,12 +59,12 @@ Page byDividing(int percentage, const char* fractionName, int amount)
         .answer(amount / divisor);
 }
 
-Page anyPercentage(int percentage, int amount, const char* gap)
+Page anyPercentage(int percentage, int amount)
 {
     const double result = percentage * amount / 100.0;
     Page steps = page("Finding a percentage of an amount");
     steps.show(percentageOf(percentage, amount)).show(method(inPieces));
-    addBuildingUp(steps, percentage, amount, gap);
+    addBuildingUp(steps, percentage, amount);
     return steps.show(method(byMultiplier))
         .step(text("{}% is {} out of 100, or {}. Multiply the amount by that.", percentage, percentage,
                    percentage / 100.0),
@@ -99,8 +99,8 @@ REGISTER_PAGE(123, [](const fdp3& q) { return markAsPercentage({q.U2fqu7o, q.U2f
 REGISTER_PAGE(124, [](const fdp3& q) { return markAsPercentage({q.U2fqu7ob, q.U2fqu7nb}); });
 REGISTER_PAGE(140, [](const fdp8& q) { return byDividing(10, "one tenth", 10 * q.U2qu7h); });
 REGISTER_PAGE(141, [](const fdp8& q) { return byDividing(50, "one half", 10 * q.U2qu7i); });
-REGISTER_PAGE(142, [](const fdp8& q) { return anyPercentage(q.U2qu7j, 10 * q.U2qu7k, "     "); });
-REGISTER_PAGE(143, [](const fdp8& q) { return anyPercentage(q.U2qu7l, 10 * q.U2qu7m, "    "); });
+REGISTER_PAGE(142, [](const fdp8& q) { return anyPercentage(q.U2qu7j, 10 * q.U2qu7k); });
+REGISTER_PAGE(143, [](const fdp8& q) { return anyPercentage(q.U2qu7l, 10 * q.U2qu7m); });
 REGISTER_PAGE(144, [](const fdp9& q) { return changing(q.U2qu7i, 10 * q.U2qu7j); });
 REGISTER_PAGE(145, [](const fdp9& q) { return changing(-q.U2qu7k, 10 * q.U2qu7l); });
 REGISTER_PAGE(157, shadedSquares);

@@ -1,6 +1,7 @@
 #include "questions/number_c/estimation.h"
 #include "worked/page.h"
 
+#include "maths/exact.h"
 #include "maths/number_text.h"
 
 #include <cmath>
@@ -20,143 +21,160 @@ Node rounding(double value, int figures = 1)
     return maths("{} ≈ {}", value, rounded);
 }
 
-Node allowed(int number, double estimate, double band)
+// Every number of the question, and every rounding of one, is whole or in tenths.
+Exact inTenths(double value)
 {
-    return text("But answers between {} and {} would also be allowed", std::floor(estimate) - band,
-                std::ceil(estimate) + band)
-        .named("working" + std::to_string(number));
+    return Exact(std::llround(value * 10), 10);
 }
 
-// The estimate with every number rounded to 1 significant figure, where it differs from the usual one.
-void addAllToOneFigure(Page& steps, const Estimate& estimate, Node sum)
-{
-    if (estimate.allToOneFigure == estimate.usual)
-        return;
-    const double value = estimate.allToOneFigure;
-    steps.step(text(
-        "Rounding every number to 1 significant figure gives {} = {}, so {} is allowed as well.", sum, value,
-        std::floor(value) == std::ceil(value) ? maths("{}", value)
-                                              : text("anything from {} to {}", std::floor(value), std::ceil(value))));
-}
-
-// Why a divisor near a half becomes 0.5; a divisor of exactly 0.5 needs only the second half.
-std::string byAHalf(double divisor)
-{
-    if (divisor == 0.5)
-        return "Dividing by 0.5 is the same as doubling";
-    return numberText(divisor) + " is close to 0.5, and dividing by 0.5 is the same as doubling";
-}
-
-struct Calculation {
-    double first;
-    double second;
-    const char* operation;
-    double roundedFirst;
-    double roundedSecond;
-    Piece why;
+// A result as a page writes it after its calculation: exact, or to 2 decimal places after "≈".
+struct Result {
+    std::string sign;
+    std::string value;
 };
 
-// The estimate, or the range that the question shows where it is not whole.
-Page endOn(Page& steps, double estimate, double range)
+Result result(Exact value)
 {
-    if (std::floor(estimate) == estimate)
-        return steps.answer(maths("{}", estimate), "Estimate");
-    return steps.answer(estimation::shownRange(estimate, range), "Estimates allowed");
+    return {std::string(value.signBeforeFixed(2)), value.rounded(2).decimal()};
 }
 
-// Two numbers: round them, work out the estimate, and give the band that it allows.
-Page ofTwo(const Calculation& sum, const Estimate& estimate, double band)
+Result divided(double top, double bottom)
 {
+    return result(inTenths(top) / inTenths(bottom));
+}
+
+// The answers that marking accepts, in one sentence: only the band, where the usual estimate is the question's own,
+// and otherwise after the other way of estimating that gives it.
+Node accepted(const Estimate& estimate, const Node& otherWay)
+{
+    if (estimate.usual == estimate.allToOneFigure)
+        return text("An estimate need not be exact, so any answer from {} to {} is accepted.", estimate.lowest(),
+                    estimate.highest());
+    return text("{}, so answers from {} to {} are accepted as well.", otherWay, estimate.lowest(), estimate.highest());
+}
+
+// The question's estimate, and where marking forms another, that one too, which a cross shows.
+Page endOn(Page& steps, const Estimate& estimate, const Result& asked, const Result& usual)
+{
+    if (estimate.usual == estimate.allToOneFigure)
+        return steps.answer(maths("{}", asked.value), "Estimate");
+    return steps.answer(text("{} or {}", asked.value, usual.value), "Estimate");
+}
+
+// Why dividing by 0.4, 0.5 or 0.6 is easy, and the division done that way.
+void addDivisionByADecimal(Page& steps, int number, double top, double divisor)
+{
+    const Result shown = divided(top, divisor);
+    if (divisor == 0.5) {
+        steps.step("Dividing by 0.5 is the same as doubling.",
+                   working(number, "{} ÷ 0.5 = {} x 2 {} {}", top, top, shown.sign, shown.value));
+        return;
+    }
+    steps.step(
+        text("Dividing by {} is the same as multiplying by 10, then dividing by {}.", divisor, divisor * 10),
+        working(number, "{} ÷ {} = {} ÷ {} {} {}", top, divisor, top * 10, divisor * 10, shown.sign, shown.value));
+}
+
+Piece roundEach(Node first, Node second)
+{
+    return text("Round each number to 1 significant figure, as the question asks: {} and {}.", first, second);
+}
+
+// Two numbers to 1 significant figure, subtracted or multiplied; the estimate is always whole.
+Page ofTwo(double first, double second, const char* operation, const char* why, const Estimate& estimate)
+{
+    const double a = estimation::toFigures(first), b = estimation::toFigures(second);
+    const Result asked = result(Exact(std::llround(estimate.allToOneFigure)));
     Page steps = page("Estimating by rounding");
-    steps
-        .step("Start with the calculation as it is written.",
-              working(1, "{} {} {}", sum.first, sum.operation, sum.second))
-        .step(sum.why, working(2, "≈ {} {} {}", sum.roundedFirst, sum.operation, sum.roundedSecond))
-        .step("Work out the easier calculation.", working(3, "≈ {}", estimate.usual))
-        .step("An estimate need not be exact, so answers close to it are right too.", allowed(4, estimate.usual, band));
-    return steps;
-}
-
-// Both numbers to 1 significant figure; the estimate is always whole.
-Page bothToOneFigure(double first, double second, const char* operation, const Estimate& estimate, double band)
-{
-    return ofTwo({first, second, operation, estimation::toFigures(first), estimation::toFigures(second),
-                  text("Round each number to 1 significant figure: {} and {}.", rounding(first), rounding(second))},
-                 estimate, band)
-        .answer(maths("{}", estimate.usual), "Estimate");
+    steps.step("Start with the calculation as it is written.", working(1, "{} {} {}", first, operation, second))
+        .step(roundEach(rounding(first), rounding(second)), working(2, "≈ {} {} {}", a, operation, b))
+        .step(why, working(3, "{} {} {} = {}", a, operation, b, asked.value))
+        .step(accepted(estimate, {}));
+    return endOn(steps, estimate, asked, asked);
 }
 
 Page difference(const estimation& q)
 {
-    return bothToOneFigure(q.number3, q.number4, "-", q.difference(), 200);
+    return ofTwo(q.number3, q.number4, "-", "Subtract the rounded numbers.", q.difference());
 }
 
 Page product(const estimation& q)
 {
-    return bothToOneFigure(q.number5, q.number6, "x", q.product(), 100);
+    return ofTwo(q.number5, q.number6, "x", "Multiply the rounded numbers.", q.product());
 }
 
 Page quotient(const estimation& q)
 {
     const Estimate estimate = q.quotient();
-    Page steps = ofTwo(
-        {q.number7, q.number8, "÷", estimation::toFigures(q.number7, 2), estimation::toFigures(q.number8),
-         text("Round {} to 2 significant figures, which keeps the estimate close, and {} to 1, so that you divide by "
-              "a whole number: {} and {}.",
-              q.number7, q.number8, rounding(q.number7, 2), rounding(q.number8))},
-        estimate, 10);
-    addAllToOneFigure(steps, estimate,
-                      maths("{} ÷ {}", estimation::toFigures(q.number7), estimation::toFigures(q.number8)));
-    return endOn(steps, estimate.usual, 10);
+    const double a = estimation::toFigures(q.number7), b = estimation::toFigures(q.number8);
+    const double closer = estimation::toFigures(q.number7, 2);
+    const Result asked = divided(a, b), usual = divided(closer, b);
+    Page steps = page("Estimating by rounding");
+    steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number7, q.number8))
+        .step(roundEach(rounding(q.number7), rounding(q.number8)), working(2, "≈ {} ÷ {}", a, b))
+        .step("Divide the rounded numbers.", working(3, "{} ÷ {} {} {}", a, b, asked.sign, asked.value))
+        .step(accepted(estimate, text("Rounding {} to 2 significant figures instead gives {} ÷ {} {} {}", q.number7,
+                                      closer, b, usual.sign, usual.value)));
+    return endOn(steps, estimate, asked, usual);
 }
 
 Page quotientByAHalf(const estimation& q)
 {
     const Estimate estimate = q.quotientByAHalf();
-    Page steps =
-        ofTwo({q.number9, q.number10, "÷", estimation::toFigures(q.number9), 0.5,
-               text("Round {} to 1 significant figure. {}: {}{}.", q.number9, byAHalf(q.number10), rounding(q.number9),
-                    q.number10 == 0.5 ? "" : " and " + numberText(q.number10) + " ≈ 0.5")},
-              estimate, 5);
-    addAllToOneFigure(steps, estimate, maths("{} ÷ {}", estimation::toFigures(q.number9), q.number10));
-    return steps.answer(maths("{}", estimate.usual), "Estimate");
+    const double a = estimation::toFigures(q.number9);
+    const Result asked = divided(a, q.number10), usual = divided(a, 0.5);
+    Page steps = page("Estimating by rounding");
+    steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number9, q.number10))
+        .step(roundEach(rounding(q.number9), rounding(q.number10)), working(2, "≈ {} ÷ {}", a, q.number10));
+    addDivisionByADecimal(steps, 3, a, q.number10);
+    steps.step(accepted(estimate, text("Taking {} as 0.5 instead gives {} ÷ 0.5 = {}, since dividing by 0.5 is "
+                                       "doubling",
+                                       q.number10, a, usual.value)));
+    return endOn(steps, estimate, asked, usual);
 }
 
-// A fraction: round the numbers over the bar and the one under it, then divide.
-Page ofFraction(Node top, Node roundedTop, double bottom, double roundedBottom, Piece why, const Estimate& estimate,
-                double band)
+// A fraction: all of the top is divided by the bottom.
+Page startWithFraction(const Node& top, double bottom)
 {
     Page steps = page("Estimating by rounding");
-    steps
-        .step("Start with the calculation as it is written: all of the top is divided by the bottom.",
-              frac(top.named("working1"), working(2, "{}", bottom)))
-        .step(std::move(why), maths("≈ {}", frac(roundedTop.named("working3"), working(4, "{}", roundedBottom))))
-        .step("Work out the top, then divide it by the bottom.", working(5, "≈ {}", estimate.usual))
-        .step("An estimate need not be exact, so answers close to it are right too.", allowed(6, estimate.usual, band));
+    steps.step("Start with the calculation as it is written: all of the top is divided by the bottom.",
+               frac(top.named("working1"), working(2, "{}", bottom)));
     return steps;
 }
 
 Page productOverDivisor(const estimation& q)
 {
+    const Estimate estimate = q.productOverDivisor();
     const double a = estimation::toFigures(q.number11), b = estimation::toFigures(q.number12);
     const double c = estimation::toFigures(q.number13);
-    Page steps = ofFraction(maths("{} x {}", q.number11, q.number12), maths("{} x {}", a, b), q.number13, c,
-                            text("Round each number to 1 significant figure: {}, {} and {}.", rounding(q.number11),
-                                 rounding(q.number12), rounding(q.number13)),
-                            q.productOverDivisor(), 100);
-    return endOn(steps, q.productOverDivisor().usual, 100);
+    const Result asked = divided(a * b, c);
+    Page steps = startWithFraction(maths("{} x {}", q.number11, q.number12), q.number13);
+    steps
+        .step(text("Round each number to 1 significant figure, as the question asks: {}, {} and {}.",
+                   rounding(q.number11), rounding(q.number12), rounding(q.number13)),
+              maths("≈ {}", frac(working(3, "{} x {}", a, b), working(4, "{}", c))))
+        .step("Work out the top first.", maths("{} x {} = {}", a, b, a * b))
+        .step("Then divide it by the bottom.", working(5, "{} ÷ {} {} {}", a * b, c, asked.sign, asked.value))
+        .step(accepted(estimate, {}));
+    return endOn(steps, estimate, asked, asked);
 }
 
 Page differenceByAHalf(const estimation& q)
 {
-    const double a = estimation::toFigures(q.number14), b = estimation::toFigures(q.number15);
     const Estimate estimate = q.differenceByAHalf();
-    Page steps = ofFraction(maths("{} - {}", q.number14, q.number15), maths("{} - {}", a, b), q.number16, 0.5,
-                            text("Round the top numbers to 1 significant figure: {} and {}. {}.", rounding(q.number14),
-                                 rounding(q.number15), byAHalf(q.number16)),
-                            estimate, 10);
-    addAllToOneFigure(steps, estimate, frac(maths("{} - {}", a, b), q.number16));
-    return steps.answer(maths("{}", estimate.usual), "Estimate");
+    const double a = estimation::toFigures(q.number14), b = estimation::toFigures(q.number15);
+    const Result asked = divided(a - b, q.number16), usual = divided(a - b, 0.5);
+    Page steps = startWithFraction(maths("{} - {}", q.number14, q.number15), q.number16);
+    steps
+        .step(text("Round each number to 1 significant figure, as the question asks: {}, {} and {}.",
+                   rounding(q.number14), rounding(q.number15), rounding(q.number16)),
+              maths("≈ {}", frac(working(3, "{} - {}", a, b), working(4, "{}", q.number16))))
+        .step("Work out the top first.", maths("{} - {} = {}", a, b, a - b));
+    addDivisionByADecimal(steps, 5, a - b, q.number16);
+    steps.step(accepted(estimate, text("Taking {} as 0.5 instead gives {} ÷ 0.5 = {}, since dividing by 0.5 is "
+                                       "doubling",
+                                       q.number16, a - b, usual.value)));
+    return endOn(steps, estimate, asked, usual);
 }
 
 } // namespace

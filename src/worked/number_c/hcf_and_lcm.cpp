@@ -5,6 +5,8 @@
 #include "worked/page.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <ranges>
 
 namespace mp {
 namespace {
@@ -99,16 +101,25 @@ Page tripleLcm(const factormultiples3& q)
                      "most."));
     std::vector<int> all;
     for (const int prime : {2, 3, 5}) {
-        int most = 0;
-        int holder = 0;
-        for (const int number : numbers)
-            if (const int count = static_cast<int>(std::ranges::count(primeFactors(number), prime)); count > most)
-                std::tie(most, holder) = std::pair{count, number};
+        const auto countIn = [&](int number) {
+            return static_cast<int>(std::ranges::count(primeFactors(number), prime));
+        };
+        const int most = std::ranges::max(numbers | std::views::transform(countIn));
         if (most == 0)
             continue;
+        // Every number that has the prime most often, each once: 90, 9 and 36 each have 3 twice.
+        std::vector<int> holders;
+        for (const int number : numbers)
+            if (countIn(number) == most && std::ranges::find(holders, number) == holders.end())
+                holders.push_back(number);
         all.insert(all.end(), most, prime);
-        const Node why = most == 1 ? text("{} appears most often in {}: once.", prime, holder)
-                                   : text("{} appears most often in {}: {} times.", prime, holder, most);
+        const std::string often = most == 1 ? "once" : std::to_string(most) + " times";
+        const Node why =
+            holders.size() == 1
+                ? text("{} appears most often in {}: {}.", prime, holders[0], often)
+                : text("{} appears {} in each of {}, and no more often in any list.", prime, often,
+                       holders.size() == 2 ? fmt::format("{} and {}", holders[0], holders[1])
+                                           : fmt::format("{}, {} and {}", holders[0], holders[1], holders[2]));
         result.step(why, maths("{}", productOf(std::vector<int>(most, prime))));
     }
     return result.step("Multiply them all.", w(5, maths("{} = {}", productOf(all), q.U2fqu3lb)))

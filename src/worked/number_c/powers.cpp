@@ -116,8 +116,8 @@ Page onTerms(Law law, const std::string& letter, int first, int firstIndex, int 
     const std::string power = letter + "^{}";
     const std::string sign = multiplies ? " x " : " ÷ ";
     const std::string indices = std::string("{} ") + wording.sign + " {}";
-    return page(multiplies ? "Multiplying terms with indices" : "Dividing terms with indices")
-        .show(highlighted(maths(wording.rule)))
+    Page steps = page(multiplies ? "Multiplying terms with indices" : "Dividing terms with indices");
+    steps.show(highlighted(maths(wording.rule)))
         .step("Start with the question as it is written.",
               maths("{}" + power + sign + "{}" + power, w(1, first), w(2, firstIndex), w(3, second), w(4, secondIndex)))
         .step(multiplies ? text("Multiplying can be done in any order, so put the numbers together and the powers of "
@@ -129,8 +129,18 @@ Page onTerms(Law law, const std::string& letter, int first, int firstIndex, int 
         .step(text("${}{}{} = {}$. The powers of ${}$ have the same base, so {} their indices.", first, sign, second,
                    coefficient, letter, multiplies ? "add" : "subtract"),
               maths("{}" + power, w(9, coefficient), maths(indices, firstIndex, afterSign(secondIndex))))
-        .step(text("Work out the new index: " + indices + " = {}.", firstIndex, afterSign(secondIndex), index))
-        .answer(maths("{}" + power, w(11, coefficient), w(12, index)));
+        .step(text("Work out the new index: " + indices + " = {}.", firstIndex, afterSign(secondIndex), index));
+    // The boxes hold the term as one power, so the answer shows that power, then the term it simplifies to.
+    const Node asPower = maths("{}" + power, w(11, coefficient), w(12, index));
+    if (index == 0)
+        return steps
+            .step(text("Any number but 0, to the power 0, is 1, so ${}^0 = 1$.", letter),
+                  maths("{}{}^0 = {} × 1 = {}", coefficient, letter, coefficient, coefficient))
+            .answer(maths("{} = {}", asPower, coefficient));
+    if (index == 1)
+        return steps.step(text("To the power 1, ${}$ stands once, on its own.", letter))
+            .answer(maths("{} = {}{}", asPower, coefficient, letter));
+    return steps.answer(asPower);
 }
 
 Page multiplyingTerms(const indices2& q)

@@ -16,16 +16,17 @@ Page productRule()
                                "one.")));
 }
 
-// The counts of choices left, one line for each pick, and their product.
+// The counts of choices left, one line for each pick, and their product: the number of ways, since the order of the
+// picks matters.
 Page countingDown(const char* start, Node asked, const std::vector<Node>& lines, const std::string& product,
-                  long long ways)
+                  long long ways, const char* toDoWhat)
 {
     return productRule()
         .step(start, std::move(asked))
         .step("Count the choices left at each pick. Each pick uses one up, since none can be picked twice.",
               column(lines, 8))
         .step("Multiply the numbers of choices.", w(8, maths("{}", product)))
-        .answer(w(9, text("Altogether there are {} different combinations", static_cast<double>(ways))));
+        .answer(w(9, text("Altogether there are {} ways {}", static_cast<double>(ways), toDoWhat)));
 }
 
 Page washes(const productrule& q)
@@ -39,7 +40,7 @@ Page washes(const productrule& q)
             product += (product.empty() ? "" : " x ") + std::to_string(left);
         }
     return countingDown("Start with what the customer picks, one after another.", w(1, text(q.selection().sentence)),
-                        lines, product, q.washes());
+                        lines, product, q.washes(), "to pick");
 }
 
 Page deals(const productrule& q)
@@ -53,7 +54,8 @@ Page deals(const productrule& q)
         product += " x " + std::to_string(left);
     }
     return countingDown("Each friend is given a card in turn, from those that are left.",
-                        w(1, text("There are 52 cards in a pack.")), lines, product, q.deals());
+                        w(1, text("There are 52 cards in a pack.")), lines, product, q.deals(),
+                        "to give out the cards");
 }
 
 } // namespace

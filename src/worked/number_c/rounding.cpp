@@ -63,10 +63,14 @@ Page roundingSteps(std::string heading, const Rounding& rounding, Node accuracy,
         .answer(maths("{}", rounding.resultText).named("working3"), std::move(label));
 }
 
+// The deciding digit, named by the opening, and what it decides: "The next digit is 4, less than 5, so round down".
 Node digitVerdict(const char* opening, const Rounding& rounding)
 {
-    return text("{}{}{}", opening, rounding.value.digitAt(rounding.deciding),
-                roundsUp(rounding) ? ", round up" : ", round down")
+    const int digit = rounding.value.digitAt(rounding.deciding);
+    return text("{}{}{}", opening, digit,
+                digit == 5           ? ", so round up"
+                : roundsUp(rounding) ? ", more than 5, so round up"
+                                     : ", less than 5, so round down")
         .named("working2");
 }
 
@@ -77,7 +81,7 @@ Page toDecimalPlaces(const Decimal& value, int places)
                          text("Degree of accuracy is {}{}", places,
                               places == 1 ? " digit after the decimal point" : " digits after the decimal point")
                              .named("working4"),
-                         digitVerdict("Since the digit after the degree of accuracy is a ", rounding),
+                         digitVerdict("The next digit is ", rounding),
                          "Answer, to " + counted(places, "decimal place"));
 }
 
@@ -90,7 +94,7 @@ Page toSignificantFigures(const Decimal& value, int figures)
                                     figures == 1 ? " digit, counting from the first non-zero digit"
                                                  : " digits, counting from the first non-zero digit")
                                    .named("working4"),
-                               digitVerdict("Since the digit after the degree of accuracy is a ", rounding),
+                               digitVerdict("The next digit is ", rounding),
                                "Answer, to " + counted(figures, "significant figure"));
     if (value.firstPlace() < 0)
         steps.lines.insert(steps.lines.begin() + 2,
@@ -145,11 +149,10 @@ REGISTER_PAGE(83, [](const dpsf& q) { return toDecimalPlaces(q.shownM, q.U2qu1q)
 REGISTER_PAGE(84, [](const dpsf& q) { return toDecimalPlaces(q.shownM2, q.U2qu1q2); });
 REGISTER_PAGE(85, [](const dpsf2& q) { return toSignificantFigures(q.shownN, q.U2qu1r); });
 REGISTER_PAGE(86, [](const dpsf2& q) { return toSignificantFigures(q.shownN2, q.U2qu1r2); });
-REGISTER_PAGE(87,
-              [](const dpsf3& q) { return toNearest(q.U2qu1n, 0, "Since the first decimal place is a ", "integer"); });
-REGISTER_PAGE(88, [](const dpsf3& q) { return toNearest(q.U2qu1n2, 1, "Since the units digit is a ", "10"); });
-REGISTER_PAGE(89, [](const dpsf3& q) { return toNearest(q.U2qu1n3, 2, "Since the tens digit is a ", "100"); });
-REGISTER_PAGE(90, [](const dpsf3& q) { return toNearest(q.U2qu1n4, 3, "Since the hundreds digit is a ", "1000"); });
+REGISTER_PAGE(87, [](const dpsf3& q) { return toNearest(q.U2qu1n, 0, "The first decimal place is ", "integer"); });
+REGISTER_PAGE(88, [](const dpsf3& q) { return toNearest(q.U2qu1n2, 1, "The units digit is ", "10"); });
+REGISTER_PAGE(89, [](const dpsf3& q) { return toNearest(q.U2qu1n3, 2, "The tens digit is ", "100"); });
+REGISTER_PAGE(90, [](const dpsf3& q) { return toNearest(q.U2qu1n4, 3, "The hundreds digit is ", "1000"); });
 
 REGISTER_PAGE(464, [](const arithmetic3& q) { return toNearestPower(q.numeracydecrounding1, 1); });
 REGISTER_PAGE(465, [](const arithmetic3& q) { return toNearestPower(q.numeracydecrounding2, 2); });
