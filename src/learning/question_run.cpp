@@ -49,6 +49,8 @@ QuestionRun::QuestionRun(Context& context, TeachingMedia& media)
                        [this] { this->media.loadtherapyvid(*skill, skill->plcid); });
     therapypowerpoint = add("therapypowerpoint", firstMaterial, "Slides", Button::Menu,
                             [this] { this->media.loadtherapypp(*skill, skill->plcid); });
+    // They stand on the bar, which the first Tab of a question passes.
+    therapyvideo->heading = therapypowerpoint->heading = true;
     skipquestion = add("skipquestion", leftButton, "Skip", Button::Secondary, [this] { transitionmaterialnextqu(); });
     markit = add("markit", rightButton, {}, Button::Primary,
                  [this] { markedthetransitionmaterial(question->markitbuttonpress()); });
@@ -142,6 +144,8 @@ void QuestionRun::transitiontotransitionquestion()
     markit->setText("Mark it");
     offer({skipquestion, markit});
     offerTeachingMaterial(skill);
+    // Typing, or the keys of its first control, go into the new question at once.
+    question->sheet->focusFirstStop();
 }
 
 void QuestionRun::markedthetransitionmaterial(int totalscore)
@@ -156,7 +160,16 @@ void QuestionRun::markedthetransitionmaterial(int totalscore)
     if (score) {
         storeScore(context.session.taskdata, *skill, *score);
         submittoservertransition(*score);
+    } else {
+        focusAfterMarking();
     }
+}
+
+void QuestionRun::focusAfterMarking()
+{
+    // No box keeps the keyboard; it goes on to what a student does next.
+    if (question && !question->sheet->focusFirstPage())
+        nextqu->takeFocus();
 }
 
 void QuestionRun::submittoservertransition(int score)
@@ -171,6 +184,7 @@ void QuestionRun::submittoservertransition(int score)
         overlays.unblock();
         overlays.saving->setAlpha(1);
         overlays.hide(overlays.saving);
+        focusAfterMarking();
         if (alltransitionright)
             context.clock.after(1000, question, [this, marked = question] {
                 if (question == marked)
@@ -188,6 +202,7 @@ void QuestionRun::errorsavingresults()
         offer({markit});
     else
         offer({resetquestion, markit});
+    focusAfterMarking();
 }
 
 void QuestionRun::transitionmaterialnextqu()

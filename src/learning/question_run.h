@@ -34,6 +34,7 @@ private:
     void askTheChoice();
     void transitiontotransitionquestion();
     void markedthetransitionmaterial(int totalscore);
+    void focusAfterMarking();
     void submittoservertransition(int score);
     void errorsavingresults();
     void transitionmaterialnextqu();

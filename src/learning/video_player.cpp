@@ -1,5 +1,7 @@
 #include "learning/video_player.h"
 
+#include <QGraphicsScene>
+
 #include "learning/seek_bar.h"
 #include "learning/video_display.h"
 #include "ui/canvas.h"
@@ -28,6 +30,9 @@ VideoPlayer::VideoPlayer(Item* parent, const QString& name, Size size) : Panel(p
     fullscreen = new Button(this, "fullscreen", {0, 0, 120, tall}, "Fill window", Button::Secondary);
     fullscreen->setVisible(size == Small);
     closewebview = new Button(this, "closewebview", {0, 0, 84, tall}, "Close", Button::Secondary);
+    closewebview->pressedByEscape();
+    // While it is open, the next Tab goes to its controls first.
+    tabsFirst = true;
     seekbar = new SeekBar(this, [this](qint64 position) { webplayer3->seek(position); });
 
     commandBtn = new Item(this, "commandBtn", {0, 0, 414, tall});
@@ -61,6 +66,7 @@ void VideoPlayer::open(const QUrl& video, const QString& heading)
     setEnabled(true);
     show();
     surface();
+    canvas().dropFocus();
     // Or a page opened during the slide would end up modal under it, where it could never be closed.
     if (size == Large)
         canvas().setModal(this, true);
@@ -71,6 +77,8 @@ void VideoPlayer::open(const QUrl& video, const QString& heading)
 void VideoPlayer::close()
 {
     heldSeek.reset();
+    if (scene()->focusItem() && isAncestorOf(scene()->focusItem()))
+        canvas().dropFocus();
     delete std::exchange(webplayer3, nullptr);
     onPlaying(false);
     setEnabled(false);

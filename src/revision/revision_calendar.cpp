@@ -88,6 +88,16 @@ RevisionCalendar::RevisionCalendar(Item* parent, QPointF at, std::function<DayPl
         day->setKeyGroup("days");
         day->arm([this, day] { onClick(*day); });
     }
+    calendarmovie->onPastGroupEnd = [this](const Item& member, int key) { crossMonth(member, key); };
+}
+
+void RevisionCalendar::crossMonth(const Item& from, int key)
+{
+    const auto index = std::distance(days.begin(), std::ranges::find(days, &from));
+    const int step = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : key == Qt::Key_Down ? 7 : -7;
+    const QDate to = shownMonth.addDays(index + step);
+    moveMonth(step > 0 ? 1 : -1);
+    days[std::clamp<qint64>(shownMonth.daysTo(to), 0, shownMonth.daysInMonth() - 1)]->setFocus(Qt::TabFocusReason);
 }
 
 void RevisionCalendar::moveMonth(int by)
@@ -98,8 +108,13 @@ void RevisionCalendar::moveMonth(int by)
 
 void RevisionCalendar::focusDay()
 {
+    firstDay()->setFocus(Qt::TabFocusReason);
+}
+
+Day* RevisionCalendar::firstDay() const
+{
     const qint64 index = shownMonth.daysTo(canvas().clock().now().date());
-    days[0 <= index && index < shownMonth.daysInMonth() ? index : 0]->setFocus(Qt::TabFocusReason);
+    return days[0 <= index && index < shownMonth.daysInMonth() ? index : 0];
 }
 
 void RevisionCalendar::setupcalendar()
@@ -120,6 +135,8 @@ void RevisionCalendar::setupcalendar()
         day->setPos(position % 7 * cell.width(), position / 7 * cell.height());
         day->showPlan(date, planOf(date), today);
     }
+    // Tab comes into the month on today, or on its first day.
+    canvas().enterGroupBy(firstDay());
 }
 
 } // namespace mp

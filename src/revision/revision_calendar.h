@@ -44,6 +44,10 @@ public:
 
 private:
     void moveMonth(int by);
+    // An arrow past the first or last day goes on into the month before or after.
+    void crossMonth(const ui::Item& from, int key);
+    // Today, or the first day shown when today is in another month.
+    Day* firstDay() const;
 
     std::function<DayPlan(QDate)> planOf;
     QDate shownMonth; // its first day

@@ -111,6 +111,8 @@ struct Slot {
     std::shared_ptr<const Card> card;
     // The controls of one group, such as the options of a choice, are one stop for the keyboard.
     std::string group;
+    // A card or disc that has been sent from its home. The keys go on to those still waiting.
+    bool placed = false;
 };
 
 // Laid-out content, measured from its top left corner. Shapes are drawn in order, then the runs over them.

@@ -102,6 +102,7 @@ Slot cardSlot(const std::shared_ptr<Board>& board, std::size_t card, const Node&
         {{}, [=](Point by) { board->drag(card, by); }, [=] { board->drop(card); }}, [=] { board->press(card); },
         setting);
     slot.group = "cards";
+    slot.placed = board->zoneOf(card).has_value();
     return slot;
 }
 
@@ -251,6 +252,7 @@ Node discsOver(Node drawing, std::vector<DropArea> areas, const std::string& dis
                 setting);
             slot.name = board->discs[i]->name;
             slot.group = discName;
+            slot.placed = !board->discs[i]->value.empty();
             block.controls.push_back(std::move(slot));
         }
         return block;

@@ -26,8 +26,13 @@ ForgottenPasswordScreen::ForgottenPasswordScreen(Context& context, const QRectF&
     message = new Label(card, "message", {32, 296, width, 60}, {}, theme::note, Qt::AlignCenter);
     new Button(card, "submitbutton", {32, 362, width, 44}, "Send", Button::Primary,
                [this] { submitforgottenbuttonpress(); });
-    new Button(card, "closebutton", {115, 416, 230, 34}, "Back to sign in", Button::Link,
-               [this] { cancelforgottenbuttonpress(); });
+    auto* closebutton = new Button(card, "closebutton", {115, 416, 230, 34}, "Back to sign in", Button::Link,
+                                   [this] { cancelforgottenbuttonpress(); });
+    closebutton->pressedByEscape();
+    for (TextBox* box : {schoolname, username})
+        box->onEnter = [this] { submitforgottenbuttonpress(); };
+    // It lies over the sign-in card, whose boxes it hides.
+    tabsFirst = true;
     park();
 }
 
@@ -69,6 +74,7 @@ void ForgottenPasswordScreen::onLoginCompleteforgottenpassword(const QString& va
 void ForgottenPasswordScreen::slideTo(double y, double delay)
 {
     canvas().dropFocus();
+    open = y < parkedY;
     animate({.y = y, .delay = delay, .easing = elastic(QEasingCurve::InOutElastic)});
 }
 

@@ -14,6 +14,8 @@ public:
     ForgottenPasswordScreen(Context& context, const QRectF& cardArea);
 
     void forgotpasswordbuttonpress();
+    // From the moment it is asked to slide in until it is asked to slide away.
+    bool isOpen() const { return open && y() < ui::parkedY; }
 
 private:
     void cancelforgottenbuttonpress();
@@ -26,6 +28,7 @@ private:
     ui::TextBox* schoolname;
     ui::TextBox* username; // holds the e-mail address
     ui::Label* message;
+    bool open = false;
 };
 
 } // namespace mp

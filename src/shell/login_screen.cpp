@@ -108,11 +108,19 @@ void LoginScreen::onLoginCompleteloginnotice(const QString& notice)
 
 void LoginScreen::armEnterKey(bool on)
 {
+    // Enter signs in from the three boxes, or when nothing has the keyboard. A focused button or link hears it
+    // itself, and the forgotten-password form sends its own boxes, never the ones hidden behind it.
     const auto keyDownHandler = [this](const QKeyEvent& event) {
-        const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-        if (isEnter)
-            goforlogin();
-        return isEnter;
+        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+            return false;
+        const QGraphicsItem* focus = scene()->focusItem();
+        const bool inBoxes =
+            std::ranges::any_of(std::initializer_list<const TextBox*>{schoolname, username, passwordid},
+                                [focus](const TextBox* box) { return box->isAncestorOf(focus); });
+        if (forgottenpasswordscreen->isOpen() || (focus && !inBoxes))
+            return false;
+        goforlogin();
+        return true;
     };
     canvas().onKeyDown = nullptr;
     if (on)

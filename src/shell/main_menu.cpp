@@ -18,6 +18,7 @@ MainMenu::MainMenu(Context& context, Handlers handlers)
 {
     greybanner->setAlpha(0);
     buttons->setAlpha(0);
+    buttons->heading = true;
     title = new Label(greybanner, "title", {20, 10, 300, 34}, "Maths Practice", {20, QFont::Bold, Ink::Paper});
 
     const auto addSection = [&](const char* name, const char* words, MenuButton section, Action handler) {

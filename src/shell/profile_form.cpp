@@ -48,6 +48,7 @@ ProfileForm::ProfileForm(Context& context)
     new Label(form, {}, {444, 238, 300, 48}, "Capitals and digits. Leave it empty to keep your password.", theme::note);
 
     cancelbutton = new Button(this, "cancelbutton", {524, 652, 124, 44}, "Cancel", Button::Secondary);
+    cancelbutton->pressedByEscape();
     savebutton = new Button(this, "savebutton", {660, 652, 124, 44}, "Save");
     revealNewPassword(false);
     park();

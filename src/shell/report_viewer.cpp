@@ -8,6 +8,8 @@
 #include "ui/overlays.h"
 #include "ui/paint.h"
 
+#include <QFocusEvent>
+
 namespace mp {
 
 using namespace ui;
@@ -15,12 +17,41 @@ using namespace ui;
 constexpr QRectF pageArea(0, 0, theme::canvasSize, theme::footerTop);
 constexpr QRectF barArea(0, theme::footerTop, theme::canvasSize, theme::canvasSize - theme::footerTop);
 
+namespace {
+
+// Stands for the page in the Tab order: given the keyboard by Tab, it hands it to the page.
+class PageStop : public Item
+{
+public:
+    PageStop(Item* parent, std::function<QWidget*()> page) : Item(parent, "webpage", pageArea), page(std::move(page))
+    {
+        setFlag(ItemIsFocusable);
+    }
+
+    QWidget* keyboardWidget() const override { return page(); }
+    QGraphicsItem* focusTarget() override { return page() ? this : nullptr; }
+
+private:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // Not when the window gets the keyboard back from the page, which would hand it straight back.
+        if (QWidget* view = page(); view && event->reason() != Qt::OtherFocusReason)
+            view->setFocus();
+    }
+
+    std::function<QWidget*()> page;
+};
+
+} // namespace
+
 ReportViewer::ReportViewer(Context& context, const Desktop& desktop)
     : Item(context.root, "reportviewer", context.root->rect()), context(context), desktop(desktop)
 {
     const auto close = [this] { closewebviewbuttonpress(); };
+    webpage = new PageStop(this, [this]() -> QWidget* { return webViewresults; });
     closewebviewview = new Button(this, "closewebviewview", barArea, "✕   Close", Button::MenuLink, close);
     closewebviewview->pressedByEscape();
+    closewebviewview->ringInside = true;
 
     closewebview2 = new Item(this, "closewebview2", barArea);
     closewebview =
@@ -120,6 +151,8 @@ void ReportViewer::load(std::function<QUrl()> address, PageBar bar)
         });
         fitWebView();
         webViewresults->show();
+        // The page has the keyboard, so that its keys scroll it.
+        webpage->setFocus(Qt::TabFocusReason);
     });
 }
 

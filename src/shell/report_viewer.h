@@ -47,6 +47,7 @@ private:
     QPointer<QWidget> webViewresults;
     int closings = 0; // tells the page on show from earlier ones
 
+    ui::Item* webpage;               // the page, in the Tab order
     ui::Pressable* closewebviewview; // the close bar
     ui::Pressable* closewebview;     // the close button of the e-mail bar
     ui::Item* closewebview2;         // the e-mail bar

@@ -74,6 +74,7 @@ AdminControl::AdminControl(Context& context) : Screen(context, "admincontrolscre
 
 void AdminControl::admincontrolbuttonpress()
 {
+    canvas().dropFocus();
     emptyBoxes();
     report(JobTick::Blank,
            running ? processing : "Please be aware that once a process has completed, it cannot be undone.");

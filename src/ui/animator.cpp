@@ -26,6 +26,16 @@ bool Animator::isMoving(const Item* item) const
     return std::ranges::any_of(running, [item](const Running& each) { return each.item == item; });
 }
 
+std::optional<std::pair<QPointF, double>> Animator::destination(const Item* item) const
+{
+    const auto each = std::ranges::find_if(running, [item](const Running& each) { return each.item == item; });
+    if (each == running.end())
+        return std::nullopt;
+    const Motion& motion = each->motion;
+    return std::pair{QPointF(motion.x.value_or(item->x()), motion.y.value_or(item->y())),
+                     motion.alpha.value_or(item->alpha())};
+}
+
 void Animator::requestFrame()
 {
     if (!std::exchange(frameRequested, true))

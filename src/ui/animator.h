@@ -18,6 +18,8 @@ public:
     void start(Item* item, Motion motion);
     void stop(const Item* item);
     bool isMoving(const Item* item) const;
+    // Where the item's motion leaves it, and at what alpha; nothing when it is not moving.
+    std::optional<std::pair<QPointF, double>> destination(const Item* item) const;
     bool isIdle() const { return running.empty() && shakes.empty(); }
     void shake(Item* item, int duration, int frequency, double distance);
 

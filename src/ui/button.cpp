@@ -208,7 +208,7 @@ void Button::draw(QPainter& painter)
     drawRounded(painter, rect(), theme::controlRadius,
                 isHovered() || isHeld() || showsFocus() ? colours.hoverFill : colours.fill, colours.edge, 1.2);
     if (showsFocus())
-        drawFocusRing(painter, rect(), theme::controlRadius);
+        drawFocusRing(painter, ringInside ? rect().adjusted(9, 9, -9, -9) : rect(), theme::controlRadius);
     const int size = height() < 30 ? 14 : 16;
     drawText(painter, rect().adjusted(4, 0, -4, 0), words,
              {size, isLink ? QFont::Medium : QFont::DemiBold, colours.words}, Qt::AlignCenter);

@@ -27,6 +27,8 @@ public:
 
     // For an action that must not happen twice: the second click of a double click does nothing.
     bool ignoresSecondClick = false;
+    // For a control that fills an edge of the window, where a ring outside it would not be seen.
+    bool ringInside = false;
 
     // For a control that acts while it is held. Any release ends the hold, wherever the pointer is.
     Action onPress;

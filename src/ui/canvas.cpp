@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mp::ui {
@@ -41,6 +42,16 @@ bool inOneGroup(const Item* a, const Item* b)
     return a && b && a->parentItem() == b->parentItem() && a->keyGroup() == b->keyGroup();
 }
 
+// Whether the stop belongs to a screen's content: neither to a heading, such as the menu bar, nor to what is read
+// last, such as the footer.
+bool isContent(const Item* stop)
+{
+    for (const QGraphicsItem* each = stop; each; each = each->parentItem())
+        if (const auto* item = dynamic_cast<const Item*>(each); item && (item->heading || item->tabsLast))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Canvas::Canvas(Clock& clock)
@@ -51,12 +62,14 @@ Canvas::Canvas(Clock& clock)
     stage.setItemIndexMethod(QGraphicsScene::NoIndex);
     rootItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     stage.addItem(windowItem);
-    connect(&stage, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now) {
-        if (Item* member = groupMember(now)) {
-            std::erase_if(lastInGroup,
-                          [member](const QPointer<Item>& each) { return !each || inOneGroup(each, member); });
-            lastInGroup.emplace_back(member);
-        }
+    connect(&stage, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now, QGraphicsItem* old) {
+        // A box whose line was given the keyboard before the window was shown is never told that it lost it, so
+        // both are drawn again here, whatever they were told.
+        for (QGraphicsItem* each : {now, old})
+            if (each)
+                (each->parentItem() ? each->parentItem() : each)->update();
+        if (Item* member = groupMember(now))
+            enterGroupBy(member);
     });
     setScene(&stage);
     setFrameShape(QFrame::NoFrame);
@@ -114,6 +127,34 @@ bool Canvas::isReachable(const Item* item) const
     return true;
 }
 
+bool Canvas::isArriving(const Item* item) const
+{
+    if (!item->isVisible() || !item->isEnabled() || isBlocked(item))
+        return false;
+    for (const QGraphicsItem* each = item; each; each = each->parentItem()) {
+        const auto* mover = dynamic_cast<const Item*>(each);
+        const auto destination = mover ? ownAnimator->destination(mover) : std::nullopt;
+        if (!destination)
+            continue;
+        const auto& [place, alpha] = *destination;
+        if (alpha < 0.01 || (alpha == mover->alpha() && item->effectiveOpacity() < 0.01))
+            return false;
+        const Item* pane = ScrollPane::around(item);
+        const Item* seen = pane ? pane : item;
+        const QPointF shift =
+            mover->parentItem() ? mover->parentItem()->mapToScene(place) - mover->parentItem()->mapToScene(mover->pos())
+                                : place - mover->pos();
+        return wholeCanvas.contains(seen->mapToScene(seen->rect().center()) + shift);
+    }
+    return false;
+}
+
+void Canvas::enterGroupBy(Item* member)
+{
+    std::erase_if(lastInGroup, [member](const QPointer<Item>& each) { return !each || inOneGroup(each, member); });
+    lastInGroup.emplace_back(member);
+}
+
 void Canvas::dropFocus()
 {
     stage.setFocusItem(nullptr);
@@ -148,7 +189,8 @@ Item* Canvas::targetAt(QPointF scenePoint) const
 std::vector<Item*> Canvas::reachableStops(bool forwards)
 {
     std::vector<Item*> stops = windowItem->tabStops();
-    std::erase_if(stops, [this](const Item* stop) { return !isReachable(stop); });
+    // A control that is coming in can be tabbed to as soon as it shows, not only once it stands still.
+    std::erase_if(stops, [this](const Item* stop) { return !isReachable(stop) && !isArriving(stop); });
     if (!forwards)
         std::ranges::reverse(stops);
 
@@ -184,11 +226,14 @@ std::vector<Item*> Canvas::reachableStops(bool forwards)
     return kept;
 }
 
-void Canvas::moveFocus(bool forwards)
+void Canvas::moveFocus(bool forwards, const Item* from)
 {
     std::vector<Item*> stops = reachableStops(forwards);
-    if (const auto current = std::ranges::find(stops, focusedItem()); current != stops.end())
+    if (const auto current = std::ranges::find(stops, from); current != stops.end())
         std::ranges::rotate(stops, std::next(current));
+    else if (const auto content = std::ranges::find_if(stops, isContent); forwards && content != stops.end())
+        // Nothing has the keyboard, as on a new screen: the first Tab goes to the content.
+        std::ranges::rotate(stops, content);
     if (stops.empty())
         return;
     stops.front()->focusTarget()->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -224,18 +269,50 @@ bool Canvas::moveInGroup(int key)
     std::size_t target = toEnd  ? (back ? 0 : members.size() - 1)
                          : back ? (index == 0 ? 0 : index - 1)
                                 : std::min(index + 1, members.size() - 1);
-    // Up and down go to the nearest member on the nearest line above or below, as in the days of a month.
+    // Home and End go to the ends of what still waits, while a card or disc does.
+    if (toEnd) {
+        std::vector<std::size_t> waiting;
+        for (std::size_t n = 0; n < members.size(); ++n)
+            if (!members[n]->isPlaced())
+                waiting.push_back(n);
+        if (!waiting.empty())
+            target = back ? waiting.front() : waiting.back();
+    }
+    // Up and down go to the nearest member in the column above or below, and where the column holds none, to the
+    // nearest on the nearest line, as from a short week of a month. Members a few pixels apart, such as loose cards,
+    // stand on one line.
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         const QPointF from = member->sceneBoundingRect().center();
-        double best = std::numeric_limits<double>::infinity();
-        for (std::size_t n = 0; n < members.size(); ++n) {
-            const QPointF to = members[n]->sceneBoundingRect().center();
-            const double down = (to.y() - from.y()) * (back ? -1 : 1);
-            if (down > member->height() / 2 && down * 1000 + std::abs(to.x() - from.x()) < best) {
-                best = down * 1000 + std::abs(to.x() - from.x());
+        const auto down = [&](std::size_t n) {
+            return (members[n]->sceneBoundingRect().center().y() - from.y()) * (back ? -1 : 1);
+        };
+        const auto across = [&](std::size_t n) {
+            return std::abs(members[n]->sceneBoundingRect().center().x() - from.x());
+        };
+        const auto nearestLine = [&](bool inColumn) {
+            double line = std::numeric_limits<double>::infinity();
+            for (std::size_t n = 0; n < members.size(); ++n)
+                if (down(n) > member->height() / 2 && (!inColumn || across(n) < member->width() / 2))
+                    line = std::min(line, down(n));
+            return line;
+        };
+        double line = nearestLine(true);
+        if (std::isinf(line))
+            line = nearestLine(false);
+        target = index;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (std::size_t n = 0; n < members.size(); ++n)
+            if (down(n) > member->height() / 2 && down(n) <= line + lineTolerance && across(n) < nearest) {
+                nearest = across(n);
                 target = n;
             }
-        }
+    }
+    // An arrow that would go past either end is the group's to follow, as a month's days go on into the next.
+    auto* holder = dynamic_cast<Item*>(member->parentItem());
+    if (!toEnd && target == index && holder && holder->onPastGroupEnd) {
+        const auto handler = holder->onPastGroupEnd;
+        handler(*member, key);
+        return true;
     }
     firstStops[target]->focusTarget()->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;
@@ -246,7 +323,7 @@ bool Canvas::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier), focusedItem());
             return true;
         }
     }
@@ -267,9 +344,22 @@ bool Canvas::escape()
 
 bool Canvas::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == this || isAncestorOf(widget)))
-            return escape();
+    if (event->type() != QEvent::KeyPress)
+        return QGraphicsView::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return QGraphicsView::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Escape)
+        return escape();
+    // Tab in a widget over the canvas, such as a page, goes on from the item that stands for it.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && widget != this && widget != viewport())
+        for (Item* stop : windowItem->tabStops())
+            if (QWidget* held = stop->keyboardWidget(); held && (held == widget || held->isAncestorOf(widget))) {
+                setFocus(Qt::OtherFocusReason);
+                moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier), stop);
+                return true;
+            }
     return QGraphicsView::eventFilter(watched, event);
 }
 

@@ -30,11 +30,15 @@ public:
     bool isBlocked(const QGraphicsItem* item) const;
     // Whether the user can see the item and get at it: not parked, faded out, disabled, covered or blocked.
     bool isReachable(const Item* item) const;
+    // Whether the item is sliding or fading into a place where it will be on show, as a button that comes in.
+    bool isArriving(const Item* item) const;
 
     // Whether the latest press was the second of a double click, on whatever item the first one fell.
     bool isSecondClick() const { return secondClick; }
 
     void dropFocus();
+    // Tab enters the member's key group by it from now on, until another member has had the keyboard.
+    void enterGroupBy(Item* member);
     // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
     std::function<bool(const QKeyEvent&)> onKeyDown;
     // Runs the action whenever the window has changed size, for what lies over the canvas.
@@ -56,7 +60,7 @@ private:
     Item* focusedItem() const;
     // The topmost item at that point that would take a click.
     Item* targetAt(QPointF scenePoint) const;
-    void moveFocus(bool forwards);
+    void moveFocus(bool forwards, const Item* from);
     // Tells the topmost item that can be reached and has an action for Escape. False if there is none.
     bool escape();
     // Moves the keyboard within the focused control's key group, for an arrow, Home or End. False for any other key.

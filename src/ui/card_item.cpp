@@ -16,6 +16,7 @@ CardItem::CardItem(Item* sheet, const QString& name, Action moved) : Pressable(s
 void CardItem::setSlot(const Slot& slot)
 {
     card = slot.card;
+    placed = slot.placed;
     setPos(slot.area.x, slot.area.y);
     resize({slot.area.width, slot.area.height});
     if (!slot.press) {
@@ -24,8 +25,11 @@ void CardItem::setSlot(const Slot& slot)
     }
     setCursor(Qt::OpenHandCursor);
     arm([this, press = slot.press] {
+        const bool wasPlaced = placed;
         press();
         moved();
+        if (const Action handler = onPlaced; handler && placed && !wasPlaced)
+            handler();
     });
 }
 

@@ -12,6 +12,9 @@ public:
     CardItem(Item* sheet, const QString& name, Action moved);
 
     void setSlot(const Slot& slot);
+    bool isPlaced() const override { return placed; }
+    // After Space has sent the card from its home.
+    Action onPlaced;
 
 private:
     void draw(QPainter& painter) override;
@@ -21,6 +24,7 @@ private:
 
     std::shared_ptr<const Card> card;
     Action moved;
+    bool placed = false;
 };
 
 } // namespace mp::ui

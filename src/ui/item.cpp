@@ -13,8 +13,6 @@ namespace {
 
 // Qt drops an item from hit testing below an opacity of 0.001.
 constexpr double unseen = 0.0015;
-// Controls whose middles differ by less than this stand on one line.
-constexpr double lineTolerance = 14;
 // Areas that overlap by no more than this stand apart.
 constexpr double overlapTolerance = 4;
 
@@ -124,6 +122,7 @@ struct StopGroup {
     std::vector<Item*> stops;
     QRectF area;
     bool last = false;
+    bool first = false;
 };
 
 void readingOrder(std::vector<StopGroup>& groups);
@@ -205,11 +204,12 @@ std::vector<Item*> Item::tabStops()
                 }
                 area |= seen;
             }
-            groups.push_back({std::move(stops), area, child->tabsLast});
+            groups.push_back({std::move(stops), area, child->tabsLast, child->tabsFirst});
         }
     }
     readingOrder(groups);
     std::ranges::stable_partition(groups, [](const StopGroup& group) { return !group.last; });
+    std::ranges::stable_partition(groups, [](const StopGroup& group) { return group.first; });
 
     std::vector<Item*> stops;
     if (focusTarget())
@@ -217,6 +217,15 @@ std::vector<Item*> Item::tabStops()
     for (const auto& group : groups)
         stops.insert(stops.end(), group.stops.begin(), group.stops.end());
     return stops;
+}
+
+bool Item::focusFirstStop()
+{
+    const std::vector<Item*> stops = tabStops();
+    if (stops.empty())
+        return false;
+    stops.front()->focusTarget()->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 QRectF Item::boundingRect() const

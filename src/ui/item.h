@@ -15,6 +15,8 @@ using Action = std::function<void()>;
 
 // Where a hidden screen waits.
 inline constexpr double parkedY = 2000;
+// Controls whose middles differ by less than this stand on one line, for Tab and for the arrow keys.
+inline constexpr double lineTolerance = 14;
 
 // A slide or a fade, as in animate({.x = 0, .done = ...}).
 struct Motion {
@@ -75,9 +77,25 @@ public:
     void setKeyGroup(QString name) { groupName = std::move(name); }
     // The item's controls come after all the others of its parent, as the links of a footer do.
     bool tabsLast = false;
+    // The item's controls lead the Tab order, as a menu bar's do, but the first Tab on a screen passes over them to
+    // its content. Shift and Tab from the content reaches them.
+    bool heading = false;
+    // The item's controls come before all the others of its parent, as those of a panel that floats over a screen.
+    bool tabsFirst = false;
+    // Gives the keyboard to the first of the item's controls, with its ring shown, as Tab would. False if it has none.
+    bool focusFirstStop();
+    // Hears an arrow key that would take the keyboard past either end of a key group among the item's children, with
+    // the member that has it, as the days of a month go on into the next.
+    std::function<void(const Item& member, int key)> onPastGroupEnd;
     // What Escape does while the item is on show and within reach, for a view that closes or a dialog that cancels.
     // The topmost such item is the one that hears it.
     Action onEscape;
+    // A member of a key group that has been sent from its home, as a card to its place. Home and End pass over it
+    // while others wait.
+    virtual bool isPlaced() const { return false; }
+    // A widget over the canvas that the item stands for in the Tab order, such as a page of the web view, which Tab
+    // and Shift and Tab leave for the canvas's controls.
+    virtual QWidget* keyboardWidget() const { return nullptr; }
     // The item that takes the keyboard for this one, when it is a control that is ready for input.
     virtual QGraphicsItem* focusTarget() { return nullptr; }
     // The words that the item shows.

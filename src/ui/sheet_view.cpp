@@ -104,20 +104,34 @@ Item* SheetView::updateBox(Item* existing, const Slot& slot)
 
 void SheetView::enterFrom(const Item* box)
 {
+    // The next input of any kind, a group by its first member, so that options, cards and discs are not passed over.
     const std::vector<Item*> stops = tabStops();
     auto next = std::ranges::find(stops, box);
     if (next != stops.end())
-        next = std::find_if(std::next(next), stops.end(), [](Item* stop) { return dynamic_cast<TextBox*>(stop); });
+        ++next;
     if (next != stops.end())
         (*next)->focusTarget()->setFocus(Qt::TabFocusReason);
     else if (const Action handler = onEnterInLastBox)
         handler();
 }
 
+bool SheetView::focusFirstPage()
+{
+    for (const Slot& slot : block.controls)
+        if (slot.page != 0 && !slot.press)
+            for (Item* control : controls)
+                if (control->objectName() == qs(slot.name) && control->focusTarget()) {
+                    control->focusTarget()->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+    return false;
+}
+
 Item* SheetView::updateCard(Item* existing, const Slot& slot)
 {
     auto* card = existing ? static_cast<CardItem*>(existing) : new CardItem(this, qs(slot.name), [this] { refresh(); });
     card->setSlot(slot);
+    card->onPlaced = [this, card] { focusNextWaiting(card); };
     return card;
 }
 
@@ -139,36 +153,25 @@ Item* SheetView::updateHotspot(Item* existing, const Slot& slot)
 
 std::vector<Item*> SheetView::tabStops()
 {
+    // In the order the sheet made them: cards and discs keep one order wherever they are moved.
     std::vector<Item*> stops = controls;
     std::erase_if(stops, [](Item* control) { return !control->focusTarget(); });
-
-    // Cards read as they now stand, so that the keys follow a card to its new place.
-    std::vector<QString> groups;
-    for (const Item* stop : stops)
-        if (dynamic_cast<const CardItem*>(stop) && std::ranges::find(groups, stop->keyGroup()) == groups.end())
-            groups.push_back(stop->keyGroup());
-    for (const QString& group : groups) {
-        std::vector<std::size_t> places;
-        std::vector<Item*> members;
-        for (std::size_t n = 0; n < stops.size(); ++n)
-            if (stops[n]->keyGroup() == group) {
-                places.push_back(n);
-                members.push_back(stops[n]);
-            }
-        // By lines from the top, a line being what stands within half a control's height; then left to right.
-        const auto middle = [](const Item* each) { return each->pos() + each->rect().center(); };
-        std::ranges::stable_sort(members, {}, [&](const Item* each) { return middle(each).y(); });
-        for (auto first = members.begin(); first != members.end();) {
-            const double limit = middle(*first).y() + (*first)->height() / 2;
-            const auto last =
-                std::find_if(first, members.end(), [&](const Item* each) { return middle(each).y() > limit; });
-            std::stable_sort(first, last, [&](const Item* a, const Item* b) { return middle(a).x() < middle(b).x(); });
-            first = last;
-        }
-        for (std::size_t n = 0; n < places.size(); ++n)
-            stops[places[n]] = members[n];
-    }
     return stops;
+}
+
+void SheetView::focusNextWaiting(const Item* member)
+{
+    std::vector<Item*> members = tabStops();
+    std::erase_if(members, [member](const Item* each) {
+        return each->keyGroup() != member->keyGroup() || each->parentItem() != member->parentItem();
+    });
+    const auto at = std::ranges::find(members, member);
+    if (at == members.end())
+        return;
+    std::ranges::rotate(members, at);
+    if (const auto next = std::ranges::find_if(members, [](const Item* each) { return !each->isPlaced(); });
+        next != members.end())
+        (*next)->focusTarget()->setFocus(Qt::TabFocusReason);
 }
 
 void SheetView::draw(QPainter& painter)

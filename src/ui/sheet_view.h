@@ -16,15 +16,19 @@ public:
 
     // Runs when a cross is pressed, with the number of its worked solution.
     std::function<void(int)> onPage;
-    // Enter in a box moves on to the next box; in the last one it runs this, which marks a question.
+    // Enter in a box moves on to the next input of any kind; in the last one it runs this, which marks a question.
     Action onEnterInLastBox;
 
     std::vector<Item*> tabStops() override;
+    // Gives the keyboard to the first cross that opens a worked solution. False if there is none.
+    bool focusFirstPage();
 
 private:
     void draw(QPainter& painter) override;
     Item* updateBox(Item* existing, const Slot& slot);
     void enterFrom(const Item* box);
+    // After a card or disc has been sent from its home: the next one still waiting there, if any.
+    void focusNextWaiting(const Item* member);
     Item* updateCard(Item* existing, const Slot& slot);
     Item* updateHotspot(Item* existing, const Slot& slot);
     // Asks the clock for a frame only while an animation is playing.

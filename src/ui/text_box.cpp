@@ -211,9 +211,11 @@ QGraphicsItem* TextBox::focusTarget()
 
 void TextBox::draw(QPainter& painter)
 {
+    // The box keeps its own edge, which may say how it was marked; the keyboard shows by the one focus ring.
     const bool focused = proxy->hasFocus();
-    drawRounded(painter, rect(), theme::controlRadius - 1, theme::colour(fill), focused ? Ink::Accent : edge,
-                focused ? 2.2 : 1.2);
+    drawRounded(painter, rect(), theme::controlRadius - 1, theme::colour(fill), edge, 1.2);
+    if (focused)
+        drawFocusRing(painter, rect(), theme::controlRadius - 1);
     if (!focused && text().isEmpty() && !promptText.isEmpty())
         drawText(painter, rect().adjusted(11, 0, -8, 0), promptText, theme::note);
 }

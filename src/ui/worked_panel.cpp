@@ -6,6 +6,8 @@
 #include "ui/sheet_view.h"
 #include "worked/worked_solution_steps.h"
 
+#include <QGraphicsScene>
+
 namespace mp::ui {
 namespace {
 
@@ -31,6 +33,8 @@ WorkedPanel::WorkedPanel(Item* parent)
 void WorkedPanel::workingoutbuttonpress(int n, const QuestionClip& question)
 {
     raise();
+    opener = dynamic_cast<Pressable*>(scene()->focusItem());
+    openedByKey = opener && opener->showsFocus();
     canvas().dropFocus();
     setMouseTarget(true);
     setY(openY);
@@ -46,6 +50,8 @@ void WorkedPanel::closeworkingout()
 {
     setMouseTarget(false);
     canvas().dropFocus();
+    if (opener && opener->focusTarget())
+        opener->setFocus(openedByKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
     animate({.alpha = 0, .easing = QEasingCurve::OutQuad, .done = [this] { moveworkingout(); }});
 }
 

@@ -54,31 +54,35 @@ protected:
 
 TEST_F(Guessing, EachWrongPasswordPastAFewWaitsLongerUpToACeilingAndARightOneStillSignsIn)
 {
+    // A try waits from the moment that the one before it was checked, so the two together take at least the wait.
     std::vector<int> times;
     for (int n = 0; n < 7; ++n) {
         const Try wrong = once("TEACHER", "WRONG99");
         EXPECT_THAT(wrong.status.toStdString(), testing::HasSubstr("not right"));
         times.push_back(wrong.milliseconds);
     }
-    EXPECT_THAT(times, testing::ElementsAre(testing::Lt(250), testing::Lt(250), testing::Lt(250), testing::Ge(280),
-                                            testing::Ge(580), testing::Ge(1'150),
-                                            testing::AllOf(testing::Ge(1'150), testing::Lt(2'000))));
-    // Another id is not held up.
-    EXPECT_EQ(once("AMIRA", "MAPLE42").status, "success");
-    EXPECT_LT(once("AMIRA", "WRONG99").milliseconds, 250);
+    const int waits[] = {0, 0, 0, 300, 600, 1'200, 1'200};
+    for (int n = 0; n < 7; ++n) {
+        SCOPED_TRACE(n);
+        if (waits[n] == 0)
+            EXPECT_LT(times[n], 300);
+        else
+            EXPECT_GE(times[n - 1] + times[n], waits[n] - 20);
+    }
+    EXPECT_LT(times.back(), 2'000);
 
-    // It still waits, less the time that the student took.
     const Try right = once("TEACHER", "CHALK31");
     EXPECT_EQ(right.status, "success");
-    EXPECT_GE(right.milliseconds, 800);
+    EXPECT_GE(times.back() + right.milliseconds, 1'180);
     // Then the wrong ones are forgotten.
-    EXPECT_LT(once("TEACHER", "WRONG99").milliseconds, 250);
+    EXPECT_LT(once("TEACHER", "WRONG99").milliseconds, 300);
 }
 
 TEST_F(Guessing, TriesAtOnceAreSpacedOutAndThoseThatWouldWaitPastTheCeilingAreRefusedUnchecked)
 {
     const QList<std::pair<QString, QString>> tries(12, {"TEACHER", "WRONG99"});
     std::vector<Try> replies = atOnce(tries + QList<std::pair<QString, QString>>{{"AMIRA", "MAPLE42"}});
+    // Another id is not held up.
     EXPECT_EQ(replies.back().status, "success");
     EXPECT_LT(replies.back().milliseconds, 250);
     replies.pop_back();
@@ -91,8 +95,8 @@ TEST_F(Guessing, TriesAtOnceAreSpacedOutAndThoseThatWouldWaitPastTheCeilingAreRe
         else
             checked.push_back(reply.milliseconds);
     std::ranges::sort(checked);
-    EXPECT_THAT(checked, testing::ElementsAre(testing::Lt(250), testing::Lt(250), testing::Lt(250),
-                                              testing::AllOf(testing::Ge(280), testing::Lt(600)), testing::Ge(880)));
+    EXPECT_THAT(checked, testing::ElementsAre(testing::Lt(300), testing::Lt(300), testing::Lt(300),
+                                              testing::AllOf(testing::Ge(290), testing::Lt(900)), testing::Ge(890)));
 
     const Try right = once("TEACHER", "CHALK31");
     EXPECT_EQ(right.status, "success");

@@ -144,6 +144,62 @@ TEST_F(CanvasTest, TabVisitsWhatIsOnShowInReadingOrder)
     EXPECT_EQ(heard, "abca");
 }
 
+TEST_F(CanvasTest, TheFirstTabPassesAHeadingAndWhatIsReadLastStaysLast)
+{
+    auto* heading = new Item(root, "heading", {0, 0, 800, 60});
+    heading->heading = true;
+    button(heading, "h", {10, 10});
+    // Read last, though it stands above the content.
+    auto* last = new Item(root, "last", {0, 70, 800, 60});
+    last->tabsLast = true;
+    button(last, "l", {10, 10});
+    button(root, "b", {300, 400});
+    button(root, "a", {100, 400});
+    std::vector<Qt::Key> keys(5, Qt::Key_Tab);
+    for (const Qt::Key key : keys) {
+        user.press(key);
+        user.press(Qt::Key_Space);
+    }
+    canvas.dropFocus();
+    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Tab, Qt::ShiftModifier);
+    user.press(Qt::Key_Space);
+    EXPECT_EQ(heard, "ablhah");
+}
+
+TEST_F(CanvasTest, UpAndDownKeepToTheColumnAcrossMembersAFewPixelsOffOneLine)
+{
+    std::vector<Button*> members;
+    for (const auto& [name, at] : {std::pair{"a", QPointF(100, 100)},
+                                   {"b", {300, 100}},
+                                   {"c", {100, 200}},
+                                   {"d", {300, 205}},
+                                   {"e", {100, 297}},
+                                   {"f", {300, 300}}})
+        members.push_back(button(root, name, at));
+    for (Button* member : members)
+        member->setKeyGroup("loose");
+    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Right);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}) {
+        user.press(key);
+        user.press(Qt::Key_Space);
+    }
+    EXPECT_EQ(heard, "dfeca");
+}
+
+TEST_F(CanvasTest, TheRingShowsRoundABoxAndInsideABarAlongTheWindowsEdge)
+{
+    const auto ringAt = [this](QPoint at) { return canvas.picture().pixelColor(at) == theme::colour(Ink::Text); };
+    auto* box = new TextBox(root, "box", {100, 100, 200, 40});
+    box->takeFocus();
+    EXPECT_TRUE(ringAt({100 - 6, 120}));
+    auto* bar = new Button(root, "bar", {0, 750, 800, 50}, "Close", Button::MenuLink, [] {});
+    bar->ringInside = true;
+    bar->takeFocus();
+    EXPECT_TRUE(ringAt({400, 750 + 3}));
+}
+
 TEST_F(CanvasTest, ABlockStopsPointerAndKeyboardEvenAboveIt)
 {
     Overlays overlays(root);

@@ -86,10 +86,13 @@ TEST_F(SheetControls, CardsArePlacedAndTakenBackByKeyboard)
 {
     openCards();
     user.click("numeracyinput2");
-    // The cards are one stop. Card 1 goes to the top place, and the arrows go on from where it now stands.
-    keys({Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
+    // The cards are one stop. Card 1 goes to the top place, and the keyboard on to card 2, still waiting.
+    keys({Qt::Key_Tab, Qt::Key_Space});
+    EXPECT_TRUE(user.find("decimal2")->hasFocus());
+    keys({Qt::Key_Down, Qt::Key_Space});
     EXPECT_EQ(entered(3), "130000");
-    keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Space});
+    // Card 3 back home, card 4 in its place; Up keeps to the column of homes, then goes over to the top place.
+    keys({Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space});
     EXPECT_EQ(entered(3), "140000");
     keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
     EXPECT_TRUE(user.find("decimal1")->hasFocus());
@@ -141,14 +144,18 @@ TEST_F(SheetControls, DiscsLieWhereTheyAreDroppedAndTellTheirRegion)
     user.drag(disc(1), overlap);
     EXPECT_EQ(region(1), "both");
 
-    // From the keyboard a disc goes on from region to region, and home after the last. End picks the last disc in
-    // reading order, so the first goes home before.
+    // From the keyboard a disc goes on from region to region, and home after the last. End picks the last disc still
+    // at home, so the first goes home before; sent from home, a disc gives the keyboard to the next still there.
     user.drag(disc(1), home);
     const QPointF lastHome = disc(9);
     user.click("input1");
     user.press(Qt::Key_Tab, Qt::ShiftModifier);
     user.press(Qt::Key_End);
-    for (const char* next : {"left", "both", "right", "neither", ""}) {
+    user.press(Qt::Key_Space);
+    EXPECT_EQ(region(9), "left");
+    for (int step = 0; step < 8; ++step)
+        user.press(Qt::Key_Right);
+    for (const char* next : {"both", "right", "neither", ""}) {
         user.press(Qt::Key_Space);
         EXPECT_EQ(region(9), next);
     }

@@ -1,6 +1,7 @@
 #include "ui/text_box.h"
 #include "window/learning_test.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QTest>
 
@@ -22,6 +23,7 @@ protected:
                 return item;
         return nullptr;
     }
+    QString focusName() const { return focused() ? focused()->objectName() : "(nothing)"; }
     // Whether the keyboard is on the item of that name or inside it.
     bool isFocusedIn(const QString& name) const
     {
@@ -30,10 +32,11 @@ protected:
                 return true;
         return false;
     }
+    // Every control shows the ring while it has the keyboard from a key; a box whenever it has the keyboard.
     bool showsRing() const
     {
         const auto* control = dynamic_cast<const ui::Pressable*>(focused());
-        return control && control->showsFocus();
+        return (control && control->showsFocus()) || dynamic_cast<const ui::TextBox*>(focused());
     }
 
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = {})
@@ -163,7 +166,10 @@ protected:
         user.screenshot(QString("walk-%1-1-open").arg(question));
         // A disc to sort, which no mark reads, goes on from region to region.
         if (std::string(question) == "probability5") {
+            // Sent to a region, a disc gives the keyboard to the next still waiting.
             pick("circle1");
+            EXPECT_EQ(focusName(), "circle2");
+            key(Qt::Key_Left);
             key(Qt::Key_Space);
             const auto& inputs = view().question().inputs();
             EXPECT_EQ(std::ranges::find(inputs, "circle1", [](const auto& input) { return input->name; })->get()->value,
@@ -215,6 +221,159 @@ TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
     signOut();
     typeKeys(passwordOf("RUBY"));
     EXPECT_EQ(user.text("loginscreen.passwordid"), passwordOf("RUBY"));
+}
+
+TEST_F(Keyboard, EveryNewScreenPutsTheKeyboardInItsContent)
+{
+    signInByKeys("DEV");
+    pressByKeys("summaryprofile");
+    // The first Tab of a screen passes the menu bar, and Shift and Tab comes back to it.
+    const auto firstTabIn = [&](const QString& content) {
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(isFocusedIn(content)) << focusName().toStdString();
+        EXPECT_TRUE(showsRing());
+    };
+    firstTabIn("dailychallenge");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(isFocusedIn("mainmenu"));
+    pressByKeys("takeatest");
+    firstTabIn("topicselection");
+    ASSERT_TRUE(arrowTo(ui::qs(bidmas->topic)));
+    key(Qt::Key_Space);
+    firstTabIn("backtomenu");
+
+    // A new question takes typing at once.
+    begin({bidmas});
+    const auto& parts = view().question().parts();
+    typeKeys("999");
+    EXPECT_EQ(user.text(ui::qs(parts[0].inputs().front()->name)), "999");
+    for (std::size_t n = 1; n < parts.size(); ++n) {
+        key(Qt::Key_Return);
+        typeKeys(ui::qs(parts[n].model.front()));
+    }
+    key(Qt::Key_Return);
+    // Marked, the keyboard is on the first cross's page; the page gives it back there.
+    ASSERT_EQ(markOf(0), Mark::Cross);
+    EXPECT_EQ(focusName(), "exampleworking1");
+    EXPECT_TRUE(showsRing());
+    key(Qt::Key_Space);
+    ASSERT_TRUE(user.sees("workingout"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "exampleworking1");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-back-from-page");
+
+    // A page of the web view, closed, leaves the next Tab in the question, whose boxes are locked now.
+    pressByKeys("privacypolicybutton");
+    ASSERT_TRUE(isPageOpen());
+    key(Qt::Key_Escape);
+    firstTabIn(view().objectName());
+    // Try again: the fresh question takes typing at once. With every part right but one left blank, Next has the
+    // keyboard.
+    pressByKeys("resetquestion");
+    for (std::size_t n = 0; n + 1 < parts.size(); ++n) {
+        typeKeys(ui::qs(view().question().parts()[n].model.front()));
+        key(Qt::Key_Return);
+    }
+    pressByKeys("markit");
+    EXPECT_EQ(markOf(0), Mark::Tick);
+    EXPECT_EQ(focusName(), "nextqu");
+    EXPECT_TRUE(showsRing());
+}
+
+TEST_F(Keyboard, AfterAdminControlTheNextTabIsInItsForm)
+{
+    signIn("TEACHER");
+    pressByKeys("classlists");
+    pressByKeys("admincontrol");
+    user.screenshot("keyboard-admin-control-0");
+    key(Qt::Key_Tab);
+    user.screenshot("keyboard-admin-control-1");
+    EXPECT_EQ(focusName(), "addastudent");
+    EXPECT_TRUE(showsRing());
+    ASSERT_TRUE(tabTo("staffpass"));
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-admin-control");
+}
+
+TEST_F(Keyboard, OnTheSignInScreenEnterPressesWhatHasTheKeyboard)
+{
+    const QString login = "QuenSloginsecure2.php";
+    const QString forgotten = "QuenSforgottenemailsecure.php";
+    typeKeys("DEMO");
+    key(Qt::Key_Tab);
+    typeKeys("RUBY");
+    key(Qt::Key_Tab);
+    typeKeys(passwordOf("RUBY"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "loginbutton");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-sign-in-button");
+
+    // The links and the footer press themselves, with the whole sign-in typed behind them.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "forgotpassword");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(user.sees("forgottenpasswordscreen.card"));
+    // The form sends its own boxes, never the sign-in hidden behind it.
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn("forgottenpasswordscreen"));
+    typeKeys("DEMO");
+    key(Qt::Key_Return);
+    EXPECT_EQ(user.text("forgottenpasswordscreen.message"), "Please complete all fields.");
+    // That took the keyboard away; Enter again still signs nobody in.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(requests(login).empty());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    typeKeys("ruby@example.org");
+    key(Qt::Key_Return);
+    EXPECT_EQ(requests(forgotten).size(), 1u);
+    EXPECT_TRUE(requests(login).empty());
+    ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return focusName() == "closebutton"; }));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(user.sees("forgottenpasswordscreen.card"));
+    for (const char* link : {"disclaimerbutton", "privacypolicybutton"}) {
+        ASSERT_TRUE(tabTo(link));
+        user.press(Qt::Key_Return);
+        user.wait(1000);
+        EXPECT_TRUE(isPageOpen() || user.sees("disclaimer")) << link;
+        key(Qt::Key_Escape);
+    }
+    // And again, Escape takes the form away.
+    ASSERT_TRUE(tabTo("forgotpassword"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("forgottenpasswordscreen.card"));
+    EXPECT_TRUE(requests(login).empty());
+
+    // With nothing focused, or from a box, Enter signs in.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(session.isSignedIn());
+}
+
+TEST_F(Keyboard, AControlCanBeTabbedToWhileItComesIn)
+{
+    signIn("DEV");
+    openListOf(bidmas);
+    ASSERT_TRUE(tabToRows("plcselection"));
+    // No time passes between the keys: Begin and the sign-in screen are still on their way.
+    user.press(Qt::Key_Space);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "begintest");
+    finish();
+
+    pressByKeys("logout");
+    ASSERT_TRUE(tabTo("yesbutton"));
+    user.press(Qt::Key_Space);
+    ASSERT_TRUE(user.find("loginscreen")->isAnimating());
+    QTest::keyClicks(&app.canvas, passwordOf("DEV"));
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "loginbutton");
+    EXPECT_TRUE(showsRing());
+    user.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(user.text("loginscreen.passwordid"), passwordOf("DEV"));
+    EXPECT_EQ(focusName(), "passwordid");
 }
 
 TEST_F(Keyboard, TheHomeworkScreenReadsLeftToRightAndATeacherSetsAHomework)
@@ -301,7 +460,21 @@ TEST_F(Keyboard, EnterGoesFromBoxToBoxAndMarksFromTheLast)
         EXPECT_EQ(markOf(static_cast<int>(n)), Mark::Tick) << n;
 }
 
-TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
+TEST_F(Keyboard, EnterGoesOnToCardsAfterABoxAndMarksOnlyFromTheLastInput)
+{
+    signIn("DEV");
+    begin({skillByQuestion("arithmetic2")});
+    // The boxes come before the cards; Enter from the last box goes on to them.
+    while (dynamic_cast<ui::TextBox*>(focused())) {
+        typeKeys("1");
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(focusName(), "decimal1");
+    EXPECT_TRUE(user.sees("markit"));
+    EXPECT_EQ(markOf(0), Mark::Blank);
+}
+
+TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAVideoAndADialogAndCancelsAForm)
 {
     signIn("DEV");
     pressByKeys("logout");
@@ -309,6 +482,11 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("logoutoptions"));
     EXPECT_TRUE(session.isSignedIn());
+    pressByKeys("editprofile");
+    ASSERT_TRUE(user.sees("editingprofile.form"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("editingprofile.form"));
+    EXPECT_TRUE(user.sees("takeatest"));
 
     begin({bidmas});
     ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return dynamic_cast<ui::TextBox*>(focused()); }));
@@ -323,10 +501,24 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("workingout"));
 
+    // Once loaded, the page has the keyboard; Tab and Shift and Tab go between it and its bar, and Escape closes it
+    // from either.
+    app.canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.canvas));
     pressByKeys("privacypolicybutton");
     ASSERT_TRUE(isPageOpen());
-    EXPECT_EQ(focused()->objectName(), "closewebviewview");
-    key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), webView);
+    QTest::keyClick(webView, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &app.canvas);
+    EXPECT_EQ(focusName(), "closewebviewview");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-close-bar");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), webView);
+    QTest::keyClick(webView, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "closewebviewview");
+    key(Qt::Key_Tab);
+    QTest::keyClick(webView, Qt::Key_Escape);
     EXPECT_FALSE(isPageOpen());
 
     ASSERT_TRUE(tabTo("disclaimerbutton"));
@@ -336,6 +528,18 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAndADialog)
     ASSERT_TRUE(user.sees("disclaimer"));
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("disclaimer"));
+
+    pressByKeys("therapyvideo");
+    ASSERT_TRUE(user.sees("webplayer5"));
+    // Its own controls come first.
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn("webplayer5"));
+    EXPECT_TRUE(showsRing());
+    user.screenshot("keyboard-video");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("webplayer5"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isFocusedIn(view().objectName()));
 }
 
 TEST_F(Keyboard, TheCalendarIsOneTabFromTheListOfSkills)
@@ -352,39 +556,50 @@ TEST_F(Keyboard, TheCalendarIsOneTabFromTheListOfSkills)
     std::cout << "From the list to the calendar's days: " << presses - toList << " key presses; " << presses
               << " from the opening.\n";
 
-    // The days go by the arrows: a week down, a day back.
-    const QString start = focused()->objectName();
-    const int day = start.mid(3).toInt();
-    key(Qt::Key_Down);
+    // The days are entered on today, and go by the arrows: a week down, a day back, on into the next month.
+    const QDate today = clock.now().date();
+    EXPECT_EQ(focusName(), QString("day%1").arg(today.day()));
+    for (int week = 0; week < 5; ++week)
+        key(Qt::Key_Down);
     key(Qt::Key_Left);
-    EXPECT_EQ(focused()->objectName(), QString("day%1").arg(day + 6));
+    const QDate reached = today.addDays(34);
+    EXPECT_EQ(focusName(), QString("day%1").arg(reached.day()));
+    EXPECT_EQ(user.text("settingmonth.monthtext"), QLocale::c().monthName(reached.month()));
     EXPECT_TRUE(showsRing());
     user.screenshot("keyboard-calendar");
+    // Back from the month's first day to the last of the month before.
+    key(Qt::Key_Home);
+    key(Qt::Key_Left);
+    const QDate last = reached.addDays(-reached.day());
+    EXPECT_EQ(focusName(), QString("day%1").arg(last.day()));
+    EXPECT_EQ(user.text("settingmonth.monthtext"), QLocale::c().monthName(last.month()));
 }
 
-TEST_F(Keyboard, AMovedCardIsFollowedWhereItNowStands)
+TEST_F(Keyboard, CardsKeepOneOrderAndTheKeysGoOnToThoseStillWaiting)
 {
     openAt("arithmetic2", "decimal");
-    EXPECT_EQ(focused()->objectName(), "decimal1");
+    EXPECT_EQ(focusName(), "decimal1");
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    EXPECT_EQ(focused()->objectName(), "decimal3");
-    // The third card goes to the top place, level with the first card's home, and keeps the keyboard.
+    // The third card goes to the top place, and the keyboard to the next card still waiting.
     key(Qt::Key_Space);
-    EXPECT_EQ(focused()->objectName(), "decimal3");
+    EXPECT_EQ(focusName(), "decimal4");
     user.screenshot("keyboard-cards");
-    // The arrows read the cards where they now stand: the first, the third beside it, then the second below.
+    // The cards keep their order wherever they stand; End and Home go to the ends of those still waiting.
     std::vector<QString> order;
-    for (const Qt::Key which : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+    const auto press = [&](Qt::Key which) {
         key(which);
-        order.push_back(focused()->objectName());
-    }
-    EXPECT_THAT(order, ElementsAre("decimal1", "decimal3", "decimal2"));
+        order.push_back(focusName());
+    };
+    for (const Qt::Key which :
+         {Qt::Key_Left, Qt::Key_Left, Qt::Key_End, Qt::Key_Space, Qt::Key_Space, Qt::Key_Home, Qt::Key_Down})
+        press(which);
+    EXPECT_THAT(order, ElementsAre("decimal3", "decimal2", "decimal6", "decimal1", "decimal2", "decimal2", "decimal4"));
     // Tab leaves the cards for the buttons under them, and Shift and Tab come back to the card last used.
     key(Qt::Key_Tab);
-    EXPECT_EQ(focused()->objectName(), "skipquestion");
+    EXPECT_EQ(focusName(), "skipquestion");
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focused()->objectName(), "decimal2");
+    EXPECT_EQ(focusName(), "decimal4");
     EXPECT_EQ(markOf(2), Mark::Blank);
 }
 
@@ -403,6 +618,46 @@ TEST_F(Keyboard, SavingIsReadableAsSoonAsItShows)
     user.screenshot("keyboard-saving");
     releaseLateReply();
     finish();
+}
+
+// The walk that a student makes most, counted: to a first question, typing and marking it, and a worked page. The
+// walk below counts a teacher's homework.
+TEST_F(Keyboard, TheCommonWalksTakeFewKeys)
+{
+    signIn("DEV");
+    choose("summaryprofile");
+    std::vector<std::pair<std::string, int>> counts;
+    const auto count = [&](const char* walk) {
+        counts.emplace_back(walk, presses);
+        presses = 0;
+    };
+    presses = 0;
+    beginByKeys(bidmas);
+    count("from the dashboard to a first question");
+
+    const auto& parts = view().question().parts();
+    int typed = 0;
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        const QString answer = n == 0 ? "999" : ui::qs(parts[n].model.front());
+        ASSERT_TRUE(pressUntil(Qt::Key_Tab, [&] { return isFocusedIn(ui::qs(parts[n].inputs().front()->name)); }));
+        typeKeys(answer);
+        typed += static_cast<int>(answer.size());
+        key(Qt::Key_Return);
+    }
+    ASSERT_EQ(markOf(0), Mark::Cross);
+    counts.emplace_back("to type a question and mark it, less the characters typed", presses - typed);
+    presses = 0;
+
+    pressByKeys("exampleworking1");
+    ASSERT_TRUE(user.sees("workingout"));
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(user.sees("workingout"));
+    pressByKeys("nextqu");
+    ASSERT_TRUE(user.sees("greatjob"));
+    count("to open its worked page, close it and go on");
+
+    for (const auto& [walk, keys] : counts)
+        std::cout << keys << " keys " << walk << ".\n";
 }
 
 // With SCREENSHOTS set, every screen of the walk is kept.
