@@ -9,11 +9,25 @@
 namespace mp {
 namespace {
 
+// The number of digits before the point, counted from the first that is not 0: 2 for 50.3, -1 for 0.004.
+int wholeDigits(double value)
+{
+    return static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+}
+
 // The value to that many significant digits, never in exponent form.
 std::string significantText(double value, int digits)
 {
-    const int wholeDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
-    return fmt::format("{:.{}f}", value, std::max(0, digits - wholeDigits));
+    return fmt::format("{:.{}f}", value, std::max(0, digits - wholeDigits(value)));
+}
+
+// A value that goes on, cut after that many decimals and followed by "…". It is cut, not rounded, so that the last
+// digit shown is the value's own: 0.6666666666… for 2/3, never 0.6666666667….
+std::string cutAndGoingOn(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double cut = std::trunc(value * scale) / scale;
+    return fmt::format("{}{:.{}f}…", value < 0 ? "-" : "", std::abs(cut), decimals);
 }
 
 std::string withoutTrailingZeros(std::string text)
@@ -40,7 +54,7 @@ std::string numberText(double value)
     std::string text = withoutTrailingZeros(significantText(clean, 12));
     const bool isShort = text.size() < 10;
     const bool ends = isShort || std::abs(value - clean) <= std::abs(value) * 1e-15;
-    return ends ? text : significantText(value, 10) + "…";
+    return ends ? text : cutAndGoingOn(value, std::max(0, 10 - wholeDigits(value)));
 }
 
 std::string fixedText(double value, int decimals)
@@ -58,9 +72,7 @@ std::string cutText(double value, int decimals)
     const double clean = withoutNoise(value);
     if (std::abs(value - clean) <= std::abs(value) * 1e-15 && roundHalfUp(clean, decimals) == clean)
         return numberText(clean);
-    const double scale = std::pow(10.0, decimals);
-    const double cut = std::trunc(value * scale) / scale;
-    return fmt::format("{}{:.{}f}…", value < 0 ? "-" : "", std::abs(cut), decimals);
+    return cutAndGoingOn(value, decimals);
 }
 
 std::string inThrees(std::string number)

@@ -5,7 +5,8 @@
 namespace mp {
 
 // The shortest text of a value without floating-point noise: 7, 0.3, -2.5.
-// A value that does not end within twelve significant digits shows ten and "…".
+// A value that does not end within twelve significant digits shows its first ten, cut and not rounded, and "…":
+// 0.6666666666… for 2/3.
 std::string numberText(double value);
 
 // Exactly that many decimals, an exact half rounded away from zero: 12.50.

@@ -458,4 +458,10 @@ Chart& Chart::label(Point at, Node words, Point way)
     return *this;
 }
 
+Chart& Chart::pointedLabel(Point on, Point off, Node words)
+{
+    drawing.pointedFace(grid.at(on), grid.at(off), std::move(words));
+    return *this;
+}
+
 } // namespace mp

@@ -99,6 +99,9 @@ public:
     Chart& option(const Node& choiceOption, Point at);
     // A word beside a point of the chart, in the direction given.
     Chart& label(Point at, Node words, Point way = {});
+    // A word for a mark with no room beside it, such as a short line hemmed in by others: set off at the second
+    // point, with an arrow to the first, on the mark.
+    Chart& pointedLabel(Point on, Point off, Node words);
     // A number that the question sets on an axis between its steps, such as an end time, with a tick as the axis's
     // own numbers have, in their size and on their side.
     Chart& xNumber(double x, Node number);

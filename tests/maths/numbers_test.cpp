@@ -20,11 +20,15 @@ TEST(NumberText, ShowsNoNoise)
         {12000000, "12000000"},
         {0.00042, "0.00042"},
         {927.41925944, "927.41925944"},
-        {2.0 / 3, "0.6666666667…"},
-        {12 / cosDegrees(33), "14.30835951…"},
-        {pi, "3.141592654…"},
-        {100.0 / 11, "9.090909091…"},
-        {std::sqrt(80), "8.944271910…"}, // 8.94427191000 to twelve digits
+        // A value that goes on shows its first ten digits cut, so that the last one shown is its own.
+        {2.0 / 3, "0.6666666666…"},
+        {-2.0 / 3, "-0.6666666666…"},
+        {12 / cosDegrees(33), "14.30835951…"}, // 14.308359514…
+        {pi, "3.141592653…"},
+        {100.0 / 11, "9.090909090…"},
+        {std::sqrt(80), "8.944271909…"},  // 8.94427190999916, 8.94427191000 to twelve digits
+        {1.0 / 7000, "0.0001428571428…"}, // ten significant digits
+        {1 - 1 / 3e10, "0.9999999999…"},  // 0.99999999996666…, which rounding carries to 1
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(numberText(value), text);

@@ -91,7 +91,8 @@ TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
         {"simplify3",
          {1, 2, -1, -1},
          {"3|2", "-2|1"},
-         {"(x + 2) = x + 2", "x^2 + 3x + 2", "-(x - 1) = -x + 1", "x^2 - 2x + 1"}},
+         {"the number in the first bracket is 1, and 1 times a bracket leaves its terms as they are.\nx + 2\n",
+          "x^2 + 3x + 2", "-(x - 1) = -x + 1", "x^2 - 2x + 1"}},
     });
     // Draws: c, d, e, f of (cx + e)(dx + f), then g, h, i, j, k, l of (gx + j)(hx + k)(ix + l).
     expectHandWorked({
@@ -107,8 +108,8 @@ TEST(AlgebraA, ExpandingTwoBracketsWorkedByHand)
         {"simplify7",
          {5, 3, 1, 1, 5, 2, 1, -4, 3, 3, 3, 3, 3, 3},
          {"10|-18|-4", "27|81|81|27"},
-         {"5x(2x - 4) = 10x^2 - 20x", "(2x - 4) = 2x - 4", "10x^2 - 18x - 4", "(9x^2 + 18x + 9)(3x + 3)",
-          "27x^3 + 27x^2 + 54x^2 + 54x + 27x + 27", "27x^3 + 81x^2 + 81x + 27"}},
+         {"5x(2x - 4) = 10x^2 - 20x", "1 times a bracket leaves its terms as they are.\n2x - 4\n", "10x^2 - 18x - 4",
+          "(9x^2 + 18x + 9)(3x + 3)", "27x^3 + 27x^2 + 54x^2 + 54x + 27x + 27", "27x^3 + 81x^2 + 81x + 27"}},
         {"simplify7",
          {2, 2, -3, 5, 2, 2, 2, 1, 1, 1},
          {"4|4|-15", "8|12|6|1"},

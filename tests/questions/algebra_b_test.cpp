@@ -5,6 +5,7 @@
 #include "sheet/chart_reading.h"
 #include "sheet/coordinate_grid.h"
 #include "sheet/even_metrics.h"
+#include "worked/worked_solution_steps.h"
 
 #include <gmock/gmock.h>
 
@@ -267,6 +268,61 @@ TEST(AlgebraB, CirclePartsKeepTheirOwnBlankRules)
     EXPECT_EQ(marksFor("straightline5", k6, {"x+6.0|x-6", ""}), "T-");
     EXPECT_EQ(marksFor("straightline5", k6, {"1x+6|x-6", ""}), "X-");
     EXPECT_EQ(marksFor("straightline5", k6, {"x+6|x+6", ""}), "X-");
+}
+
+// The radius's length names the radius drawn on the tangents' page: it stands beside that segment, or at the far end
+// of a line whose other end lies on it, and not off in some other corner of the chart.
+TEST(AlgebraB, TheRadiusLengthStandsByTheRadius)
+{
+    // From the point to the nearest point of the segment, or of a rectangle's edge to that point.
+    const auto fromSegment = [](Point p, Point a, Point b) {
+        const Point along = b - a;
+        const double t =
+            std::clamp(((p.x - a.x) * along.x + (p.y - a.y) * along.y) / std::pow(length(along), 2), 0.0, 1.0);
+        return length(p - (a + along * t));
+    };
+    const auto fromBox = [](Point p, Rect box) {
+        return std::hypot(std::max({box.x - p.x, p.x - box.right(), 0.0}),
+                          std::max({box.y - p.y, p.y - box.bottom(), 0.0}));
+    };
+    for (int a = 2; a <= 7; ++a) {
+        RandomSource random(1, {a, 4});
+        const auto question = createQuestion("straightline5", random);
+        const auto page = WorkedSolutionSteps::runanswersetup(410, *question);
+        ASSERT_TRUE(page);
+        const Block drawn = page->layout(metrics);
+        const auto radius = std::ranges::find_if(drawn.shapes, [](const Shape& shape) {
+            return shape.within && shape.pen.ink == Ink::Accent && shape.points.size() == 2;
+        });
+        ASSERT_NE(radius, drawn.shapes.end()) << "a = " << a;
+        const Point centre = radius->points.front();
+        const Point end = radius->points.back();
+        // The ends of lines that leave the radius from between its ends, each with its far end.
+        std::vector<Point> leaders;
+        for (const Shape& shape : drawn.shapes)
+            if (!shape.closed && shape.points.size() == 2 && &shape != &*radius)
+                for (const auto& [on, off] :
+                     {std::pair{shape.points[0], shape.points[1]}, {shape.points[1], shape.points[0]}})
+                    if (fromSegment(on, centre, end) < 1 && length(on - centre) > 5 && length(on - end) > 5 &&
+                        fromSegment(off, centre, end) > 20)
+                        leaders.push_back(off);
+        double nearest = 1e9;
+        for (const mp::Run& run : drawn.runs)
+            if (run.text == std::to_string(2 * a * a)) {
+                const Rect box = run.inkBounds();
+                // Gaps from the box to the segment, read at its corners and the radius's points.
+                for (const Point corner : {Point{box.x, box.y}, Point{box.right(), box.y}, Point{box.x, box.bottom()},
+                                           Point{box.right(), box.bottom()}})
+                    nearest = std::min(nearest, fromSegment(corner, centre, end));
+                for (const Point point : {centre, end, midpoint(centre, end)})
+                    nearest = std::min(nearest, fromBox(point, box));
+                for (const Point off : leaders)
+                    nearest = std::min(nearest, fromBox(off, box));
+            }
+        // The letters' ink stands a line's leading above the end of the leader, more where the label steps clear of
+        // the guide or an axis number; a label left in another corner is 40 pixels and more away.
+        EXPECT_LT(nearest, 18) << "a = " << a;
+    }
 }
 
 // Draws: the arrangement of the three graphs.

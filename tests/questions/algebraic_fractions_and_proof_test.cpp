@@ -77,9 +77,11 @@ TEST(ChangingTheSubject, WorkedByHand)
         {"changesubject2",
          {3, 4, 5, 6, 5, 4, 7},
          {"y-7|1", "b-24d|20c-3"},
-         {"5x + 7 = 4x + y", "x = y - 7", "Divide both sides by 1", "b + 3a = 4(5ac + 6d)", "b + 3a = 20ac + 24d",
-          "Subtract 24d from both sides", "b + 3a - 24d = 20ac", "Subtract 3a from both sides", "b - 24d = 20ac - 3a",
-          "b - 24d = a(20c - 3)", "Divide both sides by (20c - 3)", "a = (b - 24d)/(20c - 3)"}},
+         {"5x + 7 = 4x + y", "x = y - 7",
+          "The coefficient of x is 1, so x already stands on its own. The question asks for a fraction: y - 7 over 1.",
+          "b + 3a = 4(5ac + 6d)", "b + 3a = 20ac + 24d", "Subtract 24d from both sides", "b + 3a - 24d = 20ac",
+          "Subtract 3a from both sides", "b - 24d = 20ac - 3a", "b - 24d = a(20c - 3)",
+          "Divide both sides by (20c - 3)", "a = (b - 24d)/(20c - 3)"}},
     });
 }
 

@@ -96,7 +96,8 @@ TEST(Equations, LinearEquationsWorkedByHand)
         {"equations1",
          {4, -3, -1, -2, 1, -2, 3, 2, -4, 2, 3, 2},
          {"4", "-2", "2", "8"},
-         {"3 = 1 - x", "Subtract 3 from both sides and simplify", "x = -2", "Divide both sides by 1"}},
+         {"3 = 1 - x", "Subtract 3 from both sides and simplify", "x = -2",
+          "The coefficient of x is 1, so x already stands on its own."}},
         // The left term moves when its coefficient is the smaller, the right term otherwise.
         {"equations2",
          {1, 4, 1, 3, 2, -3, 2, 1, 2},
@@ -110,6 +111,12 @@ TEST(Equations, LinearEquationsWorkedByHand)
          {"2 + 3x = -6 - x", "Add x to both sides", "2 + 3x + x = -6 - x + x", "2 + 4x = -6",
           "Subtract 2 from both sides and simplify", "4x = -8", "3(4 + 2y) = 24 - 6y", "12 + 6y = 24 - 6y",
           "12 + 6y + 6y = 24 - 6y + 6y", "12 + 12y = 24", "12y = 12", "Divide both sides by 12", "y = 1"}},
+        // x has the coefficient 3 - 2 = 1 once 2x is taken from both sides, so there is nothing to divide by.
+        {"equations2",
+         {2, 2, 1, 3, 2, 3, 1, 1, 2},
+         {"2", "1"},
+         {"2x + 1 = 3x - 1", "1 = -1 + x", "2 = x\nThe coefficient of x is 1, so x already stands on its own.\n",
+          "2(3y + 1) = 4y + 4", "6y + 2 = 4y + 4", "2y = 2", "Divide both sides by 2, to find y.", "y = 1"}},
     });
 }
 

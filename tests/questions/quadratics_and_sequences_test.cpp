@@ -108,14 +108,14 @@ namespace mp::test {
 TEST(Quadratics, QuadraticFormulaWorkedByHand)
 {
     expectHandWorked({
-        // 5x^2 + 9x + 1: b^2 - 4ac = 81 - 20 = 61; (-9 ± 7.8102...)/10 = -0.1189..., -1.6810...
+        // 5x^2 + 9x + 1: b^2 - 4ac = 81 - 20 = 61; (-9 ± 7.8102496759...)/10 = -0.11897503240..., -1.68102496759...
         {"quadform1",
          {5, 9, 1},
          {"-9|9|5|1|5", "-9|61|10", "-1.681|-0.119"},
          {"5x^2 + 9x + 1 = 0", "With the quadratic 5x^2 + 9x + 1 = 0, the values of a, b and c are:", "b = 9",
           "81 - 20", "-9 ± √(61)", "[(] [(−)] [9] [+] [√] [6] [1] [)] [÷] [(] [1] [0] [)] [=]",
-          // Endless, so the calculator's display shows ten digits and runs on.
-          "x = -0.1189750324…", "x = -1.681024968…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"}},
+          // Endless, so the calculator's display shows ten digits, cut and not rounded, and runs on.
+          "x = -0.1189750324…", "x = -1.681024967…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"}},
         // 8x^2 - 9x + 1: 81 - 32 = 49, so the solutions (9 ± 7)/16 are 1 and the half 0.125, which rounds up.
         // First b = 0, then 9x^2 + 6x + 1 with b^2 - 4ac = 0, are drawn again.
         {"quadform1",
@@ -212,8 +212,9 @@ TEST(Functions, WorkedByHand)
         {"functions2",
          {1, 4, 2, 3, 2, 3, 5},
          {"6", "1", "7"},
-         {"f(x) = x + 4", "g(x) = 2x - 3", "f(2) = 2 + 4", "f(2) = 6", "Substitute x for -3", "f(-3) = -3 + 4",
-          "f(-3) = -3 + 4", "f(-3) = 1", "g(5) = 2(5) - 3", "g(5) = 10 - 3", "g(5) = 7"}},
+         {"f(x) = x + 4", "g(x) = 2x - 3",
+          "f(2) = 2 + 4\nThere is no number before x, so there is nothing to multiply: add 4.\n", "f(2) = 6",
+          "Substitute x for -3", "f(-3) = -3 + 4", "f(-3) = 1", "g(5) = 2(5) - 3", "g(5) = 10 - 3", "g(5) = 7"}},
         // fg(1) = f(-1) = 3, fg(-2) = f(-7) = -3, gf(3) = g(7) = 11.
         {"functions3",
          {1, 4, 2, 3, 1, 2, 3},
@@ -334,7 +335,7 @@ TEST(Sequences, WorkedByHand)
          {1, 0, 2, 1, 1, 1, 1, -3, 2, -1, 2, -5},
          {"1|-3|2", "-1|2|-5"},
          {"0, 0, 2, 6, 12, ...", "-4, -5, -8, -13, -20, ...", "½ of 2 =", "When n = 2, the term is 0.",
-          "1 × 2^2 + b × 2 + 2 = 0", "So b = -3 and the rule is n^2 - 3n + 2",
+          "\n2^2 + b × 2 + 2 = 0\n", "So b = -3 and the rule is n^2 - 3n + 2",
           "½ of -2 =", "So b = 2 and the rule is -n^2 + 2n - 5", "-1 × 2^2 + b × 2 - 5 = -5"}},
         // Halving from 4; the powers of 4; 5, 5√5, 25, 25√5, 125.
         {"sequences5",

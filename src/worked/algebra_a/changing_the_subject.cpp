@@ -32,7 +32,7 @@ Page withBracket(const changesubject1& q)
         .step(instruction(3, removing(m), ", to leave the $x$ term on its own."),
               working(4, "y{} = {}x{}{}", undone, o, signedTerm(m), undone))
         .step(text("The two {}s on the right cancel.", std::abs(m)), working(5, "y{} = {}x", undone, o))
-        .step(instruction(6, dividing(o), ", to find $x$."))
+        .step(dividingToFind(6, o, "x"))
         .answer(working(7, "(y{}) / {} = x", undone, o));
 }
 
@@ -58,7 +58,9 @@ Page onBothSides(const changesubject2& q)
               working(3, "{}x = {}x + y - {}", a, b, c))
         .step(instruction(4, removing(b, "x"), ", to gather the $x$ terms on the left."),
               working(5, "{} = y - {}", term(a - b, "x"), c))
-        .step(instruction(6, dividing(a - b), ", to find $x$."))
+        // The question asks for a fraction, so one whose denominator is 1 is still written as one.
+        .step(
+            dividingToFind(6, a - b, "x", " The question asks for a fraction: $y - " + std::to_string(c) + "$ over 1."))
         .answer(maths("x = {}", frac(working(7, "y - {}", c), a - b)));
 }
 

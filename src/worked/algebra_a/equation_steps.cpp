@@ -19,4 +19,12 @@ std::string dividing(int by)
     return "Divide both sides by " + std::to_string(by);
 }
 
+Node dividingToFind(int line, int by, const std::string& letter, const std::string& whenOne)
+{
+    if (by == 1)
+        return instruction(line, "The coefficient of ${}$ is 1", ", so ${}$ already stands on its own.{}", letter,
+                           letter, whenOne);
+    return instruction(line, dividing(by), ", to find ${}$.", letter);
+}
+
 } // namespace mp

@@ -22,9 +22,14 @@ Page twoBrackets(const std::string& product, int p, int a, int q, int b)
               grid)
         .step("The first row: the first term of the first bracket times the second bracket.",
               maths("{} = {}", working(7, "{}{}", term(p, "x"), second),
-                    working(4, sumOfTerms({{p * q, "x^2"}, {p * b, "x"}}))))
-        .step("The second row: the number in the first bracket times the second bracket.",
-              maths("{} = {}", working(8, term(a, second)), working(5, sumOfTerms({{a * q, "x"}, {a * b}}))));
+                    working(4, sumOfTerms({{p * q, "x^2"}, {p * b, "x"}}))));
+    if (a == 1)
+        worked.step("The second row: the number in the first bracket is 1, and 1 times a bracket leaves its terms as "
+                    "they are.",
+                    working(5, sumOfTerms({{q, "x"}, {b}})));
+    else
+        worked.step("The second row: the number in the first bracket times the second bracket.",
+                    maths("{} = {}", working(8, term(a, second)), working(5, sumOfTerms({{a * q, "x"}, {a * b}}))));
     if (sum == 0)
         worked.step(text("Collect the two terms in $x$: ${}$ and ${}$ cancel, so no term in $x$ is left. Where the "
                          "answer has a box for the number in front of $x$, write 0 in it.",

@@ -29,7 +29,7 @@ Page twoSteps(const equations1& q)
             .step("The two $x$ terms on the right cancel.", working(4, "{}{} = {}", d, signedTerm(-a, "x"), c))
             .step(instruction(5, removing(d) + " and simplify", ", to leave the $x$ term on its own."),
                   working(6, "{} = {}", term(-a, "x"), c - d))
-            .step(instruction(7, dividing(-a), ", to find $x$."));
+            .step(dividingToFind(7, -a, "x"));
         return steps.answer(working(8, "x = {}", (c - d) / -a));
     }
     steps
@@ -38,7 +38,7 @@ Page twoSteps(const equations1& q)
         .step(text("The two {}s on the right cancel.", c), working(4, "{} - {} = {}", d, c, term(a, "x")))
         .step(instruction(5, std::string("Simplify"), " the left-hand side."),
               working(6, "{} = {}", d - c, term(a, "x")))
-        .step(instruction(7, dividing(a), ", to find $x$."));
+        .step(dividingToFind(7, a, "x"));
     return steps.answer(working(8, "x = {}", (d - c) / a));
 }
 
@@ -54,7 +54,7 @@ Page withBracket(const equations1& q)
         .step(instruction(4, removing(k), ", to leave the $x$ term on its own."),
               working(5, "{}{}{} = {}{}", term(ef, "x"), signedTerm(k), undone, i, undone))
         .step(instruction(6, std::string("Simplify"), " both sides."), working(7, "{} = {}", term(ef, "x"), i - k))
-        .step(instruction(8, dividing(ef), ", to find $x$."))
+        .step(dividingToFind(8, ef, "x"))
         .answer(working(9, "x = {}", (i - k) / ef));
 }
 
@@ -98,7 +98,7 @@ Page bothSidesSteps(Page steps, int first, int p, int q, int r, int s, const cha
             .step(instruction(first + 5, removing(p) + " and simplify", ", to leave the ${}$ term on its own.", u),
                   working(first + 6, "{} = {}", term(gap, letter), r - p));
     }
-    steps.step(instruction(first + 7, dividing(gap), ", to find ${}$.", u));
+    steps.step(dividingToFind(first + 7, gap, letter));
     const int solution = leftMoves ? (p - r) / gap : (r - p) / gap;
     return steps.answer(working(first + 8, "{}{}", prefix, solution));
 }

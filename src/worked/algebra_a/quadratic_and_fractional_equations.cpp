@@ -45,7 +45,7 @@ Page overTheUnknown(const equations5& q)
         .step("Start with the equation as it is written.",
               equations5::overTheUnknown(working(1, "{}", c), working(2, "{}", a)))
         .step("Multiply both sides by $x$, to bring it out from under the bar.", working(3, "{} = {}x", c, a))
-        .step(instruction(4, dividing(a), ", to find $x$."))
+        .step(dividingToFind(4, a, "x"))
         .answer(working(5, "x = {}", c / a));
 }
 
@@ -62,7 +62,7 @@ Page twoFractions(const equations5& q)
               maths("{} = {}", frac(working(9, "{}y", d + e), working(10, "{}", common)), working(11, "{}", f)))
         .step(instruction(12, "Multiply both sides by " + std::to_string(common), ", to clear the fraction."),
               working(13, "{}y = {}", d + e, common * f))
-        .step(instruction(14, dividing(d + e), ", to find $y$."))
+        .step(dividingToFind(14, d + e, "y"))
         .answer(working(15, "y = {}", common * f / (d + e)));
 }
 

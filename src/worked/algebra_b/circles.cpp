@@ -105,7 +105,10 @@ Page tangentsOfGradientOne(const straightline5& q)
         .point({-1.0 * a, 1.0 * a}, PointStyle::Dot, Ink::Red)
         .point({1.0 * a, -1.0 * a}, PointStyle::Dot, Ink::Red)
         .polyline({{0, 0}, {-1.0 * a, 1.0 * a}}, {Ink::Accent, 1.4})
-        .label({-a / 2.0, a / 2.0}, root(maths("{}", 2 * a * a)).named("working2"), {0.7, 0.7});
+        // Neither narrow wedge beside the radius holds its length, so it stands in the clear corner above the
+        // upper tangent, with an arrow to the radius.
+        .pointedLabel({-a / 2.0, a / 2.0}, {-1.0 * a, (5 * a + 4) / 3.0},
+                      root(maths("{}", 2 * a * a)).named("working2"));
     return page("Tangents to a circle with a given gradient")
         .show(centred(chart))
         .step(text("The radius is the root of the number on the right."),

@@ -47,13 +47,18 @@ Page substituting(const std::string& name, const std::string& rule, int times, i
     const std::string bracket = at < 0 ? "(" + std::to_string(at) + ")" : std::to_string(at);
     const int product = times * at;
     const int value = sign == '+' ? product + number2 : product - number2;
-    return page("Substituting into a function")
-        .step("Start with the function.", working(1, rule))
-        .step(text("{}: put it in place of every $x$.", text("Substitute x for {}", at).named("working2")),
-              working(3, "{}({}) = {} {} {}", name, at, termAt(times, at), std::string(1, sign), number2))
-        .step(text("Multiply first: {} x {} = {}.", times, bracket, product),
-              working(4, "{}({}) = {} {} {}", name, at, product, std::string(1, sign), number2))
-        .answer(working(5, "{}({}) = {}", name, at, value));
+    Page worked = page("Substituting into a function");
+    worked.step("Start with the function.", working(1, rule))
+        .step(text("{}: put it in place of every $x$.", text("Substitute $x$ for {}", at).named("working2")),
+              working(3, "{}({}) = {} {} {}", name, at, termAt(times, at), std::string(1, sign), number2));
+    // With no number before x, the line above already holds the product, and there is nothing to multiply.
+    if (times == 1)
+        worked.step(text("There is no number before $x$, so there is nothing to multiply: {} {}.",
+                         sign == '+' ? "add" : "take away", number2));
+    else
+        worked.step(text("Multiply first: {} x {} = {}.", times, bracket, product),
+                    working(4, "{}({}) = {} {} {}", name, at, product, std::string(1, sign), number2));
+    return worked.answer(working(5, "{}({}) = {}", name, at, value));
 }
 
 Page fAtPositive(const functions2& q)

@@ -43,7 +43,9 @@ Page quadraticRule(QuadraticRule r)
               maths("{} {}", working(12, "½ of {} =", 2 * r.a), working(13, "{}", r.a)))
         .step(text("The zeroth term, {}, is the number on its own. To find $b$, the number of $n$, use a term: {}", r.c,
                    text("When $n$ = 2, the term is {}.", second).named("working14")),
-              working(15, "{} × 2^2 + b × 2{} = {}", r.a, signedTerm(r.c), second))
+              // One n^2 is 2^2 itself, with nothing to multiply it by.
+              working(15, "{}2^2 + b × 2{} = {}", r.a == 1 ? std::string() : std::to_string(r.a) + " × ",
+                      signedTerm(r.c), second))
         .step(text("Work out what you know, and solve for $b$."),
               column({maths("{} + 2b{} = {}", 4 * r.a, signedTerm(r.c), second), maths("2b = {}", 2 * r.b),
                       maths("b = {}", r.b)},
