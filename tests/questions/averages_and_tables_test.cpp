@@ -37,7 +37,7 @@ TEST(AveragesAndTables, FrequencyTablesWorkedByHand)
          {2, 5, 1, 3, 2},
          {"10|3|12|10", "2", "3", "3.18"},
          {"2 x 5 = 10", "5 x 2 = 10", "5 is the largest frequency, so 2 is the mode.", "The median lies at position: 6",
-          "the 6th number lies in this group so the median is 3", "Mean = 35 ÷ 11 = 3.181818182… ≈ 3.18"}},
+          "the 6th number lies in this group so the median is 3", "Mean = 35 ÷ 11 = 3.181818181… ≈ 3.18"}},
         // Frequencies 1, 1, 2, 3 repeat a 1 and are drawn again; the mean is then exactly 3.
         {"mmmr3", {1, 1, 1, 2, 3, 1, 3, 2, 5}, {"1|6|6|20", "4", "3", "3.00"}, {"Mean = 33 ÷ 11 = 3 = 3.00"}},
         // Classes 20-30, 30-50, 50-60, 60-90 with frequencies 3, 1, 4, 2.

@@ -121,7 +121,7 @@ TEST(Bounds, AnswersWorkedByHand)
           "4.5 x 13.5 = 60.75", "60.75 ≈ 60.8",
           "The largest difference comes from the upper bound of p minus the lower bound of q.",
           "The smallest quotient comes from the lower bound of p divided by the upper bound of q.",
-           "(4 - 0.5) x (13 - 0.5)", "43.75 ≈ 43.8", "4.5 ÷ 12.5 = 0.36", "3.5 ÷ 13.5 = 0.2592592592…",
+          "(4 - 0.5) x (13 - 0.5)", "43.75 ≈ 43.8", "4.5 ÷ 12.5 = 0.36", "3.5 ÷ 13.5 = 0.2592592592…",
           "3.5 - 13.5 = -10"}},
         // The widest quotient, and the ends of the products.
         {"bounds2", {9, 11}, {"21", "19", "-1", "-3", "109.3", "89.30", "0.9", "0.7"}, {"9.5 ÷ 10.5 = 0.9047619047…"}},
