@@ -1,5 +1,6 @@
 #include "questions/worked_by_hand.h"
 
+#include "questions/geometry_a/circle_diagram.h"
 #include "questions/registry.h"
 #include "sheet/even_metrics.h"
 #include "sheet/figure.h"
@@ -7,6 +8,8 @@
 #include "worked/worked_solution_steps.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mp::test {
 
@@ -141,6 +144,61 @@ TEST(Shapes, OnlyACurvedSolidIsToldThatItsCurvedSurfaceCounts)
         for (const NamedText& shown : question->texts())
             found = found || shown.text.find("curved surface") != std::string::npos;
         EXPECT_EQ(found, told) << "solid " << solid;
+    }
+}
+
+// The chords from the given angle's vertex keep clear of the reflex angle at the centre, so that its arc is whole and
+// its label stands on the same side of both chords as the arc it names.
+TEST(Angles, TheChordsKeepClearOfTheReflexAngleAtTheCentre)
+{
+    const EvenMetrics metrics;
+    CircleDiagram diagram{CircleTheorem::AngleAtCentre};
+    for (diagram.given = diagram.narrowest(); diagram.given <= diagram.widest(); ++diagram.given) {
+        const Block figure = diagram.figure().layout({metrics, 800});
+        const Shape* rim = nullptr;
+        const Shape* wedge = nullptr;
+        for (const Shape& shape : figure.shapes) {
+            if (shape.closed && shape.fill == Ink::Tint)
+                rim = &shape;
+            if (shape.closed && shape.fill == Ink::Shade)
+                wedge = &shape;
+        }
+        ASSERT_TRUE(rim && wedge) << diagram.given;
+        const auto [left, right] = std::ranges::minmax(rim->points, {}, &Point::x);
+        const Point centre = midpoint(left, right);
+        const double radius = (right.x - left.x) / 2;
+        double arc = 0;
+        for (const Point point : wedge->points)
+            arc = std::max(arc, length(point - centre));
+        // The open line A, P, B whose middle corner is on the rim, not at the centre.
+        const Shape* chords = nullptr;
+        for (const Shape& shape : figure.shapes)
+            if (!shape.closed && shape.points.size() == 3 && std::abs(length(shape.points[1] - centre) - radius) < 1)
+                chords = &shape;
+        ASSERT_NE(chords, nullptr) << diagram.given;
+        const auto labelled = [&](const char* name) {
+            const auto found = std::ranges::find(figure.runs, name, &mp::Run::text);
+            return found == figure.runs.end() ? Rect{-1e6, -1e6} : found->inkBounds();
+        };
+        const Rect x = labelled("x");
+        const Point nearest{std::clamp(centre.x, x.x, x.right()), std::clamp(centre.y, x.y, x.bottom())};
+        EXPECT_LT(length(nearest - centre), arc + 12) << diagram.given << "°: x stands away from its arc";
+        for (const int end : {0, 2}) {
+            const Point p = chords->points[1], q = chords->points[end];
+            const Point across = perpendicular(unit(q - p));
+            const double fromCentre = dot(centre - p, across);
+            EXPECT_GT(std::abs(fromCentre), arc + 4) << diagram.given << "° at P, chord " << end;
+            // The labels of the centre and of x stand on the centre's side of the chord, not across it.
+            for (const Rect label : {x, labelled("O")}) {
+                EXPECT_FALSE((Shape{{p, q}}.crosses(label))) << diagram.given << "° at P, chord " << end;
+                EXPECT_GT(dot(label.centre() - p, across) * fromCentre, 0) << diagram.given << "° at P, chord " << end;
+            }
+        }
+        for (const mp::Run& run : figure.runs)
+            if (run.text.starts_with(std::to_string(diagram.given))) {
+                EXPECT_FALSE(run.inkBounds().grown(2).overlaps(x)) << diagram.given;
+            }
+        EXPECT_TRUE(figure.leftOut.empty()) << diagram.given;
     }
 }
 

@@ -52,10 +52,15 @@ void drawSameSegment(Figure& figure, const CircleDiagram& diagram, bool worked)
 void drawAngleAtCentre(Figure& figure, const CircleDiagram& diagram, bool worked)
 {
     // The given angle stands on the short arc at the bottom, which the centre sees at twice its size; x is the
-    // reflex angle at the centre, on the side of the given angle. The given angle keeps to the upper left, so that
-    // its label, which lies towards the bottom of the circle, stays clear of the label of x above the centre.
+    // reflex angle at the centre, on the side of the given angle. The given angle keeps to the left or the top, so
+    // that its label, which lies towards the bottom of the circle, stays clear of the label of x above the centre.
+    // A chord runs through the centre from the point opposite either end of the arc, so the vertex keeps 50° or
+    // more round the rim from both, and the chords stay clear of the arc of x and of the labels by the centre. A
+    // narrow angle's vertex stands at the left, past the point opposite B; from 55° there is room near the top,
+    // between the two, where the labels of the given angle and of x no longer have to share the upright through O.
     const double given = drawn(diagram.given, diagram);
-    const Point a = rim(270 - given), b = rim(270 + given), p = rim(150);
+    const double vertex = given < 55 ? std::max(180.0, given + 140) : given + 40;
+    const Point a = rim(270 - given), b = rim(270 + given), p = rim(vertex);
     figure.line({a, p, b}).line({a, centre, b}).angle(a, p, b, angleLabel(diagram.given, "angle2"));
     figure.shadedAngle(b, centre, a, "x").dot(centre).label(centre, text("O"), {0, -1});
     if (worked) {
