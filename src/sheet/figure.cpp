@@ -262,6 +262,12 @@ Block Plotter::finish()
             takenBy.push_back(label.node.flat());
         }
 
+    // Each axis number stays plainly by its own tick, nearer it than any other tick that has a number.
+    std::vector<Point> ticks;
+    for (const Label& label : labels)
+        if (label.kind == Kind::OnAxis)
+            ticks.push_back(label.anchor);
+
     // The 0 where the axes cross has the fewest places to go, so it chooses first.
     std::vector<std::size_t> order(labels.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -303,7 +309,10 @@ Block Plotter::finish()
             const auto consider = [&](Point centre, double cost) {
                 if (cost >= bestCost)
                     return;
-                if (const Rect moved = centredOn(centre, half); isClear(moved, fromLines, room)) {
+                const Rect moved = centredOn(centre, half);
+                if (!Block::astray({label.anchor, way, moved}, ticks).empty())
+                    return;
+                if (isClear(moved, fromLines, room)) {
                     best = moved;
                     bestCost = cost;
                 }
@@ -350,6 +359,7 @@ Block Plotter::finish()
                         }
             }
             const Rect area = best.value_or(home);
+            block.axisNumbers.push_back({label.anchor, way, area});
             for (const auto& [slot, place] : setAside)
                 taken[slot] = place;
             block.backings.push_back(area.grown(fromLines));
