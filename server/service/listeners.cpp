@@ -8,6 +8,7 @@
 #include <QHttpServerResponder>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace mp::server {
@@ -47,20 +48,27 @@ constexpr qint64 piece = 1 << 18;
 // Until then the connection holds the file; then `sent` is called.
 void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void()> sent)
 {
+    // The next piece waits for a timer rather than following at once: a client on this machine takes each piece as
+    // soon as it is encrypted, and a year group's PDF would then hold the thread for its whole length (some 60 ms),
+    // with every save and sign-in that came meanwhile waiting behind it.
+    auto* turn = new QTimer(file);
+    turn->setSingleShot(true);
     const auto sendMore = [=] {
         if (socket->bytesToWrite() > 0)
             return;
         const QByteArray next = file->read(std::min<qint64>(end - file->pos(), piece));
         if (!next.isEmpty())
             return void(socket->write(next));
-        QObject::disconnect(socket, &QTcpSocket::bytesWritten, file, nullptr);
+        QObject::disconnect(socket, &QTcpSocket::bytesWritten, turn, nullptr);
+        turn->stop();
         file->deleteLater();
         Connections::setSendsFile(socket, false);
         sent();
     };
     file->setParent(socket);
     Connections::setSendsFile(socket, true);
-    QObject::connect(socket, &QTcpSocket::bytesWritten, file, sendMore);
+    QObject::connect(turn, &QTimer::timeout, file, sendMore);
+    QObject::connect(socket, &QTcpSocket::bytesWritten, turn, [turn] { turn->start(0); });
     sendMore();
 }
 

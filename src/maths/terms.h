@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace mp {
 
@@ -22,7 +23,12 @@ std::string term(double coefficient, std::string_view multiplies = {});
 std::string signedTerm(double coefficient, std::string_view multiplies = {});
 
 struct Term {
-    Term(double coefficient, std::string_view multiplies = {}) : coefficient(coefficient), multiplies(multiplies) {}
+    // Any number may stand as a coefficient, a whole one as well, without narrowing it inside braces.
+    template <typename Number>
+    requires std::is_arithmetic_v<Number> Term(Number coefficient, std::string_view multiplies = {})
+        : coefficient(static_cast<double>(coefficient)), multiplies(multiplies)
+    {
+    }
 
     double coefficient;
     std::string_view multiplies;

@@ -34,8 +34,9 @@ TEST(Terms, WriteEachTermAsATextbookDoes)
         {1e-14, "x", "0", ""}, // noise about 0 is 0
     };
     for (const Case& each : cases) {
-        if (*each.multiplies && std::string_view(each.opening) != "0")
+        if (*each.multiplies && std::string_view(each.opening) != "0") {
             EXPECT_EQ(coefficient(each.coefficient) + each.multiplies, each.opening) << each.coefficient;
+        }
         EXPECT_EQ(term(each.coefficient, each.multiplies), each.opening) << each.coefficient << each.multiplies;
         EXPECT_EQ(signedTerm(each.coefficient, each.multiplies), each.after) << each.coefficient << each.multiplies;
     }

@@ -136,8 +136,9 @@ TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
          {"2", "-.5", "7+3x"},
          {"(0, -6)", "(2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
           "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5", "-1 ÷ 2 = -0.5",
-          "y = 3x + 5 passes through the point (-2, 1)", "1 = 3(-2) + c", "1 = -6 + c", "Subtract -6 from both sides",
-          "c = 7", "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
+          "A line parallel to y = 3x + 5 passes through the point (-2, 1).", "1 = 3(-2) + c", "1 = -6 + c",
+          "Subtract -6 from both sides", "c = 7",
+          "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
         // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
         // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
         {"straightline4",

@@ -141,6 +141,7 @@ TEST(Proof, WorkedByHand)
          {6},
          {"4n^2-1", "3"},
          {"Prove that the product of two consecutive odd numbers is always odd.", "(2n - 1)(2n + 1)", "4n^2 - 1",
+          "2n^2 is an integer, so 4n^2 = 2 × 2n^2 is 2 times an integer, which is even, and 1 is odd.",
           "Reason: Even - odd = odd"}},
         {"eefi",
          {2},

@@ -37,17 +37,20 @@ TEST(AveragesAndTables, FrequencyTablesWorkedByHand)
          {2, 5, 1, 3, 2},
          {"10|3|12|10", "2", "3", "3.18"},
          {"2 x 5 = 10", "5 x 2 = 10", "5 is the largest frequency, so 2 is the mode.", "The median lies at position: 6",
-          "the 6th number lies in this group so the median is 3", "Mean = 35 ÷ 11 = 3.18 (to 2dp)"}},
+          "the 6th number lies in this group so the median is 3", "Mean = 35 ÷ 11 = 3.181818181… ≈ 3.18"}},
         // Frequencies 1, 1, 2, 3 repeat a 1 and are drawn again; the mean is then exactly 3.
-        {"mmmr3", {1, 1, 1, 2, 3, 1, 3, 2, 5}, {"1|6|6|20", "4", "3", "3.00"}, {"Mean = 33 ÷ 11 = 3 (to 2dp)"}},
+        {"mmmr3", {1, 1, 1, 2, 3, 1, 3, 2, 5}, {"1|6|6|20", "4", "3", "3.00"}, {"Mean = 33 ÷ 11 = 3 = 3.00"}},
         // Classes 20-30, 30-50, 50-60, 60-90 with frequencies 3, 1, 4, 2.
         {"mmmr4",
          {2, 1, 2, 1, 3, 3, 1, 4, 2},
          {"25|40|55|75", "75|40|220|150", "48.5"},
-         {"20 < P ≤ 30", "60 < P ≤ 90", "(60 + 90) ÷ 2 = 75", "3 x 25 = 75", "Mean = 485 ÷ 10 = 48.50 minutes (to 2dp)",
+         {"20 < P ≤ 30", "60 < P ≤ 90", "(60 + 90) ÷ 2 = 75", "3 x 25 = 75", "Mean = 485 ÷ 10 = 48.5 = 48.50 minutes",
           "48.50 minutes"}},
         // 185 ÷ 8 is 23.125, an exact half, which rounds up.
-        {"mmmr4", {1, 1, 1, 1, 2, 5, 1, 1, 1}, {"15|25|35|50", "75|25|35|50", "23.13"}, {"23.13"}},
+        {"mmmr4",
+         {1, 1, 1, 1, 2, 5, 1, 1, 1},
+         {"15|25|35|50", "75|25|35|50", "23.13"},
+         {"Mean = 185 ÷ 8 = 23.125 ≈ 23.13 minutes"}},
     });
     EXPECT_EQ(marksFor("mmmr3", {2, 5, 1, 3, 2}, {"10|||", "2.7", "3.5", "3.2"}), "XXXX");
     EXPECT_EQ(marksFor("mmmr3", {2, 5, 1, 3, 2}, {"", "2", "3.0", "3.180"}), "-TTT");

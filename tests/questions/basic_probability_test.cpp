@@ -100,8 +100,9 @@ TEST(BasicProbability, FrequencyTreesAndCombinedProbabilitiesWorkedByHand)
          {53, 65, 30, 5, 6},
          {"0.33", "0.58"},
          {"In a group of students, 53% are girls.", "Laura has 11 tins of soup", "5 tins of tomato soup and 6 tins",
-          "100% - 53 = 47%", "65% of 53 = 34.45%", "30% of 47 = 14.10%", "0.47 x 0.7 = 0.329", "5 x 6 x 5",
-          "(570)/(990)"}},
+          "100% - 53% = 47%", "65% of the girls prefer tennis, but no girl is a boy, so they do not count here.",
+          "65% of 53% = 34.45%", "30% of 47% = 14.1%", "P(boy who prefers tennis) = 47% - 14.1%", "= 32.9%",
+          "P(boy who prefers tennis) = 0.47 x 0.7 = 0.329", "5 x 6 x 5", "(570)/(990)"}},
         // Redrawn for the 50% and for the equal numbers of tins; an exact half rounds up: 0.675 is 0.68.
         {"probability11", {50, 40, 20, 25, 20, 10, 3, 3, 2, 3}, {"0.68", ".7"}, {"0.75 x 0.9 = 0.675", "(42)/(60)"}},
     });

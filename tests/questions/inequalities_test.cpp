@@ -147,7 +147,7 @@ TEST(Inequalities, QuadraticInequalitiesWorkedByHand)
           "x = -6",
           "x = -2",
           "y ≤ 0",
-          "greater than or equal to -6 and less than or equal to -2",
+          "greater than or equal to -6 and less than or equal to -2.",
           "-6 ≤ x ≤ -2",
           "-x^2 - 4x + 12 ≥ 0",
           "Multiply both sides by -1 and flip the sign",

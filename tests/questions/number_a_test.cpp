@@ -28,7 +28,8 @@ TEST(IntegersAndDecimals, AnswersWorkedByHand)
         {"bidmas",
          {3, 2, 4, 2, 4, 3, 5, 6, 2, 3, 4},
          {"11", "15", "101"},
-         {"2 + 16 - 3", "6 ÷ 2 + 2 x (49)", "3 + 98"}},
+         // 6 ÷ 2 + 2 × (3 + 4)^2 = 6 ÷ 2 + 2 × 7^2 = 6 ÷ 2 + 2 × 49 = 3 + 98, with no bracket left round 7 or 49.
+         {"2 + 16 - 3", "\n6 ÷ 2 + 2 x 7^2\n", "\n6 ÷ 2 + 2 x 49\n", "3 + 98"}},
         {"arithmetic11", {11, 12, 99, 98, 47, 38, 60, 25}, {"23", "197", "85", "85"}, {"value of 99 add 98?"}},
         {"arithmetic12", subtractions, {"49", "45", "-34", "34"}, {"between 23 and 57?\n[ ]\n34\n"}},
         {"arithmetic9", temperatures, {"-8", "7", "10", "20"}, {"It drops to -15C.", "°C\n20\n"}},

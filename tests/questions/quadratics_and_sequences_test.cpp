@@ -122,7 +122,7 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
          {5, 0, 1, 9, 6, 1, 8, -9, 1},
          {"9|9|8|1|8", "9|49|16", "0.125|1"},
          {"8x^2 - 9x + 1 = 0", "b = -9", "(-9)^2", "(-9) x (-9) = 81. A negative number squared is positive.",
-          "[(] [(−)] [(] [-9] [)] [+] [√] [4] [9] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
+          "[(] [9] [+] [√] [4] [9] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
           "x = 1.00  or  x = 0.13"}},
     });
 }
@@ -316,7 +316,10 @@ TEST(Sequences, WorkedByHand)
         {"sequences2",
          {3, 2, 4, 5},
          {"2+3n", "302", "5-4n", "-395"},
-         {"5, 8, 11, 14, ...", "1, -3, -7, -11, ...", "3n + 2", "3 x 100 + 2 = 302", "-4n + 5", "-4 x 100 + 5 = -395"}},
+         {"5, 8, 11, 14, ...", "1, -3, -7, -11, ...", "3n + 2",
+          "The step is 3 and the zeroth term, one step before the first, is 2. So the nth term is", "3 x 100 + 2 = 302",
+          "-4n + 5", "The step is -4 and the zeroth term, one step before the first, is 5. So the nth term is",
+          "-4 x 100 + 5 = -395"}},
         // Draws: b; c and d; e; f and g.
         {"sequences3",
          {5, 2, 3, 2, 1, 4},

@@ -103,8 +103,9 @@ TEST(Ratio, SharingBestBuysAndScaleWorkedByHand)
         {"ratio9",
          {8, 3, 5, 8, 3, 5, 6, 3, 6, 10, 4, 5, 7, 4, 6, 9, 3, 5, 6, 3, 6, 10, 4, 5},
          {"1", "2"},
-         {"£7 for 4.7 litres of red paint", "£9 for 5.4 litres of yellow paint", "£7 : 4.7 litres", "£1.49 : 1 litre",
-          "£1.67 : 1 litre", "£6 for 3.0 litres of green paint", "£2.00 : 1 litre",
+         {"£7 for 4.7 litres of red paint", "£9 for 5.4 litres of yellow paint", "£7 : 4.7 litres",
+          // £7 ÷ 4.7 = £1.489… and £9 ÷ 5.4 = £1.666… are rounded to the penny; £6 ÷ 3.0 = £2 exactly is not.
+          "≈ £1.49 : 1 litre", "≈ £1.67 : 1 litre", "£6 for 3.0 litres of green paint", "\n£2.00 : 1 litre",
           "the blue paint is the better offer."}},
         // A scale and a height that are equal are drawn again.
         {"ratio19",

@@ -1,5 +1,8 @@
 #include "questions/worked_by_hand.h"
 
+#include "questions/registry.h"
+#include "worked/worked_solution_steps.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -110,15 +113,15 @@ TEST(Bounds, AnswersWorkedByHand)
          {4, 13},
          {"4.5", "3.5", "13.50", "12.5"},
          {"Two numbers, p = 4 and q = 13, have each been rounded to the nearest integer.", "Upper bound of p",
-          "Lower bound of q", "4 - (1 ÷ 2)", "Every number from 12.5 up to 13.5 rounds to 13", "3.5"}},
+          "Lower bound of q", "4 - 0.5", "Every number from 12.5 up to 13.5 rounds to 13", "3.5"}},
         {"bounds2",
          {4, 13},
          {"18", "16", "-8.0", "-10", "60.8", "43.80", "0.4", ".3"},
-         {"Upper bound of p × q", "To 1 decimal place", "(4 + (1 ÷ 2)) + (13 + (1 ÷ 2))",
-          "(4 + (1 ÷ 2)) - (13 - (1 ÷ 2))", "4.5 x 13.5 = 60.75", "60.75 ≈ 60.8",
+         {"Upper bound of p × q", "To 1 decimal place", "(4 + 0.5) + (13 + 0.5)", "(4 + 0.5) - (13 - 0.5)",
+          "4.5 x 13.5 = 60.75", "60.75 ≈ 60.8",
           "The largest difference comes from the upper bound of p minus the lower bound of q.",
           "The smallest quotient comes from the lower bound of p divided by the upper bound of q.",
-          "(4 - (1 ÷ 2)) x (13 - (1 ÷ 2))", "43.75 ≈ 43.8", "4.5 ÷ 12.5 = 0.36", "3.5 ÷ 13.5 = 0.2592592592…",
+          "(4 - 0.5) x (13 - 0.5)", "43.75 ≈ 43.8", "4.5 ÷ 12.5 = 0.36", "3.5 ÷ 13.5 = 0.2592592592…",
           "3.5 - 13.5 = -10"}},
         // The widest quotient, and the ends of the products.
         {"bounds2", {9, 11}, {"21", "19", "-1", "-3", "109.3", "89.30", "0.9", "0.7"}, {"9.5 ÷ 10.5 = 0.9047619047…"}},
@@ -219,15 +222,13 @@ TEST(Estimation, AnswersWorkedByHand)
           "any answer from 1000 to 1400 is accepted.",
           "as the question asks: 456 ≈ 500 and 3.2 ≈ 3.",
           "500 ÷ 3 ≈ 166.67",
-          "Rounding 456 to 2 significant figures instead gives 460 ÷ 3 ≈ 153.33, so answers from 143 to 164 are "
-          "accepted as well.",
-          "166.67 or 153.33",
+          "This estimate is accepted, and so is any answer from 143 to 164, since rounding 456 to 2 significant "
+          "figures instead gives 460 ÷ 3 ≈ 153.33.",
           "47 ≈ 50 and 0.4 stays as it is.",
           "Dividing by 0.4 is the same as multiplying by 10, then dividing by 4.",
           "50 ÷ 0.4 = 500 ÷ 4 = 125",
-          "Taking 0.4 as 0.5 instead gives 50 ÷ 0.5 = 100, since dividing by 0.5 is doubling, so answers from 90 to "
-          "110 are accepted as well.",
-          "125 or 100",
+          "This estimate is accepted, and so is any answer from 90 to 110, since taking 0.4 as 0.5 instead gives "
+          "50 ÷ 0.5 = 50 x 2 = 100.",
           "(47 x 38)/(8.9) ≈",
           "≈ (50 x 40)/(9)",
           "50 x 40 = 2000",
@@ -236,16 +237,15 @@ TEST(Estimation, AnswersWorkedByHand)
           "(75 - 22)/(0.6) ≈",
           "≈ (80 - 20)/(0.6)",
           "60 ÷ 0.6 = 600 ÷ 6 = 100",
-          "Taking 0.6 as 0.5 instead gives 60 ÷ 0.5 = 120",
-          "answers from 110 to 130 are accepted as well.",
-          "100 or 120"}},
+          "This estimate is accepted, and so is any answer from 110 to 130, since taking 0.6 as 0.5 instead gives "
+          "60 ÷ 0.5 = 60 x 2 = 120."}},
         {"estimation",
          {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5},
          {"5000", "2000", "75", "200", "0", "160"},
          {"1111 + 4999 ≈ 1000 + 5000 = 6000", "9999 ≈ 10000", "≈ 10000 - 5000", "100 ÷ 2 = 50",
-          "Rounding 149 to 2 significant figures instead gives 150 ÷ 2 = 75, so answers from 65 to 85 are accepted as "
-          "well.",
-          "50 or 75", "Dividing by 0.5 is the same as doubling.", "100 ÷ 0.5 = 100 x 2 = 200",
+          "This estimate is accepted, and so is any answer from 65 to 85, since rounding 149 to 2 significant figures "
+          "instead gives 150 ÷ 2 = 75.",
+          "Dividing by 0.5 is the same as doubling.", "100 ÷ 0.5 = 100 x 2 = 200",
           "any answer from 190 to 210 is accepted.", "400 ÷ 9 ≈ 44.44", "any answer from -156 to 245 is accepted.",
           "80 ÷ 0.5 = 80 x 2 = 160"}},
         // Halves go up: 2500, 9.5, 8.5 and 35.
@@ -254,14 +254,23 @@ TEST(Estimation, AnswersWorkedByHand)
          {"5000", "2500", "46", "40", "1111", "20"},
          {"2500 + 1111 ≈ 3000 + 1000 = 4000", "9.5 ≈ 10", "≈ 500 ÷ 10", "500 ÷ 10 = 50", "instead gives 460 ÷ 10 = 46",
           "8.5 ≈ 9", "10000 ÷ 9 ≈ 1111.11", "any answer from 911 to 1312", "35 ≈ 40", "10 ÷ 0.4 = 100 ÷ 4 = 25",
-          "Taking 0.4 as 0.5 instead gives 10 ÷ 0.5 = 20", "25 or 20"}},
+          "and so is any answer from 10 to 30, since taking 0.4 as 0.5 instead gives 10 ÷ 0.5 = 10 x 2 = 20."}},
         // 400 is the same to 1 and to 2 significant figures.
         {"estimation",
          {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6},
          {"5000", "400", "133", "40", "50", "60"},
          {"400 ÷ 3 ≈ 133.33", "any answer from 123 to 144 is accepted.", "20 ÷ 0.6 = 200 ÷ 6 ≈ 33.33",
-          "Taking 0.6 as 0.5 instead gives 20 ÷ 0.5 = 40", "answers from 30 to 50", "50 stays as it is",
-          "30 ÷ 0.6 = 300 ÷ 6 = 50", "50 or 60"}},
+          "and so is any answer from 30 to 50, since taking 0.6 as 0.5 instead gives 20 ÷ 0.5 = 20 x 2 = 40.",
+          "50 stays as it is", "30 ÷ 0.6 = 300 ÷ 6 = 50", "any answer from 50 to 70, since taking 0.6 as 0.5"}},
+        // The estimate with every number to 1 significant figure comes out whole in part 3 and not in part 6.
+        {"estimation",
+         {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6},
+         {"5000", "400", "250", "50", "50", "17"},
+         {"500 ÷ 2 = 250",
+          "any answer from 220 to 240, since rounding 456 to 2 significant figures instead gives "
+          "460 ÷ 2 = 230.",
+          "20 ÷ 0.4 = 200 ÷ 4 = 50", "35 ≈ 40, 25 ≈ 30 and 0.6 stays as it is.", "10 ÷ 0.6 = 100 ÷ 6 ≈ 16.67",
+          "any answer from 10 to 30, since taking 0.6 as 0.5 instead gives 10 ÷ 0.5 = 10 x 2 = 20."}},
     });
 }
 
@@ -269,13 +278,37 @@ TEST(Estimation, ACrossShowsTheEstimateOrTheRangeAroundIt)
 {
     const std::vector<std::string> wrong(6, "9999");
     EXPECT_THAT(correctionsFor("estimation", estimates, wrong),
-                testing::ElementsAre("6000", "1200", "143-164", "100", "122-323", "120"));
+                testing::ElementsAre("6000", "1200", "166-167", "125", "122-323", "100"));
+    EXPECT_THAT(
+        correctionsFor("estimation", {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5}, wrong),
+        testing::ElementsAre("5000", "2000", "50", "200", "-56-145", "160"));
+    EXPECT_THAT(
+        correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6}, wrong),
+        testing::ElementsAre("5000", "400", "123-144", "33-34", "50", "50"));
+    EXPECT_THAT(
+        correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6}, wrong),
+        testing::ElementsAre("5000", "400", "250", "50", "50", "16-17"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5}, wrong)[4],
         testing::Eq("-56-145"));
     EXPECT_THAT(
         correctionsFor("estimation", {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, wrong)[4],
         testing::Eq("1011-1212"));
+}
+
+// Each page ends on the estimate with every number rounded to 1 significant figure alone, also where marking forms
+// its own estimate another way: 456 to 2 figures, and 0.4 or 0.6 taken as 0.5.
+TEST(Estimation, APageEndsOnTheEstimateTheQuestionAsksFor)
+{
+    RandomSource random(1, estimates);
+    const auto question = createQuestion("estimation", random);
+    std::vector<std::string> endings;
+    for (const int number : {103, 104, 105, 106, 107, 108}) {
+        const auto page = WorkedSolutionSteps::runanswersetup(number, *question);
+        ASSERT_TRUE(page);
+        endings.push_back(page->result.flat());
+    }
+    EXPECT_THAT(endings, testing::ElementsAre("6000", "1200", "166.67", "125", "222.22", "100"));
 }
 
 TEST(Estimation, EveryNumberToOneFigureIsRightToo)

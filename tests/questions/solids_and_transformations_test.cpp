@@ -153,9 +153,11 @@ TEST(SolidsAndTransformations, TheCuboidsLettersStandOnTheirFaces)
                     for (const Point corner : {Point{box.x, box.y}, Point{box.right(), box.y},
                                                Point{box.x, box.bottom()}, Point{box.right(), box.bottom()}})
                         EXPECT_TRUE(inside(corner, *face)) << letter << " " << height << width << depth;
-                    for (const Shape& shape : figure.shapes)
-                        if (!shape.closed)
+                    for (const Shape& shape : figure.shapes) {
+                        if (!shape.closed) {
                             EXPECT_FALSE(shape.crosses(box)) << letter << " " << height << width << depth;
+                        }
+                    }
                 }
             }
 }

@@ -511,7 +511,10 @@ TEST(Statistics, FrequencyPolygonsWorkedByHand)
         {"frequencypolygon",
          {3, 4, 4, 3, 3, 5, 4, 2},
          {"5000|5", "9000|4", "12500|2", "15500|1"},
-         {"3000 + 7000", "(5000, 5)", "11000 + 14000", "(12500, 2)",
+         {"Class 1: add its two ends and halve the total for the midpoint, where the point is plotted; its frequency "
+          "is the "
+          "point's height.",
+          "3000 + 7000", "(5000, 5)", "11000 + 14000", "(12500, 2)",
           "Plot (5000, 5), (9000, 4), (12500, 2) and "
           "(15500, 1)."}},
     });

@@ -89,11 +89,14 @@ TEST(Pythagoras, AnswersWorkedByHand)
     expectHandWorked({
         {"pythagoras1", {6, 8, 11}, {"10", "9.22"}, {"36 + 64 = c^2", "c = 10.00", "a^2 = 121 - 36"}},
         {"pythagoras1", {4, 5, 11}, {"6.40", "10.25"}, {"c = 6.403124237…", "a = 10.25"}},
-        {"pythagoras2", {5, 12, 12, 3}, {"17.69"}, {"line DF:", "25 + 144 + 144", "LL = 17.69"}},
+        // 5^2 + 12^2 + 12^2 = 313, and √313 = 17.6918...
+        {"pythagoras2", {5, 12, 12, 3}, {"17.69"}, {"line DF:", "DF^2 = 25 + 144 + 144", "DF^2 = 313", "DF = 17.69"}},
         {"pythagoras3",
          {1, 14, 13, 5, -4, -6, 2, 2},
          {"15", "10"},
-         {"are (-4,-6) and (2,2) respectively", "12^2 + (-9)^2 = c^2", "2 - (-6) = 8"}},
+         // (13 - 1)^2 + (5 - 14)^2 = 144 + 81 = 225, so XY = 15; then 6^2 + 8^2 = 100, so XY = 10.
+         {"are (-4,-6) and (2,2) respectively", "The diameter XY is the hypotenuse c of a right-angled triangle",
+          "12^2 + (-9)^2 = c^2", "2 - (-6) = 8"}},
     });
 }
 

@@ -130,8 +130,9 @@ TEST_F(OnTheWire, AMalformedRequestIsRefusedAndItsConnectionClosed)
         socket->write(request);
         EXPECT_THAT(nextReply(*socket).toStdString(), testing::StartsWith("HTTP/1.1 200 "));
         QTest::qWait(100);
-        if (staysOpen)
+        if (staysOpen) {
             EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+        }
     }
 }
 

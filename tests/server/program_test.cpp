@@ -325,9 +325,11 @@ TEST_F(DataFolder, OneWhoseDatabaseCannotBeWrittenIsRefused)
     QFile::setPermissions(folder.filePath("school.db"), QFile::ReadOwner);
     // The owner of every file may write it anyway, so the server runs as another user.
     const bool isRoot = geteuid() == 0;
-    if (isRoot)
-        for (const QString& name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotDot))
+    if (isRoot) {
+        for (const QString& name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotDot)) {
             ASSERT_EQ(chown(QFile::encodeName(QDir(folder.path()).absoluteFilePath(name)), nobody, nobody), 0);
+        }
+    }
     QProcess process;
     process.setChildProcessModifier([isRoot] {
         if (isRoot && (setgid(nobody) != 0 || setuid(nobody) != 0))

@@ -82,16 +82,18 @@ void estimation::setupquestion()
              number1, number2, toFigures(number1), toFigures(number2), toFigures(number1) + toFigures(number2)));
 
     // Any answer within the band around the estimate is right, and so is the estimate with every number rounded to
-    // 1 significant figure. A cross shows the estimate itself, or a range where it does not come out whole.
+    // 1 significant figure, which is the one the question asks for: a cross shows that one, or where it does not come
+    // out whole, the whole numbers either side of it, widened by the range where it is marking's own estimate too.
     const auto askEstimate = [this](Node calculation, Estimate estimate, double range) -> Part& {
-        const double lowest = std::floor(estimate.allToOneFigure), highest = std::ceil(estimate.allToOneFigure);
+        const double asked = estimate.allToOneFigure;
+        const double lowest = std::floor(asked), highest = std::ceil(asked);
         Part& part = ask(maths("{} ≈", calculation), box(anyCharacter, 6))
                          .onOneLine()
-                         .equalsInBand(estimate.lowest(), estimate.highest(), Ends::Closed, std::round(estimate.usual))
+                         .equalsInBand(estimate.lowest(), estimate.highest(), Ends::Closed, std::round(asked))
                          .alsoInBand(lowest, highest, Ends::Closed)
                          .refuses({numberText(std::max(estimate.highest(), highest) + 1)});
-        if (std::floor(estimate.usual) != std::ceil(estimate.usual))
-            part.showsWords(shownRange(estimate.usual, range));
+        if (lowest != highest)
+            part.showsWords(shownRange(asked, asked == estimate.usual ? range : 0));
         return part;
     };
     askEstimate(maths("{} - {}", number3, number4), difference(), 0).page(103);

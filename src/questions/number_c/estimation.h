@@ -31,7 +31,8 @@ public:
         double lowest() const { return std::floor(usual) - band; }
         double highest() const { return std::ceil(usual) + band; }
     };
-    // What a cross shows for an estimate that is not whole: the range from range below it to range above it.
+    // What a cross shows for an estimate that is not whole: the whole numbers from range below it to range above it,
+    // such as 37-38 for 37.5 with no range.
     static Node shownRange(double estimate, double range);
 
     Estimate difference() const;

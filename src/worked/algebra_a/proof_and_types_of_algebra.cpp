@@ -82,7 +82,7 @@ const std::array<Proof, 6>& proofs()
            "Multiply them.",
            "(2n - 1)(2n + 1)"},
           {"Expand: $2n × 2n = 4n^2$, the terms $-2n$ and $+2n$ cancel, and -1 × 1 = -1.", "4n^2 - 1"},
-          {"$4n^2 = 2 × 2n^2$ is even, since it is a multiple of 2, and 1 is odd."}}},
+          {"$2n^2$ is an integer, so $4n^2 = 2 × 2n^2$ is 2 times an integer, which is even, and 1 is odd."}}},
     }};
     return all;
 }

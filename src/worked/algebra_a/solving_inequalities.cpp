@@ -77,7 +77,7 @@ Page readOffSketch(Page worked, const Interval& ends)
               parabolaSketch(maths("x = {}", ends.lower).named(line(n + 1)),
                              maths("x = {}", ends.upper).named(line(n + 2)), maths("y ≤ 0").named(line(n + 3))))
         .step(text("From the simple sketch, for $y$ ≤ 0, $x$ has to be greater than or equal to {} and less than or "
-                   "equal to {}",
+                   "equal to {}.",
                    ends.lower, ends.upper)
                   .named(line(n + 4)))
         .answer(working(n + 5, "{} ≤ x ≤ {}", ends.lower, ends.upper));

@@ -55,9 +55,11 @@ Page toFahrenheit(int celsius, bool toOnePlace)
     return page("Substituting into a formula")
         .show(substitute::formula())
         .step(text("Write down the value of $C$."), working(1, "C = {}", celsius))
-        .step(text("The formula divides $C$ by 5 first."), maths("{} ÷ 5 = {}", celsius, working(2, fifth.decimal())))
-        .step("Then it multiplies by 9.", maths("{} × 9 = {}", fifth.decimal(), working(3, nine.decimal())))
-        .step("Then it adds 32.", maths("{} + 32 = {}", nine.decimal(), fahrenheit.decimal()))
+        .step(text("The formula multiplies $C$ by 9 and divides by 5. Dividing by 5 first gives the same, so start "
+                   "there."),
+              maths("{} ÷ 5 = {}", celsius, working(2, fifth.decimal())))
+        .step("Then multiply by 9.", maths("{} × 9 = {}", fifth.decimal(), working(3, nine.decimal())))
+        .step("Then add 32.", maths("{} + 32 = {}", nine.decimal(), fahrenheit.decimal()))
         .answer(text("$F$ = {} °F", toOnePlace ? fahrenheit.fixed(1) : fahrenheit.decimal()).named("working4"));
 }
 

@@ -60,7 +60,9 @@ Page hundredth(const std::string& shown, int difference, int zeroth)
 {
     return page("Using the nth term of a linear sequence")
         .step("Start with the sequence as it is given.", working(1, shown))
-        .step("Its nth term, from the step and the zeroth term:", working(2, "{}n + {}", difference, zeroth))
+        .step(text("The step is {} and the zeroth term, one step before the first, is {}. So the nth term is",
+                   difference, zeroth),
+              working(2, "{}n + {}", difference, zeroth))
         .step(text("Put $n$ = 100 into it: multiply before you add."),
               working(3, "{} x 100 + {} = {}", difference, zeroth, difference * 100 + zeroth))
         .answer(maths("{}", difference * 100 + zeroth), "100th term");

@@ -4,6 +4,7 @@
 #include "worked/page.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace mp {
 namespace {
@@ -70,16 +71,16 @@ Page formulaNumbers(const quadform1& q)
     return steps.answer(quadform1::simplified(Node(-q.U2qu10b), Node(q.discriminant()), Node(2 * q.U2qu10a)));
 }
 
-// The keys for the solution with + before the root: -b is entered as the negative of b.
+// The keys for the solution with + before the root. -b is keyed as the number the top begins with: the negative
+// key and b where b is positive, and b's size alone where b is negative, since -(-9) is 9 and no key reads -9.
 Node keysForPlus(const quadform1& q)
 {
     const int d = q.discriminant(), twiceA = 2 * q.U2qu10a;
-    std::vector<Node> keys{"(", "(−)"};
-    if (q.U2qu10b < 0) {
-        keys.insert(keys.end(), {"(", number(27, q.U2qu10b), ")"});
-    } else {
-        keys.push_back(number(27, q.U2qu10b));
+    std::vector<Node> keys{"("};
+    if (q.U2qu10b > 0) {
+        keys.push_back("(−)");
     }
+    keys.push_back(number(27, std::abs(q.U2qu10b)));
     keys.insert(keys.end(), {"+", "√", number(28, d / 10), number(29, d % 10), ")", "÷", "(", number(30, twiceA / 10),
                              number(31, twiceA % 10), ")", "="});
     return calculatorKeys(std::move(keys)).named("calcoptions");

@@ -28,7 +28,7 @@ constexpr Explanation explanations[] = {
      "The two angles lie between the parallel lines, on the same side of the crossing line. Their arms make a C shape.",
      "Co-interior angles add up to 180°.", "co-interior with"},
     {"Angles on a straight line", "The two angles sit side by side on one straight line.",
-     "Angles on a straight line add up to 180°.", "lies on a straight line (180) with"},
+     "Angles on a straight line add up to 180°.", "on a straight line with"},
 };
 constexpr const Explanation& alternate = explanations[0];
 constexpr const Explanation& corresponding = explanations[2];
@@ -42,7 +42,7 @@ Page angleWithReason(const parallellines& q)
     steps.step(why.rule, equal ? maths("w = {}", q.w()) : maths("w = 180 - {} = {}", q.U3fqu11b, q.w()));
     return steps
         .step("Give the angle with its reason.",
-              workingInWords(1, "$w$ is {} since it is {} {}.", q.w(), why.because, q.U3fqu11b))
+              workingInWords(1, "$w$ is {}° since it is {} {}°.", q.w(), why.because, q.U3fqu11b))
         .answer(text("$w$ = {}°  ({})", q.w(), q.reason()));
 }
 
@@ -64,7 +64,7 @@ Page correspondingAngle(const parallellines& q)
         .show(withEqualAngles(q, q.second().linking(q.given, q.x)))
         .step(text("Compare $x$ with {}°. {}", q.U3fqu11c, corresponding.howToSpot))
         .step(corresponding.rule,
-              workingInWords(1, "$x$ is {} since it is a corresponding angle with {}.", q.U3fqu11c, q.U3fqu11c))
+              workingInWords(1, "$x$ is {}° since it is a corresponding angle with {}°.", q.U3fqu11c, q.U3fqu11c))
         .answer(maths("x = {}°", q.U3fqu11c));
 }
 
@@ -74,7 +74,7 @@ Page alternateAngle(const parallellines& q)
         .show(withEqualAngles(q, q.second().linking(q.given, q.y)))
         .step(text("Compare $y$ with {}°. {}", q.U3fqu11c, alternate.howToSpot))
         .step(alternate.rule,
-              workingInWords(1, "$y$ is {} since it is an alternate angle with {}.", q.U3fqu11c, q.U3fqu11c))
+              workingInWords(1, "$y$ is {}° since it is an alternate angle with {}°.", q.U3fqu11c, q.U3fqu11c))
         .answer(maths("y = {}°", q.U3fqu11c));
 }
 
@@ -84,9 +84,9 @@ Page angleBesideAlternate(const parallellines& q)
     return page(straightLine.heading)
         .show(withEqualAngles(q, q.second().linking(q.y, q.z)))
         .step(text("Find $y$ first. Alternate angles are equal, so $y$ is {}.", angleLabel(y, "value5")),
-              workingInWords(1, "$y$ is an alternate angle with {}", y))
+              workingInWords(1, "$y$ is an alternate angle with {}°.", y))
         .step(text("$y$ and $z$ sit side by side. {}", straightLine.rule),
-              workingInWords(2, "$z$ is {} since $y+z = 180$ (straight line) so 180-{}.", 180 - y, y))
+              workingInWords(2, "$z$ is {}° since $y + z$ = 180° on a straight line, so $z$ = 180° - {}°.", 180 - y, y))
         .answer(maths("z = {}°", 180 - y));
 }
 

@@ -67,14 +67,16 @@ Page longDiagonal(const pythagoras2& q)
     const int sum = a * a + b * b + c * c;
     Page steps("Pythagoras in three dimensions");
     steps.show(centred(q.solid().figure({320, 175}, LetteredCuboid::Showing::Triangle)))
-        .step(text("{} is the longest length in the cuboid, LL. Pythagoras across the base and then upwards adds the "
-                   "squares of all three edges.",
+        .step(text("{} is the longest length in the cuboid, from one corner to the opposite one. Pythagoras across "
+                   "the base and then upwards adds the squares of all three edges.",
                    q.diagonal()),
-              maths("LL^2 = a^2 + b^2 + c^2"))
-        .step("Put in the three edges.", maths("LL^2 = {} + {} + {}", squared(1, a), squared(2, b), squared(3, c)))
-        .step("Square them, then add.", column({maths("LL^2 = {}", working(4, "{} + {} + {}", a * a, b * b, c * c)),
-                                                maths("LL^2 = {}", working(5, "{}", sum))}));
-    return endOnRoot(steps, 6, "LL", sum);
+              maths("{}^2 = a^2 + b^2 + c^2", q.diagonal()))
+        .step("Put in the three edges.",
+              maths("{}^2 = {} + {} + {}", q.diagonal(), squared(1, a), squared(2, b), squared(3, c)))
+        .step("Square them, then add.",
+              column({maths("{}^2 = {}", q.diagonal(), working(4, "{} + {} + {}", a * a, b * b, c * c)),
+                      maths("{}^2 = {}", q.diagonal(), working(5, "{}", sum))}));
+    return endOnRoot(steps, 6, q.diagonal(), sum);
 }
 
 Page distance(const pythagoras3::Diameter& ends)
@@ -89,7 +91,7 @@ Page distance(const pythagoras3::Diameter& ends)
         .step(text("Subtract the $y$ values to find how far {}.",
                    step.y < 0 ? "up. A negative result means down" : "up it is"),
               change(4, ends.from.y, ends.to.y))
-        .step("The diameter is the hypotenuse $c$ of a right-angled triangle, so use Pythagoras.",
+        .step("The diameter XY is the hypotenuse $c$ of a right-angled triangle, so use Pythagoras.",
               maths("{} + {} = c^2", squared(5, step.x), squared(6, step.y)))
         .step(step.y < 0 ? "Square, then add. The square of a negative number is positive." : "Square, then add.",
               column({maths("{} c^2", working(7, "{} + {} =", step.x * step.x, step.y * step.y)),

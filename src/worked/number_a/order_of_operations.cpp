@@ -42,9 +42,9 @@ Page bracketFirst(const bidmas& q)
     return orderOfOperations()
         .step("Start with the calculation as it is written.",
               working(1, "{} ÷ 2 + {} x ({} + {})^2", q.U2qu1s, q.U2qu1t3, q.U2qu1u3, q.U2qu1v3))
-        .step("Work out the bracket first.", working(2, "{} ÷ 2 + {} x ({})^2", q.U2qu1s, q.U2qu1t3, bracket))
+        .step("Work out the bracket first.", working(2, "{} ÷ 2 + {} x {}^2", q.U2qu1s, q.U2qu1t3, bracket))
         .step(text("Indices come next: {}^2 means {} x {}.", bracket, bracket, bracket),
-              working(3, "{} ÷ 2 + {} x ({})", q.U2qu1s, q.U2qu1t3, square))
+              working(3, "{} ÷ 2 + {} x {}", q.U2qu1s, q.U2qu1t3, square))
         .step("Divide and multiply before you add.", working(4, "{} + {}", q.U2qu1s / 2, q.U2qu1t3 * square))
         .step("Now add.", maths("{} + {} = {}", q.U2qu1s / 2, q.U2qu1t3 * square, value))
         .answer(working(5, "{}", value));

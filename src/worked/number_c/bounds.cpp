@@ -9,7 +9,7 @@ enum class Bound { Upper, Lower };
 
 const char* halfText(Bound bound)
 {
-    return bound == Bound::Upper ? " + (1 ÷ 2)" : " - (1 ÷ 2)";
+    return bound == Bound::Upper ? " + 0.5" : " - 0.5";
 }
 
 double withHalf(int value, Bound bound)

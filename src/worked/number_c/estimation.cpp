@@ -43,22 +43,21 @@ Result divided(double top, double bottom)
     return result(inTenths(top) / inTenths(bottom));
 }
 
-// The answers that marking accepts, in one sentence: only the band, where the usual estimate is the question's own,
-// and otherwise after the other way of estimating that gives it.
+// The answers that marking accepts, in one sentence: the band around the estimate, or where marking forms its
+// estimate another way, the band around that one, with the other way as the reason.
 Node accepted(const Estimate& estimate, const Node& otherWay)
 {
     if (estimate.usual == estimate.allToOneFigure)
         return text("An estimate need not be exact, so any answer from {} to {} is accepted.", estimate.lowest(),
                     estimate.highest());
-    return text("{}, so answers from {} to {} are accepted as well.", otherWay, estimate.lowest(), estimate.highest());
+    return text("This estimate is accepted, and so is any answer from {} to {}, since {}.", estimate.lowest(),
+                estimate.highest(), otherWay);
 }
 
-// The question's estimate, and where marking forms another, that one too, which a cross shows.
-Page endOn(Page& steps, const Estimate& estimate, const Result& asked, const Result& usual)
+// The page ends on the estimate that the question asks for, with every number rounded to 1 significant figure.
+Page endOn(Page& steps, const Result& asked)
 {
-    if (estimate.usual == estimate.allToOneFigure)
-        return steps.answer(maths("{}", asked.value), "Estimate");
-    return steps.answer(text("{} or {}", asked.value, usual.value), "Estimate");
+    return steps.answer(maths("{}", asked.value), "Estimate");
 }
 
 // Why dividing by 0.4, 0.5 or 0.6 is easy, and the division done that way.
@@ -90,7 +89,7 @@ Page ofTwo(double first, double second, const char* operation, const char* why, 
         .step(roundEach(rounding(first), rounding(second)), working(2, "≈ {} {} {}", a, operation, b))
         .step(why, working(3, "{} {} {} = {}", a, operation, b, asked.value))
         .step(accepted(estimate, {}));
-    return endOn(steps, estimate, asked, asked);
+    return endOn(steps, asked);
 }
 
 Page difference(const estimation& q)
@@ -113,9 +112,9 @@ Page quotient(const estimation& q)
     steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number7, q.number8))
         .step(roundEach(rounding(q.number7), rounding(q.number8)), working(2, "≈ {} ÷ {}", a, b))
         .step("Divide the rounded numbers.", working(3, "{} ÷ {} {} {}", a, b, asked.sign, asked.value))
-        .step(accepted(estimate, text("Rounding {} to 2 significant figures instead gives {} ÷ {} {} {}", q.number7,
+        .step(accepted(estimate, text("rounding {} to 2 significant figures instead gives {} ÷ {} {} {}", q.number7,
                                       closer, b, usual.sign, usual.value)));
-    return endOn(steps, estimate, asked, usual);
+    return endOn(steps, asked);
 }
 
 Page quotientByAHalf(const estimation& q)
@@ -127,10 +126,9 @@ Page quotientByAHalf(const estimation& q)
     steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number9, q.number10))
         .step(roundEach(rounding(q.number9), rounding(q.number10)), working(2, "≈ {} ÷ {}", a, q.number10));
     addDivisionByADecimal(steps, 3, a, q.number10);
-    steps.step(accepted(estimate, text("Taking {} as 0.5 instead gives {} ÷ 0.5 = {}, since dividing by 0.5 is "
-                                       "doubling",
-                                       q.number10, a, usual.value)));
-    return endOn(steps, estimate, asked, usual);
+    steps.step(accepted(estimate,
+                        text("taking {} as 0.5 instead gives {} ÷ 0.5 = {} x 2 = {}", q.number10, a, a, usual.value)));
+    return endOn(steps, asked);
 }
 
 // A fraction: all of the top is divided by the bottom.
@@ -156,7 +154,7 @@ Page productOverDivisor(const estimation& q)
         .step("Work out the top first.", maths("{} x {} = {}", a, b, a * b))
         .step("Then divide it by the bottom.", working(5, "{} ÷ {} {} {}", a * b, c, asked.sign, asked.value))
         .step(accepted(estimate, {}));
-    return endOn(steps, estimate, asked, asked);
+    return endOn(steps, asked);
 }
 
 Page differenceByAHalf(const estimation& q)
@@ -171,10 +169,9 @@ Page differenceByAHalf(const estimation& q)
               maths("≈ {}", frac(working(3, "{} - {}", a, b), working(4, "{}", q.number16))))
         .step("Work out the top first.", maths("{} - {} = {}", a, b, a - b));
     addDivisionByADecimal(steps, 5, a - b, q.number16);
-    steps.step(accepted(estimate, text("Taking {} as 0.5 instead gives {} ÷ 0.5 = {}, since dividing by 0.5 is "
-                                       "doubling",
-                                       q.number16, a - b, usual.value)));
-    return endOn(steps, estimate, asked, usual);
+    steps.step(accepted(estimate, text("taking {} as 0.5 instead gives {} ÷ 0.5 = {} x 2 = {}", q.number16, a - b,
+                                       a - b, usual.value)));
+    return endOn(steps, asked);
 }
 
 } // namespace

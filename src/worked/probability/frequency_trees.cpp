@@ -66,18 +66,18 @@ Page boyForTennis(const probability11& q)
     return page("Combining percentages")
         .step("Think of all the students as 100%.", working(1, "100%"))
         .step("The girls are given as a percentage of all the students.", working(2, "{}%", g))
-        .step("The rest of the students are boys.", working(3, "100% - {} = {}%", g, boys))
-        .step("The girls' choice of sport does not matter here, since a girl is never a boy.",
-              working(4, "{}% of {} = {}%", tn, g, Exact(g * tn, 100).decimal()))
+        .step("The rest of the students are boys.", working(3, "100% - {}% = {}%", g, boys))
+        .step(text("{}% of the girls prefer tennis, but no girl is a boy, so they do not count here.", tn),
+              working(4, "{}% of {}% = {}%", tn, g, Exact(g * tn, 100).decimal()))
         .step(text("{}% of the boys prefer badminton. Work that out as a share of all the students.", bd),
-              working(5, "{}% of {} = {}%", bd, boys, badminton.fixed(2)))
+              working(5, "{}% of {}% = {}%", bd, boys, badminton.decimal()))
         .step("The boys who prefer tennis are the boys less those who prefer badminton.",
-              maths("{}  {}", working(6, "P(Boy who plays tennis) = {}% - {}%", boys, badminton.fixed(2)),
+              maths("{}  {}", working(6, "P(boy who prefers tennis) = {}% - {}%", boys, badminton.decimal()),
                     working(7, "= {}%", tennis.decimal())))
         .step("As a probability: the share of boys, times the share of them that prefer tennis.",
-              working(8, "P(Boy who plays tennis) = {} x {} = {}", Exact(boys, 100).decimal(),
+              working(8, "P(boy who prefers tennis) = {} x {} = {}", Exact(boys, 100).decimal(),
                       Exact(100 - bd, 100).decimal(), answer.decimal()))
-        .answer(maths("{}", answer.fixed(2)), "To 2 decimal places");
+        .answer(maths("{}", answer.fixed(2)), "P(boy who prefers tennis), to 2 decimal places");
 }
 
 Page threeTins(const probability11& q)

@@ -1,3 +1,4 @@
+#include "maths/exact.h"
 #include "maths/reading.h"
 #include "questions/ratio/ratio1.h"
 #include "questions/ratio/ratio19.h"
@@ -79,6 +80,12 @@ double perLitre(const PaintOffer& offer)
     return offer.price / leadingNumber(offer.quantity());
 }
 
+// Whether the price of one litre has to be rounded to a whole number of pence.
+bool roundedToThePenny(const PaintOffer& offer)
+{
+    return (Exact(offer.price) / Exact::ofDecimal(offer.quantity())).signBeforeFixed(2) != "=";
+}
+
 Page unitPrice(Page page, const PaintOffer& offer, const char* colour, int first)
 {
     const std::string litres = offer.quantity();
@@ -88,7 +95,8 @@ Page unitPrice(Page page, const PaintOffer& offer, const char* colour, int first
              colour, offer.price, litres),
         column({text("£{} : {} litres", offer.price, litres).named("working" + std::to_string(first)),
                 working(first + 1, "Divide both terms by {}", litres),
-                text("{} : 1 litre", moneyText(perLitre(offer))).named("working" + std::to_string(first + 2))}));
+                text("{}{} : 1 litre", roundedToThePenny(offer) ? "≈ " : "", moneyText(perLitre(offer)))
+                    .named("working" + std::to_string(first + 2))}));
 }
 
 // The paint's name as its option shows it.

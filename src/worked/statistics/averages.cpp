@@ -158,7 +158,8 @@ Page medianOfTable(const mmmr3& q)
 
 Page meanOfTable(const mmmr3& q)
 {
-    const Exact mean = Exact(q.totalOfProducts(), q.medcalc).rounded(2);
+    const Exact exact(q.totalOfProducts(), q.medcalc);
+    const Exact mean = exact.rounded(2);
     return page("The mean from a frequency table")
         .step("Multiply each value by its frequency to get the total of each row.",
               q.table({{text("Value × frequency"),
@@ -171,7 +172,8 @@ Page meanOfTable(const mmmr3& q)
                       maths("Total of the products = {}", Node(q.totalOfProducts()).named("working10"))},
                      4))
         .step("The mean is the total shared between the values. Round it to 2 decimal places.",
-              working(11, "Mean = {} ÷ {} = {} (to 2dp)", q.totalOfProducts(), q.medcalc, mean.decimal()))
+              working(11, "Mean = {} ÷ {} = {} {} {}", q.totalOfProducts(), q.medcalc,
+                      static_cast<double>(q.totalOfProducts()) / q.medcalc, exact.signBeforeFixed(2), exact.fixed(2)))
         .answer(maths("{}", mean.decimal()), "Mean, to 2 decimal places");
 }
 
@@ -221,10 +223,11 @@ Page estimatedMean(const mmmr4& q)
               column({maths("Total frequency = {}", Node(q.totalFrequency()).named("working9")),
                       maths("Total of the products = {}", Node(q.totalOfProducts()).named("working10"))},
                      4))
-        .step(
-            "Share the total between the values. It is only an estimate, since the midpoints stand in for the true "
-            "values. Round it to 2 decimal places.",
-            working(11, "Mean = {} ÷ {} = {} minutes (to 2dp)", q.totalOfProducts(), q.totalFrequency(), mean.fixed(2)))
+        .step("Share the total between the values. It is only an estimate, since the midpoints stand in for the true "
+              "values. Round it to 2 decimal places.",
+              working(11, "Mean = {} ÷ {} = {} {} {} minutes", q.totalOfProducts(), q.totalFrequency(),
+                      static_cast<double>(q.totalOfProducts()) / q.totalFrequency(), mean.signBeforeFixed(2),
+                      mean.fixed(2)))
         .answer(text("{} minutes", mean.fixed(2)), "Estimated mean, to 2 decimal places");
 }
 

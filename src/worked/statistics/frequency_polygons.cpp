@@ -14,8 +14,8 @@ Page pointsOfFrequencyPolygon(const frequencypolygon& q)
         const int high = q.classes.bound(k);
         const int number = 3 * k - 2;
         const int midpoint = q.classes.midpoint(k);
-        const Node why = k == 1 ? text("Class 1: add its bounds and halve them for the midpoint, where the point is "
-                                       "plotted; its frequency is the point's height.")
+        const Node why = k == 1 ? text("Class 1: add its two ends and halve the total for the midpoint, where the "
+                                       "point is plotted; its frequency is the point's height.")
                                 : text("Class {}, the same way.", k);
         worked.step(why, row({text("Midpoint {} = {}", frac(working(number, "{} + {}", low, high), Node(2)), midpoint),
                               text("Frequency {}", working(number + 1, "{}", q.fp[k - 1])),
