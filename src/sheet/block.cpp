@@ -74,6 +74,8 @@ std::string Shape::crossingAt(const Rect& area) const
     return {};
 }
 
+const double Block::axisNumberReach = 12;
+
 std::string Block::astray(const AxisNumber& number, const std::vector<Point>& ticks)
 {
     const auto from = [&](Point tick) {

@@ -138,7 +138,7 @@ struct Block {
     };
     std::vector<AxisNumber> axisNumbers;
     // How far an axis number's box may stand from its tick, about twice as far as it usually stands.
-    static constexpr double axisNumberReach = 12;
+    static const double axisNumberReach;
     // What keeps an axis number from reading as its own tick's, in words, or nothing: it stands further than the
     // reach from its tick, or nearer another of the ticks given that lies on its axis.
     static std::string astray(const AxisNumber& number, const std::vector<Point>& ticks);
