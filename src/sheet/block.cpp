@@ -74,6 +74,25 @@ std::string Shape::crossingAt(const Rect& area) const
     return {};
 }
 
+const double Block::axisNumberReach = 12;
+
+std::string Block::astray(const AxisNumber& number, const std::vector<Point>& ticks)
+{
+    const auto from = [&](Point tick) {
+        const Rect& area = number.area;
+        return length({std::max({area.x - tick.x, 0.0, tick.x - area.right()}),
+                       std::max({area.y - tick.y, 0.0, tick.y - area.bottom()})});
+    };
+    const double own = from(number.tick);
+    if (own > axisNumberReach)
+        return "stands " + std::to_string(std::lround(own)) + " pixels from its tick";
+    for (const Point tick : ticks)
+        if (tick != number.tick && std::abs(dot(tick - number.tick, number.way)) < 0.5 && from(tick) <= own)
+            return "stands nearer the tick at (" + std::to_string(std::lround(tick.x)) + ", " +
+                   std::to_string(std::lround(tick.y)) + ") than its own";
+    return {};
+}
+
 void Block::place(Block other, Point at)
 {
     other.shift(at);
@@ -83,6 +102,7 @@ void Block::place(Block other, Point at)
     moveInto(playbacks, other.playbacks);
     moveInto(leftOut, other.leftOut);
     moveInto(backings, other.backings);
+    moveInto(axisNumbers, other.axisNumbers);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }
@@ -113,6 +133,11 @@ void Block::shift(Point by)
     for (Rect& backing : backings) {
         backing.x += by.x;
         backing.y += by.y;
+    }
+    for (AxisNumber& number : axisNumbers) {
+        number.tick = number.tick + by;
+        number.area.x += by.x;
+        number.area.y += by.y;
     }
     for (Slot& control : controls) {
         control.area.x += by.x;

@@ -130,6 +130,18 @@ struct Block {
     std::vector<std::string> leftOut;
     // Where a figure's labels stand on their backings, which cut away the squared paper under them and nothing else.
     std::vector<Rect> backings;
+    // Where each axis number stands, by the tick it names; it reads as that tick's only while it stays close.
+    struct AxisNumber {
+        Point tick;
+        Point way; // from the axis out to where the number usually stands
+        Rect area;
+    };
+    std::vector<AxisNumber> axisNumbers;
+    // How far an axis number's box may stand from its tick, about twice as far as it usually stands.
+    static const double axisNumberReach;
+    // What keeps an axis number from reading as its own tick's, in words, or nothing: it stands further than the
+    // reach from its tick, or nearer another of the ticks given that lies on its axis.
+    static std::string astray(const AxisNumber& number, const std::vector<Point>& ticks);
 
     double depth() const { return height - baseline; }
 

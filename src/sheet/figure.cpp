@@ -220,6 +220,26 @@ Block Plotter::finish()
         return std::string();
     };
 
+    // How much of the lines that no text may cross lies inside the area, weighed by their pens.
+    const auto inkUnder = [&](const Rect& area) {
+        double ink = 0;
+        for (const Shape& shape : block.shapes) {
+            if (!shape.obstacle)
+                continue;
+            const Rect reach = area.grown(shape.pen.width / 2);
+            const double weight = std::max(shape.pen.width, 1.0);
+            const auto add = [&](Point from, Point to) {
+                if (const auto stretch = reach.stretchInside(from, to))
+                    ink += (stretch->second - stretch->first) * length(to - from) * weight;
+            };
+            for (std::size_t i = 1; i < shape.points.size(); ++i)
+                add(shape.points[i - 1], shape.points[i]);
+            if (shape.closed && !shape.points.empty())
+                add(shape.points.back(), shape.points.front());
+        }
+        return ink;
+    };
+
     struct Placing {
         Block content;
         double slack = 0;
@@ -262,6 +282,12 @@ Block Plotter::finish()
             takenBy.push_back(label.node.flat());
         }
 
+    // Each axis number stays plainly by its own tick, nearer it than any other tick that has a number.
+    std::vector<Point> ticks;
+    for (const Label& label : labels)
+        if (label.kind == Kind::OnAxis)
+            ticks.push_back(label.anchor);
+
     // The 0 where the axes cross has the fewest places to go, so it chooses first.
     std::vector<std::size_t> order(labels.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -292,64 +318,110 @@ Block Plotter::finish()
             // An axis number keeps to its side of the axis, out along its tick by the least that clears it. Where a
             // curve, a point or a shape stands there, it moves by the least it can: to the other side of its tick,
             // further out, or beside the tick. Its backing cuts away only the squared paper, so that nothing it
-            // names or that the student reads is hidden under it; where no place is clear, it stays at its place and
-            // the sweep reports what runs through it.
-            constexpr double fromLines = 1;
+            // names or that the student reads is hidden under it. It never strays from its tick to find a place: where
+            // none in reach is clear, it takes the one that covers least, and the sweep reports what runs through it.
+            // The backing's margin, which a crowded number gives up at the last.
+            double fromLines = 1;
             const Rect home = areaAt(distance);
             std::optional<Rect> best;
             double bestCost = 1e9;
+            // Failing a clear place within reach of the tick, the one that covers the least of the lines round it.
+            struct Fallback {
+                Rect area;
+                double ink = 0;
+                double cost = 0;
+            };
+            std::optional<Fallback> fallback;
             // A number moved off its row keeps a little more than the least gap from the numbers round it.
             double room = label.room;
+            // How far a search stands nearer its tick than the least that clears it, and what that costs.
+            double nearer = 0;
             const auto consider = [&](Point centre, double cost) {
+                cost += 4 * nearer;
                 if (cost >= bestCost)
                     return;
-                if (const Rect moved = centredOn(centre, half); isClear(moved, fromLines, room)) {
+                const Rect moved = centredOn(centre, half);
+                if (!Block::astray({label.anchor, way, moved}, ticks).empty())
+                    return;
+                if (isClear(moved, fromLines, room)) {
                     best = moved;
                     bestCost = cost;
+                    return;
                 }
+                // Another label is never covered, not even by the least bad place.
+                const Rect spaced = moved.grown(room);
+                if (std::ranges::any_of(taken, [&](const Rect& other) { return other.overlaps(spaced); }))
+                    return;
+                const double ink = inkUnder(moved.grown(fromLines));
+                if (!fallback || ink < fallback->ink - 0.01 || (ink < fallback->ink + 0.01 && cost < fallback->cost))
+                    fallback = Fallback{moved, ink, cost};
             };
-            for (double further = 0; !best && further <= label.reach; further += 0.5)
-                consider(home.centre() + label.slide * further, further);
-            constexpr double otherSide = 6, furthest = 16, besideWeight = 1.5;
-            room += 0.5;
-            if (!best && label.slide == label.way) {
-                const Point across = perpendicular(way);
-                // A little further off on the other side, so that a minus sign never runs on from the tick.
-                const Point opposite = at - way * (standOff(label, at, way * -1.0, half) + 2);
-                for (double further = 0; further <= label.reach; further += 0.5)
-                    consider(opposite - way * further, otherSide + further);
-                for (double further = label.reach; further <= label.reach + furthest; further += 0.5)
-                    consider(home.centre() + way * further, further);
-                // Beside the tick, on either side of the axis: slid along it until the tick stands just past the
-                // number's end.
-                const double besideReach = std::abs(dot(across, half)) + 8;
-                for (const auto& [start, out, extra] :
-                     {std::tuple{home.centre(), way, 0.0}, {opposite, way * -1.0, otherSide}})
-                    for (double slide = 0.5; slide <= besideReach; slide += 0.5)
-                        for (const double sense : {1.0, -1.0})
-                            for (double further = 0; further <= label.reach + furthest; further += 1)
-                                consider(start + across * (sense * slide) + out * further,
-                                         extra + besideWeight * slide + further);
-            } else if (!best) {
-                // The shared 0 reads as well in any corner between the axes.
-                for (const Point corner : {Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0}) {
-                    const Point start = at + corner * standOff(label, at, corner, half);
-                    const Point slide =
-                        std::abs(dot(label.slide, Point{1, 0})) > 0.5 ? Point{corner.x, 0} : Point{0, corner.y};
-                    for (double further = 0; further <= label.reach; further += 0.5)
-                        consider(start + unit(slide) * further, otherSide + further);
+            const auto search = [&](double step) {
+                const Point homeCentre = home.centre() - way * nearer;
+                for (double further = 0; !best && further <= label.reach; further += step)
+                    consider(homeCentre + label.slide * further, further);
+                constexpr double otherSide = 6, furthest = 16, besideWeight = 1.5;
+                const double startRoom = room;
+                room += 0.5;
+                if (!best && label.slide == label.way) {
+                    const Point across = perpendicular(way);
+                    // A little further off on the other side, so that a minus sign never runs on from the tick.
+                    const Point opposite = at - way * (standOff(label, at, way * -1.0, half) + 2 - nearer);
+                    for (double further = 0; further <= label.reach; further += step)
+                        consider(opposite - way * further, otherSide + further);
+                    for (double further = label.reach; further <= label.reach + furthest; further += step)
+                        consider(homeCentre + way * further, further);
+                    // Beside the tick, on either side of the axis: slid along it until the tick stands just past the
+                    // number's end.
+                    const double besideReach = std::abs(dot(across, half)) + 8;
+                    for (const auto& [start, out, extra] :
+                         {std::tuple{homeCentre, way, 0.0}, {opposite, way * -1.0, otherSide}})
+                        for (double slide = 0.5; slide <= besideReach; slide += step)
+                            for (const double sense : {1.0, -1.0})
+                                for (double further = 0; further <= label.reach + furthest; further += 2 * step)
+                                    consider(start + across * (sense * slide) + out * further,
+                                             extra + besideWeight * slide + further);
+                } else if (!best) {
+                    // The shared 0 reads as well in any corner between the axes.
+                    for (const Point corner : {Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0}) {
+                        const Point start = at + corner * (standOff(label, at, corner, half) - nearer);
+                        const Point slide =
+                            std::abs(dot(label.slide, Point{1, 0})) > 0.5 ? Point{corner.x, 0} : Point{0, corner.y};
+                        for (double further = 0; further <= label.reach; further += step)
+                            consider(start + unit(slide) * further, otherSide + further);
+                    }
+                    // Failing those, further out from the crossing, in any corner; at the last, as near the numbers
+                    // round it as any number stands.
+                    for (const double gap : {room, gapFromLabels})
+                        for (const Point corner : {way, Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0})
+                            for (double further = 0.5; !best && further <= furthest; further += step) {
+                                room = gap;
+                                consider(at + corner * (standOff(label, at, corner, half) + further - nearer),
+                                         2 * otherSide + further);
+                            }
                 }
-                // Failing those, further out from the crossing, in any corner; at the last, as near the numbers
-                // round it as any number stands.
-                for (const double gap : {room, gapFromLabels})
-                    for (const Point corner : {way, Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0})
-                        for (double further = 0.5; !best && further <= furthest; further += 0.5) {
-                            room = gap;
-                            consider(at + corner * (standOff(label, at, corner, half) + further),
-                                     2 * otherSide + further);
-                        }
-            }
+                room = startRoom;
+            };
+            search(0.5);
+            // Where every place in reach covers a line, the number may stand a pixel or two nearer its tick, and then
+            // the places between those tried.
+            for (const double step : {0.5, 0.25})
+                for (const double closer : {0.0, 1.0, 2.0})
+                    if (!best && (step != 0.5 || closer != 0)) {
+                        nearer = closer;
+                        search(step);
+                    }
+            for (const double closer : {0.0, 1.0, 2.0})
+                if (!best) {
+                    // At the last the backing gives up its margin, since touching a line is better than covering it.
+                    fromLines = 0;
+                    nearer = closer;
+                    search(0.25);
+                }
+            if (!best && fallback)
+                best = fallback->area;
             const Rect area = best.value_or(home);
+            block.axisNumbers.push_back({label.anchor, way, area});
             for (const auto& [slot, place] : setAside)
                 taken[slot] = place;
             block.backings.push_back(area.grown(fromLines));

@@ -126,6 +126,14 @@ TEST(SweepChecks, EachCatchesItsFault)
              block.shapes.back().obstacle = true;
              block.backings.push_back({40, 40, 24, 16});
          })},
+        // As the kit once moved a number from a curve: 34 pixels down from its tick, or slid along to the next one.
+        {"stands 34 pixels from its tick", drawnAs([](Block& block) {
+             block.axisNumbers.push_back({{50, 50}, {0, 1}, {40, 84, 20, 14}});
+         })},
+        {"stands nearer the tick at (70, 80) than its own", drawnAs([](Block& block) {
+             block.axisNumbers.push_back({{50, 50}, {0, 1}, {60, 56, 12, 14}});
+             block.axisNumbers.push_back({{70, 50}, {0, 1}, {64, 56, 12, 14}});
+         })},
         {"a fill is painted over the squared paper's", drawnAs([](Block& block) {
              block.addLine({{50, 0}, {50, 100}}, gridPen);
              block.shapes.back().role = Role::Rule;
