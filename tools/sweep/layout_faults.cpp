@@ -106,8 +106,8 @@ void checkBlock(const Block& block, double height, const std::string& where, std
         ticks.push_back(number.tick);
     for (const Block::AxisNumber& number : block.axisNumbers)
         if (const std::string astray = Block::astray(number, ticks); !astray.empty())
-            faults.push_back(fmt::format("{}: the axis number at ({:.0f}, {:.0f}) {}", where, number.area.x,
-                                         number.area.y, astray));
+            faults.push_back(
+                fmt::format("{}: the axis number at ({:.0f}, {:.0f}) {}", where, number.area.x, number.area.y, astray));
     // A fill lies under the squared paper and the axes, so that every line of them shows through it.
     for (auto fill = block.shapes.begin(); fill != block.shapes.end(); ++fill) {
         if (!fill->isFill() || fill->fill == fill->pen.ink)
