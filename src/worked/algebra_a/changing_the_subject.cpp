@@ -1,7 +1,7 @@
 #include "maths/terms.h"
 #include "questions/algebra_a/changesubject1.h"
 #include "questions/algebra_a/changesubject2.h"
-#include "worked/algebra_a/equation_steps.h"
+#include "worked/equation_steps.h"
 
 #include <cstdlib>
 

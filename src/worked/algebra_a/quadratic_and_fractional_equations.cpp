@@ -1,7 +1,7 @@
 #include "questions/algebra_a/equations3.h"
 #include "questions/algebra_a/equations4.h"
 #include "questions/algebra_a/equations5.h"
-#include "worked/algebra_a/equation_steps.h"
+#include "worked/equation_steps.h"
 
 namespace mp {
 namespace {

@@ -3,7 +3,7 @@
 #include "questions/algebra_a/inequality5.h"
 #include "sheet/number_line.h"
 #include "sheet/parabola_sketch.h"
-#include "worked/algebra_a/equation_steps.h"
+#include "worked/equation_steps.h"
 
 namespace mp {
 namespace {

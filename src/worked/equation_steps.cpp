@@ -1,4 +1,4 @@
-#include "worked/algebra_a/equation_steps.h"
+#include "worked/equation_steps.h"
 
 #include "maths/terms.h"
 

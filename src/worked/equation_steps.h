@@ -4,6 +4,8 @@
 
 namespace mp {
 
+// The moves of solving an equation, in words, as every family's pages write them.
+
 // A step's words, which name the move and then say why, under the name of the move's own line. One text, so that
 // the sentence wraps as a whole.
 template <class... Pieces>
