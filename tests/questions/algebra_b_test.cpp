@@ -25,12 +25,13 @@ const EvenMetrics metrics;
 TEST(AlgebraB, StraightLinesWorkedByHand)
 {
     expectHandWorked({
-        // y = x + 1, and -6x + 2y = 10: a negative coefficient is taken away, so it is added.
+        // y = x + 1, and -6x + 2y = 10: a negative x term is added to both sides.
         {"straightline1",
          {1, -3, 5},
          {"x+1", "1", "1", "3", "5"},
-         {"x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = x + 1", "-6x + 2y = 10", "2y = 10 - (-6x)", "y = 5 + 3x",
-          "y = 3x + 5", "Gradient is 3", "Y-intercept is 5"}},
+         {"x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = x + 1", "-6x + 2y = 10",
+          "Add 6x to both sides, to get the y term alone.", "2y = 10 + 6x", "y = 5 + 3x", "y = 3x + 5", "Gradient is 3",
+          "Y-intercept is 5"}},
         // y = -2x - 6, and 2x + 2y = 4: a coefficient of 1 leaves the bare letter.
         {"straightline1",
          {2, 1, 2},
@@ -50,7 +51,8 @@ TEST(AlgebraB, StraightLinesWorkedByHand)
         {"straightline1",
          {5, 0, 4, 2, 7},
          {"3-x", "-1", "3", "-2", "7"},
-         {"y = -x + 3", "m = -2 ÷ 2 = -1", "4x + 2y = 14", "y = 7 - 2x", "y = -2x + 7", "Gradient is -2"}},
+         {"y = -x + 3", "m = -2 ÷ 2 = -1", "4x + 2y = 14", "Subtract 4x from both sides, to get the y term alone.",
+          "2y = 14 - 4x", "y = 7 - 2x", "y = -2x + 7", "Gradient is -2"}},
     });
 }
 
@@ -137,14 +139,15 @@ TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
          {"(0, -6)", "(2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
           "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5", "-1 ÷ 2 = -0.5",
           "A line parallel to y = 3x + 5 passes through the point (-2, 1).", "1 = 3(-2) + c", "1 = -6 + c",
-          "Subtract -6 from both sides", "c = 7",
+          "Add 6 to both sides, to leave c alone.", "c = 7",
           "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
         // An intercept of 0 is drawn again, and so is an answer that would be the given line itself.
         // Points (0, 4), (2, 12): (12 - 4) ÷ 2 = 4; -1 ÷ 4 = -0.25. The point (0, 5) lies on the y-axis.
         {"straightline4",
          {2, 0, 2, 4, 4, 0, 4, 9, 9, 0, 5},
          {"4", "-0.25", "9x + 5.0"},
-         {"12 - 4", "-1 ÷ 4 = -0.25", "Gradient = -0.25", "5 = 9(0) + c", "5 = 0 + c", "c = 5", "y = 9x + 5"}},
+         {"12 - 4", "-1 ÷ 4 = -0.25", "Gradient = -0.25", "5 = 9(0) + c", "5 = 0 + c",
+          "Adding 0 changes nothing, so c is alone already.", "c = 5", "y = 9x + 5"}},
     });
 }
 
@@ -167,16 +170,16 @@ TEST(AlgebraB, LinesThroughTwoPointsWorkedByHand)
         {"straightline6",
          {2, 3, 1, 4, -3, 4, -2, 1},
          {"3+2x", "4-3x"},
-         {"(1, 5) and (4, 11)", "11 - 5", "4 - 1", "We now know y = 2x + c", "5 = 2(1) + c", "5 = 2 + c", "c = 3",
-          "y = 2x + 3", "(-2, 10) and (1, 1)", "1 - 10", "1 - (-2)", "y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c",
-          "c = 4", "y = -3x + 4"}},
+         {"(1, 5) and (4, 11)", "11 - 5", "4 - 1", "We now know y = 2x + c", "5 = 2(1) + c", "5 = 2 + c",
+          "Subtract 2 from both sides, to leave c alone.", "c = 3", "y = 2x + 3", "(-2, 10) and (1, 1)", "1 - 10",
+          "1 - (-2)", "y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c", "c = 4", "y = -3x + 4"}},
         // A second gradient of 1 is drawn again. (-5, -36) and (5, 54): 90 ÷ 10 = 9. (5, -49) and (-5, 41): a
         // negative intercept is taken away at the end.
         {"straightline6",
          {2, 3, 1, 4, 1, 4, -2, 1, 9, 9, -5, 5, -9, -4, 5, -5},
          {"9x+9", "-4-9x"},
-         {"54 - (-36)", "5 - (-5)", "y = 9x + 9", "41 - (-49)", "-5 - 5", "-49 = -9(5) + c", "-49 = -45 + c", "c = -4",
-          "y = -9x - 4"}},
+         {"54 - (-36)", "5 - (-5)", "-36 = -45 + c", "Add 45 to both sides, to leave c alone.", "y = 9x + 9",
+          "41 - (-49)", "-5 - 5", "-49 = -9(5) + c", "-49 = -45 + c", "c = -4", "y = -9x - 4"}},
     });
 }
 

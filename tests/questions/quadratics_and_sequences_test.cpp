@@ -47,7 +47,7 @@ TEST(Quadratics, FactorisingWorkedByHand)
           "x^2 - 9 = 0",
           "6x^2 - 3x - 3 = 0",
           "(x - 2)(x - 3) = 0",
-          "Subtract -2 from both sides",
+          "Add 2 to both sides, to get x alone.",
           "x^2 - 3^2 = 0",
           "a^2 - b^2 = (a - b)(a + b)",
           "x^2 - 3^2 = (x - 3)(x + 3)",

@@ -226,6 +226,15 @@ TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
         {"8 + (-8) = 0 and 6 × (-2) = -12", nullptr},
         {"½ x (3 + 0) x 2 = 3, and 300 + 0.5 = 300.5", nullptr},
         {"-x + 5 = 3 - 2x", nullptr},
+        // A step in words that adds or takes away a negative number, where it should name the move it makes.
+        {"Subtract -56 from both sides", "negative number in words"},
+        {"Take -10 from both sides.", "negative number in words"},
+        {"Get the y term alone: take -2x from both sides.", "negative number in words"},
+        {"Add (-3) to each side", "negative number in words"},
+        {"Take away -4 from the total", "negative number in words"},
+        {"Add 56 to both sides, and subtract 10 from both sides", nullptr},
+        {"Taking away -32 is the same as adding 32, and adding -12 is taking away 12.", nullptr},
+        {"Multiply both sides by -2, or divide them by -1", nullptr},
         // A question mark where a number or its name should stand.
         {"?  x  80% = 160", "\"?\" for a number"},
         {"? = 200", "\"?\" for a number"},

@@ -34,6 +34,11 @@ const std::vector<TextRule>& textRules()
         {"a sign before a negative number, as in \"+ −3\"",
          std::regex(R"((?:\+|-|−) ?)" MINUS R"( ?[0-9A-Za-z(√])"),
          {"numberops3"}},
+        // Subtract -56, take -10, Add (-3): a step says what it does, "Add 56", not the sign rule that gets there. A
+        // sentence that teaches the rule, "taking away -32 is the same as adding 32", is no step; and multiplying or
+        // dividing by a negative number is one of its own.
+        {"an addition or a subtraction of a negative number in words, as in \"Subtract −3\"",
+         std::regex(R"((?:^|[^A-Za-z])(?:[Aa]dd|[Ss]ubtract|[Tt]ake(?: away)?) \(?)" MINUS R"([0-9A-Za-z√])")},
         {"a negative number after × or ÷ without its bracket",
          std::regex(R"((?:×|÷| x) ?)" MINUS R"([0-9])"),
          {"numberops3"}},

@@ -1,6 +1,7 @@
 #include "maths/terms.h"
 #include "questions/algebra_b/factorisation1.h"
 #include "worked/difference_of_squares.h"
+#include "worked/equation_steps.h"
 #include "worked/page.h"
 
 #include <cstdlib>
@@ -29,19 +30,14 @@ Page monicFactorised(const factorisation1& q)
 }
 
 // Sets each bracket to 0 and solves it: a product is 0 only when one of its factors is.
-Page& bracketsEachZero(Page& steps, int first, int second, int line, bool namedMoves)
+Page& bracketsEachZero(Page& steps, int first, int second, int line)
 {
-    const auto move = [&](int number) {
-        if (number < 0 && namedMoves)
-            return "Add " + std::to_string(-number) + " to both sides";
-        return "Subtract " + std::to_string(number) + " from both sides";
-    };
     return steps
         .step("Two things multiply to make 0 only when one of them is 0, so set each bracket equal to 0.",
               column({working(line, "{} = 0", plusNumber(first)), working(line + 1, "{} = 0", plusNumber(second))}, 8))
-        .step(text("{}, to get $x$ alone.", text(move(first)).named("working" + std::to_string(line + 2))),
+        .step(text("{}, to get $x$ alone.", text(removing(first)).named("working" + std::to_string(line + 2))),
               working(line + 4, "x = {}", -first))
-        .step(text("{}, to get $x$ alone.", text(move(second)).named("working" + std::to_string(line + 3))),
+        .step(text("{}, to get $x$ alone.", text(removing(second)).named("working" + std::to_string(line + 3))),
               working(line + 5, "x = {}", -second));
 }
 
@@ -51,8 +47,7 @@ Page monicSolved(const factorisation1& q)
     Page steps = page("Solving a quadratic by factorising");
     steps.step("Start with the equation as it is written.", working(1, q.monic()))
         .step("Factorise it into two brackets.", working(2, "({})({}) = 0", plusNumber(a), plusNumber(b)));
-    // Where both numbers are negative the moves name them as they are: subtracting -2 is adding 2.
-    bracketsEachZero(steps, a, b, 3, a > 0 || b > 0);
+    bracketsEachZero(steps, a, b, 3);
     return steps.answer(maths("x = {}  or  x = {}", -a, -b), "Answers");
 }
 
@@ -154,10 +149,8 @@ Page nonMonicFactorised(const factorisation1& q)
 // Solves px + q = 0 under the working lines given, to 2 decimal places.
 Page& linearRoot(Page& steps, int p, int q, int equation, int move, int divided, int divide, int root)
 {
-    const std::string undo =
-        q < 0 ? "Add " + std::to_string(-q) + " to both sides" : "Subtract " + std::to_string(q) + " from both sides";
     return steps.step("Set it equal to 0.", working(equation, "{}x {} {} = 0", p, sign(q), std::abs(q)))
-        .step(text("{}, to leave the $x$ term alone.", text(undo).named("working" + std::to_string(move))),
+        .step(text("{}, to leave the $x$ term alone.", text(removing(q)).named("working" + std::to_string(move))),
               working(divided, "{}x = {}", p, -q))
         .step(text("{}, to find $x$, and round to 2 decimal places.",
                    text("Divide both sides by {}", p).named("working" + std::to_string(divide))),

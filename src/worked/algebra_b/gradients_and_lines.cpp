@@ -1,6 +1,7 @@
 #include "maths/terms.h"
 #include "questions/algebra_b/straightline4.h"
 #include "questions/algebra_b/straightline6.h"
+#include "worked/equation_steps.h"
 #include "worked/page.h"
 
 namespace mp {
@@ -49,7 +50,9 @@ Page parallelThroughPoint(const straightline4& q)
         .step(text("The point ({}, {}) lies on the line, so put $x$ = {} and $y$ = {} into it.", p, y, p, y),
               working(1, "{} = {}({}) + c", y, d, p))
         .step("Multiply out.", working(2, "{} = {} + c", y, d * p))
-        .step(text("{}, to leave $c$ alone.", text("Subtract {} from both sides", d * p).named("working3")),
+        // At x = 0 nothing is added to c, and there is nothing to take away.
+        .step(p == 0 ? text("Adding 0 changes nothing, so $c$ is alone already.").named("working3")
+                     : text("{}, to leave $c$ alone.", text(removing(d * p)).named("working3")),
               working(4, "c = {}", q.U2qu12g))
         .step(text("The line parallel to {} that passes through the coordinate ({}, {}) is {}",
                    maths("y = {}x + {}", d, q.U2qu12e), p, y, maths("y = {}x + {}", d, q.U2qu12g))
@@ -74,7 +77,7 @@ Page lineThroughTwoPoints(int m, int k, int p, int q)
         .step(text("The first point lies on the line, so put its $x$ and $y$ in."),
               working(6, "{} = {} + c", yp, termAt(s, p)))
         .step("Multiply out.", working(11, "{} = {} + c", yp, s * p))
-        .step(text("Take {} from both sides.", s * p), working(7, "c = {}", w))
+        .step(text("{}, to leave $c$ alone.", removing(s * p)), working(7, "c = {}", w))
         .answer(working(8, "y = {}", sumOfTerms({{s, "x"}, {w}})));
 }
 

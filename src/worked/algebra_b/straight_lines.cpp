@@ -1,5 +1,6 @@
 #include "maths/terms.h"
 #include "questions/algebra_b/straightline1.h"
+#include "worked/equation_steps.h"
 #include "worked/page.h"
 
 #include <cmath>
@@ -63,11 +64,9 @@ Page rearranged(const straightline1& q, bool forGradient)
                                   : "The y-intercept of a line from its "
                                     "equation");
     steps.step("Start with the equation as it is given.", working(1, "{}x + 2y = {}", e * 2, f * 2))
-        .step(text("Get the $y$ term alone: take {} from both sides.", maths("{}x", e * 2)),
-              working(2, e < 0 ? "2y = {} - ({}x)" : "2y = {} - {}x", f * 2, e * 2));
-    steps
-        .step(e < 0 ? "Divide every term by 2. Taking away a negative is adding." : "Divide every term by 2.",
-              working(3, "y = {}{}", f, signedTerm(-e, "x")))
+        .step(text(removing(e * 2, "x") + ", to get the $y$ term alone."),
+              working(2, "2y = {}{}", f * 2, signedTerm(-e * 2, "x")));
+    steps.step("Divide every term by 2.", working(3, "y = {}{}", f, signedTerm(-e, "x")))
         .step(text("Write the $x$ term first, as in $y = mx + c$."),
               working(4, "y = {}", sumOfTerms({{-e, "x"}, {f}})));
     if (forGradient)
