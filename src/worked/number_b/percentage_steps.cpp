@@ -49,12 +49,14 @@ void addBuildingUp(Page& page, int percentage, int amount, std::string_view unit
         worths.push_back(times(share.count, money(share.worth)));
     }
 
-    page.step(text("Per cent means out of 100, so 10% is one tenth. {}",
-                   workings(3, text("Use combinations of the following to make {}%:", percentage))),
-              column({working(4, "10%  is  {} ÷ 10 = {}", money(amount), money(tenth)),
-                      working(5, "5%  is  10% ÷ 2  is  {}", money(tenth / 2)),
-                      working(6, "1%  is  10% ÷ 10  is  {}", money(tenth / 10))},
-                     3));
+    page.step(
+        text("Per cent means out of 100, so 10% is one tenth. {}",
+             workings(3, text("Use combinations of the following to make {}%:", percentage))),
+        column(
+            {working(4, "10% of {} is {} ÷ 10 = {}", money(amount), money(amount), money(tenth)),
+             working(5, "5% is 10% ÷ 2, so 5% of {} is {} ÷ 2 = {}", money(amount), money(tenth), money(tenth / 2)),
+             working(6, "1% is 10% ÷ 10, so 1% of {} is {} ÷ 10 = {}", money(amount), money(tenth), money(tenth / 10))},
+            3));
     if (shares.size() == 1 && shares[0].count == 1)
         page.step(text("{}% is one of the pieces already.", percentage),
                   working(8, "{}% of {} = {}", percentage, money(amount), money(result)));
