@@ -127,8 +127,8 @@ TEST(Percentages, AnswersWorkedByHand)
         {"fdp14",
          {8, 3, 5, 8, 2, 2},
          {"927.42", "7683.2"},
-         {"800 x 1.03^5", "927.41925944\n", "£7683.20", "Give your answers to the nearest penny.",
-          "Car cost £8000 and lost 2% of its value each year for 2 years."}},
+         {"£800 x 1.03^5", "£927.41925944\n", "£8000 x 0.98^2", "£7683.2\n", "£7683.20",
+          "Give your answers to the nearest penny.", "Car cost £8000 and lost 2% of its value each year for 2 years."}},
         {"fdp15", {45}, {"45"}, {"4 x 10 + 5 = 45"}},
     });
 }
@@ -136,7 +136,7 @@ TEST(Percentages, AnswersWorkedByHand)
 TEST(Percentages, EveryHalfPennyGoesUp)
 {
     expectHandWorked({
-        {"fdp14", {2, 5, 3, 3, 5, 3}, {"231.53", "2572.13"}, {"2572.125\n", "place is 5, so round up"}},
+        {"fdp14", {2, 5, 3, 3, 5, 3}, {"231.53", "2572.13"}, {"£2572.125\n", "place is 5, so round up"}},
         {"fdp14", {6, 5, 3, 4, 5, 4}, {"694.58", "3258.03"}, {}},
         {"fdp14", {8, 5, 4, 5, 3, 3}, {"972.41", "4563.37"}, {}},
         {"fdp14", {4, 5, 2, 5, 5, 3}, {"441", "4286.88"}, {"£441.00"}},

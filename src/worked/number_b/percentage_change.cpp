@@ -81,8 +81,8 @@ Page compounding(std::string heading, const Node& question, const Compounding& m
                    std::abs(money.change)),
               working(2, "{} = {}", changedPercentage(money.change), multiplier))
         .step(text("Multiply by {} once for each of the {} years, by using a power.", multiplier, money.years),
-              maths("{}^{}", working(3, "{} x {}", money.pounds, multiplier), workings(4, money.years)))
-        .step("Work it out on a calculator.", workings(5, money.exact()))
+              maths("{}^{}", working(3, "£{} x {}", money.pounds, multiplier), workings(4, money.years)))
+        .step("Work it out on a calculator.", working(5, "£{}", money.exact()))
         .step(howToRound(money))
         .answer(workings(6, moneyText(money.toThePenny())));
 }
