@@ -262,6 +262,13 @@ TEST(Estimation, AnswersWorkedByHand)
          {"400 ÷ 3 ≈ 133.33", "any answer from 123 to 144 is accepted.", "20 ÷ 0.6 = 200 ÷ 6 ≈ 33.33",
           "and so is any answer from 30 to 50, since taking 0.6 as 0.5 instead gives 20 ÷ 0.5 = 20 x 2 = 40.",
           "50 stays as it is", "30 ÷ 0.6 = 300 ÷ 6 = 50", "any answer from 50 to 70, since taking 0.6 as 0.5"}},
+        // 890 has 2 significant figures already, so marking's estimate keeps it: 890 ÷ 5 = 178, beside 900 ÷ 5 = 180.
+        {"estimation",
+         {1111, 1111, 5555, 1111, 22, 22, 890, 50, 22, 5, 22, 22, 77, 50, 22, 5},
+         {"5000", "400", "178", "40", "50", "60"},
+         {"890 ≈ 900", "900 ÷ 5 = 180",
+          "This estimate is accepted, and so is any answer from 168 to 188, since keeping 890 as it is, to its 2 "
+          "significant figures, gives 890 ÷ 5 = 178."}},
         // The estimate with every number to 1 significant figure comes out whole in part 3 and not in part 6.
         {"estimation",
          {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6},
