@@ -5,6 +5,8 @@
 #include "sheet/shaded_parts.h"
 #include "worked/number_b/fraction_steps.h"
 
+#include <numeric>
+
 namespace mp {
 namespace {
 
@@ -37,14 +39,32 @@ Fraction addCombining(Page& page, Fraction first, const Operation& operation, Fr
     return result;
 }
 
-// Writes both fractions over the product of their denominators, then combines them.
-Fraction addCommonDenominator(Page& page, int firstLine, Fraction first, const Operation& operation, Fraction second)
+// Writes both fractions over the common denominator given, then combines them.
+Fraction addCommonDenominator(Page& page, int firstLine, Fraction first, const Operation& operation, Fraction second,
+                              int common)
 {
-    const Fraction left = first.scaled(second.denominator);
-    const Fraction right = second.scaled(first.denominator);
-    addScaling(page, firstLine, first, second.denominator, numbered(3, left));
-    addScaling(page, firstLine + 1, second, first.denominator, numbered(4, right));
+    const int firstBy = common / first.denominator, secondBy = common / second.denominator;
+    const Fraction left = first.scaled(firstBy);
+    const Fraction right = second.scaled(secondBy);
+    addScaling(page, firstLine, first, firstBy, numbered(3, left));
+    addScaling(page, firstLine + 1, second, secondBy, numbered(4, right));
     return addCombining(page, left, operation, right, 5);
+}
+
+// Why the lowest common denominator of the two is the one it is.
+Node lowestCommonDenominator(int first, int second)
+{
+    const int common = std::lcm(first, second);
+    if (common == std::max(first, second))
+        return text("Now write both over the lowest common denominator: {} is a multiple of {}, so it is {}.",
+                    std::max(first, second), std::min(first, second), common);
+    if (common == first * second)
+        return text("Now write both over the lowest common denominator: {} and {} have no common factor except 1, so "
+                    "it is ${} x {} = {}$.",
+                    first, second, first, second, common);
+    return text("Now write both over the lowest common denominator: {}, the smallest number that both {} and {} go "
+                "into.",
+                common, first, second);
 }
 
 // Fills the working lines 5 and 6 with the product.
@@ -84,7 +104,8 @@ Page differentDenominators(Fraction first, const Operation& operation, Fraction 
     steps.step(text("Multiplying the denominators always gives a common denominator: ${} x {} = {}$.",
                     first.denominator, second.denominator, first.denominator * second.denominator),
                joined(numbered(1, first), operation, numbered(2, second)));
-    const Fraction result = addCommonDenominator(steps, 1, first, operation, second);
+    const Fraction result =
+        addCommonDenominator(steps, 1, first, operation, second, first.denominator * second.denominator);
     addSimplifying(steps, result, commonFactor);
     return steps.answer(numbered(6, result.lowestTerms()));
 }
@@ -94,13 +115,21 @@ Page mixedSum(const MixedCalculation& sum, const Operation& operation)
     const Fraction first = sum.first.improper();
     const Fraction second = sum.second.improper();
     Page steps = page(heading(operation, "mixed numbers"));
-    steps
-        .step(makeImproper, maths("{} = {}", joined(workings(1, sum.first), operation, workings(4, sum.second)),
-                                  joined(numbered(1, first), operation, numbered(2, second))))
-        .step(text("Now write both over a common denominator: ${} x {} = {}$.", first.denominator, second.denominator,
-                   sum.result.part.denominator));
-    addCommonDenominator(steps, 7, first, operation, second);
-    return endOnMixedNumber(steps, sum, 9);
+    steps.step(makeImproper, maths("{} = {}", joined(workings(1, sum.first), operation, workings(4, sum.second)),
+                                   joined(numbered(1, first), operation, numbered(2, second))));
+    Fraction combined;
+    if (first.denominator == second.denominator) {
+        steps.step(
+            text("Both already have the denominator {}, so there is no need to change them.", first.denominator));
+        combined = addCombining(steps, first, operation, second, 5);
+    } else {
+        steps.step(lowestCommonDenominator(first.denominator, second.denominator));
+        combined =
+            addCommonDenominator(steps, 7, first, operation, second, std::lcm(first.denominator, second.denominator));
+    }
+    // The question's own result stands over the product of the denominators; the page's over the lowest one.
+    const MixedNumber result = toMixed(combined);
+    return endOnMixedNumber(steps, {sum.first, sum.second, result, result.part.commonFactor()}, 9);
 }
 
 Page product(const fdp6& q)
