@@ -54,17 +54,48 @@ Page comparing(int left, int right)
     return solution.answer(sign, "The sign is");
 }
 
-// The digits under their headings, as one named row.
+// The columns that a number fills as it is written, from its first digit to its last: none before its first digit
+// that is not 0, nor after the point past its last, but always the units, so that 0.07 has its 0 and 50 its 0.
+struct Written {
+    int first, last;
+};
+
+constexpr int unitsColumn = static_cast<int>(tenths - hundreds) - 1;
+
+Written written(const PlaceValue& number)
+{
+    const auto filled = [&](int i) { return number.digits[i] != 0; };
+    const int size = std::ssize(number.digits);
+    int first = 0, last = size - 1;
+    while (first < unitsColumn && !filled(first))
+        ++first;
+    while (last > unitsColumn && !filled(last))
+        --last;
+    return {first, last};
+}
+
+// "tens", "tens and units", "units, tenths and hundredths".
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return list;
+}
+
+// The digits under their headings, as one named row; a column that the number does not fill is left empty.
 Node placeValueRow(const std::string& name, const PlaceValue& number)
 {
+    const Written span = written(number);
+    const auto cell = [&](int i, const Node& shown) { return i >= span.first && i <= span.last ? shown : Node{}; };
     std::vector<Node> headings, cells;
     for (int i = 0; i < std::ssize(number.digits); ++i) {
         if (hundreds + i == tenths) {
             headings.emplace_back(".");
-            cells.emplace_back(".");
+            cells.push_back(cell(i, Node(".")));
         }
         headings.push_back(placeHeading(hundreds + i));
-        cells.push_back(digitCell(number.digits[i], i == number.column));
+        cells.push_back(cell(i, digitCell(number.digits[i], i == number.column)));
     }
     const Node grid = table({headings, cells}, {.headerRows = 1, .padding = {14, 5}});
     return Node::group({row(headings), row(cells).named(name)},
@@ -76,11 +107,20 @@ Page placeValue(const PlaceValue& number)
     PlaceValue alone{{}, number.column};
     alone.digits[number.column] = number.digit();
     const double worth = number.worth(number.column);
+    // The 0s that hold the digit's place: those between it and the units, and the units' own after the point.
+    const Written span = written(alone);
+    std::vector<std::string> held;
+    for (int i = span.first; i <= span.last; ++i)
+        if (i != number.column)
+            held.push_back(places[hundreds + i]);
+    const Node keep =
+        held.empty() ? text("The {} is in the units column, so it needs no 0s to hold its place.", number.digit())
+                     : text("The {} is in the {} column. Keep it there, and put 0 in the {} {}, to hold its place.",
+                            number.digit(), places[hundreds + number.column], listed(held),
+                            held.size() == 1 ? "column" : "columns");
     return page("The place value of a digit")
         .step("Write the number in its columns.", placeValueRow("working1", number))
-        .step(text("The {} is in the {} column. Keep it there, and put 0 in every other column.", number.digit(),
-                   places[hundreds + number.column]),
-              placeValueRow("working2", alone))
+        .step(keep, placeValueRow("working2", alone))
         .step(text("The place value of the {} is therefore {}.", number.digit(), worth).named("working3"))
         .answer(worth);
 }
