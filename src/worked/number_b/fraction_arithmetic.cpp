@@ -5,6 +5,7 @@
 #include "sheet/shaded_parts.h"
 #include "worked/number_b/fraction_steps.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace mp {
