@@ -2,6 +2,7 @@
 #include "server/server_test.h"
 #include "store/database.h"
 #include "store/private_files.h"
+#include "store/progress.h"
 #include "wire/json.h"
 #include "wire/secrets.h"
 
@@ -16,6 +17,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
 #include <iostream>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
@@ -509,9 +511,9 @@ TEST_F(Load, EverySaveThatWasAcknowledgedIsStoredOnceUnderItsOwnStudent)
         EXPECT_EQ(again["plcsumattempt"].toInt(), client.acknowledged.size());
         EXPECT_EQ(again["datajson1"], client.lastResults);
         QList<int> scores;
-        for (const QSqlRecord& row :
-             stored.rows("SELECT score FROM saves WHERE user_id = ? ORDER BY score", {client.userid.toInt()}))
-            scores.append(row.value(0).toInt());
+        for (const Save& save : savesSince(stored, client.userid.toInt(), 0))
+            scores.append(save.score);
+        std::ranges::sort(scores);
         EXPECT_EQ(scores, client.acknowledged);
     }
     std::cout << "[          ] " << saves << " saves by " << clients << " students in 3 seconds\n";
