@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -26,6 +27,38 @@
 
 namespace mp::server {
 namespace {
+
+// The application's network sends a large request in pieces, and holds back the last until the rest is acknowledged: a
+// save, which carries all of a student's results, waited some 40 ms each time for the acknowledgement.
+TEST_F(Program, ASaveOfAllOfAStudentsResultsIsAnsweredWithoutWaitingForAnAcknowledgement)
+{
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    const QString userid = session["idvalue"].toString();
+    QString token = session["token"].toString();
+    QString results;
+    for (int skill = 0; skill < 400; ++skill)
+        results +=
+            QString(R"(,{"data":[{"score":1,"task":"bidmas"}],"plc":"the statement of skill %1, as long as most"})")
+                .arg(skill);
+    results = '[' + results.mid(1) + ']';
+    ASSERT_GT(results.size(), 30'000);
+    std::vector<qint64> times;
+    for (int save = 0; save < 5; ++save) {
+        QElapsedTimer timer;
+        timer.start();
+        token = post("QuenSsavesecure3.php", {{"schoolid", session["sessionid"].toString()},
+                                              {"userid", userid},
+                                              {"questiontosave", "bidmas"},
+                                              {"scorefromquestion", "1"},
+                                              {"jsonfeed", results},
+                                              {"token123", rollingToken(userid, token)}});
+        times.push_back(timer.elapsed());
+        ASSERT_NE(token, "false");
+    }
+    std::ranges::sort(times);
+    EXPECT_LT(times[2], 30) << times[0] << " to " << times[4] << " ms";
+}
 
 TEST_F(Program, WhatWasSavedSurvivesAKill)
 {
