@@ -4,7 +4,9 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <vector>
 
 // The reports that have one row for each student.
 namespace mp::server {
@@ -69,10 +71,10 @@ Report leagueTable(Request& request)
 {
     const QDate monday = request.now.date().addDays(1 - request.now.date().dayOfWeek());
     const auto points = [&](const User& student) -> Row {
-        return {request.db
-                    .value("SELECT sum(points) FROM saves WHERE user_id = ? AND at >= ?",
-                           {student.id, monday.startOfDay().toSecsSinceEpoch()})
-                    .toInt()};
+        int sum = 0;
+        for (const Save& save : savesSince(request.db, student.id, monday.startOfDay().toSecsSinceEpoch()))
+            sum += save.points;
+        return {sum};
     };
     return {.title = "Weekly league table",
             .subject = describeYear(request, "yeargroup"),
@@ -96,22 +98,26 @@ Report usage(Request& request)
 Row revisionCounts(Request& request, const User& student)
 {
     int planned = 0;
-    int past = 0;
-    int answered = 0;
+    std::vector<std::pair<qint64, int>> pastDays; // the start of each past day, and its plcid
     for (const QJsonValue entry : scheduleOf(request.db, student.id)) {
         const QDate day(json::integer(entry["year"]), json::integer(entry["month"]) + 1, json::integer(entry["day"]));
         const PlcEntry* skill = skillById(json::integer(entry["task"]));
         if (!day.isValid() || !skill)
             continue;
         ++planned;
-        if (day >= request.now.date())
-            continue;
-        ++past;
-        answered += request.db
-                        .value("SELECT count(*) > 0 FROM saves WHERE user_id = ? AND at >= ? AND plcid = ?",
-                               {student.id, day.startOfDay().toSecsSinceEpoch(), skill->plcid})
-                        .toInt();
+        if (day < request.now.date())
+            pastDays.emplace_back(day.startOfDay().toSecsSinceEpoch(), skill->plcid);
     }
+    // The latest save of each skill since the first past day is all that the days ask.
+    std::map<int, qint64> latest;
+    if (!pastDays.empty())
+        for (const Save& save : savesSince(request.db, student.id, std::ranges::min(pastDays).first))
+            latest[save.plcid] = std::max(latest[save.plcid], save.at);
+    const int past = int(pastDays.size());
+    const int answered = int(std::ranges::count_if(pastDays, [&](const auto& day) {
+        const auto found = latest.find(day.second);
+        return found != latest.end() && found->second >= day.first;
+    }));
     return {planned, past, answered, percentCell(answered, past, progressRating(answered, past))};
 }
 

@@ -1,4 +1,5 @@
 #include "service/routes.h"
+#include "store/progress.h"
 #include "store/school_year.h"
 #include "wire/json.h"
 
@@ -14,8 +15,7 @@ const std::vector<const char*> adminJobs[] = {
     {"UPDATE progress SET results = '[]', scores = '' "
      "WHERE user_id IN (SELECT id FROM users WHERE school_id = ? AND NOT staff)",
      "DELETE FROM sessions WHERE user_id IN (SELECT id FROM users WHERE school_id = ? AND NOT staff)"},
-    {"UPDATE users SET current_points = 0, total_points = 0 WHERE school_id = ?",
-     "UPDATE saves SET points = 0 WHERE user_id IN (SELECT id FROM users WHERE school_id = ?)"},
+    {"UPDATE users SET current_points = 0, total_points = 0 WHERE school_id = ?", clearSavedPoints},
     {"DELETE FROM users WHERE school_id = ? AND NOT staff AND class = 'DELETED'"},
     {"DELETE FROM users WHERE school_id = ? AND NOT staff"},
 };

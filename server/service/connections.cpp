@@ -6,7 +6,10 @@
 #include <QSslSocket>
 #include <QTimer>
 #include <algorithm>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace mp::server {
 namespace {
@@ -150,6 +153,12 @@ void Held::arrived()
     counted = share;
     if (!framing.isBetweenRequests() && (wasBetween || framing.requestsTaken() != before))
         requestStart = lastActive;
+    // A client that leaves small writes waiting until what it sent before is acknowledged, as Qt's network does, would
+    // wait for the kernel's delayed acknowledgement, some 40 ms, before the last piece of a request of more than a few
+    // kilobytes: a student's save carries all their results. The kernel forgets the setting after a while, so it is
+    // given again whenever more of a request is awaited.
+    if (const int one = 1; !framing.isBetweenRequests())
+        setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
     arm();
 }
 

@@ -48,19 +48,24 @@ QSqlQuery& Database::prepared(const char* statement)
 
 QList<QSqlRecord> Database::rows(const char* statement, const QVariantList& values)
 {
+    QList<QSqlRecord> found;
+    each(statement, values, [&](const QSqlQuery& query) { found.append(query.record()); });
+    return found;
+}
+
+void Database::each(const char* statement, const QVariantList& values,
+                    const std::function<void(const QSqlQuery&)>& take)
+{
     QSqlQuery& query = prepared(statement);
     // Qt would store a default-made text as NULL.
     for (const QVariant& value : values)
         query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant("") : value);
     if (!query.exec())
         throw std::runtime_error(query.lastError().text().toStdString());
-
-    QList<QSqlRecord> found;
     while (query.next())
-        found.append(query.record());
+        take(query);
     if (query.lastError().isValid())
         throw std::runtime_error(query.lastError().text().toStdString());
-    return found;
 }
 
 QVariant Database::value(const char* statement, const QVariantList& values)

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <functional>
 #include <map>
 
 namespace mp::server {
@@ -23,6 +24,9 @@ public:
 
     void run(const char* statement, const QVariantList& values = {}) { rows(statement, values); }
     QList<QSqlRecord> rows(const char* statement, const QVariantList& values = {});
+    // Each row in turn, without keeping them: for a statement that gives more rows than fit in memory. The statement
+    // given to `take` must be another one.
+    void each(const char* statement, const QVariantList& values, const std::function<void(const QSqlQuery&)>& take);
     // The first column of the first row; invalid when there is no row.
     QVariant value(const char* statement, const QVariantList& values = {});
     // Gives the id of the new row.

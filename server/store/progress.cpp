@@ -3,6 +3,7 @@
 #include "wire/json.h"
 
 #include <algorithm>
+#include <map>
 
 namespace mp::server {
 namespace {
@@ -79,13 +80,127 @@ int achievementPoints(const Scores& scores)
     return sum;
 }
 
+namespace {
+
+constexpr qint64 secondsADay = 24 * 3600;
+
+// As SQLite divides, toward zero.
+qint64 dayOf(qint64 at)
+{
+    return at / secondsADay;
+}
+
+// Each mark of a part, as `addSaves` writes it; anything else is passed over.
+void readMarks(qint64 day, QByteArrayView marks, qint64 since, std::vector<Save>& saves)
+{
+    for (const QByteArray& mark : marks.toByteArray().split(';')) {
+        const QList<QByteArray> fields = mark.split(' ');
+        bool isNumber = fields.size() == 4;
+        qint64 numbers[4] = {};
+        for (int field = 0; isNumber && field < 4; ++field)
+            numbers[field] = fields[field].toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        const Save save{.at = day * secondsADay + numbers[0],
+                        .plcid = int(numbers[1]),
+                        .score = int(numbers[2]),
+                        .points = int(numbers[3])};
+        if (save.at >= since)
+            saves.push_back(save);
+    }
+}
+
+} // namespace
+
+void addSaves(Database& db, int userId, std::vector<Save> saves)
+{
+    if (saves.empty())
+        return;
+    std::ranges::stable_sort(saves, {}, &Save::at);
+    // The saves of each day so far fill its parts in turn, so their count names the part that the next one joins.
+    std::map<qint64, int> held;
+    for (const QSqlRecord& day : db.rows("SELECT day, sum(count) FROM saves WHERE user_id = ? AND day BETWEEN ? AND ? "
+                                         "GROUP BY day",
+                                         {userId, dayOf(saves.front().at), dayOf(saves.back().at)}))
+        held[day.value(0).toLongLong()] = day.value(1).toInt();
+    for (auto from = saves.begin(); from != saves.end();) {
+        const qint64 day = dayOf(from->at);
+        const auto to = std::find_if(from, saves.end(), [&](const Save& save) { return dayOf(save.at) != day; });
+        int& count = held[day];
+        while (from != to) {
+            const int part = count / savesAPart;
+            QByteArray marks;
+            int added = 0;
+            for (; from != to && (count + added) / savesAPart == part; ++from, ++added)
+                marks.append(QByteArray::number(from->at - day * secondsADay))
+                    .append(' ')
+                    .append(QByteArray::number(from->plcid))
+                    .append(' ')
+                    .append(QByteArray::number(from->score))
+                    .append(' ')
+                    .append(QByteArray::number(from->points))
+                    .append(';');
+            db.run("INSERT INTO saves (user_id, day, part, count, marks) VALUES (?, ?, ?, ?, ?) "
+                   "ON CONFLICT (user_id, day, part) DO UPDATE "
+                   "SET count = count + excluded.count, marks = marks || excluded.marks",
+                   {userId, day, part, added, QString::fromLatin1(marks)});
+            count += added;
+        }
+    }
+}
+
 void recordSave(Database& db, int userId, const PlcEntry& skill, int score, const QDateTime& at)
 {
-    db.run("INSERT INTO saves (user_id, at, plcid, score) VALUES (?, ?, ?, ?)",
-           {userId, at.toSecsSinceEpoch(), skill.plcid, score});
+    addSaves(db, userId, {{.at = at.toSecsSinceEpoch(), .plcid = skill.plcid, .score = score, .points = 1}});
     db.run("UPDATE users SET attempts = attempts + 1, current_points = current_points + 1, "
            "total_points = total_points + 1 WHERE id = ?",
            {userId});
+}
+
+void packAllSaves(Database& db)
+{
+    // The rows are read by user, through the index, from all over the table: a cache that holds the whole table
+    // reads each page once.
+    db.run("PRAGMA cache_size = -1048576");
+    int user = 0;
+    std::vector<Save> saves;
+    const auto addUserSaves = [&] {
+        addSaves(db, user, std::move(saves));
+        saves.clear();
+    };
+    db.each("SELECT user_id, at, plcid, score, points FROM saves_by_row ORDER BY user_id, at, rowid", {},
+            [&](const QSqlQuery& row) {
+                if (const int next = row.value(0).toInt(); next != user) {
+                    addUserSaves();
+                    user = next;
+                }
+                saves.push_back({.at = row.value(1).toLongLong(),
+                                 .plcid = row.value(2).toInt(),
+                                 .score = row.value(3).toInt(),
+                                 .points = row.value(4).toInt()});
+            });
+    addUserSaves();
+    db.run("PRAGMA cache_size = -2000");
+    db.run("DROP TABLE saves_by_row");
+}
+
+std::vector<Save> savesSince(Database& db, int userId, qint64 since)
+{
+    std::vector<Save> saves;
+    for (const QSqlRecord& part : db.rows(
+             "SELECT day, marks FROM saves WHERE user_id = ? AND day >= ? ORDER BY day, part", {userId, dayOf(since)}))
+        readMarks(part.value(0).toLongLong(), part.value(1).toByteArray(), since, saves);
+    return saves;
+}
+
+QVariant latestSave(Database& db, int userId)
+{
+    const QVariant day = db.value("SELECT max(day) FROM saves WHERE user_id = ?", {userId});
+    if (day.isNull())
+        return {};
+    const std::vector<Save> saves = savesSince(db, userId, day.toLongLong() * secondsADay);
+    const auto latest = std::ranges::max_element(saves, {}, &Save::at);
+    return latest == saves.end() ? QVariant() : QVariant(latest->at);
 }
 
 void addHomework(Database& db, int userId, const QStringList& questions, const QDateTime& at)

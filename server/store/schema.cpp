@@ -63,6 +63,7 @@ const std::string tables[] = {
         seed TEXT NOT NULL,
         previous_seed TEXT NOT NULL))",
 
+    // As version 1 kept them; the upgrade to version 4 packs them by day.
     R"(CREATE TABLE saves (
         user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         at INTEGER NOT NULL,
@@ -127,10 +128,22 @@ const std::vector<std::string> upgrades[] = {
      R"(CREATE INDEX users_by_class ON users (school_id, staff, cohort, class, name))",
      R"(CREATE INDEX sessions_by_start ON sessions (started))",
      R"(CREATE INDEX sessions_by_user ON sessions (user_id))"},
+    // A row for each save made the start's check of the file walk some twenty million entries at a school of 5,000,
+    // most of its start. A student's saves of one day now share a row (progress.h); a day is counted in days since
+    // 1970, and its parts from 0.
+    {R"(ALTER TABLE saves RENAME TO saves_by_row)",
+     R"(CREATE TABLE saves (
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        day INTEGER NOT NULL,
+        part INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        marks TEXT NOT NULL,
+        PRIMARY KEY (user_id, day, part)) WITHOUT ROWID)"},
 };
 
-// The version whose scores are worked out from the results once its upgrade has run.
+// The versions whose scores are worked out from the results, and whose saves are packed, once its upgrade has run.
 constexpr int scoresPacked = 3;
+constexpr int savesPacked = 4;
 
 constexpr int currentVersion = 1 + int(std::size(upgrades));
 
@@ -154,6 +167,8 @@ void createSchema(Database& db)
             db.run(statement.c_str());
         if (made + 1 == scoresPacked)
             packAllScores(db);
+        if (made + 1 == savesPacked)
+            packAllSaves(db);
     }
     if (!db.rows("PRAGMA foreign_key_check").isEmpty())
         throw std::runtime_error("the database refers to rows that it does not hold");

@@ -151,10 +151,9 @@ private:
     void readWork(const QJsonValue& entry, const User& student)
     {
         readPractice(entry["practice"].toArray(), student);
-        db.run("UPDATE users SET video_seconds = ?, presentations = ?, password_used = ?, "
-               "last_access = (SELECT max(at) FROM saves WHERE user_id = users.id) WHERE id = ?",
+        db.run("UPDATE users SET video_seconds = ?, presentations = ?, password_used = ?, last_access = ? WHERE id = ?",
                {60 * number(entry, "videoMinutes", 0, 1'000'000), number(entry, "presentations", 0, 1'000'000),
-                !entry["practice"].toArray().isEmpty(), student.id});
+                !entry["practice"].toArray().isEmpty(), latestSave(db, student.id), student.id});
 
         QJsonArray schedule;
         const QJsonValue plan = entry["schedule"];

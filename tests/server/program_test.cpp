@@ -2,12 +2,14 @@
 #include "server/server_test.h"
 #include "store/database.h"
 #include "store/private_files.h"
+#include "store/progress.h"
 #include "wire/json.h"
 #include "wire/secrets.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
 #include <iostream>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
@@ -24,6 +27,38 @@
 
 namespace mp::server {
 namespace {
+
+// The application's network sends a large request in pieces, and holds back the last until the rest is acknowledged: a
+// save, which carries all of a student's results, waited some 40 ms each time for the acknowledgement.
+TEST_F(Program, ASaveOfAllOfAStudentsResultsIsAnsweredWithoutWaitingForAnAcknowledgement)
+{
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    const QString userid = session["idvalue"].toString();
+    QString token = session["token"].toString();
+    QString results;
+    for (int skill = 0; skill < 400; ++skill)
+        results +=
+            QString(R"(,{"data":[{"score":1,"task":"bidmas"}],"plc":"the statement of skill %1, as long as most"})")
+                .arg(skill);
+    results = '[' + results.mid(1) + ']';
+    ASSERT_GT(results.size(), 30'000);
+    std::vector<qint64> times;
+    for (int save = 0; save < 5; ++save) {
+        QElapsedTimer timer;
+        timer.start();
+        token = post("QuenSsavesecure3.php", {{"schoolid", session["sessionid"].toString()},
+                                              {"userid", userid},
+                                              {"questiontosave", "bidmas"},
+                                              {"scorefromquestion", "1"},
+                                              {"jsonfeed", results},
+                                              {"token123", rollingToken(userid, token)}});
+        times.push_back(timer.elapsed());
+        ASSERT_NE(token, "false");
+    }
+    std::ranges::sort(times);
+    EXPECT_LT(times[2], 30) << times[0] << " to " << times[4] << " ms";
+}
 
 TEST_F(Program, WhatWasSavedSurvivesAKill)
 {
@@ -509,9 +544,9 @@ TEST_F(Load, EverySaveThatWasAcknowledgedIsStoredOnceUnderItsOwnStudent)
         EXPECT_EQ(again["plcsumattempt"].toInt(), client.acknowledged.size());
         EXPECT_EQ(again["datajson1"], client.lastResults);
         QList<int> scores;
-        for (const QSqlRecord& row :
-             stored.rows("SELECT score FROM saves WHERE user_id = ? ORDER BY score", {client.userid.toInt()}))
-            scores.append(row.value(0).toInt());
+        for (const Save& save : savesSince(stored, client.userid.toInt(), 0))
+            scores.append(save.score);
+        std::ranges::sort(scores);
         EXPECT_EQ(scores, client.acknowledged);
     }
     std::cout << "[          ] " << saves << " saves by " << clients << " students in 3 seconds\n";

@@ -4,6 +4,8 @@
 #include "wire/json.h"
 #include "wire/secrets.h"
 
+#include <numeric>
+
 namespace mp::server {
 namespace {
 
@@ -35,7 +37,9 @@ TEST_F(Saving, TheTokenRollsOnAndSurvivesOneLostReply)
 
     const User stored = *userById(store.db, caller.id.toInt());
     EXPECT_EQ(std::tuple(stored.attempts, stored.currentPoints, stored.totalPoints), std::tuple(3, 3, 3));
-    EXPECT_EQ(store.db.value("SELECT sum(score) FROM saves WHERE user_id = ?", {stored.id}), 6);
+    const std::vector<Save> saves = savesSince(store.db, stored.id, 0);
+    EXPECT_EQ(
+        std::accumulate(saves.begin(), saves.end(), 0, [](int sum, const Save& save) { return sum + save.score; }), 6);
 
     const Caller staff = teacher();
     EXPECT_NE(save(staff, staff.reply["token"].toString()), "false");
@@ -56,7 +60,7 @@ TEST_F(Saving, ASaveSentAgainAfterALostReplyGetsTheSameReplyAndIsStoredOnce)
     EXPECT_THAT(third, testing::Not(testing::AnyOf(second, "false")));
     EXPECT_EQ(save(caller, second), third);
     EXPECT_EQ(userById(store.db, caller.id.toInt())->attempts, 3);
-    EXPECT_EQ(store.db.value("SELECT count(*) FROM saves WHERE user_id = ?", {caller.id.toInt()}), 3);
+    EXPECT_EQ(savesSince(store.db, caller.id.toInt(), 0).size(), 3);
 }
 
 TEST_F(Saving, ResultsComeBackWholeAndAreReadInEveryForm)

@@ -103,19 +103,27 @@ QByteArray schoolFile(int students)
     return QJsonDocument(school).toJson(QJsonDocument::Compact);
 }
 
-// The saves go straight into the database, a day's save at a time for every student: taking them from a school file
-// would take minutes.
+// The saves go straight into the database, a student's year at a time: taking them from a school file would take
+// minutes.
 void addAYearOfSaves(Store& store, const QDateTime& now)
 {
     Database& db = store.db;
     server::Transaction transaction(db);
     const QList<QDate> days = pastSchoolDays(now.date());
-    for (int day = 0; day < days.size(); ++day)
-        for (int save = 0; save < savesADay; ++save)
-            db.run("INSERT INTO saves (user_id, at, plcid, score) "
-                   "SELECT id, ? + id % 600, 1 + (? + id * 37) % 246, (? + id) % 2 FROM users WHERE staff = 0",
-                   {days[day].startOfDay().addSecs(9 * 3600 + save * 60).toSecsSinceEpoch(), day * savesADay + save,
-                    day + save});
+    std::vector<qint64> nineOClock;
+    for (const QDate& day : days)
+        nineOClock.push_back(day.startOfDay().addSecs(9 * 3600).toSecsSinceEpoch());
+    for (const QSqlRecord& student : db.rows("SELECT id FROM users WHERE staff = 0")) {
+        const int id = student.value(0).toInt();
+        std::vector<server::Save> saves;
+        for (int day = 0; day < days.size(); ++day)
+            for (int save = 0; save < savesADay; ++save)
+                saves.push_back({.at = nineOClock[day] + save * 60 + id % 600,
+                                 .plcid = skillOn(day, save, id),
+                                 .score = scoreOn(day, save, id),
+                                 .points = 1});
+        server::addSaves(db, id, std::move(saves));
+    }
     const int saves = schoolDays * savesADay;
     db.run("UPDATE users SET attempts = ?, current_points = ?, total_points = ?, password_used = 1, last_access = ? "
            "WHERE staff = 0",
@@ -206,9 +214,27 @@ QByteArray SchoolServer::finish(QNetworkReply* reply)
     return body;
 }
 
-QNetworkReply* SchoolServer::startGet(const QString& pageAndQuery)
+std::unique_ptr<QThread> SchoolServer::getElsewhere(const QStringList& pagesAndQueries) const
 {
-    return network.get(request(pageAndQuery));
+    std::unique_ptr<QThread> thread(QThread::create([this, pagesAndQueries] {
+        QNetworkAccessManager elsewhere;
+        QEventLoop loop;
+        qsizetype left = pagesAndQueries.size();
+        for (const QString& page : pagesAndQueries) {
+            QNetworkReply* reply = elsewhere.get(request(page));
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&loop, &left, reply] {
+                if (reply->error() != QNetworkReply::NoError)
+                    qWarning("%s: %s", qPrintable(reply->url().path()), qPrintable(reply->errorString()));
+                reply->deleteLater();
+                if (--left == 0)
+                    loop.quit();
+            });
+        }
+        if (left > 0)
+            loop.exec();
+    }));
+    thread->start();
+    return thread;
 }
 
 QByteArray SchoolServer::post(const QString& script, const Form& variables)

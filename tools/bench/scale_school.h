@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QThread>
+#include <memory>
 
 namespace mp::bench {
 
@@ -35,9 +37,9 @@ public:
     // A student's save of one question, with the token of the last.
     double timedSave(QJsonObject& student);
 
-    // A page asked for without waiting, and its document once it has come.
-    QNetworkReply* startGet(const QString& pageAndQuery);
-    QByteArray finish(QNetworkReply* reply);
+    // Pages fetched at once by a thread of its own, as other computers would: taking their replies in, over several
+    // seconds, then delays nothing that this one times. The thread ends when all have come.
+    std::unique_ptr<QThread> getElsewhere(const QStringList& pagesAndQueries) const;
 
     double startMs() const { return started; }
     int residentMiB() const;
@@ -45,6 +47,7 @@ public:
 
 private:
     QNetworkRequest request(const QString& path) const;
+    QByteArray finish(QNetworkReply* reply);
 
     QProcess process;
     QMap<QString, QString> settings;

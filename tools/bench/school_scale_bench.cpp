@@ -146,9 +146,8 @@ double yearHomework(School& at)
 
 BENCHMARK_CAPTURE(bySize, classList, classList, ofOneClass)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(bySize, classRegister, classRegister, ofOneClass)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(bySize, studentScoreboard, studentScoreboard, ofOneClass)
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+// A student's scoreboard ranks them among their whole year group, whose every student it lists.
+BENCHMARK_CAPTURE(bySize, studentScoreboard, studentScoreboard, ofAYear)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(bySize, classAnalysis, classAnalysis, ofOneClass)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(bySize, leagueTable, leagueTable, ofAYear)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(bySize, yearAnalysis, yearAnalysis, ofAYear)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -169,9 +168,7 @@ void WhileThreeYearPdfsAreBuilt(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        QList<QNetworkReply*> pdfs;
-        for (int teacher = 0; teacher < 3; ++teacher)
-            pdfs.append(server.startGet(pdf));
+        const std::unique_ptr<QThread> teachers = server.getElsewhere({pdf, pdf, pdf});
         QThread::msleep(500);
         for (int turn = 0; turn < 5; ++turn) {
             saves.push_back(server.timedSave(at.student));
@@ -180,8 +177,7 @@ void WhileThreeYearPdfsAreBuilt(benchmark::State& state)
             server.signIn(at.name, at.password);
             signIns.push_back(signIn.nsecsElapsed() / 1e6);
         }
-        for (QNetworkReply* reply : pdfs)
-            server.finish(reply);
+        teachers->wait();
         built = timer.nsecsElapsed() / 1e9;
     }
     state.counters = {{"save_ms_max", *std::ranges::max_element(saves)},
