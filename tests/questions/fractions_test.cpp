@@ -138,6 +138,12 @@ TEST(Percentages, AnswersWorkedByHand)
          {"927.42", "7683.2"},
          {"£800 x 1.03^5", "£927.41925944\n", "£8000 x 0.98^2", "£7683.2\n", "£7683.20",
           "Give your answers to the nearest penny.", "Car cost £8000 and lost 2% of its value each year for 2 years."}},
+        // £700 x 1.02² is £728.28 on the calculator, in pence already; £6000 x 0.96⁵ is £4892.2361856.
+        {"fdp14",
+         {7, 2, 2, 6, 4, 5},
+         {"728.28", "4892.24"},
+         {"£728.28\nThis is to the nearest penny already, so it needs no rounding.", "£4892.2361856\n",
+          "The third decimal place is 6, so round up."}},
         {"fdp15", {45}, {"45"}, {"4 x 10 + 5 = 45"}},
     });
 }

@@ -63,9 +63,12 @@ Page simpleInterest(int hundreds, int rate, int years)
 
 Node howToRound(const Compounding& money)
 {
+    const std::string exact = numberText(money.exact());
+    // £728.28 is in pounds and pence as the calculator shows it; £4704.5 and £441 still need their 2 decimal places.
+    if (exact == fixedText(money.toThePenny(), 2))
+        return text("This is to the nearest penny already, so it needs no rounding.");
     if (money.exact() == money.toThePenny())
         return text("Write it in pounds and pence, with 2 decimal places.");
-    const std::string exact = numberText(money.exact());
     const int third = exact.at(exact.find('.') + 3) - '0';
     return text("Round to the nearest penny. The third decimal place is {}, so round {}.", third,
                 third >= 5 ? "up" : "down");
