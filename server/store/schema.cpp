@@ -174,6 +174,9 @@ void createSchema(Database& db)
         throw std::runtime_error("the database refers to rows that it does not hold");
     db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
     transaction.commit();
+    // The upgrade of a large school passes through the write-ahead log, which would keep its size, some 500 MiB at
+    // 5,000 students, for as long as the server runs.
+    db.run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 } // namespace mp::server
