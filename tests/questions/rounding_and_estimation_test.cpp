@@ -267,8 +267,8 @@ TEST(Estimation, AnswersWorkedByHand)
          {1111, 1111, 5555, 1111, 22, 22, 890, 50, 22, 5, 22, 22, 77, 50, 22, 5},
          {"5000", "400", "178", "40", "50", "60"},
          {"890 ≈ 900", "900 ÷ 5 = 180",
-          "This estimate is accepted, and so is any answer from 168 to 188, since keeping 890 as it is, to its 2 "
-          "significant figures, gives 890 ÷ 5 = 178."}},
+          "This estimate is accepted, and so is any answer from 168 to 188, since using 890 unrounded, as it has 2 "
+          "significant figures already, gives 890 ÷ 5 = 178."}},
         // The estimate with every number to 1 significant figure comes out whole in part 3 and not in part 6.
         {"estimation",
          {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6},

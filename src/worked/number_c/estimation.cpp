@@ -113,11 +113,12 @@ Page quotient(const estimation& q)
         .step(roundEach(rounding(q.number7), rounding(q.number8)), working(2, "≈ {} ÷ {}", a, b))
         .step("Divide the rounded numbers.", working(3, "{} ÷ {} {} {}", a, b, asked.sign, asked.value))
         // A number such as 890 has 2 significant figures already: marking keeps it as it is, and no rounding is named.
-        .step(accepted(estimate, closer == q.number7
-                                     ? text("keeping {} as it is, to its 2 significant figures, gives {} ÷ {} {} {}",
-                                            q.number7, closer, b, usual.sign, usual.value)
-                                     : text("rounding {} to 2 significant figures instead gives {} ÷ {} {} {}",
-                                            q.number7, closer, b, usual.sign, usual.value)));
+        .step(accepted(estimate,
+                       closer == q.number7
+                           ? text("using {} unrounded, as it has 2 significant figures already, gives {} ÷ {} {} {}",
+                                  q.number7, closer, b, usual.sign, usual.value)
+                           : text("rounding {} to 2 significant figures instead gives {} ÷ {} {} {}", q.number7, closer,
+                                  b, usual.sign, usual.value)));
     return endOn(steps, asked);
 }
 
