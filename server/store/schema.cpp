@@ -174,9 +174,22 @@ void createSchema(Database& db)
         throw std::runtime_error("the database refers to rows that it does not hold");
     db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
     transaction.commit();
-    // The upgrade of a large school passes through the write-ahead log, which would keep its size, some 500 MiB at
-    // 5,000 students, for as long as the server runs.
-    db.run("PRAGMA wal_checkpoint(TRUNCATE)");
+
+    // What follows only makes the files smaller: the school is whole without it, so a step that fails, as on a nearly
+    // full disk, leaves them as they are.
+    const auto tryToRun = [&](const char* statement) {
+        try {
+            db.run(statement);
+        } catch (const std::runtime_error&) {
+        }
+    };
+    // The log of saves as it was kept before took most of a large school's file, and its pages would stay empty until
+    // new saves filled them, a year or so: at 5,000 students 744 MB, of which 410 MB free, made anew in some 4 s.
+    if (version > 0 && version < savesPacked)
+        tryToRun("VACUUM");
+    // The upgrade passes through the write-ahead log, which would keep its size, some 500 MiB at 5,000 students, for as
+    // long as the server runs.
+    tryToRun("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 } // namespace mp::server

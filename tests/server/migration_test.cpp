@@ -137,6 +137,7 @@ TEST_P(EarlierDemo, KeepsEveryRowAndEverySave)
     Store store(folder.path());
     EXPECT_EQ(store.db.value("PRAGMA user_version"), 4);
     EXPECT_EQ(QFileInfo(folder.filePath("school.db-wal")).size(), 0);
+    EXPECT_EQ(store.db.value("PRAGMA freelist_count").toInt(), 0); // the old log's pages are given back
     EXPECT_EQ(everyRow(store.db, false), before);
     EXPECT_EQ(everySave(store.db), savesBefore);
     EXPECT_EQ(store.db.value("PRAGMA quick_check"), "ok");
