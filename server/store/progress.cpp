@@ -34,6 +34,34 @@ QByteArray packed(const Scores& scores)
     return bytes;
 }
 
+constexpr qint64 secondsADay = 24 * 3600;
+
+// As SQLite divides, toward zero.
+qint64 dayOf(qint64 at)
+{
+    return at / secondsADay;
+}
+
+// Each mark of a part, as `addSaves` writes it; anything else is passed over.
+void readMarks(qint64 day, QByteArrayView marks, qint64 since, std::vector<Save>& saves)
+{
+    for (const QByteArray& mark : marks.toByteArray().split(';')) {
+        const QList<QByteArray> fields = mark.split(' ');
+        bool isNumber = fields.size() == 4;
+        qint64 numbers[4] = {};
+        for (int field = 0; isNumber && field < 4; ++field)
+            numbers[field] = fields[field].toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        const Save save{.at = day * secondsADay + numbers[0],
+                        .plcid = int(numbers[1]),
+                        .score = int(numbers[2]),
+                        .points = int(numbers[3])};
+        if (save.at >= since)
+            saves.push_back(save);
+    }
+}
+
 } // namespace
 
 Scores scoresIn(const QJsonArray& results)
@@ -79,38 +107,6 @@ int achievementPoints(const Scores& scores)
         sum += score;
     return sum;
 }
-
-namespace {
-
-constexpr qint64 secondsADay = 24 * 3600;
-
-// As SQLite divides, toward zero.
-qint64 dayOf(qint64 at)
-{
-    return at / secondsADay;
-}
-
-// Each mark of a part, as `addSaves` writes it; anything else is passed over.
-void readMarks(qint64 day, QByteArrayView marks, qint64 since, std::vector<Save>& saves)
-{
-    for (const QByteArray& mark : marks.toByteArray().split(';')) {
-        const QList<QByteArray> fields = mark.split(' ');
-        bool isNumber = fields.size() == 4;
-        qint64 numbers[4] = {};
-        for (int field = 0; isNumber && field < 4; ++field)
-            numbers[field] = fields[field].toLongLong(&isNumber);
-        if (!isNumber)
-            continue;
-        const Save save{.at = day * secondsADay + numbers[0],
-                        .plcid = int(numbers[1]),
-                        .score = int(numbers[2]),
-                        .points = int(numbers[3])};
-        if (save.at >= since)
-            saves.push_back(save);
-    }
-}
-
-} // namespace
 
 void addSaves(Database& db, int userId, std::vector<Save> saves)
 {
