@@ -142,6 +142,7 @@ struct Block {
     // What keeps an axis number from reading as its own tick's, in words, or nothing: it stands further than the
     // reach from its tick, or nearer another of the ticks given that lies on its axis.
     static std::string astray(const AxisNumber& number, const std::vector<Point>& ticks);
+    static bool isAstray(const AxisNumber& number, const std::vector<Point>& ticks);
 
     double depth() const { return height - baseline; }
 

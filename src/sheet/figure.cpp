@@ -1,12 +1,18 @@
 #include "sheet/figure.h"
 
 #include "sheet/arrange.h"
+#include "sheet/line_index.h"
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory_resource>
 #include <numeric>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace mp {
 namespace {
@@ -15,6 +21,24 @@ constexpr int labelSize = 16;
 constexpr double labelClearance = 3;
 // Between separate labels, so that two never read as one.
 constexpr double gapFromLabels = 2.5;
+
+// A place that an axis number's search weighs: its centre, with the margins it keeps from lines and labels.
+using PlaceKey = std::array<double, 4>;
+
+struct PlaceKeyHash {
+    std::size_t operator()(const PlaceKey& key) const
+    {
+        std::uint64_t hash = 0;
+        for (const double value : key) {
+            // Mixes every bit of the value into every bit of the hash, since the low bits of a place are mostly 0.
+            std::uint64_t bits = hash ^ std::bit_cast<std::uint64_t>(value);
+            bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+            bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+            hash = bits ^ (bits >> 31);
+        }
+        return hash;
+    }
+};
 
 Point flipped(Point step)
 {
@@ -200,20 +224,17 @@ Block Plotter::finish()
 
     std::vector<Rect> taken;
     std::vector<std::string> takenBy; // the text of each label placed
-    // A line is as wide as its pen, and a region's edge is seen whether or not it has one.
-    const auto blocks = [&](const Shape& shape, const Rect& area) {
-        return shape.obstacle && shape.crosses(area.grown(shape.pen.width / 2));
-    };
+    // A line is as wide as its pen, and a region's edge is seen whether or not it has one. Each place is tested
+    // only against the lines near it.
+    LineIndex lines(block.shapes);
     const auto isClear = [&](const Rect& area, double fromLines = 0, double fromLabels = 0) {
-        const auto crosses = [&](const Shape& shape) { return blocks(shape, area.grown(fromLines)); };
         const auto overlaps = [&](const Rect& other) { return other.overlaps(area.grown(fromLabels)); };
-        return std::ranges::none_of(block.shapes, crosses) && std::ranges::none_of(taken, overlaps);
+        return !lines.crosses(area.grown(fromLines)) && std::ranges::none_of(taken, overlaps);
     };
     // What keeps a label from the area, in words.
     const auto inTheWay = [&](const Rect& area) {
-        for (const Shape& shape : block.shapes)
-            if (blocks(shape, area))
-                return shape.crossingAt(area);
+        if (const Shape* shape = lines.firstCrossing(area))
+            return shape->crossingAt(area);
         for (std::size_t i = 0; i < taken.size(); ++i)
             if (taken[i].overlaps(area))
                 return "\"" + takenBy[i] + "\"";
@@ -223,20 +244,10 @@ Block Plotter::finish()
     // How much of the lines that no text may cross lies inside the area, weighed by their pens.
     const auto inkUnder = [&](const Rect& area) {
         double ink = 0;
-        for (const Shape& shape : block.shapes) {
-            if (!shape.obstacle)
-                continue;
-            const Rect reach = area.grown(shape.pen.width / 2);
-            const double weight = std::max(shape.pen.width, 1.0);
-            const auto add = [&](Point from, Point to) {
-                if (const auto stretch = reach.stretchInside(from, to))
-                    ink += (stretch->second - stretch->first) * length(to - from) * weight;
-            };
-            for (std::size_t i = 1; i < shape.points.size(); ++i)
-                add(shape.points[i - 1], shape.points[i]);
-            if (shape.closed && !shape.points.empty())
-                add(shape.points.back(), shape.points.front());
-        }
+        for (const LineIndex::Stroke* stroke : lines.near(area))
+            if (const auto stretch = area.grown(stroke->halfPen).stretchInside(stroke->from, stroke->to))
+                ink += (stretch->second - stretch->first) * length(stroke->to - stroke->from) *
+                       std::max(2 * stroke->halfPen, 1.0);
         return ink;
     };
 
@@ -325,36 +336,52 @@ Block Plotter::finish()
             const Rect home = areaAt(distance);
             std::optional<Rect> best;
             double bestCost = 1e9;
-            // Failing a clear place within reach of the tick, the one that covers the least of the lines round it.
-            struct Fallback {
-                Rect area;
-                double ink = 0;
-                double cost = 0;
-            };
-            std::optional<Fallback> fallback;
             // A number moved off its row keeps a little more than the least gap from the numbers round it.
             double room = label.room;
             // How far a search stands nearer its tick than the least that clears it, and what that costs.
             double nearer = 0;
+            // What each place was found to be, so that a place that several searches reach is weighed once.
+            struct Tried {
+                bool astray = false;
+                bool clear = false;
+                bool coversALabel = false;
+                double ink = -1; // not yet measured
+            };
+            std::pmr::monotonic_buffer_resource triedMemory;
+            std::pmr::unordered_map<PlaceKey, Tried, PlaceKeyHash> tried(1024, PlaceKeyHash{},
+                                                                         std::equal_to<PlaceKey>{}, &triedMemory);
+            // The places tried before any was clear that cover no label, in the order tried: failing a clear place
+            // within reach of the tick, the one of these that covers the least of the lines round it.
+            struct Crowded {
+                Rect area;
+                double fromLines = 0;
+                double cost = 0;
+                Tried* tried = nullptr;
+            };
+            std::vector<Crowded> crowded;
             const auto consider = [&](Point centre, double cost) {
                 cost += 4 * nearer;
                 if (cost >= bestCost)
                     return;
                 const Rect moved = centredOn(centre, half);
-                if (!Block::astray({label.anchor, way, moved}, ticks).empty())
+                const auto [entry, isNew] = tried.try_emplace({centre.x, centre.y, fromLines, room});
+                Tried& place = entry->second;
+                if (isNew) {
+                    place.astray = Block::isAstray({label.anchor, way, moved}, ticks);
+                    place.clear = !place.astray && isClear(moved, fromLines, room);
+                    // Another label is never covered, not even by the least bad place.
+                    const Rect spaced = moved.grown(room);
+                    place.coversALabel =
+                        !place.astray && !place.clear &&
+                        std::ranges::any_of(taken, [&](const Rect& other) { return other.overlaps(spaced); });
+                }
+                if (place.astray)
                     return;
-                if (isClear(moved, fromLines, room)) {
+                if (place.clear) {
                     best = moved;
                     bestCost = cost;
-                    return;
-                }
-                // Another label is never covered, not even by the least bad place.
-                const Rect spaced = moved.grown(room);
-                if (std::ranges::any_of(taken, [&](const Rect& other) { return other.overlaps(spaced); }))
-                    return;
-                const double ink = inkUnder(moved.grown(fromLines));
-                if (!fallback || ink < fallback->ink - 0.01 || (ink < fallback->ink + 0.01 && cost < fallback->cost))
-                    fallback = Fallback{moved, ink, cost};
+                } else if (!place.coversALabel && !best)
+                    crowded.push_back({moved, fromLines, cost, &place});
             };
             const auto search = [&](double step) {
                 const Point homeCentre = home.centre() - way * nearer;
@@ -418,8 +445,19 @@ Block Plotter::finish()
                     nearer = closer;
                     search(0.25);
                 }
-            if (!best && fallback)
-                best = fallback->area;
+            if (!best) {
+                const Crowded* fallback = nullptr;
+                for (const Crowded& place : crowded) {
+                    double& ink = place.tried->ink;
+                    if (ink < 0)
+                        ink = inkUnder(place.area.grown(place.fromLines));
+                    const double least = fallback ? fallback->tried->ink : 0;
+                    if (!fallback || ink < least - 0.01 || (ink < least + 0.01 && place.cost < fallback->cost))
+                        fallback = &place;
+                }
+                if (fallback)
+                    best = fallback->area;
+            }
             const Rect area = best.value_or(home);
             block.axisNumbers.push_back({label.anchor, way, area});
             for (const auto& [slot, place] : setAside)
@@ -454,27 +492,11 @@ Block Plotter::finish()
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
             // An angle's label first keeps to its arc's side of every line, so that it never stands across a chord
             // or an arm from the angle that it names; only where no such place is clear may it stand further out.
-            const auto acrossALine = [&](Point from, Point to) {
-                const auto side = [](Point p, Point q, Point r) {
-                    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-                };
-                const auto cross = [&](Point a, Point b) {
-                    return side(from, to, a) * side(from, to, b) < 0 && side(a, b, from) * side(a, b, to) < 0;
-                };
-                return std::ranges::any_of(block.shapes, [&](const Shape& shape) {
-                    if (!shape.obstacle)
-                        return false;
-                    for (std::size_t i = 1; i < shape.points.size(); ++i)
-                        if (cross(shape.points[i - 1], shape.points[i]))
-                            return true;
-                    return shape.closed && !shape.points.empty() && cross(shape.points.back(), shape.points.front());
-                });
-            };
             bool sameSide = label.spread > 0;
             const auto clearAlong = [&] {
                 const double start = offAnchor();
                 for (double further = start; further < start + 70; further += 1.5) {
-                    if (sameSide && acrossALine(at + way * 1.5, areaAt(further).centre()))
+                    if (sameSide && lines.isCut(at + way * 1.5, areaAt(further).centre()))
                         return false;
                     if (isClear(areaAt(further).grown(labelClearance))) {
                         distance = further;
