@@ -45,7 +45,7 @@ void LineIndex::fileNew()
         const double halfPen = shape.pen.width / 2;
         widestHalfPen = std::max(widestHalfPen, halfPen);
         const auto add = [&](Point from, Point to) {
-            strokes.push_back({from, to, filed, halfPen, std::min(from.x, to.x), std::max(from.x, to.x),
+            strokes.push_back({from, to, filed, halfPen, shape.reach(), std::min(from.x, to.x), std::max(from.x, to.x),
                                std::min(from.y, to.y), std::max(from.y, to.y)});
             seen.push_back(0);
             if (!cells.empty())
@@ -140,15 +140,25 @@ bool LineIndex::crosses(const Rect& area)
     return crossed;
 }
 
-const Shape* LineIndex::firstCrossing(const Rect& area)
+const Shape* LineIndex::first(const Rect& area, double Stroke::*reach)
 {
     std::optional<std::uint32_t> first;
     visitNear(area, [&](std::uint32_t id, const Stroke& stroke) {
-        if ((!first || id < *first) && area.grown(stroke.halfPen).isCrossedBy(stroke.from, stroke.to))
+        if ((!first || id < *first) && area.grown(stroke.*reach).isCrossedBy(stroke.from, stroke.to))
             first = id;
         return true;
     });
     return first ? &shapes[strokes[*first].shape] : nullptr;
+}
+
+const Shape* LineIndex::firstCrossing(const Rect& area)
+{
+    return first(area, &Stroke::halfPen);
+}
+
+const Shape* LineIndex::firstTouching(const Rect& area)
+{
+    return first(area, &Stroke::reach);
 }
 
 bool LineIndex::isCut(Point from, Point to)

@@ -18,6 +18,7 @@ public:
         Point to;
         std::size_t shape = 0; // its place in the shapes
         double halfPen = 0;
+        double reach = 0; // of its stroke as painted: see Shape::reach
         // Its bounds.
         double left = 0, right = 0, top = 0, bottom = 0;
     };
@@ -33,6 +34,9 @@ public:
     bool crosses(const Rect& area);
     // The first obstacle, in drawing order, that crosses the area as wide as its pen, or none.
     const Shape* firstCrossing(const Rect& area);
+    // The first obstacle, in drawing order, whose stroke as painted comes into the area, or none: a region's edge
+    // with no pen is as thin as its outline.
+    const Shape* firstTouching(const Rect& area);
     // Whether the segment crosses a stroke, each passing through the other.
     bool isCut(Point from, Point to);
 
@@ -44,6 +48,9 @@ private:
     // returns true.
     template <class Visit>
     void visitNear(const Rect& area, Visit visit);
+    // The first stroke, in drawing order, that comes into the area, each reaching as far from its line as the member
+    // given.
+    const Shape* first(const Rect& area, double Stroke::*reach);
     std::pair<int, int> cellOf(Point point) const;
 
     const std::vector<Shape>& shapes;
