@@ -88,9 +88,15 @@ bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
     auto [place, isNew] = waiting.try_emplace(socket);
     if (isNew)
         connect(socket, &QObject::destroyed, this, [this, socket] { waiting.erase(socket); });
-    place->second.push_back({request.method(), request.url(), request.body(), request.value("Range"),
-                             makeResponder(request, socket), Connections::closesAfterReply(socket)});
-    if (place->second.size() == 1)
+    Queue& queue = place->second;
+    // A request that comes after one that closes the connection is neither answered nor acted on, though the client
+    // sent it with the other, before it could know.
+    if (queue.isClosing)
+        return true;
+    queue.isClosing = Connections::closesAfterReply(socket);
+    queue.calls.push_back({request.method(), request.url(), request.body(), request.value("Range"),
+                           makeResponder(request, socket), queue.isClosing});
+    if (queue.calls.size() == 1)
         answerNext(socket);
     return true;
 }
@@ -98,25 +104,22 @@ bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
 void Listener::answerNext(QTcpSocket* socket)
 {
     Connections::setOwesReply(socket, true);
-    answer(waiting.at(socket).front());
+    answer(current(socket));
 }
 
 void Listener::answered(QTcpSocket* socket)
 {
     const auto found = waiting.find(socket);
-    if (found == waiting.end() || found->second.empty())
+    if (found == waiting.end() || found->second.calls.empty())
         return;
-    std::deque<Call>& calls = found->second;
+    std::deque<Call>& calls = found->second.calls;
     const bool closes = calls.front().closes;
     calls.pop_front();
     Connections::setOwesReply(socket, false);
-    if (closes) {
-        // What the client sent after it is not answered.
-        calls.clear();
+    if (closes)
         socket->disconnectFromHost();
-    } else if (!calls.empty()) {
+    else if (!calls.empty())
         answerNext(socket);
-    }
 }
 
 void Listener::writeHead(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers)

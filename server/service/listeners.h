@@ -39,7 +39,7 @@ protected:
     virtual void answer(Call& call) = 0;
     void answered(QTcpSocket* socket);
     // The call that is being answered.
-    Call& current(QTcpSocket* socket) { return waiting.at(socket).front(); }
+    Call& current(QTcpSocket* socket) { return waiting.at(socket).calls.front(); }
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     // The status line and headers, with `Connection: close` when the client asked for it, and the end of the head.
     static void writeHead(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers);
@@ -52,7 +52,12 @@ private:
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
     void answerNext(QTcpSocket* socket);
 
-    std::map<QTcpSocket*, std::deque<Call>> waiting; // the front is being answered
+    // Of a connection: the calls, the front being answered, and whether one of them closes it.
+    struct Queue {
+        std::deque<Call> calls;
+        bool isClosing = false;
+    };
+    std::map<QTcpSocket*, Queue> waiting;
 };
 
 // Scripts and pages, over HTTPS.

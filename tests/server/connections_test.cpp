@@ -152,6 +152,29 @@ TEST_F(OnTheWire, AClientThatAsksForItsConnectionToCloseIsAnsweredAndThenClosed)
     }
 }
 
+TEST_F(OnTheWire, NothingThatFollowsARequestThatClosesItsConnectionIsActedOn)
+{
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    const QString userid = session["idvalue"].toString();
+    const QByteArray save = Form{{"schoolid", session["sessionid"].toString()},
+                                 {"userid", userid},
+                                 {"questiontosave", "bidmas"},
+                                 {"scorefromquestion", "1"},
+                                 {"jsonfeed", "[{}]"},
+                                 {"token123", rollingToken(userid, session["token"].toString())}}
+                                .encode();
+    const Answer answer = answerTo(noticeHead + "Connection: close\r\nContent-Length: 15\r\n\r\nversionnumber=5" +
+                                       "POST /Torv2/QuenSsavesecure3.php HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                       QByteArray::number(save.size()) + "\r\n\r\n" + save,
+                                   2'000);
+    EXPECT_TRUE(answer.isClosed);
+    EXPECT_EQ(answer.reply.count("HTTP/1.1 "), 1) << answer.reply.toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(signIn()["plcsumattempt"].toInt(), session["plcsumattempt"].toInt());
+}
+
 TEST_F(OnTheWire, RequestsSentTogetherAreEachAnsweredInTurnHoweverTheirBytesArrive)
 {
     const QByteArray request = noticeHead + "Content-Length: 15\r\n\r\nversionnumber=5";
