@@ -152,6 +152,21 @@ TEST_F(OnTheWire, AClientThatAsksForItsConnectionToCloseIsAnsweredAndThenClosed)
     }
 }
 
+// The listener's own reader refuses these too, so only the framing itself shows that it does not take them as sound.
+TEST(RequestFraming, RefusesAHeadThatTellsTheEndOfItsBodyBothByLengthAndByChunks)
+{
+    const QByteArray start = "POST /Torv2/QuenENSloginnoticemessage.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const QByteArray fields :
+         {"Content-Length: 20\r\nTransfer-Encoding: chunked", "Transfer-Encoding: chunked\r\nContent-Length: 20",
+          "transfer-encoding: gzip, CHUNKED\r\ncontent-length: 0"}) {
+        SCOPED_TRACE(fields.toStdString());
+        RequestFraming framing(Service::largestBody);
+        EXPECT_EQ(framing.take(start + fields + "\r\n\r\nf\r\nversionnumber=5\r\n0\r\n\r\n"),
+                  RequestFraming::Verdict::Malformed);
+        EXPECT_EQ(framing.requestsTaken(), 0);
+    }
+}
+
 TEST_F(OnTheWire, NothingThatFollowsARequestThatClosesItsConnectionIsActedOn)
 {
     const QJsonValue session = signIn();
