@@ -6,10 +6,14 @@
 #include <QSslSocket>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace mp::server {
 namespace {
@@ -241,18 +245,71 @@ int openFiles()
     return files;
 }
 
+bool isReadable(int descriptor)
+{
+    pollfd waiting{descriptor, POLLIN, 0};
+    return poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN);
+}
+
 } // namespace
 
 Connections::Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience,
                          QObject* parent)
     : QTcpServer(parent), security(std::move(security)), largestBody(largestBody), patience(patience)
 {
-    // Out of files after all: the longest waiting gives up its own.
-    connect(this, &QTcpServer::acceptError, this, [this] {
-        if (Held* held = longestWaiting())
+    // Reckoned while the files are there to count.
+    mostConnections();
+}
+
+Connections::~Connections()
+{
+    if (listening >= 0)
+        ::close(listening);
+}
+
+bool Connections::open(quint16 port)
+{
+    if (!listen(QHostAddress::LocalHost, port))
+        return false;
+    // Qt's own accepting keeps the first error that it meets for as long as the port is open. Had the files run out
+    // at the first connection, each later one was taken to have run out too once the connections waiting were taken,
+    // and closed at once; had they first run out later, no error was told at all, and the port was polled without
+    // pause while they stayed out. So Qt takes none, and the connections are taken here with the error of each call.
+    setMaxPendingConnections(0);
+    pauseAccepting();
+    listening = fcntl(int(socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    if (listening < 0)
+        return false;
+    arrivals = new QSocketNotifier(listening, QSocketNotifier::Read, this);
+    connect(arrivals, &QSocketNotifier::activated, this, &Connections::acceptWaiting);
+    return true;
+}
+
+void Connections::acceptWaiting()
+{
+    while (isReadable(listening)) {
+        const int descriptor = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+        const int error = errno;
+        if (descriptor >= 0) {
+            incomingConnection(descriptor);
+            continue;
+        }
+        if (error == EINTR || error == ECONNABORTED)
+            continue;
+        // Out of files after all: the longest waiting gives up its own.
+        const bool isOutOfFiles = error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+        if (Held* held = longestWaiting(); isOutOfFiles && held) {
             held->drop();
-        QTimer::singleShot(Held::all.isEmpty() ? 100 : 0, this, &QTcpServer::resumeAccepting);
-    });
+            continue;
+        }
+        if (error == EAGAIN || error == EWOULDBLOCK)
+            return;
+        // Nothing to give up, or an error that may last: the connection waits a little rather than the port being
+        // polled without pause.
+        arrivals->setEnabled(false);
+        QTimer::singleShot(100, arrivals, [this] { arrivals->setEnabled(true); });
+        return;
+    }
 }
 
 bool Connections::closesAfterReply(QTcpSocket* socket)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <optional>
@@ -34,6 +35,10 @@ public:
     static constexpr qsizetype bodiesInProgress = 32 << 20;
 
     Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience, QObject* parent);
+    ~Connections() override;
+
+    // Listens on the loopback address; false when the port is taken.
+    bool open(quint16 port);
 
     // For every listener together: three quarters of the files that the process may open, and at most 1,000.
     static int mostConnections();
@@ -50,10 +55,13 @@ public:
 
 private:
     void incomingConnection(qintptr descriptor) override;
+    void acceptWaiting();
 
     const std::optional<QSslConfiguration> security;
     const qsizetype largestBody;
     const Patience patience;
+    int listening = -1; // our own descriptor of the listening socket, from which `acceptWaiting` takes connections
+    QSocketNotifier* arrivals = nullptr;
 };
 
 } // namespace mp::server

@@ -77,7 +77,7 @@ void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void(
 quint16 Listener::start(quint16 port, Patience patience)
 {
     auto* connections = new Connections(security, Service::largestBody, patience, this);
-    if (!connections->listen(QHostAddress::LocalHost, port))
+    if (!connections->open(port))
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
     bind(connections);
     return connections->serverPort();

@@ -341,6 +341,39 @@ std::pair<int, int> descriptorsOf(qint64 process)
     return {all, videos};
 }
 
+// Lets the program open one file more, and none after it; gives the limit that it had.
+rlimit leaveOneFile(qint64 process)
+{
+    QSet<int> open;
+    for (const QString& name : QDir(QString("/proc/%1/fd").arg(process)).entryList(QDir::System))
+        open.insert(name.toInt());
+    int lowestFree = 0;
+    while (open.contains(lowestFree))
+        ++lowestFree;
+    rlimit normal{};
+    EXPECT_EQ(prlimit(pid_t(process), RLIMIT_NOFILE, nullptr, &normal), 0);
+    const rlimit scarce{rlim_t(lowestFree + 1), normal.rlim_max};
+    EXPECT_EQ(prlimit(pid_t(process), RLIMIT_NOFILE, &scarce, nullptr), 0);
+    return normal;
+}
+
+// Had the program run out of files as the first connection to its secure port came, no later one was kept.
+TEST_F(OnTheWire, TheSecurePortTakesConnectionsAgainOnceFilesAreFree)
+{
+    const rlimit normal = leaveOneFile(process.processId());
+    QSslSocket first;
+    first.setPeerVerifyMode(QSslSocket::VerifyNone);
+    first.connectToHostEncrypted("127.0.0.1", scriptPort());
+    first.waitForEncrypted(1'000);
+    ASSERT_EQ(prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &normal, nullptr), 0);
+
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GE(signInTime(), 0);
+        network.clearConnectionCache();
+    }
+}
+
 // Downloads of a large video that take a little and then nothing more, as a paused player does.
 class PausedVideos : public FewFiles
 {
