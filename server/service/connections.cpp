@@ -34,7 +34,7 @@ qint64 now()
 class Held : public QObject
 {
 public:
-    Held(QTcpSocket* socket, qsizetype largestBody, Patience patience);
+    Held(QTcpSocket* socket, qsizetype largestBody, Patience patience, int files);
     ~Held() override;
 
     // Once the handshake is over, if there is one: watches each request as it arrives, before the listener reads it.
@@ -54,14 +54,14 @@ public:
     }
 
     qint64 lastActivity() const { return lastActive; }
-    int files() const { return sendsFile ? 2 : 1; }
+    // Its socket, and the file that it sends if it is a video's.
+    const int files;
     static Held* of(QTcpSocket* socket)
     {
         const auto found = std::ranges::find(all, socket, &Held::socket);
         return found == all.end() ? nullptr : *found;
     }
 
-    bool sendsFile = false;
     bool owesReply = false;
 
     // Every connection that is open, of every listener.
@@ -91,8 +91,8 @@ private:
     static inline qsizetype bodies = 0;
 };
 
-Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience)
-    : QObject(socket), socket(socket), patience(patience), framing(largestBody)
+Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience, int files)
+    : QObject(socket), files(files), socket(socket), patience(patience), framing(largestBody)
 {
     all.append(this);
     deadline.setSingleShot(true);
@@ -237,11 +237,13 @@ Held* longestWaiting()
     return Held::all.isEmpty() ? nullptr : *std::ranges::min_element(Held::all, {}, &Held::lastActivity);
 }
 
-int openFiles()
+// Of every connection, or of those that send files.
+int openFiles(bool sendingOnly = false)
 {
     int files = 0;
     for (const Held* held : std::as_const(Held::all))
-        files += held->files();
+        if (!sendingOnly || held->files > 1)
+            files += held->files;
     return files;
 }
 
@@ -254,8 +256,9 @@ bool isReadable(int descriptor)
 } // namespace
 
 Connections::Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience,
-                         QObject* parent)
-    : QTcpServer(parent), security(std::move(security)), largestBody(largestBody), patience(patience)
+                         bool sendsFiles, QObject* parent)
+    : QTcpServer(parent), security(std::move(security)), largestBody(largestBody), patience(patience),
+      sendsFiles(sendsFiles)
 {
     // Reckoned while the files are there to count.
     mostConnections();
@@ -318,12 +321,6 @@ bool Connections::closesAfterReply(QTcpSocket* socket)
     return held && held->closesAfterNextReply();
 }
 
-void Connections::setSendsFile(QTcpSocket* socket, bool sendsFile)
-{
-    if (Held* held = Held::of(socket))
-        held->sendsFile = sendsFile;
-}
-
 void Connections::setOwesReply(QTcpSocket* socket, bool owesReply)
 {
     if (Held* held = Held::of(socket)) {
@@ -346,14 +343,22 @@ int Connections::mostConnections()
 
 void Connections::incomingConnection(qintptr descriptor)
 {
+    const int files = sendsFiles ? 2 : 1;
+    // A burst of downloads, each holding its file for as long as its client takes, would otherwise take every file,
+    // and with them the scripts' port.
+    if (sendsFiles && (openFiles(true) + files > mostConnections() - mostConnections() / 4 ||
+                       openFiles() + files > mostConnections())) {
+        ::close(int(descriptor));
+        return;
+    }
     auto* socket = security ? new QSslSocket(this) : new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
     }
-    while (!Held::all.isEmpty() && openFiles() >= mostConnections())
+    while (!Held::all.isEmpty() && openFiles() + files > mostConnections())
         longestWaiting()->drop();
-    auto* held = new Held(socket, largestBody, patience);
+    auto* held = new Held(socket, largestBody, patience, files);
     const auto admit = [this, socket, held] {
         held->admit();
         addPendingConnection(socket);

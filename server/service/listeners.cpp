@@ -9,7 +9,10 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace mp::server {
 namespace {
@@ -62,11 +65,9 @@ void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void(
         QObject::disconnect(socket, &QTcpSocket::bytesWritten, turn, nullptr);
         turn->stop();
         file->deleteLater();
-        Connections::setSendsFile(socket, false);
         sent();
     };
     file->setParent(socket);
-    Connections::setSendsFile(socket, true);
     QObject::connect(turn, &QTimer::timeout, file, sendMore);
     QObject::connect(socket, &QTcpSocket::bytesWritten, turn, [turn] { turn->start(0); });
     sendMore();
@@ -76,7 +77,7 @@ void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void(
 
 quint16 Listener::start(quint16 port, Patience patience)
 {
-    auto* connections = new Connections(security, Service::largestBody, patience, this);
+    auto* connections = new Connections(security, Service::largestBody, patience, sendsFiles, this);
     if (!connections->open(port))
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
     bind(connections);
@@ -178,9 +179,17 @@ void VideoListener::answer(Call& call)
 {
     static const QRegularExpression address(R"(^/mathsinstruction/Skill (\d{1,3})_qtp\.mp4$)");
     const int number = address.match(call.url.path()).captured(1).toInt();
-    const auto real = store.mediaFile(QString("videos/Skill %1_qtp.mp4").arg(number));
-    auto file = std::make_unique<QFile>(real.value_or(QString()));
-    if (number < 1 || number > lastVideo || !real || !file->open(QFile::ReadOnly))
+    const auto real = number < 1 || number > lastVideo
+                          ? std::nullopt
+                          : store.mediaFile(QString("videos/Skill %1_qtp.mp4").arg(number));
+    const int descriptor = real ? ::open(QFile::encodeName(*real), O_RDONLY | O_CLOEXEC) : -1;
+    // A video that is there is never said to be missing because no file could be opened just then.
+    if (descriptor < 0 && real && (errno == EMFILE || errno == ENFILE || errno == ENOMEM))
+        return reply(call, Status::ServiceUnavailable, {{"Retry-After", "1"}});
+    auto file = std::make_unique<QFile>();
+    if (descriptor >= 0 && !file->open(descriptor, QFile::ReadOnly, QFile::AutoCloseHandle))
+        ::close(descriptor);
+    if (!file->isOpen())
         return reply(call, Status::NotFound);
 
     const qint64 size = file->size();

@@ -33,6 +33,8 @@ protected:
 
     // Without one, plain HTTP.
     std::optional<QSslConfiguration> security;
+    // Whether each connection sends a file of its own.
+    bool sendsFiles = false;
 
     // Answers now or later, then calls `answered`, which may close the connection; nothing else may write to it until
     // then.
@@ -76,7 +78,7 @@ private:
 class VideoListener : public Listener
 {
 public:
-    explicit VideoListener(const Store& store) : store(store) {}
+    explicit VideoListener(const Store& store) : store(store) { sendsFiles = true; }
 
 private:
     void answer(Call& call) override;

@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <map>
 #include <openssl/ssl.h>
 #include <set>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace mp::server {
@@ -390,7 +392,8 @@ protected:
             close(descriptor);
     }
 
-    void pause(int count)
+    // Each connection asks for the video as soon as it is open, or only once all are open.
+    void pause(int count, bool askAtOnce = true)
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -401,11 +404,34 @@ protected:
             const int small = 4096;
             setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
             ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            const QByteArray request = "GET /mathsinstruction/Skill%201_qtp.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-            ASSERT_EQ(send(descriptor, request.constData(), request.size(), 0), request.size());
             downloads.push_back(descriptor);
-            QTest::qWait(10);
+            if (askAtOnce)
+                ask(descriptor);
+            QTest::qWait(askAtOnce ? 10 : 1);
         }
+        if (!askAtOnce)
+            for (const int descriptor : downloads)
+                ask(descriptor);
+    }
+
+    static void ask(int descriptor)
+    {
+        const QByteArray request = "GET /mathsinstruction/Skill%201_qtp.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        // A connection that the program has closed may be reset.
+        send(descriptor, request.constData(), request.size(), MSG_NOSIGNAL);
+    }
+
+    // The status line of each download's reply, empty where the connection was closed without one.
+    std::map<std::string, int> statusLines() const
+    {
+        std::map<std::string, int> lines;
+        for (const int descriptor : downloads) {
+            char start[64] = {};
+            const ssize_t got = recv(descriptor, start, sizeof start - 1, MSG_DONTWAIT | MSG_PEEK);
+            const std::string text = got > 0 ? std::string(start, got) : "";
+            ++lines[text.substr(0, text.find("\r\n"))];
+        }
+        return lines;
     }
 
     std::vector<int> downloads;
@@ -424,6 +450,29 @@ TEST_F(PausedVideos, HoldTwoFilesEachAndAreClosedOnceTheyHaveTakenNothingForAWhi
 
     // An idle connection has 2.4 s.
     EXPECT_TRUE(QTest::qWaitFor([&] { return descriptorsOf(process.processId()).second == 0; }, 5'000));
+}
+
+TEST_F(PausedVideos, ABurstOfDownloadsLeavesAFileForEachVideoThatItServesAndForSignIns)
+{
+    // All are open before any asks for the video: each holds its socket at once, and its file once it asks.
+    pause(allowed, false);
+    int most = 0;
+    int videosPeak = 0;
+    for (int tenth = 0; tenth < 5; ++tenth) {
+        const auto [all, videos] = descriptorsOf(process.processId());
+        most = std::max(most, all);
+        videosPeak = std::max(videosPeak, videos);
+        QTest::qWait(100);
+    }
+    const std::map<std::string, int> lines = statusLines();
+    EXPECT_TRUE(lines.contains("HTTP/1.1 200 OK"));
+    for (const auto& [line, count] : lines) {
+        EXPECT_THAT(line, testing::AnyOf("HTTP/1.1 200 OK", "HTTP/1.1 503 Service Unavailable", "")) << count;
+    }
+    // Of the three quarters of the files that all connections may hold, the downloads leave a quarter for the secure
+    // port, which leaves room enough for the program's own files.
+    EXPECT_LT(most, allowed * 3 / 4) << videosPeak;
+    EXPECT_THAT(signInTime(), testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
 }
 
 // Clients that keep sending a little at a time, past the time that they are given.
