@@ -234,6 +234,14 @@ TEST(SweepChecks, FindsExpressionsThatATextbookWouldNotWrite)
         {"y = sin^-1(0.72)", nullptr},
         {"It takes 1s, and 1m is 100cm: round to 1d.p.", nullptr},
         {"The two 1s cancel, and 1st comes before 2nd.", nullptr},
+        // Units after a number: newtons, joules, watts, degrees and pascals, and those of small letters.
+        {"Find the distance when f = 10N and w = 1J.", nullptr},
+        {"Find m when g = 1N/kg and w = 1N.", nullptr},
+        {"A power of 1W, a temperature of 1C and a pressure of 1Pa", nullptr},
+        {"It moves 1m in 1s at 1m/s; 1kg, 1g, 1cm, 1km, 1mph and 1hr", nullptr},
+        // A coefficient 1 beside a unit, or before a capital letter, is still a coefficient.
+        {"w = 1J, so 1x = 4", "coefficient 1"},
+        {"w = 1F x s", "coefficient 1"},
         {"8 + (-8) = 0 and 6 × (-2) = -12", nullptr},
         {"½ x (3 + 0) x 2 = 3, and 300 + 0.5 = 300.5", nullptr},
         {"-x + 5 = 3 - 2x", nullptr},
