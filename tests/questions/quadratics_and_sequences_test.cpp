@@ -174,7 +174,14 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
          {"5x^2 + 9x + 1 = 0", "With the quadratic 5x^2 + 9x + 1 = 0, the values of a, b and c are:", "b = 9",
           "81 - 20", "-9 ± √(61)", "[(] [(−)] [9] [+] [√] [6] [1] [)] [÷] [(] [1] [0] [)] [=]",
           // Endless, so the calculator's display shows ten digits, cut and not rounded, and runs on.
-          "x = -0.1189750324…", "x = -1.681024967…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"}},
+          "x = -0.1189750324…", "x = -1.681024967…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"},
+         // Each solution in full, then rounded, at its own step, since the answer line holds both.
+         {{281, 3, "x = -0.1189750324…"},
+          {281, 3, "x = -1.681024967…"},
+          {281, 4, "Round each to 2 decimal places: look at the third decimal."},
+          {281, 4, "x = -0.12"},
+          {281, 4, "x = -1.68"},
+          {281, answerStep, "x = -0.12  or  x = -1.68"}}},
         // 8x^2 - 9x + 1: 81 - 32 = 49, so the solutions (9 ± 7)/16 are 1 and the half 0.125, which rounds up.
         // First b = 0, then 9x^2 + 6x + 1 with b^2 - 4ac = 0, are drawn again.
         {"quadform1",
@@ -182,7 +189,12 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
          {"9|9|8|1|8", "9|49|16", "0.125|1"},
          {"8x^2 - 9x + 1 = 0", "b = -9", "(-9)^2", "(-9) x (-9) = 81. A negative number squared is positive.",
           "[(] [9] [+] [√] [4] [9] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
-          "x = 1.00  or  x = 0.13"}},
+          "x = 1.00  or  x = 0.13"},
+         {{281, 3, "x = 1"},
+          {281, 3, "x = 0.125"},
+          {281, 4, "x = 1.00"},
+          {281, 4, "x = 0.13"},
+          {281, answerStep, "x = 1.00  or  x = 0.13"}}},
     });
 }
 
@@ -214,7 +226,22 @@ TEST(Quadratics, CompletingTheSquareWorkedByHand)
          {"x^2 + 4x - 20 = 0", "2x^2 + 8x - 44 = 0", "(x + 2)^2 - 20 - 4 = 0",
           "Collect the numbers, keeping their signs: -20 - 4 = -24.", "(x + 2)^2 - 24 = 0", "Add 24 to both sides",
           "x + 2 = ±√(24)", "Subtract 2 from both sides", "x = -2 ± √(24)", "x = -2 + √(24)", "x = 2.90", "x = -6.90",
-          "x^2 + 4x - 22 = 0", "(x + 2)^2 - 22 - 4 = 0", "x = -2 ± √(26)", "x = 3.10", "x = -7.10", "2.90", "-7.10"}},
+          "x^2 + 4x - 22 = 0", "(x + 2)^2 - 22 - 4 = 0", "x = -2 ± √(26)", "x = 3.10", "x = -7.10", "2.90", "-7.10"},
+         // √24 = 4.898979485..., √26 = 5.099019513...: each solution at its own step, in full and then rounded.
+         {{75, 1, "x = -2 ± √(24)"},
+          {75, 2, "The solution with +."},
+          {75, 2, "x = -2 + √(24)"},
+          {75, 4, "x = 2.898979485…"},
+          {75, 4, "x = 2.90"},
+          {75, 5, "The solution with -."},
+          {75, 5, "x = -2 - √(24)"},
+          {75, 7, "x = -6.898979485…"},
+          {75, 7, "x = -6.90"},
+          {75, answerStep, "x = 2.90  or  x = -6.90"},
+          {77, 4, "x = 3.099019513…"},
+          {77, 4, "x = 3.10"},
+          {77, 7, "x = -7.099019513…"},
+          {77, 7, "x = -7.10"}}},
         // The first pair 2, 12 leaves 8 and the second 2, 10 leaves 4, so both are drawn again. 49 is a square, so
         // the solutions 4 and -10 are exact.
         {"completingthesquare1",
