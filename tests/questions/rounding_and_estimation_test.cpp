@@ -207,8 +207,8 @@ const std::vector estimates{3487, 1652, 6500, 1111, 25, 38, 456, 32, 47, 4, 47, 
 
 } // namespace
 
-// Each part is estimated twice: with every number to 1 significant figure, as the question asks, and as marking forms
-// it, with the number7 of part 3 to 2 figures and the divisor of parts 4 and 6 as 0.5. The right answers are one band,
+// Each calculation is estimated twice: with every number to 1 significant figure, as the question asks, and as marking
+// forms it, with the 456 of 456 ÷ 3.2 to 2 figures and a divisor of 0.4 or 0.6 as 0.5. The right answers are one band,
 // from the band below marking's estimate (500, 200, 10, 10, 200, 10), rounded down, to the band above it, rounded up,
 // widened to take in the asked estimate rounded either way.
 TEST(Estimation, AnswersWorkedByHand)
