@@ -37,14 +37,14 @@ protected:
         const ui::Item* row = focusedRow(sheet());
         return row ? static_cast<int>(std::lround(row->y() / gap::MarkRow::pitch)) + 1 : 0;
     }
-    // Whether the focused row stands whole in its list's pane, with room for its ring: so on the sheet, under the
-    // column headings.
+    // Whether the focused row stands whole in what its list shows, with its focus ring: so on the sheet, clear of
+    // the column headings.
     bool focusedRowIsWhole(ui::List* list = nullptr)
     {
         list = list ? list : sheet();
         const ui::Item* row = focusedRow(list);
-        const QRectF pane = list->mapRectToScene(list->rect());
-        return row && pane.adjusted(0, -8, 0, 8).contains(row->mapRectToScene(row->rect()).adjusted(0, -4, 0, 4));
+        const QRectF shown = list->mapRectToScene(list->shape().boundingRect());
+        return row && shown.contains(row->mapRectToScene(row->rect()).adjusted(0, -6, 0, 6));
     }
 
     void openPapers()
