@@ -347,7 +347,8 @@ std::pair<int, int> descriptorsOf(qint64 process)
 rlimit leaveOneFile(qint64 process)
 {
     QSet<int> open;
-    for (const QString& name : QDir(QString("/proc/%1/fd").arg(process)).entryList(QDir::System))
+    for (const QString& name :
+         QDir(QString("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         open.insert(name.toInt());
     int lowestFree = 0;
     while (open.contains(lowestFree))
