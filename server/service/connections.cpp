@@ -266,6 +266,8 @@ Connections::Connections(std::optional<QSslConfiguration> security, qsizetype la
 
 Connections::~Connections()
 {
+    // The notice goes before the descriptor that it watches.
+    delete arrivals;
     if (listening >= 0)
         ::close(listening);
 }
