@@ -6,6 +6,19 @@
 #include <QTest>
 
 namespace mp::test {
+namespace {
+
+// Stands for a page of the web view. Like a page, it keeps every key that it is given.
+class PageStandIn : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+private:
+    void keyPressEvent(QKeyEvent*) override {}
+};
+
+} // namespace
 
 AppTest::AppTest(QDateTime now)
     : localServer(
@@ -25,7 +38,7 @@ Desktop AppTest::makeDesktop()
                 [this](QWidget* window, Server&, const QUrl& page, std::function<void()> onError) {
                     lastPage = page;
                     failPage = std::move(onError);
-                    return (webView = new QWidget(window)).data();
+                    return (webView = new PageStandIn(window)).data();
                 }};
 }
 

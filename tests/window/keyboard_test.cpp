@@ -799,7 +799,8 @@ TEST_F(Keyboard, AClickOnTheEmailBoxTakesTheTypingFromThePage)
     ASSERT_TRUE(isPageOpen());
     ASSERT_EQ(QApplication::focusWidget(), webView);
     user.click("emailittome");
-    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    // Into the window, as the keyboard types, which hands the keys to whichever of its widgets has the focus.
+    QTest::keyClicks(app.canvas.window()->focusWidget(), "abc");
     EXPECT_EQ(user.text("emailittome"), "abc");
     EXPECT_EQ(focusName(), "emailittome");
     user.screenshot("dialog-email-typed");
