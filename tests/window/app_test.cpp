@@ -1,5 +1,6 @@
 #include "window/app_test.h"
 
+#include "web/web_view.h"
 #include "wire/json.h"
 
 #include <QFile>
@@ -35,10 +36,11 @@ Desktop AppTest::makeDesktop()
             .userAdministration = QUrl("https://administration.example"),
             .openInBrowser = [this](const QUrl& url) { openedInBrowser.append(url); },
             .makeWebView =
-                [this](QWidget* window, Server&, const QUrl& page, std::function<void()> onError) {
+                [this](QWidget* window, Server& server, const QUrl& page, std::function<void()> onError) {
                     lastPage = page;
-                    failPage = std::move(onError);
-                    return (webView = new PageStandIn(window)).data();
+                    failPage = onError;
+                    return (webView = realPages ? makeWebView(window, server, page, onError) : new PageStandIn(window))
+                        .data();
                 }};
 }
 
