@@ -5,14 +5,9 @@
 #include "sheet/text.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <memory_resource>
 #include <numeric>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 
 namespace mp {
 namespace {
@@ -21,24 +16,6 @@ constexpr int labelSize = 16;
 constexpr double labelClearance = 3;
 // Between separate labels, so that two never read as one.
 constexpr double gapFromLabels = 2.5;
-
-// A place that an axis number's search weighs: its centre, with the margins it keeps from lines and labels.
-using PlaceKey = std::array<double, 4>;
-
-struct PlaceKeyHash {
-    std::size_t operator()(const PlaceKey& key) const
-    {
-        std::uint64_t hash = 0;
-        for (const double value : key) {
-            // Mixes every bit of the value into every bit of the hash, since the low bits of a place are mostly 0.
-            std::uint64_t bits = hash ^ std::bit_cast<std::uint64_t>(value);
-            bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-            bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-            hash = bits ^ (bits >> 31);
-        }
-        return hash;
-    }
-};
 
 Point flipped(Point step)
 {
@@ -340,23 +317,28 @@ Block Plotter::finish()
             double room = label.room;
             // How far a search stands nearer its tick than the least that clears it, and what that costs.
             double nearer = 0;
-            // What each place was found to be, so that a place that several searches reach is weighed once.
-            struct Tried {
-                bool astray = false;
-                bool clear = false;
-                bool coversALabel = false;
-                double ink = -1; // not yet measured
-            };
-            std::pmr::monotonic_buffer_resource triedMemory;
-            std::pmr::unordered_map<PlaceKey, Tried, PlaceKeyHash> tried(1024, PlaceKeyHash{},
-                                                                         std::equal_to<PlaceKey>{}, &triedMemory);
+            // Only a tick of its own axis can read as the number's in place of its own, and only one near enough:
+            // a number in reach of its tick stands within the reach and its own size of it, and another tick
+            // within the reach of the number.
+            std::vector<Point> ticksAlong;
+            const double tickReach = 2 * Block::axisNumberReach + 2 * length(half) + 1;
+            for (const Point tick : ticks)
+                if (std::abs(dot(tick - label.anchor, way)) < 0.5 && length(tick - label.anchor) <= tickReach)
+                    ticksAlong.push_back(tick);
+            // The labels round the tick, which are all that a place near it can cover; a place further off is
+            // tested against every label.
+            const Rect round = Rect{label.anchor.x, label.anchor.y}.grown(80 + length(half));
+            std::vector<Rect> takenRound;
+            for (const Rect& other : taken)
+                if (other.overlaps(round))
+                    takenRound.push_back(other);
             // The places tried before any was clear that cover no label, in the order tried: failing a clear place
             // within reach of the tick, the one of these that covers the least of the lines round it.
             struct Crowded {
                 Rect area;
                 double fromLines = 0;
                 double cost = 0;
-                Tried* tried = nullptr;
+                double ink = 0;
             };
             std::vector<Crowded> crowded;
             const auto consider = [&](Point centre, double cost) {
@@ -364,24 +346,18 @@ Block Plotter::finish()
                 if (cost >= bestCost)
                     return;
                 const Rect moved = centredOn(centre, half);
-                const auto [entry, isNew] = tried.try_emplace({centre.x, centre.y, fromLines, room});
-                Tried& place = entry->second;
-                if (isNew) {
-                    place.astray = Block::isAstray({label.anchor, way, moved}, ticks);
-                    place.clear = !place.astray && isClear(moved, fromLines, room);
-                    // Another label is never covered, not even by the least bad place.
-                    const Rect spaced = moved.grown(room);
-                    place.coversALabel =
-                        !place.astray && !place.clear &&
-                        std::ranges::any_of(taken, [&](const Rect& other) { return other.overlaps(spaced); });
-                }
-                if (place.astray)
+                if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
                     return;
-                if (place.clear) {
+                // Another label is never covered, not even by the least bad place.
+                const Rect spaced = moved.grown(room);
+                if (std::ranges::any_of(round.contains(spaced) ? takenRound : taken,
+                                        [&](const Rect& other) { return other.overlaps(spaced); }))
+                    return;
+                if (!lines.crosses(moved.grown(fromLines))) {
                     best = moved;
                     bestCost = cost;
-                } else if (!place.coversALabel && !best)
-                    crowded.push_back({moved, fromLines, cost, &place});
+                } else if (!best)
+                    crowded.push_back({moved, fromLines, cost});
             };
             const auto search = [&](double step) {
                 const Point homeCentre = home.centre() - way * nearer;
@@ -447,12 +423,10 @@ Block Plotter::finish()
                 }
             if (!best) {
                 const Crowded* fallback = nullptr;
-                for (const Crowded& place : crowded) {
-                    double& ink = place.tried->ink;
-                    if (ink < 0)
-                        ink = inkUnder(place.area.grown(place.fromLines));
-                    const double least = fallback ? fallback->tried->ink : 0;
-                    if (!fallback || ink < least - 0.01 || (ink < least + 0.01 && place.cost < fallback->cost))
+                for (Crowded& place : crowded) {
+                    place.ink = inkUnder(place.area.grown(place.fromLines));
+                    if (!fallback || place.ink < fallback->ink - 0.01 ||
+                        (place.ink < fallback->ink + 0.01 && place.cost < fallback->cost))
                         fallback = &place;
                 }
                 if (fallback)
