@@ -10,7 +10,7 @@ namespace {
 
 constexpr double smallestCell = 12;
 constexpr int mostCells = 128; // along either side, however large the drawing
-constexpr int questionsBeforeCells = 16;
+constexpr int searchesBeforeCells = 16;
 // Room for the rounding of the tests made on what is found, so that the cells never miss a stroke that they decide.
 constexpr double rounding = 0.01;
 
@@ -89,8 +89,8 @@ void LineIndex::visitNear(const Rect& area, Visit visit)
         return stroke.right >= area.x - pad && stroke.left <= area.right() + pad && stroke.bottom >= area.y - pad &&
                stroke.top <= area.bottom() + pad;
     };
-    // A drawing asked about only a few times is cheaper to search from end to end than to file.
-    if (cells.empty() && ++questions <= questionsBeforeCells) {
+    // A drawing searched only a few times is cheaper to read from end to end than to file.
+    if (cells.empty() && ++searches <= searchesBeforeCells) {
         for (std::uint32_t id = 0; id < strokes.size(); ++id)
             if (isNear(strokes[id]) && !visit(id, strokes[id]))
                 return;
@@ -98,9 +98,9 @@ void LineIndex::visitNear(const Rect& area, Visit visit)
     }
     if (cells.empty())
         makeCells();
-    if (++question == 0) {
+    if (++search == 0) {
         std::ranges::fill(seen, 0);
-        question = 1;
+        search = 1;
     }
     const Rect reach = area.grown(widestHalfPen + rounding);
     const auto [left, top] = cellOf({reach.x, reach.y});
@@ -108,9 +108,9 @@ void LineIndex::visitNear(const Rect& area, Visit visit)
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
             for (const std::uint32_t id : cells[static_cast<std::size_t>(row) * columns + column]) {
-                if (seen[id] == question)
+                if (seen[id] == search)
                     continue;
-                seen[id] = question;
+                seen[id] = search;
                 if (isNear(strokes[id]) && !visit(id, strokes[id]))
                     return;
             }

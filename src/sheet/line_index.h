@@ -27,8 +27,8 @@ public:
     // asked about.
     explicit LineIndex(const std::vector<Shape>& shapes);
 
-    // Every stroke that may come within its half pen of the area, in drawing order. The answer lasts until the next
-    // question.
+    // Every stroke that may come within its half pen of the area, in drawing order; the list lasts until the next
+    // search.
     const std::vector<const Stroke*>& near(const Rect& area);
     // Whether any obstacle, as wide as its pen, crosses the area.
     bool crosses(const Rect& area);
@@ -58,15 +58,15 @@ private:
     std::vector<Stroke> strokes;
     double widestHalfPen = 0;
     // The grid, made once the drawing has been asked about often enough to be worth it.
-    int questions = 0;
+    int searches = 0;
     Point origin;
     double cellSize = 0;
     int columns = 1;
     int rows = 1;
     std::vector<std::vector<std::uint32_t>> cells;
-    // The last question that found each stroke, so that one filed in several cells is listed once.
+    // The last search that found each stroke, so that one filed in several cells is listed once.
     std::vector<std::uint32_t> seen;
-    std::uint32_t question = 0;
+    std::uint32_t search = 0;
     std::vector<std::uint32_t> found;
     std::vector<const Stroke*> answer;
 };
