@@ -140,5 +140,30 @@ TEST_F(Saving, ADocumentDeeperOrLargerThanAnyThatTheApplicationSendsIsNotKept)
     }
 }
 
+// Bytes that are not UTF-8 would be stored as replacement characters, and the student's results damaged for good.
+TEST_F(Saving, ResultsThatAreNotUtf8AreRefusedAndThoseStoredBeforeAreKept)
+{
+    const Caller caller = newStudent();
+    const QString kept = R"([{"data":[{"score":2,"task":"bidmas"}],"plc":"kept"}])";
+    QString seed = save(caller, caller.reply["token"].toString(), kept);
+    ASSERT_NE(seed, "false");
+    const QByteArray damaged[] = {"%FF", "%C3%28", "%E2%82", "%C0%AF", "%ED%A0%80", "%F4%90%80%80"};
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.toStdString());
+        const Form variables{{"schoolid", caller.session},
+                             {"userid", caller.id},
+                             {"questiontosave", "bidmas"},
+                             {"scorefromquestion", "2"},
+                             {"token123", rollingToken(caller.id, seed)}};
+        const QByteArray results = "%5B%7B%22plc%22%3A%22caf" + bytes + "%22%7D%5D";
+        const Response response =
+            service.post(Scripts::pathOf("QuenSsavesecure3.php"), variables.encode() + "&jsonfeed=" + results);
+        EXPECT_EQ(Form::decode(response.document.content).find("success"), "false");
+        EXPECT_EQ(newStudent().reply["datajson1"].toString(), kept);
+    }
+    // The same text, whole, is taken.
+    EXPECT_NE(save(caller, seed, R"([{"plc":"café"}])"), "false");
+}
+
 } // namespace
 } // namespace mp::server
