@@ -80,11 +80,17 @@ QByteArray keptFile(const QString& path, const std::function<QByteArray()>& make
     return readFile(path);
 }
 
-bool isDiskFull(const QString& path)
+qint64 freeBytes(const QString& path)
 {
     struct statvfs disk {
     };
-    return statvfs(QFile::encodeName(path).constData(), &disk) == 0 && disk.f_bavail * disk.f_frsize < (1 << 20);
+    return statvfs(QFile::encodeName(path).constData(), &disk) == 0 ? qint64(disk.f_bavail * disk.f_frsize) : -1;
+}
+
+bool isDiskFull(const QString& path)
+{
+    const qint64 room = freeBytes(path);
+    return room >= 0 && room < (1 << 20);
 }
 
 QString privateFolder(const QString& path)

@@ -11,6 +11,8 @@ QByteArray readFile(const QString& path);
 void writePrivateFile(const QString& path, const QByteArray& content);
 // The file's content, which is made first if there is no such file.
 QByteArray keptFile(const QString& path, const std::function<QByteArray()>& make);
+// The room left on the disk that holds the path, in bytes, or -1 when that cannot be told.
+qint64 freeBytes(const QString& path);
 // Whether the disk that holds the path has next to no room left.
 bool isDiskFull(const QString& path);
 // Makes the folder if need be, and gives its absolute path.

@@ -429,6 +429,90 @@ TEST_F(DataFolder, OneWhoseDatabaseIsNotADatabaseIsRefused)
     EXPECT_THAT(said.toStdString(), testing::HasSubstr(folder.filePath("school.db").toStdString()));
 }
 
+// The demo school as version 3 kept it, with a log of a million saves, as a large school's year would have: its upgrade
+// packs the log, and then makes the file anew without the space that the old log took.
+class LargeEarlierSchool : public testing::Test
+{
+protected:
+    LargeEarlierSchool()
+    {
+        static const QTemporaryDir made;
+        static const bool isMade = [] {
+            for (const char* name : {"school.db", "password.key", "scrambler.key"})
+                writePrivateFile(made.filePath(name), readFile(QString(DEMO_VERSION3) + '/' + name));
+            Database earlier(made.filePath("school.db"));
+            const int students = earlier.value("SELECT count(*) FROM users WHERE staff = 0").toInt();
+            earlier.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                        "INSERT INTO saves (user_id, at, plcid, score, points) "
+                        "SELECT users.id, 1700000000 + i * 60, 1 + i % 246, i % 3, 1 FROM users, n WHERE staff = 0",
+                        {1'000'000 / students});
+            earlier.run("PRAGMA wal_checkpoint(TRUNCATE)");
+            return true;
+        }();
+        EXPECT_TRUE(isMade);
+        for (const QString& name : QDir(made.path()).entryList(QDir::Files))
+            QFile::copy(made.filePath(name), folder.filePath(name));
+    }
+
+    // The server on the folder, once it has printed its settings, or once `isEnough` holds on the way.
+    void start(const std::function<bool()>& isEnough = [] { return false; })
+    {
+        server.start(QCoreApplication::applicationDirPath() + "/maths-practice-server", {"--data", folder.path()});
+        QByteArray printed;
+        QDeadlineTimer deadline(60'000);
+        while (!printed.endsWith("\n\n") && !deadline.hasExpired() && server.state() != QProcess::NotRunning &&
+               !isEnough()) {
+            server.waitForReadyRead(2);
+            printed += server.readAllStandardOutput();
+        }
+    }
+
+    void stop()
+    {
+        server.terminate();
+        EXPECT_TRUE(server.waitForFinished());
+    }
+
+    int residentMiB() const
+    {
+        static const QRegularExpression line(R"(VmRSS:\s*(\d+))");
+        return line.match(readFile(QString("/proc/%1/status").arg(server.processId()))).captured(1).toInt() >> 10;
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+};
+
+TEST_F(LargeEarlierSchool, AnUpgradeGivesBackTheMemoryThatItTook)
+{
+    start();
+    const int afterUpgrade = residentMiB();
+    stop();
+    start();
+    const int afterStart = residentMiB();
+    stop();
+    // The upgrade's cache held the old log whole, some 80 MiB here, and the server would keep it all its life.
+    EXPECT_LT(afterUpgrade, afterStart + 15) << "MiB, against " << afterStart << " MiB after a start";
+}
+
+TEST_F(LargeEarlierSchool, AFileThatWasNotMadeAnewAfterItsUpgradeIsAtTheNextStart)
+{
+    // Stopped as soon as the upgrade is stored, while the file is made anew.
+    start([&] {
+        return Database(folder.filePath("school.db"), Database::Use::Reading).value("PRAGMA user_version") == 4;
+    });
+    server.kill();
+    server.waitForFinished();
+    const auto freePages = [&] {
+        return Database(folder.filePath("school.db")).value("PRAGMA freelist_count").toInt();
+    };
+    ASSERT_GT(freePages(), 1000);
+
+    start();
+    stop();
+    EXPECT_EQ(freePages(), 0);
+}
+
 // A school of many students, who all sign in and save at once, each on a connection of their own.
 class Load : public Program
 {
