@@ -2,9 +2,15 @@
 
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 // Files that only their owner may read. Any failure throws std::runtime_error.
 namespace mp::server {
+
+// Thrown for a write that the disk has no room for, by the database as well, so that the user can be told what to do.
+struct DiskFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 QByteArray readFile(const QString& path);
 // Writes the whole file or nothing.

@@ -1,4 +1,5 @@
 #include "server/server_test.h"
+#include "store/private_files.h"
 #include "store/progress.h"
 #include "store/schema.h"
 #include "wire/json.h"
@@ -163,6 +164,38 @@ TEST_F(Saving, ResultsThatAreNotUtf8AreRefusedAndThoseStoredBeforeAreKept)
     }
     // The same text, whole, is taken.
     EXPECT_NE(save(caller, seed, R"([{"plc":"café"}])"), "false");
+}
+
+// Where the disk has no room, as here where the file may not grow, the user is told so rather than that something went
+// wrong, and nothing is changed.
+TEST_F(Saving, ASaveOrSignInThatTheDiskHasNoRoomForIsAnsweredSoAndChangesNothing)
+{
+    const Caller caller = newStudent();
+    const QString pages = store.db.value("PRAGMA page_count").toString();
+    store.db.run(("PRAGMA max_page_count = " + pages.toStdString()).c_str());
+    // What room is left in the pages of the sessions, which a sign-in adds to, and which the save renews.
+    for (int failures = 0, made = 0; failures < 20; ++made)
+        try {
+            store.db.run(
+                "INSERT INTO sessions (digest, user_id, started, seed, previous_seed) VALUES (?, ?, ?, '', '')",
+                {QByteArray::number(made).repeated(4), caller.id.toInt(), now.toSecsSinceEpoch()});
+        } catch (const DiskFull&) {
+            ++failures;
+        }
+    const QString before = everything();
+    const Form save{
+        {"schoolid", caller.session}, {"userid", caller.id},
+        {"questiontosave", "bidmas"}, {"jsonfeed", R"([{"plc":")" + QString(20'000, 'p') + R"("}])"},
+        {"scorefromquestion", "2"},   {"token123", rollingToken(caller.id, caller.reply["token"].toString())}};
+    const Form signIn{{"schoolname", "DEMO"}, {"userid", "AMIRA"}, {"passwordid", scrambled("MAPLE42")}};
+    for (const auto& [script, variables] :
+         {std::pair("QuenSsavesecure3.php", save), std::pair("QuenSloginsecure2.php", signIn)}) {
+        SCOPED_TRACE(script);
+        const Response response = service.post(Scripts::pathOf(script), variables.encode());
+        EXPECT_EQ(response.status, 507);
+        EXPECT_THAT(response.document.content.toStdString(), testing::HasSubstr("disk is full"));
+    }
+    EXPECT_TRUE(everything() == before);
 }
 
 } // namespace
