@@ -383,19 +383,17 @@ TEST_F(DataFolder, AFirstStartThatFailsLeavesTheFolderAsItFoundIt)
     const QDir inside(parent.path());
     ASSERT_TRUE(inside.mkdir("kept"));
     writePrivateFile(inside.filePath("kept/notes.txt"), "the user's own");
-    const std::tuple<const char*, QString, QString> cases[] = {
-        {"a new folder and one above it", inside.filePath("new/data"), port},
-        {"a folder of the user's own", inside.filePath("kept"), port},
-        {"the videos' port", inside.filePath("kept"), videoPort},
-        {"a faulty school file", inside.filePath("new/data"), "0"},
+    const std::tuple<const char*, QString, QStringList> cases[] = {
+        {"a new folder and one above it", inside.filePath("new/data"), {"--port", port}},
+        {"a folder of the user's own", inside.filePath("kept"), {"--port", port}},
+        {"the videos' port", inside.filePath("kept"), {"--port", videoPort}},
+        {"a faulty school file", inside.filePath("new/data"), {"--school", inside.filePath("kept/notes.txt")}},
     };
-    for (const auto& [name, folder, portGiven] : cases) {
+    for (const auto& [name, folder, options] : cases) {
         SCOPED_TRACE(name);
         QProcess server;
-        QStringList options{"--data", folder, "--port", portGiven};
-        if (portGiven == "0")
-            options += {"--school", inside.filePath("kept/notes.txt")};
-        server.start(QCoreApplication::applicationDirPath() + "/maths-practice-server", options);
+        server.start(QCoreApplication::applicationDirPath() + "/maths-practice-server",
+                     QStringList{"--data", folder} + options);
         ASSERT_TRUE(server.waitForFinished(30'000));
         EXPECT_EQ(server.exitCode(), 1) << server.readAllStandardError().toStdString();
         QStringList left;
