@@ -61,6 +61,8 @@ private:
     // The topmost item at that point that would take a click.
     Item* targetAt(QPointF scenePoint) const;
     void moveFocus(bool forwards, const Item* from);
+    // Gives the stop the keyboard, as Tab or Shift and Tab would, and scrolls it into view.
+    void giveKeyboard(Item* stop, bool forwards);
     // Tells the topmost item that can be reached and has an action for Escape. False if there is none.
     bool escape();
     // Moves the keyboard within the focused control's key group, for an arrow, Home or End. False for any other key.

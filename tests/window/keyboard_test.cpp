@@ -1,4 +1,4 @@
-#include "ui/text_box.h"
+#include "window/keyboard_walk.h"
 #include "window/learning_test.h"
 
 #include <QApplication>
@@ -11,19 +11,11 @@ namespace {
 using testing::ElementsAre;
 
 // The whole window driven by the keyboard alone. Each test counts its key presses.
-class Keyboard : public LearningTest
+class Keyboard : public KeyboardWalk<LearningTest>
 {
 protected:
     void SetUp() override { AppTest::SetUp(); }
 
-    ui::Item* focused() const
-    {
-        for (QGraphicsItem* each = app.canvas.scene()->focusItem(); each; each = each->parentItem())
-            if (auto* item = dynamic_cast<ui::Item*>(each))
-                return item;
-        return nullptr;
-    }
-    QString focusName() const { return focused() ? focused()->objectName() : "(nothing)"; }
     // Whether the keyboard is on the item of that name or inside it.
     bool isFocusedIn(const QString& name) const
     {
@@ -32,25 +24,7 @@ protected:
                 return true;
         return false;
     }
-    // Every control shows the ring while it has the keyboard from a key; a box whenever it has the keyboard.
-    bool showsRing() const
-    {
-        const auto* control = dynamic_cast<const ui::Pressable*>(focused());
-        return (control && control->showsFocus()) || dynamic_cast<const ui::TextBox*>(focused());
-    }
 
-    void key(Qt::Key which, Qt::KeyboardModifiers modifiers = {})
-    {
-        user.press(which, modifiers);
-        ++presses;
-        finish();
-    }
-    void typeKeys(const QString& text)
-    {
-        QTest::keyClicks(&app.canvas, text);
-        presses += static_cast<int>(text.size());
-        finish();
-    }
     // Presses the key until the condition holds; false after 300 presses.
     bool pressUntil(Qt::Key which, const std::function<bool()>& done)
     {
@@ -199,8 +173,6 @@ protected:
 
     const ui::QuestionView& view() { return dynamic_cast<ui::QuestionView&>(*user.find("quno")->parentObject()); }
     Mark markOf(int index) { return view().question().parts().at(index).mark; }
-
-    int presses = 0;
 };
 
 TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
@@ -595,9 +567,10 @@ TEST_F(Keyboard, CardsKeepOneOrderAndTheKeysGoOnToThoseStillWaiting)
          {Qt::Key_Left, Qt::Key_Left, Qt::Key_End, Qt::Key_Space, Qt::Key_Space, Qt::Key_Home, Qt::Key_Down})
         press(which);
     EXPECT_THAT(order, ElementsAre("decimal3", "decimal2", "decimal6", "decimal1", "decimal2", "decimal2", "decimal4"));
-    // Tab leaves the cards for the buttons under them, and Shift and Tab come back to the card last used.
+    // Tab leaves the cards for the buttons under them, Mark it first, and Shift and Tab come back to the card last
+    // used.
     key(Qt::Key_Tab);
-    EXPECT_EQ(focusName(), "skipquestion");
+    EXPECT_EQ(focusName(), "markit");
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusName(), "decimal4");
     EXPECT_EQ(markOf(2), Mark::Blank);

@@ -49,7 +49,7 @@ Page substituting(const std::string& name, const std::string& rule, int times, i
     const int value = sign == '+' ? product + number2 : product - number2;
     Page worked = page("Substituting into a function");
     worked.step("Start with the function.", working(1, rule))
-        .step(text("{}: put it in place of every $x$.", text("Substitute $x$ for {}", at).named("working2")),
+        .step(text("{}.", text("Put {} in place of every $x$", at).named("working2")),
               working(3, "{}({}) = {} {} {}", name, at, termAt(times, at), std::string(1, sign), number2));
     // With no number before x, the line above already holds the product, and there is nothing to multiply.
     if (times == 1)

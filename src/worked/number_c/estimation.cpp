@@ -43,21 +43,22 @@ Result divided(double top, double bottom)
     return result(inTenths(top) / inTenths(bottom));
 }
 
-// The answers that marking accepts, in one sentence: the band around the estimate, or where marking forms its
-// estimate another way, the band around that one, with the other way as the reason.
+// The answers that marking accepts, in one sentence: the one band, with the other way that marking forms its
+// estimate, where it has one, as the reason for its width.
 Node accepted(const Estimate& estimate, const Node& otherWay)
 {
     if (estimate.usual == estimate.allToOneFigure)
         return text("An estimate need not be exact, so any answer from {} to {} is accepted.", estimate.lowest(),
                     estimate.highest());
-    return text("This estimate is accepted, and so is any answer from {} to {}, since {}.", estimate.lowest(),
+    return text("Any answer from {} to {} is accepted, since an estimate need not be exact: {}.", estimate.lowest(),
                 estimate.highest(), otherWay);
 }
 
-// The page ends on the estimate that the question asks for, with every number rounded to 1 significant figure.
-Page endOn(Page& steps, const Result& asked)
+// The page ends on the estimate that the question asks for, with every number rounded to 1 significant figure, as
+// the whole number that a student would give.
+Page endOn(Page& steps, const Estimate& estimate)
 {
-    return steps.answer(maths("{}", asked.value), "Estimate");
+    return steps.answer(maths("≈ {}", std::round(estimate.allToOneFigure)), "Estimate");
 }
 
 // Why dividing by 0.4, 0.5 or 0.6 is easy, and the division done that way.
@@ -89,7 +90,7 @@ Page ofTwo(double first, double second, const char* operation, const char* why, 
         .step(roundEach(rounding(first), rounding(second)), working(2, "≈ {} {} {}", a, operation, b))
         .step(why, working(3, "{} {} {} = {}", a, operation, b, asked.value))
         .step(accepted(estimate, {}));
-    return endOn(steps, asked);
+    return endOn(steps, estimate);
 }
 
 Page difference(const estimation& q)
@@ -119,21 +120,21 @@ Page quotient(const estimation& q)
                                   q.number7, closer, b, usual.sign, usual.value)
                            : text("rounding {} to 2 significant figures instead gives {} ÷ {} {} {}", q.number7, closer,
                                   b, usual.sign, usual.value)));
-    return endOn(steps, asked);
+    return endOn(steps, estimate);
 }
 
 Page quotientByAHalf(const estimation& q)
 {
     const Estimate estimate = q.quotientByAHalf();
     const double a = estimation::toFigures(q.number9);
-    const Result asked = divided(a, q.number10), usual = divided(a, 0.5);
+    const Result usual = divided(a, 0.5);
     Page steps = page("Estimating by rounding");
     steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number9, q.number10))
         .step(roundEach(rounding(q.number9), rounding(q.number10)), working(2, "≈ {} ÷ {}", a, q.number10));
     addDivisionByADecimal(steps, 3, a, q.number10);
     steps.step(accepted(estimate,
                         text("taking {} as 0.5 instead gives {} ÷ 0.5 = {} x 2 = {}", q.number10, a, a, usual.value)));
-    return endOn(steps, asked);
+    return endOn(steps, estimate);
 }
 
 // A fraction: all of the top is divided by the bottom.
@@ -159,14 +160,14 @@ Page productOverDivisor(const estimation& q)
         .step("Work out the top first.", maths("{} x {} = {}", a, b, a * b))
         .step("Then divide it by the bottom.", working(5, "{} ÷ {} {} {}", a * b, c, asked.sign, asked.value))
         .step(accepted(estimate, {}));
-    return endOn(steps, asked);
+    return endOn(steps, estimate);
 }
 
 Page differenceByAHalf(const estimation& q)
 {
     const Estimate estimate = q.differenceByAHalf();
     const double a = estimation::toFigures(q.number14), b = estimation::toFigures(q.number15);
-    const Result asked = divided(a - b, q.number16), usual = divided(a - b, 0.5);
+    const Result usual = divided(a - b, 0.5);
     Page steps = startWithFraction(maths("{} - {}", q.number14, q.number15), q.number16);
     steps
         .step(text("Round each number to 1 significant figure, as the question asks: {}, {} and {}.",
@@ -176,7 +177,7 @@ Page differenceByAHalf(const estimation& q)
     addDivisionByADecimal(steps, 5, a - b, q.number16);
     steps.step(accepted(estimate, text("taking {} as 0.5 instead gives {} ÷ 0.5 = {} x 2 = {}", q.number16, a - b,
                                        a - b, usual.value)));
-    return endOn(steps, asked);
+    return endOn(steps, estimate);
 }
 
 } // namespace
