@@ -62,15 +62,20 @@ Canvas::Canvas(Clock& clock)
     stage.setItemIndexMethod(QGraphicsScene::NoIndex);
     rootItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     stage.addItem(windowItem);
-    connect(&stage, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now, QGraphicsItem* old) {
-        // A box whose line was given the keyboard before the window was shown is never told that it lost it, so
-        // both are drawn again here, whatever they were told.
-        for (QGraphicsItem* each : {now, old})
-            if (each)
-                (each->parentItem() ? each->parentItem() : each)->update();
-        if (Item* member = groupMember(now))
-            enterGroupBy(member);
-    });
+    connect(&stage, &QGraphicsScene::focusItemChanged, this,
+            [this](QGraphicsItem* now, QGraphicsItem* old, Qt::FocusReason reason) {
+                // A box whose line was given the keyboard before the window was shown is never told that it lost it, so
+                // both are drawn again here, whatever they were told.
+                for (QGraphicsItem* each : {now, old})
+                    if (each)
+                        (each->parentItem() ? each->parentItem() : each)->update();
+                if (!now)
+                    lastHolder = std::exchange(holder, {});
+                else
+                    holder = {focusedItem(), reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason};
+                if (Item* member = groupMember(now))
+                    enterGroupBy(member);
+            });
     setScene(&stage);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -158,6 +163,38 @@ void Canvas::enterGroupBy(Item* member)
 void Canvas::dropFocus()
 {
     stage.setFocusItem(nullptr);
+}
+
+void Canvas::openDialog(Item* dialog, Item* first)
+{
+    const Item* now = focusedItem();
+    if (!isWithin(now, dialog)) {
+        std::erase_if(openers, [dialog](const auto& each) { return !each.first || each.first == dialog; });
+        openers.emplace_back(dialog, now ? holder : lastHolder);
+    }
+    QGraphicsItem* target = first ? first->focusTarget() : nullptr;
+    if (target)
+        target->setFocus(Qt::TabFocusReason);
+    // As a video that has failed, whose buttons are disabled.
+    if (!target || stage.focusItem() != target)
+        dialog->focusFirstStop();
+}
+
+void Canvas::closeDialog(Item* dialog)
+{
+    const auto entry = std::ranges::find_if(openers, [dialog](const auto& each) { return each.first == dialog; });
+    if (entry == openers.end())
+        return;
+    const Opener opener = entry->second;
+    openers.erase(entry);
+    const Item* now = focusedItem();
+    if (now && !isWithin(now, dialog))
+        return;
+    QGraphicsItem* target = opener.control ? opener.control->focusTarget() : nullptr;
+    if (target && opener.control->isVisible() && opener.control->isEnabled() && !isBlocked(target))
+        target->setFocus(opener.byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    else if (now)
+        dropFocus();
 }
 
 QImage Canvas::picture(int size) const

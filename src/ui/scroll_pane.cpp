@@ -115,18 +115,22 @@ bool ScrollPane::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMod
 
 void ScrollPane::beginDrag(QPointF scenePoint)
 {
-    drag = {scenePoint.y(), position(), -1};
+    drag = {scenePoint.y(), position(), -1, scenePoint.y()};
 }
 
 void ScrollPane::dragTo(QPointF scenePoint)
 {
-    if (drag)
-        scrollTo(drag->position + drag->gearing * (scenePoint.y() - drag->pointerY));
+    if (!drag)
+        return;
+    drag->lastPointerY = scenePoint.y();
+    scrollTo(drag->position + drag->gearing * (scenePoint.y() - drag->pointerY));
 }
 
 bool ScrollPane::endDrag()
 {
-    const bool dragged = drag && std::abs(position() - drag->position) >= dragThreshold;
+    // By the pointer as well as by the content, since a list at its end does not scroll.
+    const bool dragged = drag && (std::abs(position() - drag->position) >= dragThreshold ||
+                                  std::abs(drag->lastPointerY - drag->pointerY) >= dragThreshold);
     drag.reset();
     return dragged;
 }
@@ -153,7 +157,7 @@ void ScrollPane::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const double gearing = range() / (height() - thumb().height());
     if (const double y = event->pos().y(); y < thumb().top() || y > thumb().bottom())
         scrollTo((y - thumb().height() / 2) * gearing);
-    drag = {event->scenePos().y(), position(), gearing};
+    drag = {event->scenePos().y(), position(), gearing, event->scenePos().y()};
 }
 
 void ScrollPane::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

@@ -5,7 +5,7 @@
 namespace mp::ui {
 
 // A window on taller content, scrolled by the wheel, the keys, its bar or a drag.
-// A drag of 3 pixels or more is never a click on the row under the pointer.
+// A drag of 3 pixels or more is never a click on the row under the pointer, even where the list cannot scroll.
 class ScrollPane : public Item
 {
 public:
@@ -53,6 +53,7 @@ private:
         double pointerY;
         double position;
         double gearing; // how far the content scrolls for each pixel that the pointer moves down
+        double lastPointerY;
     };
     Item* scrolled;
     std::optional<Drag> drag;
