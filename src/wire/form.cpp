@@ -1,5 +1,6 @@
 #include "wire/form.h"
 
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace mp {
@@ -15,13 +16,21 @@ QByteArray Form::encode() const
 
 Form Form::decode(const QByteArray& encoded)
 {
-    const auto decoded = [](QByteArray text) {
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
+    // Bytes that are not UTF-8 would be read as replacement characters, and a damaged text stored as though it had
+    // been meant, so such a variable counts as never sent.
+    const auto decoded = [](QByteArray text) -> std::optional<QString> {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString value = utf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
+        return utf8.hasError() ? std::nullopt : std::optional(std::move(value));
     };
     Form form;
     for (const QByteArray& pair : encoded.trimmed().split('&'))
-        if (const qsizetype equals = pair.indexOf('='); equals > 0)
-            form.add(decoded(pair.left(equals)), decoded(pair.mid(equals + 1)));
+        if (const qsizetype equals = pair.indexOf('='); equals > 0) {
+            std::optional<QString> name = decoded(pair.left(equals));
+            std::optional<QString> value = decoded(pair.mid(equals + 1));
+            if (name && value)
+                form.add(std::move(*name), std::move(*value));
+        }
     return form;
 }
 

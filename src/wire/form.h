@@ -15,6 +15,7 @@ public:
     Form() = default;
     Form(std::initializer_list<Variable> variables) : variables(variables) {}
 
+    // A variable whose name or value is not UTF-8 is left out.
     static Form decode(const QByteArray& encoded);
     QByteArray encode() const;
 
