@@ -435,8 +435,9 @@ TEST(Estimation, EachPartTicksTheOneBandItsPageNames)
             if (estimate.starts_with("≈ "))
                 estimate.erase(0, std::string_view("≈ ").size());
             const std::string shown = part.correction();
-            if (shown != estimate)
+            if (shown != estimate) {
                 EXPECT_EQ(shown, fmt::format("{}-{}", lowest, highest));
+            }
             EXPECT_TRUE(part.check(Entry({estimate}))) << estimate;
             const int margin = std::max(20, (highest - lowest) / 2);
             for (int entry = lowest - margin; entry <= highest + margin; ++entry)
