@@ -311,6 +311,21 @@ TEST(Functions, WorkedByHand)
           {167, 3, "Multiply first: 2 x 5 = 10."},
           {167, 3, "g(5) = 10 - 3"},
           {167, answerStep, "g(5) = 7"}}},
+        // f(x) = 3x + 1 and g(x) = 2x - 5 at 1, -1 and 1: one lot of the number before x is that number, with nothing
+        // to multiply, while 3 x (-1) is worked out.
+        {"functions2",
+         {3, 1, 2, 5, 1, 1, 1},
+         {"4", "-2", "-3"},
+         {},
+         {{165, 2, "f(1) = 3(1) + 1"},
+          {165, 3, "With x = 1, the x term is just 3."},
+          {165, 3, "f(1) = 3 + 1"},
+          {165, answerStep, "f(1) = 4"},
+          {166, 3, "Multiply first: 3 x (-1) = -3."},
+          {166, 3, "f(-1) = -3 + 1"},
+          {167, 3, "With x = 1, the x term is just 2."},
+          {167, 3, "g(1) = 2 - 5"},
+          {167, answerStep, "g(1) = -3"}}},
         // fg(1) = f(-1) = 3, fg(-2) = f(-7) = -3, gf(3) = g(7) = 11.
         {"functions3",
          {1, 4, 2, 3, 1, 2, 3},
