@@ -51,7 +51,8 @@ TEST(Quadratics, FactorisingWorkedByHand)
           {114, 5, "Add 2 to both sides, to leave the x term alone."},
           {114, 5, "3x = 2"},
           {114, 6, "Divide both sides by 3, to find x, and round to 2 decimal places."},
-          {114, 6, "x = 0.67"},
+          // 2/3 is rounded, so it is about 0.67; -1/2 is exactly -0.50.
+          {114, 6, "x ≈ 0.67"},
           {114, 8, "2x + 1 = 0"},
           {114, 9, "Subtract 1 from both sides, to leave the x term alone."},
           {114, 9, "2x = -1"},

@@ -146,15 +146,16 @@ Page nonMonicFactorised(const factorisation1& q)
                               working(16, "({}x {} {}) = 0", d, sign(e), std::abs(e))));
 }
 
-// Solves px + q = 0 under the working lines given, to 2 decimal places.
+// Solves px + q = 0 under the working lines given, to 2 decimal places: "≈" where that rounds, as for 2/3.
 Page& linearRoot(Page& steps, int p, int q, int equation, int move, int divided, int divide, int root)
 {
+    const Exact x(-q, p);
     return steps.step("Set it equal to 0.", working(equation, "{}x {} {} = 0", p, sign(q), std::abs(q)))
         .step(text("{}, to leave the $x$ term alone.", text(removing(q)).named("working" + std::to_string(move))),
               working(divided, "{}x = {}", p, -q))
         .step(text("{}, to find $x$, and round to 2 decimal places.",
                    text("Divide both sides by {}", p).named("working" + std::to_string(divide))),
-              working(root, "x = {}", Exact(-q, p).fixed(2)));
+              working(root, "x {} {}", x.signBeforeFixed(2), x.fixed(2)));
 }
 
 Page nonMonicSolved(const factorisation1& q)
