@@ -103,10 +103,14 @@ TEST(Quadratics, FactorisingWorkedByHand)
           "3(2x + 1) x 6(x - 1) = 0",
           "3 x 6 ÷ 6 = 3.",
           "3(2x + 1)(x - 1) = 0",
-          "the 3 is left inside the second bracket.",
           "(2x + 1)(3x - 3) = 0",
           "x = 1.00"},
-         {{110, 4, "Add 2 to both sides, to get x alone."},
+         {{113, 4,
+           "Write two brackets that each begin with 6x, since 6 is the number in front of x^2, and put one of "
+           "the two numbers in each. Multiplied out, they give 6 times the equation."},
+          {113, 7, "The answer is two brackets with no number in front, so multiply the 3 into the second bracket."},
+          {113, 7, "3(x - 1) = 3x - 3"},
+          {110, 4, "Add 2 to both sides, to get x alone."},
           {110, 4, "x = 2"},
           {110, 5, "Add 3 to both sides, to get x alone."},
           {110, 5, "x = 3"},
@@ -129,15 +133,21 @@ TEST(Quadratics, FactorisingWorkedByHand)
          {1, 2, 1, 2, 2, -1, 2},
          {"1|2", "-1|-2", "1|-1", "1|-1", "2|2|2|-1", "-1.00|0.50"},
          {"4x^2 + 2x - 2 = 0", "(4x + 4)(4x - 2) = 0", "4 from 4x + 4, and 2 from 4x - 2.", "4(x + 1) x 2(2x - 1) = 0",
-          "4 x 2 ÷ 4 = 2.", "2(x + 1)(2x - 1) = 0", "the 2 is left inside the first bracket.", "(2x + 2)(2x - 1) = 0"}},
+          "4 x 2 ÷ 4 = 2.", "2(x + 1)(2x - 1) = 0", "(2x + 2)(2x - 1) = 0"},
+         {{113, 7, "The answer is two brackets with no number in front, so multiply the 2 into the first bracket."},
+          {113, 7, "2(x + 1) = 2x + 2"}}},
         // (2x + 2)(3x + 3): each bracket keeps a factor, 2 and 3, so 6 is left once 6 is divided out; x^2 - 1.
         {"factorisation1",
          {1, 2, 1, 2, 3, 2, 3},
          {"1|2", "-1|-2", "1|-1", "1|-1", "3|3|2|2", "-1|-1"},
          {"1 is 1 squared", "x^2 - 1^2 = (x - 1)(x + 1)", "(x - 1)(x + 1) = x^2 + x - x - 1 = x^2 - 1",
           "6x^2 + 12x + 6 = 0", "(6x + 6)(6x + 6) = 0", "6 from 6x + 6, and 6 from 6x + 6.", "6(x + 1) x 6(x + 1) = 0",
-          "6 x 6 ÷ 6 = 6.", "6(x + 1)(x + 1) = 0",
-          "so the 6 is left inside them: 3 in the first bracket and 2 in the second.", "(3x + 3)(2x + 2) = 0"}},
+          "6 x 6 ÷ 6 = 6.", "6(x + 1)(x + 1) = 0", "(3x + 3)(2x + 2) = 0"},
+         {{113, 7,
+           "The answer is two brackets with no number in front, so write the 6 as 3 x 2, and multiply 3 into the "
+           "first bracket and 2 into the second."},
+          {113, 7, "3(x + 1) = 3x + 3"},
+          {113, 7, "2(x + 1) = 2x + 2"}}},
     });
 }
 

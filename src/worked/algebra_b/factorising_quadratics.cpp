@@ -119,9 +119,9 @@ Page nonMonicFactorised(const factorisation1& q)
                   .named("working7"),
               working(8, "{} x {} = {} and {} + {} = {}", first, operand(second), product, first, operand(second),
                       middle))
-        .step(text("Write two brackets that each begin with {}, the number in front of $x^2$, and put one of the "
-                   "two numbers in each. Multiplied out, they give {} times the equation.",
-                   maths("{}x", working(9, "{}", lead)), lead),
+        .step(text("Write two brackets that each begin with {}, since {} is the number in front of $x^2$, and put "
+                   "one of the two numbers in each. Multiplied out, they give {} times the equation.",
+                   maths("{}x", working(9, "{}", lead)), lead, lead),
               doubled)
         .step(text("So that the {} can be divided out, take out the highest common factor of each bracket: {} "
                    "from {}, and {} from {}.",
@@ -133,14 +133,25 @@ Page nonMonicFactorised(const factorisation1& q)
               maths(left == 1 ? "{}{}{} = 0" : "{}{}{} = 0", left == 1 ? std::string() : std::to_string(left),
                     firstLeft, secondLeft));
     if (left > 1) {
-        // The question's boxes hold two brackets and nothing in front of them.
-        const bool both = keptFirst > 1 && keptSecond > 1;
-        steps.step(both ? text("The answer is two brackets with no number in front, so the {} is left inside them: {} "
-                               "in the first bracket and {} in the second.",
-                               left, keptFirst, keptSecond)
-                        : text("The answer is two brackets with no number in front, so the {} is left inside the {} "
-                               "bracket.",
-                               left, keptFirst > 1 ? "first" : "second"));
+        // The question's boxes hold two brackets and nothing in front of them, so what is left goes back inside.
+        const auto multipliedIn = [](int factor, const std::string& inside, int p, int q) {
+            return maths("{}{} = {}{}", factor, inside, term(p, "x"), signedTerm(q));
+        };
+        if (keptFirst > 1 && keptSecond > 1)
+            steps.step(text("The answer is two brackets with no number in front, so write the {} as {}, and "
+                            "multiply {} into the first bracket and {} into the second.",
+                            left, maths("{} x {}", keptFirst, keptSecond), keptFirst, keptSecond),
+                       column({multipliedIn(keptFirst, firstLeft, f, g), multipliedIn(keptSecond, secondLeft, d, e)}));
+        else if (keptFirst > 1)
+            steps.step(text("The answer is two brackets with no number in front, so multiply the {} into the first "
+                            "bracket.",
+                            left),
+                       multipliedIn(left, firstLeft, f, g));
+        else
+            steps.step(text("The answer is two brackets with no number in front, so multiply the {} into the second "
+                            "bracket.",
+                            left),
+                       multipliedIn(left, secondLeft, d, e));
     }
     return steps.answer(maths("{}{}", working(15, "({}x {} {})", f, sign(g), std::abs(g)),
                               working(16, "({}x {} {}) = 0", d, sign(e), std::abs(e))));
