@@ -290,6 +290,7 @@ TEST(Estimation, AnswersWorkedByHand)
          {"2500 + 1111 ≈ 3000 + 1000 = 4000"},
          {{103, 2, "Round each number to 1 significant figure, as the question asks: 5555 ≈ 6000 and 1499 ≈ 1000."},
           {104, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {104, 3, "Multiply the numbers."},
           {104, 3, "50 x 50 = 2500"},
           {105, 2, "Round each number to 1 significant figure, as the question asks: 456 ≈ 500 and 9.5 ≈ 10."},
           {105, 3, "500 ÷ 10 = 50"},
@@ -358,8 +359,10 @@ TEST(Estimation, AnswersWorkedByHand)
           {104, 2,
            "Round each number to 1 significant figure, as the question asks: 47 ≈ 50, while 30 has 1 significant "
            "figure already."},
+          {104, 3, "Multiply the rounded numbers."},
           {104, 3, "50 x 30 = 1500"},
           {105, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {105, 3, "Divide the numbers."},
           {105, 3, "800 ÷ 4 = 200"},
           {106, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
           {106, 3, "90 ÷ 0.5 = 90 x 2 = 180"},

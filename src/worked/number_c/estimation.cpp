@@ -100,27 +100,36 @@ Piece roundEach(const std::vector<double>& numbers)
                 listed(rounded), listed(kept), kept.size() == 1 ? "has" : "have");
 }
 
+// The step that works out the calculation: with the rounded numbers, or where neither number rounds, with the
+// numbers as they are.
+Piece workOut(const char* verb, double first, double second)
+{
+    if (estimation::toFigures(first) == first && estimation::toFigures(second) == second)
+        return text("{} the numbers.", verb);
+    return text("{} the rounded numbers.", verb);
+}
+
 // Two numbers to 1 significant figure, subtracted or multiplied; the estimate is always whole.
-Page ofTwo(double first, double second, const char* operation, const char* why, const Estimate& estimate)
+Page ofTwo(double first, double second, const char* operation, const char* verb, const Estimate& estimate)
 {
     const double a = estimation::toFigures(first), b = estimation::toFigures(second);
     const Result asked = result(Exact(std::llround(estimate.allToOneFigure)));
     Page steps = page("Estimating by rounding");
     steps.step("Start with the calculation as it is written.", working(1, "{} {} {}", first, operation, second))
         .step(roundEach({first, second}), working(2, "≈ {} {} {}", a, operation, b))
-        .step(why, working(3, "{} {} {} = {}", a, operation, b, asked.value))
+        .step(workOut(verb, first, second), working(3, "{} {} {} = {}", a, operation, b, asked.value))
         .step(accepted(estimate, {}));
     return endOn(steps, estimate);
 }
 
 Page difference(const estimation& q)
 {
-    return ofTwo(q.number3, q.number4, "-", "Subtract the rounded numbers.", q.difference());
+    return ofTwo(q.number3, q.number4, "-", "Subtract", q.difference());
 }
 
 Page product(const estimation& q)
 {
-    return ofTwo(q.number5, q.number6, "x", "Multiply the rounded numbers.", q.product());
+    return ofTwo(q.number5, q.number6, "x", "Multiply", q.product());
 }
 
 Page quotient(const estimation& q)
@@ -132,7 +141,7 @@ Page quotient(const estimation& q)
     Page steps = page("Estimating by rounding");
     steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number7, q.number8))
         .step(roundEach({q.number7, q.number8}), working(2, "≈ {} ÷ {}", a, b))
-        .step("Divide the rounded numbers.", working(3, "{} ÷ {} {} {}", a, b, asked.sign, asked.value))
+        .step(workOut("Divide", q.number7, q.number8), working(3, "{} ÷ {} {} {}", a, b, asked.sign, asked.value))
         // A number such as 890 has 2 significant figures already: marking keeps it as it is, and no rounding is named.
         .step(accepted(estimate,
                        closer == q.number7
