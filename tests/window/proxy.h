@@ -29,13 +29,14 @@ struct Fault {
     std::function<void(QJsonObject&)> edit;
 };
 
-// Stands on loopback in front of the real server, noting each POST and spoiling those that it is told to.
+// Stands on loopback in front of the real server, noting each request, posted or a page, and spoiling those that it
+// is told to. A reply keeps its type, so that a page is shown as it would be.
 class Proxy : public QObject
 {
 public:
     struct Request {
         QString script;
-        Form variables;
+        Form variables; // posted, or in a page's query
     };
 
     Proxy();
@@ -54,7 +55,7 @@ public:
 
 private:
     void receive(QTcpSocket* socket);
-    void answer(QTcpSocket* socket, const Fault& fault, int status, QByteArray body);
+    void answer(QTcpSocket* socket, const Fault& fault, int status, QByteArray body, const QByteArray& type = {});
 
     ServerAddress upstream;
     QTcpServer listener;
