@@ -41,8 +41,7 @@ struct Eliminating {
 Piece substituted(int coefficient, int x)
 {
     if (x == 1)
-        return text("With $x$ = 1, the $x$ term is just {}. {}, to leave the $y$ term on its own.", coefficient,
-                    removing(coefficient));
+        return text(xTermAtOne(coefficient) + " {}, to leave the $y$ term on its own.", removing(coefficient));
     return text("Work out {} × {}. {}, to leave the $y$ term on its own.", coefficient, operand(x),
                 removing(coefficient * x));
 }
