@@ -29,16 +29,21 @@ Page monicFactorised(const factorisation1& q)
         .answer(working(3, "({})({}) = 0", plusNumber(a), plusNumber(b)));
 }
 
+// Where both brackets are the same, the second gives the first one's solution, with nothing more to work out.
+constexpr const char* sameBracket = "The second bracket is the same as the first, so it gives the same solution.";
+
 // Sets each bracket to 0 and solves it: a product is 0 only when one of its factors is.
 Page& bracketsEachZero(Page& steps, int first, int second, int line)
 {
-    return steps
+    steps
         .step("Two things multiply to make 0 only when one of them is 0, so set each bracket equal to 0.",
               column({working(line, "{} = 0", plusNumber(first)), working(line + 1, "{} = 0", plusNumber(second))}, 8))
         .step(text("{}, to get $x$ alone.", text(removing(first)).named("working" + std::to_string(line + 2))),
-              working(line + 4, "x = {}", -first))
-        .step(text("{}, to get $x$ alone.", text(removing(second)).named("working" + std::to_string(line + 3))),
-              working(line + 5, "x = {}", -second));
+              working(line + 4, "x = {}", -first));
+    if (first == second)
+        return steps.step(sameBracket, working(line + 5, "x = {}", -second));
+    return steps.step(text("{}, to get $x$ alone.", text(removing(second)).named("working" + std::to_string(line + 3))),
+                      working(line + 5, "x = {}", -second));
 }
 
 Page monicSolved(const factorisation1& q)
@@ -180,8 +185,13 @@ Page nonMonicSolved(const factorisation1& q)
                     working(3, "({}x {} {})", d, sign(e), std::abs(e))))
         .step(text("The first bracket."));
     linearRoot(steps, f, g, 4, 6, 8, 10, 12);
-    steps.step(text("The second bracket."));
-    linearRoot(steps, d, e, 5, 7, 9, 11, 13);
+    if (d == f && e == g) {
+        const Exact x(-e, d);
+        steps.step(sameBracket, working(13, "x {} {}", x.signBeforeFixed(2), x.fixed(2)));
+    } else {
+        steps.step(text("The second bracket."));
+        linearRoot(steps, d, e, 5, 7, 9, 11, 13);
+    }
     return steps.answer(maths("x = {}  or  x = {}", Exact(-g, f).fixed(2), Exact(-e, d).fixed(2)),
                         "Answers, to 2 decimal places");
 }
