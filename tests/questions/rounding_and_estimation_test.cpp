@@ -454,6 +454,30 @@ std::optional<std::pair<int, int>> bandNamed(const Page& page)
 
 // At every seed, each part ticks exactly the whole numbers of one band: the one that its page names, which a cross
 // shows, or else the estimate inside it that the page ends on.
+// Where no number of a calculation rounds, the page does not write the calculation again after "≈": 50 x 50 at once,
+// and 800 ÷ 4, 90 ÷ 0.5 and (90 - 40) ÷ 0.5 likewise; only the estimate that it ends on follows "≈".
+TEST(Estimation, NothingToRoundIsNotWrittenAgain)
+{
+    const std::vector<std::pair<std::vector<int>, int>> pages{
+        {{2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, 104},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 105},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 106},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 108},
+    };
+    for (const auto& [draws, number] : pages) {
+        SCOPED_TRACE(testing::Message() << "page " << number);
+        RandomSource random(1, draws);
+        const auto question = createQuestion("estimation", random);
+        const auto page = WorkedSolutionSteps::runanswersetup(number, *question);
+        ASSERT_TRUE(page);
+        std::vector<std::string> approximations;
+        for (const NamedText& each : page->texts())
+            if (each.text.starts_with("≈ "))
+                approximations.push_back(each.text);
+        EXPECT_THAT(approximations, testing::ElementsAre(page->result.flat()));
+    }
+}
+
 TEST(Estimation, EachPartTicksTheOneBandItsPageNames)
 {
     for (int seed = 1; seed <= 300; ++seed) {

@@ -100,6 +100,16 @@ Piece roundEach(const std::vector<double>& numbers)
                 listed(rounded), listed(kept), kept.size() == 1 ? "has" : "have");
 }
 
+// The calculation with its numbers rounded, or nothing where none of them rounds, since it would only be the
+// calculation again.
+Node roundedLine(const std::vector<double>& numbers, Node line)
+{
+    for (const double number : numbers)
+        if (estimation::toFigures(number) != number)
+            return line;
+    return {};
+}
+
 // The step that works out the calculation: with the rounded numbers, or where neither number rounds, with the
 // numbers as they are.
 Piece workOut(const char* verb, double first, double second)
@@ -116,7 +126,7 @@ Page ofTwo(double first, double second, const char* operation, const char* verb,
     const Result asked = result(Exact(std::llround(estimate.allToOneFigure)));
     Page steps = page("Estimating by rounding");
     steps.step("Start with the calculation as it is written.", working(1, "{} {} {}", first, operation, second))
-        .step(roundEach({first, second}), working(2, "≈ {} {} {}", a, operation, b))
+        .step(roundEach({first, second}), roundedLine({first, second}, working(2, "≈ {} {} {}", a, operation, b)))
         .step(workOut(verb, first, second), working(3, "{} {} {} = {}", a, operation, b, asked.value))
         .step(accepted(estimate, {}));
     return endOn(steps, estimate);
@@ -140,7 +150,7 @@ Page quotient(const estimation& q)
     const Result asked = divided(a, b), usual = divided(closer, b);
     Page steps = page("Estimating by rounding");
     steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number7, q.number8))
-        .step(roundEach({q.number7, q.number8}), working(2, "≈ {} ÷ {}", a, b))
+        .step(roundEach({q.number7, q.number8}), roundedLine({q.number7, q.number8}, working(2, "≈ {} ÷ {}", a, b)))
         .step(workOut("Divide", q.number7, q.number8), working(3, "{} ÷ {} {} {}", a, b, asked.sign, asked.value))
         // A number such as 890 has 2 significant figures already: marking keeps it as it is, and no rounding is named.
         .step(accepted(estimate,
@@ -159,7 +169,8 @@ Page quotientByAHalf(const estimation& q)
     const Result usual = divided(a, 0.5);
     Page steps = page("Estimating by rounding");
     steps.step("Start with the calculation as it is written.", working(1, "{} ÷ {}", q.number9, q.number10))
-        .step(roundEach({q.number9, q.number10}), working(2, "≈ {} ÷ {}", a, q.number10));
+        .step(roundEach({q.number9, q.number10}),
+              roundedLine({q.number9, q.number10}, working(2, "≈ {} ÷ {}", a, q.number10)));
     addDivisionByADecimal(steps, 3, a, q.number10);
     steps.step(accepted(estimate,
                         text("taking {} as 0.5 instead gives {} ÷ 0.5 = {} x 2 = {}", q.number10, a, a, usual.value)));
@@ -184,7 +195,8 @@ Page productOverDivisor(const estimation& q)
     Page steps = startWithFraction(maths("{} x {}", q.number11, q.number12), q.number13);
     steps
         .step(roundEach({q.number11, q.number12, q.number13}),
-              maths("≈ {}", frac(working(3, "{} x {}", a, b), working(4, "{}", c))))
+              roundedLine({q.number11, q.number12, q.number13},
+                          maths("≈ {}", frac(working(3, "{} x {}", a, b), working(4, "{}", c)))))
         .step("Work out the top first.", maths("{} x {} = {}", a, b, a * b))
         .step("Then divide it by the bottom.", working(5, "{} ÷ {} {} {}", a * b, c, asked.sign, asked.value))
         .step(accepted(estimate, {}));
@@ -199,7 +211,8 @@ Page differenceByAHalf(const estimation& q)
     Page steps = startWithFraction(maths("{} - {}", q.number14, q.number15), q.number16);
     steps
         .step(roundEach({q.number14, q.number15, q.number16}),
-              maths("≈ {}", frac(working(3, "{} - {}", a, b), working(4, "{}", q.number16))))
+              roundedLine({q.number14, q.number15, q.number16},
+                          maths("≈ {}", frac(working(3, "{} - {}", a, b), working(4, "{}", q.number16)))))
         .step("Work out the top first.", maths("{} - {} = {}", a, b, a - b));
     addDivisionByADecimal(steps, 5, a - b, q.number16);
     steps.step(accepted(estimate, text("taking {} as 0.5 instead gives {} ÷ 0.5 = {} x 2 = {}", q.number16, a - b,
