@@ -156,7 +156,8 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
     try {
         require(call->variables.size() <= largestBody);
         Transaction transaction(store.db);
-        Request request(store, store.db, Form::decode(call->variables), clock(), call->passes, guards);
+        Request request(store, store.db, Form::decode(call->variables, Form::BadText::LeftOut), clock(), call->passes,
+                        guards);
         checkCaller(request, route.access, route.identity);
         if (std::is_same_v<Route, Page> && route.access != Access::Anyone)
             lastExports.remove(request.session.id);

@@ -14,14 +14,12 @@ QByteArray Form::encode() const
     return pairs.join('&');
 }
 
-Form Form::decode(const QByteArray& encoded)
+Form Form::decode(const QByteArray& encoded, BadText badText)
 {
-    // Bytes that are not UTF-8 would be read as replacement characters, and a damaged text stored as though it had
-    // been meant, so such a variable counts as never sent.
-    const auto decoded = [](QByteArray text) -> std::optional<QString> {
+    const auto decoded = [badText](QByteArray text) -> std::optional<QString> {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString value = utf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
-        return utf8.hasError() ? std::nullopt : std::optional(std::move(value));
+        return utf8.hasError() && badText == BadText::LeftOut ? std::nullopt : std::optional(std::move(value));
     };
     Form form;
     for (const QByteArray& pair : encoded.trimmed().split('&'))
