@@ -238,7 +238,9 @@ TEST(Estimation, AnswersWorkedByHand)
            "figures instead gives 460 ÷ 3 ≈ 153.33."},
           {105, answerStep, "Estimate"},
           {105, answerStep, "≈ 167"},
-          {106, 2, "Round each number to 1 significant figure, as the question asks: 47 ≈ 50 and 0.4 stays as it is."},
+          {106, 2,
+           "Round each number to 1 significant figure, as the question asks: 47 ≈ 50, while 0.4 has 1 significant "
+           "figure already."},
           {106, 3, "Dividing by 0.4 is the same as multiplying by 10, then dividing by 4."},
           {106, 3, "50 ÷ 0.4 = 500 ÷ 4 = 125"},
           {106, 4,
@@ -287,6 +289,8 @@ TEST(Estimation, AnswersWorkedByHand)
          {"5000", "2500", "46", "40", "1111", "20"},
          {"2500 + 1111 ≈ 3000 + 1000 = 4000"},
          {{103, 2, "Round each number to 1 significant figure, as the question asks: 5555 ≈ 6000 and 1499 ≈ 1000."},
+          {104, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {104, 3, "Multiply the numbers."},
           {104, 3, "50 x 50 = 2500"},
           {105, 2, "Round each number to 1 significant figure, as the question asks: 456 ≈ 500 and 9.5 ≈ 10."},
           {105, 3, "500 ÷ 10 = 50"},
@@ -298,7 +302,8 @@ TEST(Estimation, AnswersWorkedByHand)
           {107, 5, "An estimate need not be exact, so any answer from 911 to 1312 is accepted."},
           {107, answerStep, "≈ 1111"},
           {108, 2,
-           "Round each number to 1 significant figure, as the question asks: 35 ≈ 40, 34 ≈ 30 and 0.4 stays as it is."},
+           "Round each number to 1 significant figure, as the question asks: 35 ≈ 40 and 34 ≈ 30, while 0.4 has 1 "
+           "significant figure already."},
           {108, 4, "10 ÷ 0.4 = 100 ÷ 4 = 25"},
           {108, 5,
            "Any answer from 10 to 30 is accepted, since an estimate need not be exact: taking 0.4 as 0.5 instead gives "
@@ -310,7 +315,9 @@ TEST(Estimation, AnswersWorkedByHand)
          {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6},
          {"5000", "400", "133", "40", "50", "60"},
          {},
-         {{105, 2, "Round each number to 1 significant figure, as the question asks: 400 stays as it is and 3.2 ≈ 3."},
+         {{105, 2,
+           "Round each number to 1 significant figure, as the question asks: 3.2 ≈ 3, while 400 has 1 significant "
+           "figure already."},
           {105, 3, "400 ÷ 3 ≈ 133.33"},
           {105, 4, "An estimate need not be exact, so any answer from 123 to 144 is accepted."},
           {105, answerStep, "≈ 133"},
@@ -321,8 +328,8 @@ TEST(Estimation, AnswersWorkedByHand)
           {106, answerStep, "≈ 33"},
           {107, 5, "An estimate need not be exact, so any answer from -150 to 250 is accepted."},
           {108, 2,
-           "Round each number to 1 significant figure, as the question asks: 50 stays as it is, 22 ≈ 20 and 0.6 stays "
-           "as it is."},
+           "Round each number to 1 significant figure, as the question asks: 22 ≈ 20, while 50 and 0.6 have 1 "
+           "significant figure already."},
           {108, 4, "30 ÷ 0.6 = 300 ÷ 6 = 50"},
           {108, 5,
            "Any answer from 50 to 70 is accepted, since an estimate need not be exact: taking 0.6 as 0.5 instead gives "
@@ -332,12 +339,41 @@ TEST(Estimation, AnswersWorkedByHand)
          {1111, 1111, 5555, 1111, 22, 22, 890, 50, 22, 5, 22, 22, 77, 50, 22, 5},
          {"5000", "400", "178", "40", "50", "60"},
          {},
-         {{105, 2, "Round each number to 1 significant figure, as the question asks: 890 ≈ 900 and 5 stays as it is."},
+         {{105, 2,
+           "Round each number to 1 significant figure, as the question asks: 890 ≈ 900, while 5 has 1 significant "
+           "figure already."},
           {105, 3, "900 ÷ 5 = 180"},
           {105, 4,
            "Any answer from 168 to 188 is accepted, since an estimate need not be exact: using 890 unrounded, as it "
            "has 2 significant figures already, gives 890 ÷ 5 = 178."},
           {105, answerStep, "≈ 180"}}},
+        // Numbers with 1 significant figure already are named once, after those that round: 4885 ≈ 5000, while 6000
+        // has one already; 47 ≈ 50 beside 30; 800 ÷ 4 and 50 x 80 ÷ 8 (63 ≈ 60) have nothing to round.
+        {"estimation",
+         {3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5},
+         {"1000", "1500", "200", "180", "375", "100"},
+         {},
+         {{103, 2,
+           "Round each number to 1 significant figure, as the question asks: 4885 ≈ 5000, while 6000 has 1 "
+           "significant figure already."},
+          {104, 2,
+           "Round each number to 1 significant figure, as the question asks: 47 ≈ 50, while 30 has 1 significant "
+           "figure already."},
+          {104, 3, "Multiply the rounded numbers."},
+          {104, 3, "50 x 30 = 1500"},
+          {105, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {105, 3, "Divide the numbers."},
+          {105, 3, "800 ÷ 4 = 200"},
+          {106, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {106, 3, "90 ÷ 0.5 = 90 x 2 = 180"},
+          {107, 2,
+           "Round each number to 1 significant figure, as the question asks: 63 ≈ 60, while 50 and 8 have 1 "
+           "significant figure already."},
+          {107, 4, "3000 ÷ 8 = 375"},
+          {107, 5, "An estimate need not be exact, so any answer from 175 to 575 is accepted."},
+          {108, 2, "All three numbers have 1 significant figure already, so they stay as they are."},
+          {108, 4, "50 ÷ 0.5 = 50 x 2 = 100"},
+          {108, 5, "An estimate need not be exact, so any answer from 90 to 110 is accepted."}}},
         // 456 ÷ 2.2 ≈ 500 ÷ 2 = 250, beside 460 ÷ 2 = 230 (220 to 240), so 220 to 250; 20 ÷ 0.4 = 50, beside
         // 20 ÷ 0.5 = 40 (30 to 50). (40 - 30) ÷ 0.6 = 16.67 lies inside the band of 10 ÷ 0.5 = 20, 10 to 30.
         {"estimation",
@@ -353,7 +389,8 @@ TEST(Estimation, AnswersWorkedByHand)
            "Any answer from 30 to 50 is accepted, since an estimate need not be exact: taking 0.4 as 0.5 instead gives "
            "20 ÷ 0.5 = 20 x 2 = 40."},
           {108, 2,
-           "Round each number to 1 significant figure, as the question asks: 35 ≈ 40, 25 ≈ 30 and 0.6 stays as it is."},
+           "Round each number to 1 significant figure, as the question asks: 35 ≈ 40 and 25 ≈ 30, while 0.6 has 1 "
+           "significant figure already."},
           {108, 4, "10 ÷ 0.6 = 100 ÷ 6 ≈ 16.67"},
           {108, 5,
            "Any answer from 10 to 30 is accepted, since an estimate need not be exact: taking 0.6 as 0.5 instead gives "
@@ -417,6 +454,30 @@ std::optional<std::pair<int, int>> bandNamed(const Page& page)
 
 // At every seed, each part ticks exactly the whole numbers of one band: the one that its page names, which a cross
 // shows, or else the estimate inside it that the page ends on.
+// Where no number of a calculation rounds, the page does not write the calculation again after "≈": 50 x 50 at once,
+// and 800 ÷ 4, 90 ÷ 0.5 and (90 - 40) ÷ 0.5 likewise; only the estimate that it ends on follows "≈".
+TEST(Estimation, NothingToRoundIsNotWrittenAgain)
+{
+    const std::vector<std::pair<std::vector<int>, int>> pages{
+        {{2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, 104},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 105},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 106},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 108},
+    };
+    for (const auto& [draws, number] : pages) {
+        SCOPED_TRACE(testing::Message() << "page " << number);
+        RandomSource random(1, draws);
+        const auto question = createQuestion("estimation", random);
+        const auto page = WorkedSolutionSteps::runanswersetup(number, *question);
+        ASSERT_TRUE(page);
+        std::vector<std::string> approximations;
+        for (const NamedText& each : page->texts())
+            if (each.text.starts_with("≈ "))
+                approximations.push_back(each.text);
+        EXPECT_THAT(approximations, testing::ElementsAre(page->result.flat()));
+    }
+}
+
 TEST(Estimation, EachPartTicksTheOneBandItsPageNames)
 {
     for (int seed = 1; seed <= 300; ++seed) {
@@ -435,8 +496,9 @@ TEST(Estimation, EachPartTicksTheOneBandItsPageNames)
             if (estimate.starts_with("≈ "))
                 estimate.erase(0, std::string_view("≈ ").size());
             const std::string shown = part.correction();
-            if (shown != estimate)
+            if (shown != estimate) {
                 EXPECT_EQ(shown, fmt::format("{}-{}", lowest, highest));
+            }
             EXPECT_TRUE(part.check(Entry({estimate}))) << estimate;
             const int margin = std::max(20, (highest - lowest) / 2);
             for (int entry = lowest - margin; entry <= highest + margin; ++entry)

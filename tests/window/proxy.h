@@ -14,6 +14,7 @@ struct Fault {
     static Fault reply(const Form& variables) { return {.body = variables.encode()}; }
     static Fault refusal() { return reply({{"var1", "false"}, {"success", "false"}}); }
     static Fault errorStatus() { return {.body = "var1=true&success=true", .status = 500}; }
+    static Fault diskFull() { return {.body = "<html>The server's disk is full</html>", .status = 507}; }
     static Fault brokenReply() { return {.body = "<html>Something went wrong</html>"}; }
     static Fault brokenJson() { return reply({{"var1", R"([{"cut": "sho)"}}); }
     static Fault noReply() { return {.body = "", .timing = Never}; }

@@ -59,12 +59,14 @@ const std::vector<TextRule>& textRules()
          std::regex(R"((?:^|[^0-9.,^])(?:0 (?:x|×) [^ ]+|1 (?:x|×) [0-9.]+%) +[+\-−] |)"
                     R"([+\-−] +(?:0 (?:x|×) |1 (?:x|×) [0-9.]+%))")},
         // A step that changes nothing: multiplying or dividing by 1, an arrow "÷ 1", two steps that come to "× 1",
-        // a fraction scaled by 1 over 1, or the one part of a share multiplied by 1, as in 36 ÷ 4 x 1. A 1 that is a
-        // value, as in π x 1 x 1 for a radius of 1, is arithmetic.
+        // a fraction scaled by 1 over 1, the one part of a share multiplied by 1, as in 36 ÷ 4 x 1, or a product by 1
+        // to work out, as in "Work out 12 × 1" where 1 is put in place of x. A 1 that is a value, as in π x 1 x 1 for
+        // a radius of 1, is arithmetic.
         {"a step \"× 1\" or \"÷ 1\"",
-         std::regex(R"((?:[Mm]ultipl(?:y|ied)|[Dd]ivid(?:e|ed))[^.;:]* by 1(?![0-9.,/^]| over)|)"
-                    R"((?:↓|give|[Tt]hen) (?:×|÷) 1(?![0-9.,/^])|(?:×|x) 1\)/\([^)]* (?:×|x) 1\)|)"
-                    R"(÷ [0-9.]+ (?:×|x) 1 =)")},
+         std::regex(
+             R"((?:[Mm]ultipl(?:y|ied)|[Dd]ivid(?:e|ed))[^.;:]* by 1(?![0-9.,/^]| over)|)"
+             R"((?:↓|give|[Tt]hen) (?:×|÷) 1(?![0-9.,/^])|(?:×|x) 1\)/\([^)]* (?:×|x) 1\)|)"
+             R"(÷ [0-9.]+ (?:×|x) 1 =|(?:[Ww]ork out|[Mm]ultiply first:) [0-9.]+ (?:×|x) 1(?![0-9,/^]|\.[0-9]))")},
     };
     return rules;
 }
