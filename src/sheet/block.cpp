@@ -76,21 +76,53 @@ std::string Shape::crossingAt(const Rect& area) const
 
 const double Block::axisNumberReach = 12;
 
-std::string Block::astray(const AxisNumber& number, const std::vector<Point>& ticks)
+namespace {
+
+// What keeps an axis number from reading as its own tick's: the other tick that it stands as near, or, with none,
+// only its distance, beyond the reach.
+struct Stray {
+    double own = 0;
+    std::optional<Point> nearer;
+};
+
+std::optional<Stray> strayOf(const Block::AxisNumber& number, const std::vector<Point>& ticks)
 {
+    const Rect& area = number.area;
     const auto from = [&](Point tick) {
-        const Rect& area = number.area;
         return length({std::max({area.x - tick.x, 0.0, tick.x - area.right()}),
                        std::max({area.y - tick.y, 0.0, tick.y - area.bottom()})});
     };
     const double own = from(number.tick);
-    if (own > axisNumberReach)
-        return "stands " + std::to_string(std::lround(own)) + " pixels from its tick";
+    if (own > Block::axisNumberReach)
+        return Stray{own};
+    // No distance is shorter than its longer step across or down, so a tick further off either way is passed over
+    // without measuring.
+    const auto within = [&](Point tick) {
+        return std::max({area.x - tick.x, tick.x - area.right(), area.y - tick.y, tick.y - area.bottom()}) <= own;
+    };
     for (const Point tick : ticks)
-        if (tick != number.tick && std::abs(dot(tick - number.tick, number.way)) < 0.5 && from(tick) <= own)
-            return "stands nearer the tick at (" + std::to_string(std::lround(tick.x)) + ", " +
-                   std::to_string(std::lround(tick.y)) + ") than its own";
-    return {};
+        if (tick != number.tick && std::abs(dot(tick - number.tick, number.way)) < 0.5 && within(tick) &&
+            from(tick) <= own)
+            return Stray{own, tick};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Block::astray(const AxisNumber& number, const std::vector<Point>& ticks)
+{
+    const auto stray = strayOf(number, ticks);
+    if (!stray)
+        return {};
+    if (const auto tick = stray->nearer)
+        return "stands nearer the tick at (" + std::to_string(std::lround(tick->x)) + ", " +
+               std::to_string(std::lround(tick->y)) + ") than its own";
+    return "stands " + std::to_string(std::lround(stray->own)) + " pixels from its tick";
+}
+
+bool Block::isAstray(const AxisNumber& number, const std::vector<Point>& ticks)
+{
+    return strayOf(number, ticks).has_value();
 }
 
 void Block::place(Block other, Point at)

@@ -94,6 +94,10 @@ struct Shape {
     // A region's fill, which hides what lies under it unless it is the paper.
     bool isFill() const { return closed && fill != Ink::None && fill != Ink::Paper; }
     bool crosses(const Rect& area) const;
+    // How far its stroke reaches either side of its line: half its pen, or nothing for a region's edge with no pen.
+    double reach() const { return pen.ink == Ink::None ? 0 : pen.width / 2; }
+    // Whether its stroke, as painted, comes into the area.
+    bool touches(const Rect& area) const { return crosses(area.grown(reach())); }
     // A filled region's outline is seen, with or without a pen, unless it is filled with the paper.
     bool hasEdge() const { return pen.ink != Ink::None || isFill(); }
     // The first of its strokes that crosses the area, in words, such as "the line from (10, 4) to (60, 4)".
@@ -142,6 +146,7 @@ struct Block {
     // What keeps an axis number from reading as its own tick's, in words, or nothing: it stands further than the
     // reach from its tick, or nearer another of the ticks given that lies on its axis.
     static std::string astray(const AxisNumber& number, const std::vector<Point>& ticks);
+    static bool isAstray(const AxisNumber& number, const std::vector<Point>& ticks);
 
     double depth() const { return height - baseline; }
 

@@ -1,6 +1,7 @@
 #include "sheet/figure.h"
 
 #include "sheet/arrange.h"
+#include "sheet/line_index.h"
 #include "sheet/text.h"
 
 #include <algorithm>
@@ -200,20 +201,17 @@ Block Plotter::finish()
 
     std::vector<Rect> taken;
     std::vector<std::string> takenBy; // the text of each label placed
-    // A line is as wide as its pen, and a region's edge is seen whether or not it has one.
-    const auto blocks = [&](const Shape& shape, const Rect& area) {
-        return shape.obstacle && shape.crosses(area.grown(shape.pen.width / 2));
-    };
+    // A line is as wide as its pen, and a region's edge is seen whether or not it has one. Each place is tested
+    // only against the lines near it.
+    LineIndex lines(block.shapes);
     const auto isClear = [&](const Rect& area, double fromLines = 0, double fromLabels = 0) {
-        const auto crosses = [&](const Shape& shape) { return blocks(shape, area.grown(fromLines)); };
         const auto overlaps = [&](const Rect& other) { return other.overlaps(area.grown(fromLabels)); };
-        return std::ranges::none_of(block.shapes, crosses) && std::ranges::none_of(taken, overlaps);
+        return !lines.crosses(area.grown(fromLines)) && std::ranges::none_of(taken, overlaps);
     };
     // What keeps a label from the area, in words.
     const auto inTheWay = [&](const Rect& area) {
-        for (const Shape& shape : block.shapes)
-            if (blocks(shape, area))
-                return shape.crossingAt(area);
+        if (const Shape* shape = lines.firstCrossing(area))
+            return shape->crossingAt(area);
         for (std::size_t i = 0; i < taken.size(); ++i)
             if (taken[i].overlaps(area))
                 return "\"" + takenBy[i] + "\"";
@@ -223,20 +221,10 @@ Block Plotter::finish()
     // How much of the lines that no text may cross lies inside the area, weighed by their pens.
     const auto inkUnder = [&](const Rect& area) {
         double ink = 0;
-        for (const Shape& shape : block.shapes) {
-            if (!shape.obstacle)
-                continue;
-            const Rect reach = area.grown(shape.pen.width / 2);
-            const double weight = std::max(shape.pen.width, 1.0);
-            const auto add = [&](Point from, Point to) {
-                if (const auto stretch = reach.stretchInside(from, to))
-                    ink += (stretch->second - stretch->first) * length(to - from) * weight;
-            };
-            for (std::size_t i = 1; i < shape.points.size(); ++i)
-                add(shape.points[i - 1], shape.points[i]);
-            if (shape.closed && !shape.points.empty())
-                add(shape.points.back(), shape.points.front());
-        }
+        for (const LineIndex::Stroke* stroke : lines.near(area))
+            if (const auto stretch = area.grown(stroke->halfPen).stretchInside(stroke->from, stroke->to))
+                ink += (stretch->second - stretch->first) * length(stroke->to - stroke->from) *
+                       std::max(2 * stroke->halfPen, 1.0);
         return ink;
     };
 
@@ -325,36 +313,51 @@ Block Plotter::finish()
             const Rect home = areaAt(distance);
             std::optional<Rect> best;
             double bestCost = 1e9;
-            // Failing a clear place within reach of the tick, the one that covers the least of the lines round it.
-            struct Fallback {
-                Rect area;
-                double ink = 0;
-                double cost = 0;
-            };
-            std::optional<Fallback> fallback;
             // A number moved off its row keeps a little more than the least gap from the numbers round it.
             double room = label.room;
             // How far a search stands nearer its tick than the least that clears it, and what that costs.
             double nearer = 0;
+            // Only a tick of its own axis can read as the number's in place of its own, and only one near enough:
+            // a number in reach of its tick stands within the reach and its own size of it, and another tick
+            // within the reach of the number.
+            std::vector<Point> ticksAlong;
+            const double tickReach = 2 * Block::axisNumberReach + 2 * length(half) + 1;
+            for (const Point tick : ticks)
+                if (std::abs(dot(tick - label.anchor, way)) < 0.5 && length(tick - label.anchor) <= tickReach)
+                    ticksAlong.push_back(tick);
+            // The labels round the tick, which are all that a place near it can cover; a place further off is
+            // tested against every label.
+            const Rect round = Rect{label.anchor.x, label.anchor.y}.grown(80 + length(half));
+            std::vector<Rect> takenRound;
+            for (const Rect& other : taken)
+                if (other.overlaps(round))
+                    takenRound.push_back(other);
+            // The places tried before any was clear that cover no label, in the order tried: failing a clear place
+            // within reach of the tick, the one of these that covers the least of the lines round it.
+            struct Crowded {
+                Rect area;
+                double fromLines = 0;
+                double cost = 0;
+                double ink = 0;
+            };
+            std::vector<Crowded> crowded;
             const auto consider = [&](Point centre, double cost) {
                 cost += 4 * nearer;
                 if (cost >= bestCost)
                     return;
                 const Rect moved = centredOn(centre, half);
-                if (!Block::astray({label.anchor, way, moved}, ticks).empty())
+                if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
                     return;
-                if (isClear(moved, fromLines, room)) {
-                    best = moved;
-                    bestCost = cost;
-                    return;
-                }
                 // Another label is never covered, not even by the least bad place.
                 const Rect spaced = moved.grown(room);
-                if (std::ranges::any_of(taken, [&](const Rect& other) { return other.overlaps(spaced); }))
+                if (std::ranges::any_of(round.contains(spaced) ? takenRound : taken,
+                                        [&](const Rect& other) { return other.overlaps(spaced); }))
                     return;
-                const double ink = inkUnder(moved.grown(fromLines));
-                if (!fallback || ink < fallback->ink - 0.01 || (ink < fallback->ink + 0.01 && cost < fallback->cost))
-                    fallback = Fallback{moved, ink, cost};
+                if (!lines.crosses(moved.grown(fromLines))) {
+                    best = moved;
+                    bestCost = cost;
+                } else if (!best)
+                    crowded.push_back({moved, fromLines, cost});
             };
             const auto search = [&](double step) {
                 const Point homeCentre = home.centre() - way * nearer;
@@ -418,8 +421,17 @@ Block Plotter::finish()
                     nearer = closer;
                     search(0.25);
                 }
-            if (!best && fallback)
-                best = fallback->area;
+            if (!best) {
+                const Crowded* fallback = nullptr;
+                for (Crowded& place : crowded) {
+                    place.ink = inkUnder(place.area.grown(place.fromLines));
+                    if (!fallback || place.ink < fallback->ink - 0.01 ||
+                        (place.ink < fallback->ink + 0.01 && place.cost < fallback->cost))
+                        fallback = &place;
+                }
+                if (fallback)
+                    best = fallback->area;
+            }
             const Rect area = best.value_or(home);
             block.axisNumbers.push_back({label.anchor, way, area});
             for (const auto& [slot, place] : setAside)
@@ -454,27 +466,11 @@ Block Plotter::finish()
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
             // An angle's label first keeps to its arc's side of every line, so that it never stands across a chord
             // or an arm from the angle that it names; only where no such place is clear may it stand further out.
-            const auto acrossALine = [&](Point from, Point to) {
-                const auto side = [](Point p, Point q, Point r) {
-                    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-                };
-                const auto cross = [&](Point a, Point b) {
-                    return side(from, to, a) * side(from, to, b) < 0 && side(a, b, from) * side(a, b, to) < 0;
-                };
-                return std::ranges::any_of(block.shapes, [&](const Shape& shape) {
-                    if (!shape.obstacle)
-                        return false;
-                    for (std::size_t i = 1; i < shape.points.size(); ++i)
-                        if (cross(shape.points[i - 1], shape.points[i]))
-                            return true;
-                    return shape.closed && !shape.points.empty() && cross(shape.points.back(), shape.points.front());
-                });
-            };
             bool sameSide = label.spread > 0;
             const auto clearAlong = [&] {
                 const double start = offAnchor();
                 for (double further = start; further < start + 70; further += 1.5) {
-                    if (sameSide && acrossALine(at + way * 1.5, areaAt(further).centre()))
+                    if (sameSide && lines.isCut(at + way * 1.5, areaAt(further).centre()))
                         return false;
                     if (isClear(areaAt(further).grown(labelClearance))) {
                         distance = further;

@@ -155,7 +155,7 @@ TEST(SolidsAndTransformations, TheCuboidsLettersStandOnTheirFaces)
                         EXPECT_TRUE(inside(corner, *face)) << letter << " " << height << width << depth;
                     for (const Shape& shape : figure.shapes) {
                         if (!shape.closed) {
-                            EXPECT_FALSE(shape.crosses(box)) << letter << " " << height << width << depth;
+                            EXPECT_FALSE(shape.touches(box)) << letter << " " << height << width << depth;
                         }
                     }
                 }

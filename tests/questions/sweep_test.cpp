@@ -121,6 +121,12 @@ TEST(SweepChecks, EachCatchesItsFault)
              block.addRoundedRect({12, 42, 16, 14}, 0, Ink::Paper);
              block.runs.push_back({{14, 54}, 8, "2", {14}});
          })},
+        // A line's stroke is as wide as its pen, whether it runs by a number or by a box.
+        {"crosses box box1", drawnAs([](Block& block) {
+             block.addLine({{10, 41.6}, {90, 41.6}}, plotPen);
+             block.shapes.back().obstacle = true;
+             block.controls.push_back({.area = {20, 42, 60, 30}, .name = "box1", .box = std::make_shared<Input>()});
+         })},
         {") covers the line from", drawnAs([](Block& block) {
              block.addDisc({50, 50}, 4, Ink::Text, {Ink::Text, 1});
              block.shapes.back().obstacle = true;

@@ -56,6 +56,24 @@ double nearestTick(Point number, const std::vector<double>& ticks)
     return *std::ranges::min_element(ticks, {}, [&](double tick) { return std::abs(tick - number.x); });
 }
 
+// A line is seen as wide as its pen, a region's edge with no pen as thin as its outline: the checks of what a line
+// runs into count what is painted.
+TEST(Shape, TouchesWhatItsStrokeReaches)
+{
+    const double half = plotPen.width / 2;
+    const auto level = [](double y, Pen pen) { return Shape{{{20, y}, {80, y}}, pen, false, Ink::None, true}; };
+    const Rect backing{40, 40, 24, 16};
+    EXPECT_TRUE(level(backing.y - half + 0.4, plotPen).touches(backing));
+    EXPECT_FALSE(level(backing.y - half - 0.1, plotPen).touches(backing));
+    // A curve under a number, 1 pixel below its ink, and the same edge of a shaded disc with no pen.
+    const Rect ink = mp::Run{{40, 80}, 10, "2", {14}}.inkBounds();
+    const double radius = 30;
+    const Point centre{ink.centre().x, ink.bottom() + 1 + radius};
+    EXPECT_TRUE((Shape{arcPoints(centre, radius, 0, 360), plotPen, true}.touches(ink)));
+    EXPECT_FALSE((Shape{arcPoints(centre, radius, 0, 360), noPen, true, Ink::Shade}.touches(ink)));
+    EXPECT_TRUE((Shape{arcPoints(centre - Point{0, 1.5}, radius, 0, 360), noPen, true, Ink::Shade}.touches(ink)));
+}
+
 TEST(CoordinateGrid, ANumberInTheWayOfALineMovesRoundItAndCutsAwayOnlyThePaper)
 {
     const CoordinateGrid grid({0, 9}, {-1, 1}, 40);
@@ -73,11 +91,11 @@ TEST(CoordinateGrid, ANumberInTheWayOfALineMovesRoundItAndCutsAwayOnlyThePaper)
     EXPECT_TRUE(std::ranges::none_of(block.shapes, [](const Shape& shape) { return shape.fill == Ink::Paper; }));
     for (const mp::Run& run : block.runs)
         for (const Shape& shape : block.shapes) {
-            EXPECT_FALSE(shape.obstacle && shape.crosses(run.inkBounds())) << run.text;
+            EXPECT_FALSE(shape.obstacle && shape.touches(run.inkBounds())) << run.text;
         }
     for (const Rect& backing : block.backings)
         for (const Shape& shape : block.shapes) {
-            EXPECT_FALSE(shape.obstacle && shape.crosses(backing));
+            EXPECT_FALSE(shape.obstacle && shape.touches(backing));
         }
     // The 3 and the 5 move round the lines by a few pixels, and each still stands nearest its own tick.
     for (const auto& [number, tick] : {std::pair{"3", 2}, {"5", 4}}) {

@@ -33,7 +33,7 @@ void expectNothingTouches(const Block& block)
         for (std::size_t b = a + 1; b < areas.size(); ++b)
             EXPECT_FALSE(areas[a].overlaps(areas[b])) << a << " and " << b;
         for (const Shape& shape : block.shapes)
-            EXPECT_FALSE(shape.obstacle && shape.crosses(areas[a]))
+            EXPECT_FALSE(shape.obstacle && shape.touches(areas[a]))
                 << "a line crosses " << a << " at " << areas[a].x << ", " << areas[a].y;
     }
 }

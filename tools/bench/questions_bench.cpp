@@ -12,12 +12,15 @@
 #include <ctime>
 #include <malloc.h>
 #include <map>
+#include <vector>
 
 namespace mp {
 namespace {
 
 constexpr double setUpBudgetMs = 1;
 constexpr double frameBudgetMs = 16;
+// No question takes much longer to show than the others: its figures' labels are placed as cheaply as any text.
+constexpr double slowestOverMedian = 4;
 constexpr double growthBudgetKb = 256;
 
 // The average processor time that each generator or page took, in milliseconds.
@@ -34,13 +37,20 @@ public:
 
     bool has(const std::string& name) const { return milliseconds.contains(name); }
 
-    // Names the slowest, and fails the benchmark when it is over the budget.
-    void report(benchmark::State& state, double budget) const
+    // Names the slowest, and fails the benchmark when it is over the budget, or, where a most is given, more than
+    // that many times the median.
+    void report(benchmark::State& state, double budget, double mostOverMedian = 0) const
     {
         const auto& [name, slowest] =
             *std::ranges::max_element(milliseconds, {}, &decltype(milliseconds)::value_type::second);
+        std::vector<double> times;
+        for (const auto& [each, ms] : milliseconds)
+            times.push_back(ms);
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        const double median = times[times.size() / 2];
         state.counters["measured"] = milliseconds.size();
         state.counters["slowest_ms"] = slowest;
+        state.counters["median_ms"] = median;
         state.SetLabel(name);
         // BENCH_EACH=1 lists every generator or page with its time, to find one family's slowest.
         if (std::getenv("BENCH_EACH"))
@@ -48,6 +58,10 @@ public:
                 std::fprintf(stderr, "%s %.3f\n", each.c_str(), ms);
         if (slowest >= budget)
             state.SkipWithError((name + " is over its budget: " + std::to_string(slowest) + " ms").c_str());
+        else if (mostOverMedian > 0 && slowest > mostOverMedian * median)
+            state.SkipWithError((name + " takes " + std::to_string(slowest / median) + " times the median of " +
+                                 std::to_string(median) + " ms")
+                                    .c_str());
     }
 
 private:
@@ -97,7 +111,7 @@ void paintEveryQuestion(benchmark::State& state)
             stage.show(key); // loads the fonts
             timings.measure(key, 10, [&] { stage.show(key); });
         }
-    timings.report(state, frameBudgetMs);
+    timings.report(state, frameBudgetMs, slowestOverMedian);
 }
 BENCHMARK(paintEveryQuestion)->Iterations(1)->Unit(benchmark::kMillisecond);
 

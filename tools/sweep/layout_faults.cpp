@@ -2,6 +2,7 @@
 #include "questions/question_layout.h"
 #include "sheet/cards.h"
 #include "sheet/frame.h"
+#include "sheet/line_index.h"
 #include "sweep/entries.h"
 #include "sweep/sweep.h"
 #include "worked/worked_solution_steps.h"
@@ -79,27 +80,19 @@ void checkBlock(const Block& block, double height, const std::string& where, std
     for (const std::string& label : block.leftOut)
         faults.push_back(fmt::format("{}: a figure leaves out {}", where, label));
 
-    // A line is seen as wide as its pen, so it crosses a text that its stroke touches. Nothing hides a line from the
-    // text over it: a backing cuts away only squared paper, which is no obstacle.
+    // A line is seen as wide as its pen, so it crosses a text or a box that its stroke touches. Nothing hides a line
+    // from the text over it: a backing cuts away only squared paper, which is no obstacle.
+    LineIndex lines(block.shapes);
     const auto crossing = [&](const Taken& text) -> std::string {
-        for (const Shape& line : block.shapes) {
-            if (!line.obstacle)
-                continue;
-            const Rect area =
-                text.run ? text.run->inkBounds().grown(line.pen.ink == Ink::None ? 0 : line.pen.width / 2) : text.area;
-            if (line.crosses(area))
-                return line.crossingAt(area);
-        }
-        return {};
+        const Rect area = text.run ? text.run->inkBounds() : text.area;
+        const Shape* line = lines.firstTouching(area);
+        return line ? line->crossingAt(area.grown(line->reach())) : std::string();
     };
     // A number's backing covers squared paper and nothing else: no curve, point, shape, axis or tick.
     for (const Rect& backing : block.backings)
-        for (const Shape& line : block.shapes)
-            if (line.obstacle && line.crosses(backing.grown(line.pen.width / 2))) {
-                faults.push_back(fmt::format("{}: the backing at ({:.0f}, {:.0f}) covers {}", where, backing.x,
-                                             backing.y, line.crossingAt(backing.grown(line.pen.width / 2))));
-                break;
-            }
+        if (const Shape* line = lines.firstTouching(backing))
+            faults.push_back(fmt::format("{}: the backing at ({:.0f}, {:.0f}) covers {}", where, backing.x, backing.y,
+                                         line->crossingAt(backing.grown(line->reach()))));
     // An axis number stands plainly by its own tick.
     std::vector<Point> ticks;
     for (const Block::AxisNumber& number : block.axisNumbers)
