@@ -1,8 +1,11 @@
 #include "ui/theme.h"
 
 #include <QFontMetricsF>
+#include <fmt/format.h>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace mp::ui::theme {
 namespace {
@@ -22,15 +25,28 @@ class FontMetrics : public Metrics
 public:
     double width(std::string_view text, const Font& sheetFont) const override
     {
-        const auto key = std::tuple(sheetFont.size, sheetFont.bold, sheetFont.variable);
-        auto found = known.find(key);
+        // A sheet is laid out more than once while it is fitted to its room, and a chart measures the same few
+        // numbers at every place it tries for them, so each width is kept; shaping the text is most of a layout.
+        std::string key =
+            fmt::format("{}{}{}|{}", sheetFont.size, sheetFont.bold ? 'b' : 'r', sheetFont.variable ? 'v' : 't', text);
+        if (const auto found = widths.find(key); found != widths.end())
+            return found->second;
+        const auto metricsKey = std::tuple(sheetFont.size, sheetFont.bold, sheetFont.variable);
+        auto found = known.find(metricsKey);
         if (found == known.end())
-            found = known.emplace(key, QFontMetricsF(font(sheetFont))).first;
-        return found->second.horizontalAdvance(qs(text));
+            found = known.emplace(metricsKey, QFontMetricsF(font(sheetFont))).first;
+        const double width = found->second.horizontalAdvance(qs(text));
+        // Bounded, so that a long run of questions does not grow it for good.
+        if (widths.size() >= mostWidthsKept)
+            widths.clear();
+        widths.emplace(std::move(key), width);
+        return width;
     }
 
 private:
+    static constexpr std::size_t mostWidthsKept = 1024;
     mutable std::map<std::tuple<int, bool, bool>, QFontMetricsF> known;
+    mutable std::unordered_map<std::string, double> widths;
 };
 
 } // namespace
