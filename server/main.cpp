@@ -44,6 +44,7 @@ void quitWhenInputCloses()
 
 int serve(const QString& dataFolder, quint16 port, QString schoolFile, Patience patience)
 {
+    FirstStart firstStart(dataFolder);
     Store store(dataFolder);
     if (schoolFile.isEmpty() && store.db.value("SELECT count(*) FROM schools").toInt() == 0)
         schoolFile = QCoreApplication::applicationDirPath() + "/../share/maths-practice/demo-school.json";
@@ -54,6 +55,7 @@ int serve(const QString& dataFolder, quint16 port, QString schoolFile, Patience 
     VideoListener videos(store);
     const quint16 scriptPort = scripts.start(port, patience);
     const quint16 videoPort = videos.start(port == 0 ? 0 : port + 1, patience);
+    firstStart.keep();
     // Until now, as while a school file is taken in, SIGTERM ends it at once: nothing is written outside a transaction.
     // From here it waits for the event loop, which it reaches once the settings are out.
     quitOnTerminate();

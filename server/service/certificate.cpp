@@ -2,6 +2,7 @@
 
 #include "store/private_files.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSslKey>
 #include <memory>
@@ -72,7 +73,9 @@ QSslConfiguration serverIdentity(const Store& store)
                                  " is damaged: it does not hold the server's key and certificate. Delete it and "
                                  "certificate.pem, and new ones are made at the next start; each client must then be "
                                  "given the new certificate.");
-    writePrivateFile(certificatePath(store), certificate.toPem());
+    // Written only when it has changed, so that a start on a full disk need write nothing.
+    if (QFile kept(certificatePath(store)); !kept.open(QFile::ReadOnly) || kept.readAll() != certificate.toPem())
+        writePrivateFile(certificatePath(store), certificate.toPem());
 
     QSslConfiguration configuration;
     configuration.setLocalCertificate(certificate);

@@ -6,10 +6,14 @@
 #include <QSslSocket>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace mp::server {
 namespace {
@@ -30,7 +34,7 @@ qint64 now()
 class Held : public QObject
 {
 public:
-    Held(QTcpSocket* socket, qsizetype largestBody, Patience patience);
+    Held(QTcpSocket* socket, qsizetype largestBody, Patience patience, int files);
     ~Held() override;
 
     // Once the handshake is over, if there is one: watches each request as it arrives, before the listener reads it.
@@ -50,14 +54,14 @@ public:
     }
 
     qint64 lastActivity() const { return lastActive; }
-    int files() const { return sendsFile ? 2 : 1; }
+    // Its socket, and the file that it sends if it is a video's.
+    const int files;
     static Held* of(QTcpSocket* socket)
     {
         const auto found = std::ranges::find(all, socket, &Held::socket);
         return found == all.end() ? nullptr : *found;
     }
 
-    bool sendsFile = false;
     bool owesReply = false;
 
     // Every connection that is open, of every listener.
@@ -87,8 +91,8 @@ private:
     static inline qsizetype bodies = 0;
 };
 
-Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience)
-    : QObject(socket), socket(socket), patience(patience), framing(largestBody)
+Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience, int files)
+    : QObject(socket), files(files), socket(socket), patience(patience), framing(largestBody)
 {
     all.append(this);
     deadline.setSingleShot(true);
@@ -233,38 +237,90 @@ Held* longestWaiting()
     return Held::all.isEmpty() ? nullptr : *std::ranges::min_element(Held::all, {}, &Held::lastActivity);
 }
 
-int openFiles()
+// Of every connection, or of those that send files.
+int openFiles(bool sendingOnly = false)
 {
     int files = 0;
     for (const Held* held : std::as_const(Held::all))
-        files += held->files();
+        if (!sendingOnly || held->files > 1)
+            files += held->files;
     return files;
+}
+
+bool isReadable(int descriptor)
+{
+    pollfd waiting{descriptor, POLLIN, 0};
+    return poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN);
 }
 
 } // namespace
 
 Connections::Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience,
-                         QObject* parent)
-    : QTcpServer(parent), security(std::move(security)), largestBody(largestBody), patience(patience)
+                         bool sendsFiles, QObject* parent)
+    : QTcpServer(parent), security(std::move(security)), largestBody(largestBody), patience(patience),
+      sendsFiles(sendsFiles)
 {
-    // Out of files after all: the longest waiting gives up its own.
-    connect(this, &QTcpServer::acceptError, this, [this] {
-        if (Held* held = longestWaiting())
+    // Reckoned while the files are there to count.
+    mostConnections();
+}
+
+Connections::~Connections()
+{
+    // The notice goes before the descriptor that it watches.
+    delete arrivals;
+    if (listening >= 0)
+        ::close(listening);
+}
+
+bool Connections::open(quint16 port)
+{
+    if (!listen(QHostAddress::LocalHost, port))
+        return false;
+    // Qt's own accepting keeps the first error that it meets for as long as the port is open. Had the files run out
+    // at the first connection, each later one was taken to have run out too once the connections waiting were taken,
+    // and closed at once; had they first run out later, no error was told at all, and the port was polled without
+    // pause while they stayed out. So Qt takes none, and the connections are taken here with the error of each call.
+    setMaxPendingConnections(0);
+    pauseAccepting();
+    listening = fcntl(int(socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    if (listening < 0)
+        return false;
+    arrivals = new QSocketNotifier(listening, QSocketNotifier::Read, this);
+    connect(arrivals, &QSocketNotifier::activated, this, &Connections::acceptWaiting);
+    return true;
+}
+
+void Connections::acceptWaiting()
+{
+    while (isReadable(listening)) {
+        const int descriptor = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+        const int error = errno;
+        if (descriptor >= 0) {
+            incomingConnection(descriptor);
+            continue;
+        }
+        if (error == EINTR || error == ECONNABORTED)
+            continue;
+        // Out of files after all: the longest waiting gives up its own.
+        const bool isOutOfFiles = error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+        if (Held* held = longestWaiting(); isOutOfFiles && held) {
             held->drop();
-        QTimer::singleShot(Held::all.isEmpty() ? 100 : 0, this, &QTcpServer::resumeAccepting);
-    });
+            continue;
+        }
+        if (error == EAGAIN || error == EWOULDBLOCK)
+            return;
+        // Nothing to give up, or an error that may last: the connection waits a little rather than the port being
+        // polled without pause.
+        arrivals->setEnabled(false);
+        QTimer::singleShot(100, arrivals, [this] { arrivals->setEnabled(true); });
+        return;
+    }
 }
 
 bool Connections::closesAfterReply(QTcpSocket* socket)
 {
     Held* held = Held::of(socket);
     return held && held->closesAfterNextReply();
-}
-
-void Connections::setSendsFile(QTcpSocket* socket, bool sendsFile)
-{
-    if (Held* held = Held::of(socket))
-        held->sendsFile = sendsFile;
 }
 
 void Connections::setOwesReply(QTcpSocket* socket, bool owesReply)
@@ -289,14 +345,22 @@ int Connections::mostConnections()
 
 void Connections::incomingConnection(qintptr descriptor)
 {
+    const int files = sendsFiles ? 2 : 1;
+    // A burst of downloads, each holding its file for as long as its client takes, would otherwise take every file,
+    // and with them the scripts' port.
+    if (sendsFiles && (openFiles(true) + files > mostConnections() - mostConnections() / 4 ||
+                       openFiles() + files > mostConnections())) {
+        ::close(int(descriptor));
+        return;
+    }
     auto* socket = security ? new QSslSocket(this) : new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
     }
-    while (!Held::all.isEmpty() && openFiles() >= mostConnections())
+    while (!Held::all.isEmpty() && openFiles() + files > mostConnections())
         longestWaiting()->drop();
-    auto* held = new Held(socket, largestBody, patience);
+    auto* held = new Held(socket, largestBody, patience, files);
     const auto admit = [this, socket, held] {
         held->admit();
         addPendingConnection(socket);

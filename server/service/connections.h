@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <optional>
@@ -25,15 +26,23 @@ struct Patience {
 //   A request whose framing is damaged is refused with 400, one that comes too slowly with 408, and one whose body
 //   would pass `largestBody` with 413, before the listener reads it.
 // - Bodies still arriving on all connections together take at most `bodiesInProgress`; a request that would pass it is
-//   refused with 503. Once the connections hold `mostConnections` files (a socket each, and a file that one sends), a
-//   new one takes the place of the one that has waited longest.
+//   refused with 503.
+// - Once the connections hold `mostConnections` files, a new one takes the place of the one that has waited longest.
+//   On a port where each sends a file, as the videos' does, a connection counts that file from its opening, and they
+//   together take no more than three quarters of `mostConnections`, so that the rest is kept for the other port: a new
+//   one past that is closed at once.
 // - A reply that the client takes nothing of for as long as an idle connection is given is given up.
 class Connections : public QTcpServer
 {
 public:
     static constexpr qsizetype bodiesInProgress = 32 << 20;
 
-    Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience, QObject* parent);
+    Connections(std::optional<QSslConfiguration> security, qsizetype largestBody, Patience patience, bool sendsFiles,
+                QObject* parent);
+    ~Connections() override;
+
+    // Listens on the loopback address; false when the port is taken.
+    bool open(quint16 port);
 
     // For every listener together: three quarters of the files that the process may open, and at most 1,000.
     static int mostConnections();
@@ -42,18 +51,20 @@ public:
     // Whether the client asks for it to be closed after the reply to its oldest request not yet answered; each request
     // is asked about once, in order.
     static bool closesAfterReply(QTcpSocket* socket);
-    // Whether it sends from a file of its own, which counts towards `mostConnections`.
-    static void setSendsFile(QTcpSocket* socket, bool sendsFile);
     // Whether a reply is being made for it, which may take a while, as when a password is checked; meanwhile it is not
     // idle.
     static void setOwesReply(QTcpSocket* socket, bool owesReply);
 
 private:
     void incomingConnection(qintptr descriptor) override;
+    void acceptWaiting();
 
     const std::optional<QSslConfiguration> security;
     const qsizetype largestBody;
     const Patience patience;
+    const bool sendsFiles;
+    int listening = -1; // our own descriptor of the listening socket, from which `acceptWaiting` takes connections
+    QSocketNotifier* arrivals = nullptr;
 };
 
 } // namespace mp::server

@@ -78,6 +78,7 @@ qsizetype RequestFraming::takeSome(QByteArrayView bytes)
         }
         return used;
     }
+    case Step::Closed:
     case Step::Refused: return bytes.size();
     default: break;
     }
@@ -222,8 +223,8 @@ Verdict RequestFraming::afterChunkSize(QByteArrayView sizeLine)
 void RequestFraming::finishRequest()
 {
     ++taken;
-    closing.append(std::exchange(closes, false));
-    step = Step::Between;
+    closing.append(closes);
+    step = std::exchange(closes, false) ? Step::Closed : Step::Between;
     requestBytes = 0;
     head.clear();
     chunked = 0;

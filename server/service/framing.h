@@ -21,8 +21,9 @@ public:
     // Takes the bytes that have arrived since the last call. Once a verdict is not sound, it takes nothing more.
     Verdict take(QByteArrayView bytes);
 
-    // Blank lines before a request count as the start of its head, so that they hold nothing open.
-    bool isBetweenRequests() const { return step == Step::Between && requestBytes == 0; }
+    // Blank lines before a request count as the start of its head, so that they hold nothing open. After a request
+    // that closes the connection, nothing more is taken.
+    bool isBetweenRequests() const { return (step == Step::Between && requestBytes == 0) || step == Step::Closed; }
     bool isInHead() const { return step == Step::Head || (step == Step::Between && requestBytes > 0); }
     // The bytes of the request under way, its head included; none between requests.
     qsizetype received() const { return requestBytes; }
@@ -34,7 +35,7 @@ public:
     const qsizetype largestBody;
 
 private:
-    enum class Step { Between, Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Refused };
+    enum class Step { Between, Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Closed, Refused };
 
     // Takes a line, or as much of a body as the bytes hold; returns how many it took.
     qsizetype takeSome(QByteArrayView bytes);

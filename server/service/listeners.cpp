@@ -9,7 +9,10 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace mp::server {
 namespace {
@@ -62,11 +65,9 @@ void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void(
         QObject::disconnect(socket, &QTcpSocket::bytesWritten, turn, nullptr);
         turn->stop();
         file->deleteLater();
-        Connections::setSendsFile(socket, false);
         sent();
     };
     file->setParent(socket);
-    Connections::setSendsFile(socket, true);
     QObject::connect(turn, &QTimer::timeout, file, sendMore);
     QObject::connect(socket, &QTcpSocket::bytesWritten, turn, [turn] { turn->start(0); });
     sendMore();
@@ -76,8 +77,8 @@ void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void(
 
 quint16 Listener::start(quint16 port, Patience patience)
 {
-    auto* connections = new Connections(security, Service::largestBody, patience, this);
-    if (!connections->listen(QHostAddress::LocalHost, port))
+    auto* connections = new Connections(security, Service::largestBody, patience, sendsFiles, this);
+    if (!connections->open(port))
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
     bind(connections);
     return connections->serverPort();
@@ -88,9 +89,15 @@ bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
     auto [place, isNew] = waiting.try_emplace(socket);
     if (isNew)
         connect(socket, &QObject::destroyed, this, [this, socket] { waiting.erase(socket); });
-    place->second.push_back({request.method(), request.url(), request.body(), request.value("Range"),
-                             makeResponder(request, socket), Connections::closesAfterReply(socket)});
-    if (place->second.size() == 1)
+    Queue& queue = place->second;
+    // A request that comes after one that closes the connection is neither answered nor acted on, though the client
+    // sent it with the other, before it could know.
+    if (queue.isClosing)
+        return true;
+    queue.isClosing = Connections::closesAfterReply(socket);
+    queue.calls.push_back({request.method(), request.url(), request.body(), request.value("Range"),
+                           makeResponder(request, socket), queue.isClosing});
+    if (queue.calls.size() == 1)
         answerNext(socket);
     return true;
 }
@@ -98,25 +105,22 @@ bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
 void Listener::answerNext(QTcpSocket* socket)
 {
     Connections::setOwesReply(socket, true);
-    answer(waiting.at(socket).front());
+    answer(current(socket));
 }
 
 void Listener::answered(QTcpSocket* socket)
 {
     const auto found = waiting.find(socket);
-    if (found == waiting.end() || found->second.empty())
+    if (found == waiting.end() || found->second.calls.empty())
         return;
-    std::deque<Call>& calls = found->second;
+    std::deque<Call>& calls = found->second.calls;
     const bool closes = calls.front().closes;
     calls.pop_front();
     Connections::setOwesReply(socket, false);
-    if (closes) {
-        // What the client sent after it is not answered.
-        calls.clear();
+    if (closes)
         socket->disconnectFromHost();
-    } else if (!calls.empty()) {
+    else if (!calls.empty())
         answerNext(socket);
-    }
 }
 
 void Listener::writeHead(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers)
@@ -175,9 +179,17 @@ void VideoListener::answer(Call& call)
 {
     static const QRegularExpression address(R"(^/mathsinstruction/Skill (\d{1,3})_qtp\.mp4$)");
     const int number = address.match(call.url.path()).captured(1).toInt();
-    const auto real = store.mediaFile(QString("videos/Skill %1_qtp.mp4").arg(number));
-    auto file = std::make_unique<QFile>(real.value_or(QString()));
-    if (number < 1 || number > lastVideo || !real || !file->open(QFile::ReadOnly))
+    const auto real = number < 1 || number > lastVideo
+                          ? std::nullopt
+                          : store.mediaFile(QString("videos/Skill %1_qtp.mp4").arg(number));
+    const int descriptor = real ? ::open(QFile::encodeName(*real), O_RDONLY | O_CLOEXEC) : -1;
+    // A video that is there is never said to be missing because no file could be opened just then.
+    if (descriptor < 0 && real && (errno == EMFILE || errno == ENFILE || errno == ENOMEM))
+        return reply(call, Status::ServiceUnavailable, {{"Retry-After", "1"}});
+    auto file = std::make_unique<QFile>();
+    if (descriptor >= 0 && !file->open(descriptor, QFile::ReadOnly, QFile::AutoCloseHandle))
+        ::close(descriptor);
+    if (!file->isOpen())
         return reply(call, Status::NotFound);
 
     const qint64 size = file->size();

@@ -33,13 +33,15 @@ protected:
 
     // Without one, plain HTTP.
     std::optional<QSslConfiguration> security;
+    // Whether each connection sends a file of its own.
+    bool sendsFiles = false;
 
     // Answers now or later, then calls `answered`, which may close the connection; nothing else may write to it until
     // then.
     virtual void answer(Call& call) = 0;
     void answered(QTcpSocket* socket);
     // The call that is being answered.
-    Call& current(QTcpSocket* socket) { return waiting.at(socket).front(); }
+    Call& current(QTcpSocket* socket) { return waiting.at(socket).calls.front(); }
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     // The status line and headers, with `Connection: close` when the client asked for it, and the end of the head.
     static void writeHead(Call& call, QHttpServerResponder::StatusCode status, const Headers& headers);
@@ -52,7 +54,12 @@ private:
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
     void answerNext(QTcpSocket* socket);
 
-    std::map<QTcpSocket*, std::deque<Call>> waiting; // the front is being answered
+    // Of a connection: the calls, the front being answered, and whether one of them closes it.
+    struct Queue {
+        std::deque<Call> calls;
+        bool isClosing = false;
+    };
+    std::map<QTcpSocket*, Queue> waiting;
 };
 
 // Scripts and pages, over HTTPS.
@@ -71,7 +78,7 @@ private:
 class VideoListener : public Listener
 {
 public:
-    explicit VideoListener(const Store& store) : store(store) {}
+    explicit VideoListener(const Store& store) : store(store) { sendsFiles = true; }
 
 private:
     void answer(Call& call) override;

@@ -1,5 +1,7 @@
 #include "service/service.h"
 
+#include "store/private_files.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
@@ -30,6 +32,14 @@ Response failed(const QString& path, const std::string& error)
 {
     qWarning("%s failed: %s", qPrintable(path), error.c_str());
     return {500, messagePage("Something went wrong", "The server could not answer. Please try again.")};
+}
+
+// A status of its own, so that the application can tell the user what to do; only the path is logged, as above.
+Response diskFull(const QString& path, const std::string& error)
+{
+    qWarning("%s failed: %s", qPrintable(path), error.c_str());
+    return {507, messagePage("The server's disk is full",
+                             "Nothing could be saved. Ask whoever runs the server to make room, and try again.")};
 }
 
 Response answered(const Script& script, const QString& answer)
@@ -146,7 +156,8 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
     try {
         require(call->variables.size() <= largestBody);
         Transaction transaction(store.db);
-        Request request(store, store.db, Form::decode(call->variables), clock(), call->passes, guards);
+        Request request(store, store.db, Form::decode(call->variables, Form::BadText::LeftOut), clock(), call->passes,
+                        guards);
         checkCaller(request, route.access, route.identity);
         if (std::is_same_v<Route, Page> && route.access != Access::Anyone)
             lastExports.remove(request.session.id);
@@ -172,6 +183,8 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
             check();
     } catch (const Refusal& refusal) {
         call->reply(refused(route, refusal));
+    } catch (const DiskFull& error) {
+        call->reply(diskFull(call->path, error.what()));
     } catch (const std::exception& error) {
         call->reply(failed(call->path, error.what()));
     }

@@ -1,10 +1,25 @@
 #include "store/database.h"
 
+#include "store/private_files.h"
+
 #include <QSqlError>
 #include <QUuid>
 #include <stdexcept>
 
 namespace mp::server {
+namespace {
+
+// SQLite's code for a write that the disk, or the file's own limit, has no room for.
+constexpr const char* full = "13";
+
+[[noreturn]] void fail(const QSqlError& error)
+{
+    if (error.nativeErrorCode() == full)
+        throw DiskFull(error.text().toStdString());
+    throw std::runtime_error(error.text().toStdString());
+}
+
+} // namespace
 
 Database::Database(const QString& path, Use use)
     : connection(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString()))
@@ -42,7 +57,7 @@ QSqlQuery& Database::prepared(const char* statement)
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw std::runtime_error(query.lastError().text().toStdString());
+        fail(query.lastError());
     return statements.emplace(statement, std::move(query)).first->second;
 }
 
@@ -61,11 +76,11 @@ void Database::each(const char* statement, const QVariantList& values,
     for (const QVariant& value : values)
         query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant("") : value);
     if (!query.exec())
-        throw std::runtime_error(query.lastError().text().toStdString());
+        fail(query.lastError());
     while (query.next())
         take(query);
     if (query.lastError().isValid())
-        throw std::runtime_error(query.lastError().text().toStdString());
+        fail(query.lastError());
 }
 
 QVariant Database::value(const char* statement, const QVariantList& values)

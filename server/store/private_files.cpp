@@ -13,10 +13,13 @@
 namespace mp::server {
 namespace {
 
-// What went wrong, as the system says it, such as "No space left on device".
-std::runtime_error failure(const QString& what, const QString& path, int error)
+// Says what went wrong, as the system says it, such as "No space left on device".
+[[noreturn]] void fail(const QString& what, const QString& path, int error)
 {
-    return std::runtime_error(QString("cannot %1 %2: %3").arg(what, path, std::strerror(error)).toStdString());
+    const std::string said = QString("cannot %1 %2: %3").arg(what, path, std::strerror(error)).toStdString();
+    if (error == ENOSPC || error == EDQUOT)
+        throw DiskFull(said);
+    throw std::runtime_error(said);
 }
 
 // Every byte, or the reason why not.
@@ -50,7 +53,7 @@ void writePrivateFile(const QString& path, const QByteArray& content)
     QByteArray temporary = QFile::encodeName(path + ".XXXXXX");
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
-        throw failure("write", path, errno);
+        fail("write", path, errno);
     int error = fchmod(descriptor, 0600) == 0 ? writeAll(descriptor, content) : errno;
     if (error == 0 && fsync(descriptor) != 0)
         error = errno;
@@ -60,7 +63,7 @@ void writePrivateFile(const QString& path, const QByteArray& content)
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
-        throw failure("write", path, error);
+        fail("write", path, error);
     }
     // The new name itself is on the disk once the folder is synced.
     if (const int folderDescriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
@@ -69,7 +72,7 @@ void writePrivateFile(const QString& path, const QByteArray& content)
         error = errno;
         ::close(folderDescriptor);
         if (!synced)
-            throw failure("write", path, error);
+            fail("write", path, error);
     }
 }
 
@@ -80,11 +83,17 @@ QByteArray keptFile(const QString& path, const std::function<QByteArray()>& make
     return readFile(path);
 }
 
-bool isDiskFull(const QString& path)
+qint64 freeBytes(const QString& path)
 {
     struct statvfs disk {
     };
-    return statvfs(QFile::encodeName(path).constData(), &disk) == 0 && disk.f_bavail * disk.f_frsize < (1 << 20);
+    return statvfs(QFile::encodeName(path).constData(), &disk) == 0 ? qint64(disk.f_bavail * disk.f_frsize) : -1;
+}
+
+bool isDiskFull(const QString& path)
+{
+    const qint64 room = freeBytes(path);
+    return room >= 0 && room < (1 << 20);
 }
 
 QString privateFolder(const QString& path)
@@ -92,9 +101,9 @@ QString privateFolder(const QString& path)
     const QDir folder(path);
     if (!folder.exists()) {
         if (!QDir().mkpath(path))
-            throw failure("make the folder", path, errno);
+            fail("make the folder", path, errno);
         if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            throw failure("make the folder", path, errno);
+            fail("make the folder", path, errno);
     }
     return folder.absolutePath();
 }

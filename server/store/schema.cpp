@@ -1,10 +1,12 @@
 #include "store/schema.h"
 
+#include "store/private_files.h"
 #include "store/progress.h"
 
 #include <QScopeGuard>
 #include <algorithm>
 #include <iterator>
+#include <malloc.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,49 +149,81 @@ constexpr int savesPacked = 4;
 
 constexpr int currentVersion = 1 + int(std::size(upgrades));
 
+// The name of the setting that stands while the file is yet to be made anew after an upgrade.
+constexpr const char* compactionDue = "compaction after the upgrade";
+
+// What follows an upgrade only makes the files smaller, and gives back the memory that it took: the school is whole
+// without it, so a step that fails leaves the files as they are.
+void tryToRun(Database& db, const char* statement)
+{
+    try {
+        db.run(statement);
+    } catch (const std::runtime_error&) {
+    }
+}
+
+// The log of saves as it was kept before took most of a large school's file, and its pages would stay empty until new
+// saves filled them, a year or so: at 5,000 students 744 MB, of which 410 MB free, made anew in some 4 s. The setting
+// is written with the upgrade and removed once the file has been made anew, so that a start stopped on the way, or one
+// that finds no room on the disk for the copy and the log that it writes, leaves the work to the next. Whether it made
+// the file anew.
+bool compactAfterUpgrade(Database& db)
+{
+    if (!db.value("SELECT 1 FROM settings WHERE name = ?", {compactionDue}).isValid())
+        return false;
+    const qint64 kept = db.value("SELECT page_size * (page_count - freelist_count) FROM pragma_page_size, "
+                                 "pragma_page_count, pragma_freelist_count")
+                            .toLongLong();
+    if (freeBytes(db.value("SELECT file FROM pragma_database_list WHERE name = 'main'").toString()) < 2 * kept)
+        return false;
+    try {
+        db.run("VACUUM");
+        db.run("DELETE FROM settings WHERE name = ?", {compactionDue});
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void createSchema(Database& db)
 {
     const int version = db.value("PRAGMA user_version").toInt();
-    if (version >= currentVersion)
-        return;
-    // A table is made anew by dropping the old one, which would otherwise delete every row that refers to it. The
-    // setting holds only outside a transaction.
-    db.run("PRAGMA foreign_keys = OFF");
-    const auto keepKeys = qScopeGuard([&] { db.run("PRAGMA foreign_keys = ON"); });
-    Transaction transaction(db);
-    if (version == 0)
-        for (const std::string& table : tables)
-            db.run(table.c_str());
-    for (int made = std::max(version, 1); made < currentVersion; ++made) {
-        for (const std::string& statement : upgrades[made - 1])
-            db.run(statement.c_str());
-        if (made + 1 == scoresPacked)
-            packAllScores(db);
-        if (made + 1 == savesPacked)
-            packAllSaves(db);
-    }
-    if (!db.rows("PRAGMA foreign_key_check").isEmpty())
-        throw std::runtime_error("the database refers to rows that it does not hold");
-    db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
-    transaction.commit();
-
-    // What follows only makes the files smaller: the school is whole without it, so a step that fails, as on a nearly
-    // full disk, leaves them as they are.
-    const auto tryToRun = [&](const char* statement) {
-        try {
-            db.run(statement);
-        } catch (const std::runtime_error&) {
+    if (version < currentVersion) {
+        // A table is made anew by dropping the old one, which would otherwise delete every row that refers to it. The
+        // setting holds only outside a transaction.
+        db.run("PRAGMA foreign_keys = OFF");
+        const auto keepKeys = qScopeGuard([&] { db.run("PRAGMA foreign_keys = ON"); });
+        Transaction transaction(db);
+        if (version == 0)
+            for (const std::string& table : tables)
+                db.run(table.c_str());
+        for (int made = std::max(version, 1); made < currentVersion; ++made) {
+            for (const std::string& statement : upgrades[made - 1])
+                db.run(statement.c_str());
+            if (made + 1 == scoresPacked)
+                packAllScores(db);
+            if (made + 1 == savesPacked) {
+                packAllSaves(db);
+                db.run("INSERT OR REPLACE INTO settings VALUES (?, '')", {compactionDue});
+            }
         }
-    };
-    // The log of saves as it was kept before took most of a large school's file, and its pages would stay empty until
-    // new saves filled them, a year or so: at 5,000 students 744 MB, of which 410 MB free, made anew in some 4 s.
-    if (version > 0 && version < savesPacked)
-        tryToRun("VACUUM");
+        if (!db.rows("PRAGMA foreign_key_check").isEmpty())
+            throw std::runtime_error("the database refers to rows that it does not hold");
+        db.run(("PRAGMA user_version = " + std::to_string(currentVersion)).c_str());
+        transaction.commit();
+    }
+    const bool isCompacted = compactAfterUpgrade(db);
+    if (!isCompacted && (version == 0 || version == currentVersion))
+        return;
     // The upgrade passes through the write-ahead log, which would keep its size, some 500 MiB at 5,000 students, for as
     // long as the server runs.
-    tryToRun("PRAGMA wal_checkpoint(TRUNCATE)");
+    tryToRun(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    // The upgrade's cache held the old log of saves whole, some 450 MB at 4,000 students. SQLite gives it back once it
+    // is done, but the allocator would keep it for as long as the server runs.
+    tryToRun(db, "PRAGMA shrink_memory");
+    malloc_trim(0);
 }
 
 } // namespace mp::server

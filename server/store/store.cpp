@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ranges>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -25,10 +26,13 @@ QString keptScramblerKey(const QString& path)
     return key;
 }
 
-// The files that hold a school's secrets, and whatever a first start makes beside them.
+// The files that hold a school's secrets, and whatever a first start makes beside them, files and then folders, each
+// after those inside it.
 constexpr const char* secrets[] = {"school.db", "password.key", "scrambler.key", "certificate.key"};
 constexpr const char* madeAtFirst[] = {"school.db",    "school.db-wal", "school.db-shm",   "school.db-journal",
                                        "password.key", "scrambler.key", "certificate.key", "certificate.pem"};
+constexpr const char* foldersMadeAtFirst[] = {"media/videos", "media/presentations", "media/worksheets", "media",
+                                              "outbox"};
 
 bool holdsSchool(const QString& dataFolder)
 {
@@ -133,22 +137,16 @@ std::optional<QString> Store::mediaFile(const QString& name) const
     return real;
 }
 
-Store::Store(const QString& dataFolder) : Store(dataFolder, !holdsSchool(dataFolder)) {}
-
-Store::Store(const QString& dataFolder, bool isFirstStart)
+Store::Store(const QString& dataFolder)
 try : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key")),
     scramblerKey(keptScramblerKey(path("scrambler.key"))), db(privateDatabase(path("school.db"))) {
     checkIntact(db, path("school.db"));
     checkWritable(db, path("school.db"));
     checkPasswordKey(db, vault, path("password.key"));
     createSchema(db);
-    for (const char* name : {"outbox", "media", "media/videos", "media/presentations", "media/worksheets"})
+    for (const char* name : foldersMadeAtFirst | std::views::reverse)
         privateFolder(path(name));
 } catch (const std::exception& error) {
-    // What a first start had made would block the next, which would find a school's secrets without its database.
-    if (isFirstStart)
-        for (const char* name : madeAtFirst)
-            QFile::remove(QDir(dataFolder).filePath(name));
     // SQLite tells of a full disk as an error of its input or output, which says nothing of what to do.
     if (isDiskFull(dataFolder) && !QString(error.what()).contains("space left on device", Qt::CaseInsensitive))
         throw std::runtime_error(QString("%1 is on a disk with no space left on device (%2). Make room on the disk "
@@ -156,6 +154,46 @@ try : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key"
                                      .arg(dataFolder, error.what())
                                      .toStdString());
     throw;
+}
+
+FirstStart::FirstStart(const QString& dataFolder) : isFirst(!holdsSchool(dataFolder))
+{
+    if (!isFirst)
+        return;
+    const QDir folder(dataFolder);
+    for (const char* name : foldersMadeAtFirst)
+        if (!QFileInfo::exists(folder.filePath(name)))
+            missingFolders.append(folder.filePath(name));
+    for (QString missing = folder.absolutePath(); !QFileInfo::exists(missing);
+         missing = QFileInfo(missing).absolutePath())
+        missingFolders.append(missing);
+    // On a first start each file is missing or empty, or holds a few bytes, as an old certificate may; it is put back
+    // as it was.
+    for (const char* name : madeAtFirst) {
+        const QString path = folder.filePath(name);
+        if (QFile file(path); !file.exists())
+            files[path] = std::nullopt;
+        else if (file.size() < (1 << 20) && file.open(QFile::ReadOnly))
+            files[path] = file.readAll();
+    }
+}
+
+FirstStart::~FirstStart()
+{
+    if (!isFirst || isKept)
+        return;
+    for (const auto& [path, content] : files) {
+        QFile file(path);
+        if (!content) {
+            file.remove();
+        } else if (file.open(QFile::ReadWrite) && file.readAll() != *content) {
+            file.resize(0);
+            file.write(*content);
+        }
+    }
+    // Only an empty folder goes: one that held anything else was not the start's own.
+    for (const QString& made : std::as_const(missingFolders))
+        QDir().rmdir(made);
 }
 
 } // namespace mp::server

@@ -3,6 +3,7 @@
 #include "store/database.h"
 #include "store/vault.h"
 
+#include <map>
 #include <optional>
 
 namespace mp::server {
@@ -13,7 +14,6 @@ namespace mp::server {
 class Store
 {
 public:
-    // A first start that fails leaves nothing that it made, so that the next can start anew.
     explicit Store(const QString& dataFolder);
 
     QString path(const QString& name) const { return folder + '/' + name; }
@@ -25,9 +25,25 @@ public:
     const Vault vault;
     const QString scramblerKey;
     Database db;
+};
+
+// What a first start makes in the data folder: the folder itself, and those above it, if they were missing; its files;
+// media/ and outbox/. Unless the start is kept once it serves, all of that is removed again when this ends, after the
+// store, so that a first start that fails, for any cause, leaves the folder as it found it, and the next starts anew.
+class FirstStart
+{
+public:
+    explicit FirstStart(const QString& dataFolder);
+    FirstStart(const FirstStart&) = delete;
+    ~FirstStart();
+
+    void keep() { isKept = true; }
 
 private:
-    Store(const QString& dataFolder, bool isFirstStart);
+    bool isFirst = false;
+    bool isKept = false;
+    QStringList missingFolders;                         // deepest first
+    std::map<QString, std::optional<QByteArray>> files; // by path: what each held before, or none
 };
 
 } // namespace mp::server

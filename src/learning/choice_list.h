@@ -15,6 +15,7 @@ public:
 
     void setRows(std::size_t count, ui::List::RowMaker make);
     void clear() override { scrollPaneworm->clear(); }
+    ui::List* list() const { return scrollPaneworm; }
 
     using TitledScreen::subtitle;
     using TitledScreen::title;

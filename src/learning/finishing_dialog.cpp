@@ -29,7 +29,7 @@ FinishingDialog::FinishingDialog(Context& context, Action goThroughAgain, Action
     };
     new Button(this, "closebutton", {32, 234, 262, 44}, "Go over the weak questions", Button::Secondary,
                closing(goThroughAgain));
-    new Button(this, "submitbutton", {306, 234, 162, 44}, "Finish", Button::Primary, closing(finish));
+    submitbutton = new Button(this, "submitbutton", {306, 234, 162, 44}, "Finish", Button::Primary, closing(finish));
 }
 
 void FinishingDialog::open()
@@ -43,12 +43,14 @@ void FinishingDialog::open()
     canvas().setModal(this, true);
     setY(1500);
     animate({.y = 175, .easing = elastic(QEasingCurve::OutElastic)});
+    canvas().openDialog(this, submitbutton);
 }
 
 void FinishingDialog::close()
 {
-    setEnabled(false);
     canvas().setModal(this, false);
+    canvas().closeDialog(this);
+    setEnabled(false);
     overlays.unblock();
     overlays.hide(overlays.fadedbackground);
     animate({.y = parkedY, .seconds = 1});

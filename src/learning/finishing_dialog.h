@@ -16,6 +16,7 @@ public:
 
 private:
     ui::Overlays& overlays;
+    ui::Item* submitbutton;
 };
 
 } // namespace mp

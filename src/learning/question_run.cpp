@@ -60,6 +60,17 @@ QuestionRun::QuestionRun(Context& context, TeachingMedia& media)
     nextqu->ignoresSecondClick = true; // it appears where the mark button was
 }
 
+std::vector<Item*> QuestionRun::tabStops()
+{
+    // A quick Enter after the last input must mark the question, never skip it.
+    std::vector<Item*> stops = Item::tabStops();
+    const auto skip = std::ranges::find(stops, skipquestion);
+    const auto mark = std::ranges::find(stops, markit);
+    if (skip < mark && mark != stops.end())
+        std::rotate(skip, mark, std::next(mark));
+    return stops;
+}
+
 void QuestionRun::transitiontochoosenchallenge(Skills designtestarray, RunOrigin origin)
 {
     if (std::exchange(running, true))

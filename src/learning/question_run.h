@@ -29,6 +29,9 @@ public:
     // It outlasts a run: the skill lists begin theirs in the mode that they find.
     Asking cyclethrough = Asking::Every;
 
+    // Mark it comes straight after the inputs, before Skip, which stands to its left.
+    std::vector<ui::Item*> tabStops() override;
+
 private:
     void gototransitionmaterial();
     void askTheChoice();

@@ -48,6 +48,16 @@ SkillLists::SkillLists(Context& context, QuestionRun& run)
     studentname = new TextBox(searchplclist, "studentname", {theme::margin, 64, theme::contentWidth, 42});
     studentname->setPrompt("Type part of a skill, a key area or a topic");
     studentname->onEdit = [this] { searchplclistrefine(); };
+    // Down goes into what the search has found, and Enter opens the first of it.
+    studentname->onDown = [this] {
+        if (ui::List* found = searchplclist->list(); found->count() > 0)
+            found->showRow(0)->focusFirstStop();
+    };
+    studentname->onEnter = [this] {
+        if (ui::List* found = searchplclist->list(); found->count() > 0)
+            if (auto* first = dynamic_cast<Pressable*>(found->showRow(0)))
+                first->press();
+    };
 
     begintest = new Button(this, "begintest", beginArea, {}, Button::Primary, [this] { transitiontochoosenplc(); });
     resetpositions();
@@ -96,9 +106,13 @@ void SkillLists::returnTo(const PlcEntry* skill)
         chosensubtopic = skill->keyarea;
         current = plcselection;
     }
-    recalculateratings();
+    const Skills listed = recalculateratings();
     current->comeBack();
     showSteps();
+    // The keyboard comes back to the skill just practised.
+    if (const auto at = std::ranges::find(listed, skill); skill && current == plcselection && at != listed.end())
+        if (auto* row = dynamic_cast<Pressable*>(plcselection->list()->showRow(static_cast<int>(at - listed.begin()))))
+            row->takeFocus();
 }
 
 void SkillLists::goTo(ChoiceList* list, Direction direction)
@@ -177,7 +191,7 @@ void SkillLists::transitiontochoosesubtopic()
     goTo(plcselection, Forward);
 }
 
-void SkillLists::recalculateratings()
+Skills SkillLists::recalculateratings()
 {
     sortCatalogue(context.allplc, {SortField::Grade, SortField::Plc});
     const Skills skills = offeredSkills(context.session, context.allplc, chosentopic, chosensubtopic);
@@ -191,6 +205,7 @@ void SkillLists::recalculateratings()
         });
         return row;
     });
+    return skills;
 }
 
 Row::State SkillLists::stateOf(const PlcEntry* skill) const

@@ -25,8 +25,8 @@ public:
     void slideAway();
     // Brings back the list that holds the skill; or, with none, the list that the run began from.
     void returnTo(const PlcEntry* skill);
-    // Builds the skill list of the key area in hand, and moves no screen.
-    void recalculateratings();
+    // Builds the skill list of the key area in hand, and moves no screen. Returns its skills, in its order.
+    Skills recalculateratings();
 
 private:
     enum Direction { Back, Forward };

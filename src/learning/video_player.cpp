@@ -72,6 +72,7 @@ void VideoPlayer::open(const QUrl& video, const QString& heading)
         canvas().setModal(this, true);
     setPos(size == Small ? QPointF(home().x(), away) : QPointF(away, home().y()));
     animate({.x = home().x(), .y = home().y(), .seconds = 1, .easing = elastic(QEasingCurve::OutElastic, 0.2, 2)});
+    canvas().openDialog(this, playBtn->isVisible() ? playBtn : pauseBtn);
 }
 
 void VideoPlayer::close()
@@ -81,8 +82,9 @@ void VideoPlayer::close()
         canvas().dropFocus();
     delete std::exchange(webplayer3, nullptr);
     onPlaying(false);
-    setEnabled(false);
     canvas().setModal(this, false);
+    canvas().closeDialog(this);
+    setEnabled(false);
     animate({.x = size == Small ? home().x() : away,
              .y = size == Small ? -away : home().y(),
              .seconds = 1,

@@ -26,7 +26,7 @@ struct Variables {
     Form classAnalysis{yeargroup, userid, chosentopic, classname, schoolid};
     Form homeworkResults{userid, schoolid, homeworkYear, homeworkClasses};
     Form homeworkExport{homeworkYear, homeworkClasses, userid, schoolid};
-    Form gapExport{yeargroup, userid, paper, classname, schoolid, userid};
+    Form gapExport{yeargroup, userid, paper, classname, schoolid};
     Form usage{userid, schoolid, yeargroup};
 };
 

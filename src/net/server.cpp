@@ -21,11 +21,18 @@ QNetworkRequest requestFor(const QUrl& url, const QByteArray& certificate)
     return request;
 }
 
+int statusOf(const QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
 bool hasSucceeded(const QNetworkReply& reply)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply.error() == QNetworkReply::NoError && status / 100 == 2;
+    return reply.error() == QNetworkReply::NoError && statusOf(reply) / 100 == 2;
 }
+
+// The status with which the server refuses what its disk has no room for.
+constexpr int insufficientStorage = 507;
 
 std::optional<QString> variableOf(QNetworkReply& reply, const QString& name)
 {
@@ -66,17 +73,18 @@ void Server::post(ServerCall call)
 
     // The deadline stands for the call: it owns the reply, and whichever of the two ends first disposes of both.
     const QPointer deadline = new QTimer(this);
-    const auto finish = [=, this](const std::optional<QString>& value) {
+    const auto finish = [=, this](const std::optional<QString>& value, bool saysDiskFull) {
         if (!deadline->isActive())
             return;
         deadline->stop();
         deadline->deleteLater();
         --pendingCount;
+        isDiskFull = saysDiskFull;
         if (!hasExpired() && !(value && call.onReply(*value)) && call.onFailure)
             call.onFailure();
     };
     ++pendingCount;
-    connect(deadline, &QTimer::timeout, this, [finish] { finish(std::nullopt); });
+    connect(deadline, &QTimer::timeout, this, [finish] { finish(std::nullopt, false); });
     deadline->start(timeout);
 
     whenConnected([=, this] {
@@ -88,7 +96,8 @@ void Server::post(ServerCall call)
                 value = scrambler().scramble(value);
         QNetworkReply* reply = client().post(requestFor(scriptUrl(call.script), target.certificate), body.encode());
         reply->setParent(deadline);
-        connect(reply, &QNetworkReply::finished, deadline, [=] { finish(variableOf(*reply, call.reads)); });
+        connect(reply, &QNetworkReply::finished, deadline,
+                [=] { finish(variableOf(*reply, call.reads), statusOf(*reply) == insufficientStorage); });
     });
 }
 

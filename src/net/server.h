@@ -35,6 +35,7 @@ struct ServerCall {
     // Takes that variable's value. It answers false, having changed nothing, when it cannot read it.
     std::function<bool(const QString&)> onReply;
     // For a transport failure, a time-out, a status outside 2xx, or a reply that lacks its variable or cannot be read.
+    // Meanwhile `Server::saidDiskFull` tells whether the server failed it for want of room on its disk.
     std::function<void()> onFailure;
     // The list that a fetch fills, where several scripts fill one; by default, the script.
     QString list;
@@ -65,6 +66,8 @@ public:
     int resets() const { return resetCount; }
     // The calls that have neither been answered nor failed.
     int pending() const { return pendingCount; }
+    // Whether the call that ended last was refused because the server's disk is full.
+    bool saidDiskFull() const { return isDiskFull; }
 
     int timeout = 30'000; // milliseconds
 
@@ -78,6 +81,7 @@ private:
     int resetCount = 0;
     int signOutCount = 0;
     int pendingCount = 0;
+    bool isDiskFull = false;
 };
 
 } // namespace mp

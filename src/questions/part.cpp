@@ -312,15 +312,6 @@ Part& Part::equalsInBand(double low, double high, Ends ends, double shownValue)
     return equals(shownValue).accepts([=](const Entry& entry) { return isInBand(entry, low, high, ends); });
 }
 
-Part& Part::alsoInBand(double low, double high, Ends ends)
-{
-    EntryTest first = std::move(check);
-    check = [=, first = std::move(first)](const Entry& entry) {
-        return first(entry) || isInBand(entry, low, high, ends);
-    };
-    return *this;
-}
-
 Part& Part::equalsEitherSign(double value)
 {
     return equals(value).accepts([value](const Entry& entry) { return entry.is(0, value) || entry.is(0, -value); });

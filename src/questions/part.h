@@ -132,8 +132,6 @@ public:
     Part& equalsWithin(double value, double tolerance);
     // Between low and high, with or without the ends. The model, which must lie inside, is what a cross shows.
     Part& equalsInBand(double low, double high, Ends ends, double model);
-    // Right in a second band too, besides what the check above takes, as for a second way to estimate.
-    Part& alsoInBand(double low, double high, Ends ends);
     // The value or its negative, as for a difference taken either way round. It is shown as given.
     Part& equalsEitherSign(double value);
     // Any one of the values. A cross shows the first.

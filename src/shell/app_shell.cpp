@@ -36,6 +36,7 @@ AppShell::AppShell(ui::Clock& clock, RandomSource& random, Desktop desktop)
     : desktop(std::move(desktop)), canvas(clock),
       overlays(canvas.root()), context{canvas.root(), clock, overlays, server, session, allplc, random, this}
 {
+    overlays.isServerDiskFull = [this] { return server.saidDiskFull(); };
     // The splash floats over everything made after it, so that the window can show it first.
     showSplash();
     if (this->desktop.showWindow)

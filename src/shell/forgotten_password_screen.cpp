@@ -42,6 +42,7 @@ void ForgottenPasswordScreen::forgotpasswordbuttonpress()
     username->setText({});
     say({});
     slideTo(0);
+    canvas().openDialog(this, schoolname);
 }
 
 void ForgottenPasswordScreen::cancelforgottenbuttonpress()
@@ -54,8 +55,11 @@ void ForgottenPasswordScreen::cancelforgottenbuttonpress()
 void ForgottenPasswordScreen::submitforgottenbuttonpress()
 {
     canvas().dropFocus();
-    if (schoolname->text().isEmpty() || username->text().isEmpty())
-        return say("Please complete all fields.", theme::warning);
+    for (TextBox* box : {schoolname, username})
+        if (box->text().isEmpty()) {
+            box->takeFocus();
+            return say("Please complete all fields.", theme::warning);
+        }
 
     say("Searching for your account. Please wait.");
     context.server.post(forgottenPasswordCall(
@@ -75,7 +79,14 @@ void ForgottenPasswordScreen::slideTo(double y, double delay)
 {
     canvas().dropFocus();
     open = y < parkedY;
-    animate({.y = y, .delay = delay, .easing = elastic(QEasingCurve::InOutElastic)});
+    // Away at once, the form gives the keyboard back to the link that opened it; after a pause, once it has gone.
+    const Action given = [this] { canvas().closeDialog(this); };
+    if (!open && delay == 0)
+        given();
+    animate({.y = y,
+             .delay = delay,
+             .easing = elastic(QEasingCurve::InOutElastic),
+             .done = !open && delay > 0 ? given : Action{}});
 }
 
 void ForgottenPasswordScreen::say(const QString& words, theme::TextStyle style)

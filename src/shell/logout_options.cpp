@@ -16,8 +16,8 @@ LogoutOptions::LogoutOptions(Item* root, Action yeslogoutbuttonpress) : Item(roo
     new Label(card, "question", {24, 28, 372, 48}, "Do you want to sign out?", theme::heading, Qt::AlignCenter);
     auto* stay = new Button(card, "nobutton", {28, 100, 176, 44}, "No, stay", Button::Secondary, [this] { dismiss(); });
     stay->pressedByEscape();
-    new Button(card, "yesbutton", {216, 100, 176, 44}, "Yes, sign out", Button::Primary,
-               std::move(yeslogoutbuttonpress));
+    yesbutton = new Button(card, "yesbutton", {216, 100, 176, 44}, "Yes, sign out", Button::Primary,
+                           std::move(yeslogoutbuttonpress));
     floatOnTop();
     hide();
 }
@@ -27,12 +27,14 @@ void LogoutOptions::ask()
     raise();
     show();
     canvas().setModal(this, true);
+    canvas().openDialog(this, yesbutton);
 }
 
 void LogoutOptions::dismiss()
 {
     hide();
     canvas().setModal(this, false);
+    canvas().closeDialog(this);
 }
 
 void LogoutOptions::draw(QPainter& painter)

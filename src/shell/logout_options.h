@@ -15,6 +15,8 @@ public:
 
 private:
     void draw(QPainter& painter) override;
+
+    ui::Item* yesbutton;
 };
 
 } // namespace mp

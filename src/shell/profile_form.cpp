@@ -67,6 +67,7 @@ void ProfileForm::editprofilebuttonpress()
     savebutton->arm([this] { saveeditprofilebuttonpress(); });
     cancelbutton->arm([this] { canceleditprofilebuttonpress(); });
     animate({.y = 0});
+    canvas().openDialog(this, emailaddress);
 }
 
 void ProfileForm::clear()
@@ -122,6 +123,7 @@ void ProfileForm::canceleditprofilebuttonpress()
     savebutton->disarm();
     cancelbutton->disarm();
     context.navigation->showMenu();
+    canvas().closeDialog(this);
     animate({.y = parkedY, .done = [this] { clear(); }});
 }
 

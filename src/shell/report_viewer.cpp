@@ -34,8 +34,10 @@ public:
 private:
     void focusInEvent(QFocusEvent* event) override
     {
-        // Not when the window gets the keyboard back from the page, which would hand it straight back.
-        if (QWidget* view = page(); view && event->reason() != Qt::OtherFocusReason)
+        // Only by a key. The window gets the keyboard back from the page by a click on one of its bars too, and the
+        // page would keep what is then typed into the e-mail box.
+        const bool byKey = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        if (QWidget* view = page(); view && byKey)
             view->setFocus();
     }
 
@@ -140,7 +142,7 @@ void ReportViewer::load(std::function<QUrl()> address, PageBar bar)
     raise();
     show();
     canvas().setModal(this, true);
-    (bar == PageBar::Close ? closewebviewview : closewebview)->takeFocus();
+    canvas().openDialog(this, bar == PageBar::Close ? closewebviewview : closewebview);
 
     context.server.whenConnected([=, this, own = closings] {
         if (own != closings)
@@ -174,6 +176,7 @@ void ReportViewer::closewebviewbuttonpress()
     }
     hide();
     canvas().setModal(this, false);
+    canvas().closeDialog(this);
 }
 
 void ReportViewer::onErroronscreenwebview()

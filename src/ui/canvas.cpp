@@ -62,15 +62,20 @@ Canvas::Canvas(Clock& clock)
     stage.setItemIndexMethod(QGraphicsScene::NoIndex);
     rootItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     stage.addItem(windowItem);
-    connect(&stage, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now, QGraphicsItem* old) {
-        // A box whose line was given the keyboard before the window was shown is never told that it lost it, so
-        // both are drawn again here, whatever they were told.
-        for (QGraphicsItem* each : {now, old})
-            if (each)
-                (each->parentItem() ? each->parentItem() : each)->update();
-        if (Item* member = groupMember(now))
-            enterGroupBy(member);
-    });
+    connect(&stage, &QGraphicsScene::focusItemChanged, this,
+            [this](QGraphicsItem* now, QGraphicsItem* old, Qt::FocusReason reason) {
+                // A box whose line was given the keyboard before the window was shown is never told that it lost it, so
+                // both are drawn again here, whatever they were told.
+                for (QGraphicsItem* each : {now, old})
+                    if (each)
+                        (each->parentItem() ? each->parentItem() : each)->update();
+                if (!now)
+                    lastHolder = std::exchange(holder, {});
+                else
+                    holder = {focusedItem(), reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason};
+                if (Item* member = groupMember(now))
+                    enterGroupBy(member);
+            });
     setScene(&stage);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -160,6 +165,38 @@ void Canvas::dropFocus()
     stage.setFocusItem(nullptr);
 }
 
+void Canvas::openDialog(Item* dialog, Item* first)
+{
+    const Item* now = focusedItem();
+    if (!isWithin(now, dialog)) {
+        std::erase_if(openers, [dialog](const auto& each) { return !each.first || each.first == dialog; });
+        openers.emplace_back(dialog, now ? holder : lastHolder);
+    }
+    QGraphicsItem* target = first ? first->focusTarget() : nullptr;
+    if (target)
+        target->setFocus(Qt::TabFocusReason);
+    // As a video that has failed, whose buttons are disabled.
+    if (!target || stage.focusItem() != target)
+        dialog->focusFirstStop();
+}
+
+void Canvas::closeDialog(Item* dialog)
+{
+    const auto entry = std::ranges::find_if(openers, [dialog](const auto& each) { return each.first == dialog; });
+    if (entry == openers.end())
+        return;
+    const Opener opener = entry->second;
+    openers.erase(entry);
+    const Item* now = focusedItem();
+    if (now && !isWithin(now, dialog))
+        return;
+    QGraphicsItem* target = opener.control ? opener.control->focusTarget() : nullptr;
+    if (target && opener.control->isVisible() && opener.control->isEnabled() && !isBlocked(target))
+        target->setFocus(opener.byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    else if (now)
+        dropFocus();
+}
+
 QImage Canvas::picture(int size) const
 {
     QImage image(size, size, QImage::Format_RGB32);
@@ -228,6 +265,12 @@ std::vector<Item*> Canvas::reachableStops(bool forwards)
 
 void Canvas::moveFocus(bool forwards, const Item* from)
 {
+    // In a sheet's column of boxes, Tab goes from row to row.
+    List* list = from ? dynamic_cast<List*>(ScrollPane::around(from)) : nullptr;
+    if (Item* row = list ? list->rowOf(from) : nullptr)
+        if (Item* next = list->tabFrom(row, from, forwards))
+            return giveKeyboard(next, forwards);
+
     std::vector<Item*> stops = reachableStops(forwards);
     if (const auto current = std::ranges::find(stops, from); current != stops.end())
         std::ranges::rotate(stops, std::next(current));
@@ -236,9 +279,18 @@ void Canvas::moveFocus(bool forwards, const Item* from)
         std::ranges::rotate(stops, content);
     if (stops.empty())
         return;
-    stops.front()->focusTarget()->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (ScrollPane* pane = ScrollPane::around(stops.front()))
-        pane->reveal(stops.front());
+    Item* next = stops.front();
+    if (auto* into = dynamic_cast<List*>(ScrollPane::around(next)); into && into != list)
+        if (Item* row = into->rowOf(next))
+            next = into->entryStop(row, next, forwards);
+    giveKeyboard(next, forwards);
+}
+
+void Canvas::giveKeyboard(Item* stop, bool forwards)
+{
+    stop->focusTarget()->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (ScrollPane* pane = ScrollPane::around(stop))
+        pane->reveal(stop);
 }
 
 bool Canvas::moveInGroup(int key)
@@ -249,7 +301,7 @@ bool Canvas::moveInGroup(int key)
     const bool back = key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Home || key == Qt::Key_PageUp;
     const bool toEnd = key == Qt::Key_Home || key == Qt::Key_End;
     if (auto* list = dynamic_cast<List*>(ScrollPane::around(member)); list && member->parentItem() == list->content())
-        return list->moveFocus(member, key);
+        return list->moveFocus(member, focusedItem(), key);
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
         return false;
 
@@ -392,8 +444,19 @@ void Canvas::keyPressEvent(QKeyEvent* event)
         return;
     static constexpr int moves[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
                                     Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
-    const bool typing = dynamic_cast<const TextBox*>(focusedItem());
-    if (!typing && std::ranges::find(moves, event->key()) != std::end(moves) && moveInGroup(event->key()))
+    const auto* box = dynamic_cast<const TextBox*>(focusedItem());
+    // A box keeps the keys that move its cursor, but in a list, Up and Down and the pages go to the rows above and
+    // below, and Enter, unless the box has its own use for it, goes on as Tab does.
+    const int key = event->key();
+    const auto* list = box ? dynamic_cast<const List*>(ScrollPane::around(box)) : nullptr;
+    const bool inRow = list && list->rowOf(box);
+    if (inRow && !box->onEnter && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            moveFocus(true, box);
+        return;
+    }
+    const bool rowKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if ((!box || (inRow && rowKey)) && std::ranges::find(moves, key) != std::end(moves) && moveInGroup(key))
         return;
     QGraphicsView::keyPressEvent(event);
 }

@@ -37,6 +37,13 @@ public:
     bool isSecondClick() const { return secondClick; }
 
     void dropFocus();
+    // A dialog or a panel that opens over what is on show takes the keyboard on the control given (its first input,
+    // or its default button where it has none), with the ring shown, and keeps the control that had the keyboard, or
+    // had it last before nothing did.
+    void openDialog(Item* dialog, Item* first);
+    // Closed, the dialog gives the keyboard back to that control, with its ring if it came by a key, while it is still
+    // on show, and while the keyboard is in the dialog or nowhere.
+    void closeDialog(Item* dialog);
     // Tab enters the member's key group by it from now on, until another member has had the keyboard.
     void enterGroupBy(Item* member);
     // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
@@ -61,6 +68,8 @@ private:
     // The topmost item at that point that would take a click.
     Item* targetAt(QPointF scenePoint) const;
     void moveFocus(bool forwards, const Item* from);
+    // Gives the stop the keyboard, as Tab or Shift and Tab would, and scrolls it into view.
+    void giveKeyboard(Item* stop, bool forwards);
     // Tells the topmost item that can be reached and has an action for Escape. False if there is none.
     bool escape();
     // Moves the keyboard within the focused control's key group, for an arrow, Home or End. False for any other key.
@@ -77,6 +86,13 @@ private:
     std::vector<Action> resizeActions;
     std::vector<QPointer<Item>> modals;
     std::vector<QPointer<Item>> lastInGroup; // the member of each key group that last had the keyboard
+    struct Opener {
+        QPointer<Item> control;
+        bool byKey = false;
+    };
+    Opener holder;                                          // the control that has the keyboard
+    Opener lastHolder;                                      // the control that had the keyboard until nothing had it
+    std::vector<std::pair<QPointer<Item>, Opener>> openers; // of each dialog on show
     bool secondClick = false;
 };
 

@@ -37,15 +37,17 @@ constexpr QRectF waitingArea(280, 372, 240, 56);
 constexpr QRectF savingArea(310, theme::footerTop, 180, theme::controlHeight);
 constexpr QRectF bannerArea(120, 364, 560, 72);
 
+const QString failedWords = "The server could not be reached, or refused the request.\nPlease try again.";
+const QString diskFullWords =
+    "The server's disk is full, so nothing can be saved.\nAsk whoever runs the server to make room.";
+
 } // namespace
 
 Overlays::Overlays(Item* root)
     : fadedbackground(new Picture(root, "fadedbackground", root->rect(), drawVeil)),
       saving(new Notice(root, "saving", savingArea, "Saving…", Ink::Banner)),
       checkingdetails(new Notice(root, "checkingdetails", waitingArea, "Fetching details…", Ink::Banner)),
-      connectionerror(new Notice(root, "connectionerror", bannerArea,
-                                 "The server could not be reached, or refused the request.\nPlease try again.",
-                                 Ink::Red)),
+      connectionerror(new Notice(root, "connectionerror", bannerArea, failedWords, Ink::Red)),
       erroruploading(new Notice(root, "erroruploading", bannerArea,
                                 "The student could not be saved.\nThe user id may be taken, or a detail may be wrong.",
                                 Ink::Red)),
@@ -85,8 +87,18 @@ void Overlays::unblock()
     fadedbackground->canvas().setModal(fadedbackground, false);
 }
 
+void Overlays::explainFailure(Item* banner)
+{
+    if (banner != connectionerror)
+        return;
+    auto* notice = static_cast<Notice*>(banner);
+    notice->words = isServerDiskFull() ? diskFullWords : failedWords;
+    notice->update();
+}
+
 void Overlays::flash(Item* banner, double hold)
 {
+    explainFailure(banner);
     banner->raise();
     banner->setAlpha(0);
     banner->animate(
@@ -95,6 +107,7 @@ void Overlays::flash(Item* banner, double hold)
 
 void Overlays::flashAtOnce(Item* banner)
 {
+    explainFailure(banner);
     banner->raise();
     banner->setAlpha(1);
     banner->animate({.alpha = 0, .seconds = 1, .delay = 2});

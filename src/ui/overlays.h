@@ -2,6 +2,8 @@
 
 #include "ui/item.h"
 
+#include <functional>
+
 namespace mp::ui {
 
 // What lies over the screens while a request runs or after one has failed.
@@ -21,7 +23,8 @@ public:
     void unblock();
     bool isBlocking() const { return fadedbackground->isMouseTarget(); }
 
-    // Fades a banner in, holds it that many seconds, and fades it out.
+    // Fades a banner in, holds it that many seconds, and fades it out. `connectionerror` says that the server's disk is
+    // full when it says so of the call that has just failed.
     void flash(Item* banner, double hold = 1);
     // Shows a banner at once, and fades it out after two seconds: the answer to a "false" reply.
     void flashAtOnce(Item* banner);
@@ -40,7 +43,11 @@ public:
     Item* const erroruploading;
     Item* const noactivity;
 
+    std::function<bool()> isServerDiskFull = [] { return false; };
+
 private:
+    void explainFailure(Item* banner);
+
     class Notice;
     Notice* const message;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/button.h"
 #include "ui/paint.h"
+#include "ui/text_box.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
@@ -14,6 +15,40 @@ constexpr double barColumn = 22;
 constexpr double barWidth = 10;
 constexpr double dragThreshold = 3;
 constexpr double lineStep = 70;
+// Room round a row for its focus ring, or round a control in it for its own.
+constexpr double ringRoom = 8;
+
+bool isBox(const Item* item)
+{
+    return dynamic_cast<const TextBox*>(item);
+}
+
+bool holdsBox(const Item* item)
+{
+    return std::ranges::any_of(item->children(), [](const Item* child) { return isBox(child) || holdsBox(child); });
+}
+
+double middleX(const Item* item)
+{
+    return item->sceneBoundingRect().center().x();
+}
+
+// Of the stops, the one nearest to that column; a box before any other, where boxes are wanted and there is one.
+Item* nearestTo(const std::vector<Item*>& stops, double column, bool boxFirst = false)
+{
+    const bool anyBox = boxFirst && std::ranges::any_of(stops, isBox);
+    Item* nearest = nullptr;
+    for (Item* stop : stops)
+        if ((!anyBox || isBox(stop)) &&
+            (!nearest || std::abs(middleX(stop) - column) < std::abs(middleX(nearest) - column)))
+            nearest = stop;
+    return nearest;
+}
+
+void giveKeyboard(Item* stop, bool forwards)
+{
+    stop->focusTarget()->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
 
 } // namespace
 
@@ -80,18 +115,22 @@ bool ScrollPane::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMod
 
 void ScrollPane::beginDrag(QPointF scenePoint)
 {
-    drag = {scenePoint.y(), position(), -1};
+    drag = {scenePoint.y(), position(), -1, scenePoint.y()};
 }
 
 void ScrollPane::dragTo(QPointF scenePoint)
 {
-    if (drag)
-        scrollTo(drag->position + drag->gearing * (scenePoint.y() - drag->pointerY));
+    if (!drag)
+        return;
+    drag->lastPointerY = scenePoint.y();
+    scrollTo(drag->position + drag->gearing * (scenePoint.y() - drag->pointerY));
 }
 
 bool ScrollPane::endDrag()
 {
-    const bool dragged = drag && std::abs(position() - drag->position) >= dragThreshold;
+    // By the pointer as well as by the content, since a list at its end does not scroll.
+    const bool dragged = drag && (std::abs(position() - drag->position) >= dragThreshold ||
+                                  std::abs(drag->lastPointerY - drag->pointerY) >= dragThreshold);
     drag.reset();
     return dragged;
 }
@@ -118,7 +157,7 @@ void ScrollPane::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const double gearing = range() / (height() - thumb().height());
     if (const double y = event->pos().y(); y < thumb().top() || y > thumb().bottom())
         scrollTo((y - thumb().height() / 2) * gearing);
-    drag = {event->scenePos().y(), position(), gearing};
+    drag = {event->scenePos().y(), position(), gearing, event->scenePos().y()};
 }
 
 void ScrollPane::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -180,8 +219,40 @@ void List::refresh()
 
 Item* List::showRow(int index)
 {
-    scrollTo(std::min(std::max(position(), (index + 1) * pitch - gap - height()), index * pitch));
+    const double top = index * pitch - ringRoom;
+    const double bottom = (index + 1) * pitch - gap + ringRoom;
+    scrollTo(std::min(std::max(position(), bottom - height()), top));
     return rows.at(index);
+}
+
+void List::reveal(const Item* item)
+{
+    if (const Item* row = rowOf(item))
+        showRow(indexOf(row));
+    else
+        ScrollPane::reveal(item);
+}
+
+Item* List::rowOf(const QGraphicsItem* item) const
+{
+    for (; item; item = item->parentItem())
+        if (item->parentItem() == content()) {
+            const auto at =
+                std::ranges::find(rows, item, [](const auto& entry) -> const QGraphicsItem* { return entry.second; });
+            return at == rows.end() ? nullptr : at->second;
+        }
+    return nullptr;
+}
+
+int List::indexOf(const Item* row) const
+{
+    const auto at = std::ranges::find(rows, row, [](const auto& entry) { return entry.second; });
+    return at == rows.end() ? -1 : at->first;
+}
+
+bool List::holdsBoxes() const
+{
+    return std::ranges::any_of(rows, [](const auto& entry) { return holdsBox(entry.second); });
 }
 
 void List::draw(QPainter& painter)
@@ -220,25 +291,75 @@ Item* List::make(int index)
     return row;
 }
 
-bool List::moveFocus(const Item* row, int key)
+bool List::moveFocus(Item* row, const Item* from, int key)
 {
-    const auto at = std::ranges::find(rows, row, [](const auto& entry) { return entry.second; });
-    if (at == rows.end())
+    const int at = indexOf(row);
+    if (at < 0)
         return false;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        const std::vector<Item*> stops = row->tabStops();
+        const auto here = std::ranges::find(stops, from);
+        if (here == stops.end())
+            return false;
+        const bool back = key == Qt::Key_Left;
+        // At either end of the row the keyboard stays: the arrows go along a row, never down the list.
+        if (back ? here != stops.begin() : std::next(here) != stops.end())
+            giveKeyboard(back ? *std::prev(here) : *std::next(here), !back);
+        return true;
+    }
     const int page = std::max(1, static_cast<int>(height() / pitch) - 1);
-    const int step = key == Qt::Key_PageUp                      ? -page
-                     : key == Qt::Key_PageDown                  ? page
-                     : key == Qt::Key_Home                      ? -rowCount
-                     : key == Qt::Key_End                       ? rowCount
-                     : key == Qt::Key_Up || key == Qt::Key_Left ? -1
-                                                                : 1;
-    const int index = std::clamp(at->first + step, 0, rowCount - 1);
-    Item* target = showRow(index);
-    const std::vector<Item*> stops = target->tabStops();
-    if (stops.empty())
-        return false;
-    stops.front()->focusTarget()->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    const int step = key == Qt::Key_PageUp     ? -page
+                     : key == Qt::Key_PageDown ? page
+                     : key == Qt::Key_Home     ? -rowCount
+                     : key == Qt::Key_End      ? rowCount
+                     : key == Qt::Key_Up       ? -1
+                                               : 1;
+    const int direction = step < 0 ? -1 : 1;
+    const double column = middleX(from);
+    // A row with nothing to press, such as a question past those that can be marked, is passed over.
+    for (int index = std::clamp(at + step, 0, rowCount - 1); index != at && index >= 0 && index < rowCount;
+         index += direction)
+        if (const std::vector<Item*> stops = showRow(index)->tabStops(); !stops.empty()) {
+            giveKeyboard(nearestTo(stops, column, isBox(from)), step > 0);
+            return true;
+        }
+    showRow(at);
     return true;
+}
+
+Item* List::tabFrom(Item* row, const Item* from, bool forwards)
+{
+    const int at = indexOf(row);
+    if (at < 0 || !holdsBoxes())
+        return nullptr;
+    const std::vector<Item*> stops = row->tabStops();
+    const auto here = std::ranges::find(stops, from);
+    if (here == stops.end())
+        return nullptr;
+    if (!forwards) {
+        if (here != stops.begin())
+            return *std::prev(here);
+        for (int index = at - 1; index >= 0; --index)
+            if (const std::vector<Item*> before = showRow(index)->tabStops(); !before.empty())
+                return before.back();
+        return nullptr;
+    }
+    if (!isBox(from) && std::next(here) != stops.end())
+        return *std::next(here);
+    const Item* box = isBox(from) ? from : nearestTo(stops, middleX(from), true);
+    for (int index = at + 1; index < rowCount; ++index)
+        if (const std::vector<Item*> below = showRow(index)->tabStops(); !below.empty())
+            return nearestTo(below, middleX(box), true);
+    return nullptr;
+}
+
+Item* List::entryStop(Item* row, Item* stop, bool forwards)
+{
+    if (!forwards || !holdsBoxes())
+        return stop;
+    const std::vector<Item*> stops = row->tabStops();
+    const auto box = std::ranges::find_if(stops, isBox);
+    return box == stops.end() ? stop : *box;
 }
 
 } // namespace mp::ui

@@ -5,7 +5,7 @@
 namespace mp::ui {
 
 // A window on taller content, scrolled by the wheel, the keys, its bar or a drag.
-// A drag of 3 pixels or more is never a click on the row under the pointer.
+// A drag of 3 pixels or more is never a click on the row under the pointer, even where the list cannot scroll.
 class ScrollPane : public Item
 {
 public:
@@ -20,7 +20,8 @@ public:
 
     double position() const { return -scrolled->y(); }
     void scrollTo(double position);
-    void reveal(const Item* item);
+    // Scrolls the item into view, whole.
+    virtual void reveal(const Item* item);
 
     // The pane clips what it holds to its height, but leaves room for a focus ring at its sides, and above the first
     // row and below the last. It takes clicks only over itself.
@@ -52,6 +53,7 @@ private:
         double pointerY;
         double position;
         double gearing; // how far the content scrolls for each pixel that the pointer moves down
+        double lastPointerY;
     };
     Item* scrolled;
     std::optional<Drag> drag;
@@ -73,16 +75,32 @@ public:
     void refresh();
 
     int count() const { return rowCount; }
-    // Scrolls the row into view.
+    // Scrolls the row into view, whole and with room for its focus ring.
     Item* showRow(int index);
-    // The rows are one key group. Moves the keyboard from that row by an arrow, a page, or to either end.
-    bool moveFocus(const Item* row, int key);
+    // A control inside a row brings the whole row into view.
+    void reveal(const Item* item) override;
+
+    // The rows are one key group, and their controls stand in columns. From the control `from` in that row, Up and
+    // Down, a page, Home and End go to the nearest control in the same column of another row; Left and Right go along
+    // the row, and at either end of it the keyboard stays. False when `from` is not in the row.
+    bool moveFocus(Item* row, const Item* from, int key);
+    // Where a row holds a box, the rows are a sheet's column of boxes: Tab (forwards) from a box, or from the last
+    // control of its row, goes to the box below it, and Shift and Tab goes back through the controls of the rows.
+    // Null at either end of the list, and for rows that hold no box, which Tab passes as one stop.
+    Item* tabFrom(Item* row, const Item* from, bool forwards);
+    // The control by which Tab enters the row from outside the list: its box, where it holds one, else `stop`.
+    Item* entryStop(Item* row, Item* stop, bool forwards);
+    // The row that holds the item, if it is one of this list's.
+    Item* rowOf(const QGraphicsItem* item) const;
     QString text() const override { return notice; }
 
 private:
     void draw(QPainter& painter) override;
     void scrolledOrResized() override;
     Item* make(int index);
+    int indexOf(const Item* row) const;
+    // Whether the rows hold boxes to type in.
+    bool holdsBoxes() const;
 
     double pitch;
     double gap;

@@ -222,12 +222,15 @@ void TextBox::draw(QPainter& painter)
 
 bool TextBox::eventFilter(QObject*, QEvent* event)
 {
-    if (const auto* key = static_cast<QKeyEvent*>(event);
-        event->type() == QEvent::KeyPress && onEnter && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         // A copy, since the handler may replace itself.
-        if (const Action handler = onEnter; !key->isAutoRepeat())
-            handler();
-        return true;
+        if (const Action handler = enter ? onEnter : key->key() == Qt::Key_Down ? onDown : Action()) {
+            if (!key->isAutoRepeat() || !enter)
+                handler();
+            return true;
+        }
     }
     if (selectsOnFocus && event->type() == QEvent::FocusIn) {
         edit->selectAll();

@@ -48,6 +48,8 @@ public:
     Action onFocusOut;
     // Return or Enter, which the box then keeps to itself.
     Action onEnter;
+    // The Down arrow, kept so too: for a box over a list, such as a search over what it finds.
+    Action onDown;
 
     QGraphicsItem* focusTarget() override;
 

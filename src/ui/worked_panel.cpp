@@ -6,8 +6,6 @@
 #include "ui/sheet_view.h"
 #include "worked/worked_solution_steps.h"
 
-#include <QGraphicsScene>
-
 namespace mp::ui {
 namespace {
 
@@ -33,9 +31,6 @@ WorkedPanel::WorkedPanel(Item* parent)
 void WorkedPanel::workingoutbuttonpress(int n, const QuestionClip& question)
 {
     raise();
-    opener = dynamic_cast<Pressable*>(scene()->focusItem());
-    openedByKey = opener && opener->showsFocus();
-    canvas().dropFocus();
     setMouseTarget(true);
     setY(openY);
     animate({.alpha = 1, .easing = QEasingCurve::OutQuad});
@@ -43,15 +38,13 @@ void WorkedPanel::workingoutbuttonpress(int n, const QuestionClip& question)
     const Page shown = WorkedSolutionSteps::runanswersetup(n, question).value_or(Page({}));
     heading->setText(qs(shown.heading));
     steps->setSheet([shown](const Metrics& metrics) { return shown.layout(metrics); });
-    close->takeFocus();
+    canvas().openDialog(this, close);
 }
 
 void WorkedPanel::closeworkingout()
 {
     setMouseTarget(false);
-    canvas().dropFocus();
-    if (opener && opener->focusTarget())
-        opener->setFocus(openedByKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    canvas().closeDialog(this);
     animate({.alpha = 0, .easing = QEasingCurve::OutQuad, .done = [this] { moveworkingout(); }});
 }
 

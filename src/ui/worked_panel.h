@@ -2,8 +2,6 @@
 
 #include "ui/label.h"
 
-#include <QPointer>
-
 namespace mp {
 class QuestionClip;
 }
@@ -11,7 +9,6 @@ class QuestionClip;
 namespace mp::ui {
 
 class Button;
-class Pressable;
 class SheetView;
 
 // The panel `workingout`, which lies over a marked question and shows the worked solution of one of its parts.
@@ -30,8 +27,6 @@ private:
     Label* heading;
     Button* close;
     SheetView* steps;
-    QPointer<Pressable> opener; // the cross that opened the page, which has the keyboard again when it closes
-    bool openedByKey = false;
 };
 
 } // namespace mp::ui

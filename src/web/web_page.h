@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QUrl>
 #include <functional>
-#include <optional>
 
 class QObject;
 class QWidget;
@@ -15,9 +14,6 @@ namespace mp {
 struct WebPage {
     QUrl address;
     QByteArray trustedCertificate; // one more to trust, as PEM; may be empty
-    // Fetches a file as text, for the view to show itself; the handler is dropped if the owner goes first.
-    std::function<void(const QUrl& url, const QObject* owner, std::function<void(std::optional<QString>)> handler)>
-        fetchText;
     std::function<void()> onError; // a load that fails
 };
 

@@ -133,10 +133,7 @@ MakeEngineView WebModule::load()
 
 QWidget* WebModule::makeView(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)
 {
-    const auto fetchText = [&server](const QUrl& url, const QObject* owner, auto handler) {
-        server.fetchText(url, owner, std::move(handler));
-    };
-    return new PageFrame(window, *this, {page, server.address().certificate, fetchText, std::move(onError)});
+    return new PageFrame(window, *this, {page, server.address().certificate, std::move(onError)});
 }
 
 QWidget* makeWebView(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)

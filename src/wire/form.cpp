@@ -1,5 +1,6 @@
 #include "wire/form.h"
 
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace mp {
@@ -13,15 +14,21 @@ QByteArray Form::encode() const
     return pairs.join('&');
 }
 
-Form Form::decode(const QByteArray& encoded)
+Form Form::decode(const QByteArray& encoded, BadText badText)
 {
-    const auto decoded = [](QByteArray text) {
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
+    const auto decoded = [badText](QByteArray text) -> std::optional<QString> {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString value = utf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
+        return utf8.hasError() && badText == BadText::LeftOut ? std::nullopt : std::optional(std::move(value));
     };
     Form form;
     for (const QByteArray& pair : encoded.trimmed().split('&'))
-        if (const qsizetype equals = pair.indexOf('='); equals > 0)
-            form.add(decoded(pair.left(equals)), decoded(pair.mid(equals + 1)));
+        if (const qsizetype equals = pair.indexOf('='); equals > 0) {
+            std::optional<QString> name = decoded(pair.left(equals));
+            std::optional<QString> value = decoded(pair.mid(equals + 1));
+            if (name && value)
+                form.add(std::move(*name), std::move(*value));
+        }
     return form;
 }
 

@@ -15,7 +15,11 @@ public:
     Form() = default;
     Form(std::initializer_list<Variable> variables) : variables(variables) {}
 
-    static Form decode(const QByteArray& encoded);
+    // What becomes of a variable whose name or value is not UTF-8: read with replacement characters, as a reply of
+    // another server is, or left out, as the local server leaves it out of a request so that no damaged text is
+    // stored as though it had been meant.
+    enum class BadText { Replaced, LeftOut };
+    static Form decode(const QByteArray& encoded, BadText badText = BadText::Replaced);
     QByteArray encode() const;
 
     Form& add(QString name, QString value);

@@ -19,6 +19,11 @@ std::string dividing(int by)
     return "Divide both sides by " + std::to_string(by);
 }
 
+std::string xTermAtOne(int coefficient)
+{
+    return "With $x$ = 1, the $x$ term is just " + std::to_string(coefficient) + ".";
+}
+
 Node dividingToFind(int line, int by, const std::string& letter, const std::string& whenOne)
 {
     if (by == 1)

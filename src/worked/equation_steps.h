@@ -18,6 +18,10 @@ Node instruction(int line, const std::string& move, std::string_view why, const 
 std::string removing(int value, const std::string& letter = {});
 std::string dividing(int by);
 
+// Where 1 is put in place of x, the x term is its number, with nothing to multiply: "With $x$ = 1, the $x$ term is
+// just 12.", in text() markup.
+std::string xTermAtOne(int coefficient);
+
 // The last move of a solution: divide both sides by the unknown's coefficient, to find it; or, where that coefficient
 // is 1, say that the unknown already stands on its own, since dividing by 1 changes nothing, and then whenOne.
 Node dividingToFind(int line, int by, const std::string& letter, const std::string& whenOne = {});

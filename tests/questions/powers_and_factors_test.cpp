@@ -217,7 +217,23 @@ TEST(ProductRule, EachSelectionWorkedByHand)
          {"900", "132600"},
          {"2 different main washes and 2 different coats of polish.", "5 different coats of polish left",
           "6 x 5 x 6 x 5"}},
-        {"productrule", {3, 3, 3, 4, 4}, {"108", "6497400"}, {"3 x 3 x 2 x 1 x 3 x 2", "52 x 51 x 50 x 49"}},
+        // The last main wash, and the last pre-wash, are one, not "1 different".
+        {"productrule",
+         {3, 3, 3, 4, 4},
+         {"108", "6497400"},
+         {"3 x 3 x 2 x 1 x 3 x 2", "52 x 51 x 50 x 49"},
+         {{272, 2, "3 different pre-washes left"},
+          {272, 2, "3 different main washes left"},
+          {272, 2, "2 different main washes left"},
+          {272, 2, "1 main wash left"},
+          {272, 2, "2 different coats of polish left"},
+          {272, 3, "3 x 3 x 2 x 1 x 3 x 2"},
+          {272, answerStep, "Altogether there are 108 ways to pick"}}},
+        {"productrule",
+         {3, 3, 3, 1, 2},
+         {"36", "2652"},
+         {},
+         {{272, 2, "2 different pre-washes left"}, {272, 2, "1 pre-wash left"}, {272, 3, "3 x 2 x 1 x 3 x 2"}}},
     });
 }
 

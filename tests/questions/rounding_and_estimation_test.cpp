@@ -1,7 +1,12 @@
 #include "questions/worked_by_hand.h"
 
 #include "questions/registry.h"
+#include "sweep/entries.h"
+#include "worked/page.h"
 #include "worked/worked_solution_steps.h"
+
+#include <fmt/format.h>
+#include <regex>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -188,8 +193,7 @@ TEST(RelatedCalculations, AnswersWorkedByHand)
          {23, 67, -1, 1, 1},
          {"1541", "23"},
          {"÷ 10 then × 10 undo each other",
-          "1541 changed by × 10, and 67 by × 10. The changes are the same, so x does "
-          "not change.",
+          "1541 changed by × 10, and 67 by × 10. The changes are the same, so x does not change.",
           "For both sides to balance, x stays as it is",
           "So the missing number is the first number of the fact.\nx = 23"}},
     });
@@ -203,130 +207,304 @@ const std::vector estimates{3487, 1652, 6500, 1111, 25, 38, 456, 32, 47, 4, 47, 
 
 } // namespace
 
+// Each calculation is estimated twice: with every number to 1 significant figure, as the question asks, and as marking
+// forms it, with the 456 of 456 ÷ 3.2 to 2 figures and a divisor of 0.4 or 0.6 as 0.5. The right answers are one band,
+// from the band below marking's estimate (500, 200, 10, 10, 200, 10), rounded down, to the band above it, rounded up,
+// widened to take in the asked estimate rounded either way.
 TEST(Estimation, AnswersWorkedByHand)
 {
     expectHandWorked({
+        // 6500 - 1111 ≈ 7000 - 1000; 25 x 38 ≈ 30 x 40; 456 ÷ 3.2 ≈ 500 ÷ 3 = 166.67, beside 460 ÷ 3 = 153.33 (143 to
+        // 164), so 143 to 167; 47 ÷ 0.4 ≈ 50 ÷ 0.4 = 125, beside 50 ÷ 0.5 = 100 (90 to 110), so 90 to 125;
+        // 50 x 40 ÷ 9 = 222.22, so 22 to 423; (80 - 20) ÷ 0.6 = 100, beside 60 ÷ 0.5 = 120 (110 to 130), so 100 to 130.
         {"estimation",
          estimates,
          {"6000", "1200", "153", "100", "222", "120abc"},
-         {"For example, 3487 + 1652 ≈ 3000 + 2000 = 5000.",
-          "6500 - 1111 ≈",
-          "7000",
-          "6500 ≈ 7000",
-          "≈ 7000 - 1000",
-          "7000 - 1000 = 6000",
-          "An estimate need not be exact, so any answer from 5500 to 6500 is accepted.",
-          "25 ≈ 30",
-          "≈ 30 x 40",
-          "30 x 40 = 1200",
-          "any answer from 1000 to 1400 is accepted.",
-          "as the question asks: 456 ≈ 500 and 3.2 ≈ 3.",
-          "500 ÷ 3 ≈ 166.67",
-          "This estimate is accepted, and so is any answer from 143 to 164, since rounding 456 to 2 significant "
-          "figures instead gives 460 ÷ 3 ≈ 153.33.",
-          "47 ≈ 50 and 0.4 stays as it is.",
-          "Dividing by 0.4 is the same as multiplying by 10, then dividing by 4.",
-          "50 ÷ 0.4 = 500 ÷ 4 = 125",
-          "This estimate is accepted, and so is any answer from 90 to 110, since taking 0.4 as 0.5 instead gives "
-          "50 ÷ 0.5 = 50 x 2 = 100.",
-          "(47 x 38)/(8.9) ≈",
-          "≈ (50 x 40)/(9)",
-          "50 x 40 = 2000",
-          "2000 ÷ 9 ≈ 222.22",
-          "any answer from 22 to 423 is accepted.",
-          "(75 - 22)/(0.6) ≈",
-          "≈ (80 - 20)/(0.6)",
-          "60 ÷ 0.6 = 600 ÷ 6 = 100",
-          "This estimate is accepted, and so is any answer from 110 to 130, since taking 0.6 as 0.5 instead gives "
-          "60 ÷ 0.5 = 60 x 2 = 120."}},
+         {"For example, 3487 + 1652 ≈ 3000 + 2000 = 5000.", "6500 - 1111 ≈", "(47 x 38)/(8.9) ≈", "(75 - 22)/(0.6) ≈"},
+         {{103, 1, "6500 - 1111"},
+          {103, 2, "Round each number to 1 significant figure, as the question asks: 6500 ≈ 7000 and 1111 ≈ 1000."},
+          {103, 2, "≈ 7000 - 1000"},
+          {103, 3, "7000 - 1000 = 6000"},
+          {103, 4, "An estimate need not be exact, so any answer from 5500 to 6500 is accepted."},
+          {103, answerStep, "≈ 6000"},
+          {104, 2, "≈ 30 x 40"},
+          {104, 3, "30 x 40 = 1200"},
+          {104, 4, "An estimate need not be exact, so any answer from 1000 to 1400 is accepted."},
+          {104, answerStep, "≈ 1200"},
+          {105, 2, "Round each number to 1 significant figure, as the question asks: 456 ≈ 500 and 3.2 ≈ 3."},
+          {105, 3, "500 ÷ 3 ≈ 166.67"},
+          {105, 4,
+           "Any answer from 143 to 167 is accepted, since an estimate need not be exact: rounding 456 to 2 significant "
+           "figures instead gives 460 ÷ 3 ≈ 153.33."},
+          {105, answerStep, "Estimate"},
+          {105, answerStep, "≈ 167"},
+          {106, 2,
+           "Round each number to 1 significant figure, as the question asks: 47 ≈ 50, while 0.4 has 1 significant "
+           "figure already."},
+          {106, 3, "Dividing by 0.4 is the same as multiplying by 10, then dividing by 4."},
+          {106, 3, "50 ÷ 0.4 = 500 ÷ 4 = 125"},
+          {106, 4,
+           "Any answer from 90 to 125 is accepted, since an estimate need not be exact: taking 0.4 as 0.5 instead "
+           "gives 50 ÷ 0.5 = 50 x 2 = 100."},
+          {106, answerStep, "≈ 125"},
+          {107, 1, "(47 x 38)/(8.9)"},
+          {107, 2, "≈ (50 x 40)/(9)"},
+          {107, 3, "50 x 40 = 2000"},
+          {107, 4, "2000 ÷ 9 ≈ 222.22"},
+          {107, 5, "An estimate need not be exact, so any answer from 22 to 423 is accepted."},
+          {107, answerStep, "≈ 222"},
+          {108, 2, "≈ (80 - 20)/(0.6)"},
+          {108, 3, "80 - 20 = 60"},
+          {108, 4, "60 ÷ 0.6 = 600 ÷ 6 = 100"},
+          {108, 5,
+           "Any answer from 100 to 130 is accepted, since an estimate need not be exact: taking 0.6 as 0.5 instead "
+           "gives 60 ÷ 0.5 = 60 x 2 = 120."},
+          {108, answerStep, "≈ 100"}}},
+        // 149 ÷ 2.2 ≈ 100 ÷ 2 = 50, beside 150 ÷ 2 = 75 (65 to 85): a whole estimate below the band, so 50 to 85.
+        // 20 x 20 ÷ 9 = 44.44 lets the band reach below zero: 44 - 200 to 45 + 200.
         {"estimation",
          {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5},
          {"5000", "2000", "75", "200", "0", "160"},
-         {"1111 + 4999 ≈ 1000 + 5000 = 6000", "9999 ≈ 10000", "≈ 10000 - 5000", "100 ÷ 2 = 50",
-          "This estimate is accepted, and so is any answer from 65 to 85, since rounding 149 to 2 significant figures "
-          "instead gives 150 ÷ 2 = 75.",
-          "Dividing by 0.5 is the same as doubling.", "100 ÷ 0.5 = 100 x 2 = 200",
-          "any answer from 190 to 210 is accepted.", "400 ÷ 9 ≈ 44.44", "any answer from -156 to 245 is accepted.",
-          "80 ÷ 0.5 = 80 x 2 = 160"}},
-        // Halves go up: 2500, 9.5, 8.5 and 35.
+         {"1111 + 4999 ≈ 1000 + 5000 = 6000"},
+         {{103, 2, "Round each number to 1 significant figure, as the question asks: 9999 ≈ 10000 and 4999 ≈ 5000."},
+          {103, 3, "10000 - 5000 = 5000"},
+          {104, 4, "An estimate need not be exact, so any answer from 1800 to 2200 is accepted."},
+          {105, 3, "100 ÷ 2 = 50"},
+          {105, 4,
+           "Any answer from 50 to 85 is accepted, since an estimate need not be exact: rounding 149 to 2 significant "
+           "figures instead gives 150 ÷ 2 = 75."},
+          {105, answerStep, "≈ 50"},
+          {106, 3, "Dividing by 0.5 is the same as doubling."},
+          {106, 3, "100 ÷ 0.5 = 100 x 2 = 200"},
+          {106, 4, "An estimate need not be exact, so any answer from 190 to 210 is accepted."},
+          {107, 4, "400 ÷ 9 ≈ 44.44"},
+          {107, 5, "An estimate need not be exact, so any answer from -156 to 245 is accepted."},
+          {107, answerStep, "≈ 44"},
+          {108, 4, "80 ÷ 0.5 = 80 x 2 = 160"},
+          {108, 5, "An estimate need not be exact, so any answer from 150 to 170 is accepted."}}},
+        // Halves go up: 2500, 6500 - 1499 ≈ 6000 - 1000, 9.5, 8.5 and 35. 456 ÷ 9.5 ≈ 500 ÷ 10 = 50 lies inside the
+        // band of 460 ÷ 10 = 46, 36 to 56; so does 10 ÷ 0.4 = 25, inside that of 10 ÷ 0.5 = 20, 10 to 30.
         {"estimation",
          {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4},
          {"5000", "2500", "46", "40", "1111", "20"},
-         {"2500 + 1111 ≈ 3000 + 1000 = 4000", "9.5 ≈ 10", "≈ 500 ÷ 10", "500 ÷ 10 = 50", "instead gives 460 ÷ 10 = 46",
-          "8.5 ≈ 9", "10000 ÷ 9 ≈ 1111.11", "any answer from 911 to 1312", "35 ≈ 40", "10 ÷ 0.4 = 100 ÷ 4 = 25",
-          "and so is any answer from 10 to 30, since taking 0.4 as 0.5 instead gives 10 ÷ 0.5 = 10 x 2 = 20."}},
-        // 400 is the same to 1 and to 2 significant figures.
+         {"2500 + 1111 ≈ 3000 + 1000 = 4000"},
+         {{103, 2, "Round each number to 1 significant figure, as the question asks: 5555 ≈ 6000 and 1499 ≈ 1000."},
+          {104, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {104, 3, "Multiply the numbers."},
+          {104, 3, "50 x 50 = 2500"},
+          {105, 2, "Round each number to 1 significant figure, as the question asks: 456 ≈ 500 and 9.5 ≈ 10."},
+          {105, 3, "500 ÷ 10 = 50"},
+          {105, 4,
+           "Any answer from 36 to 56 is accepted, since an estimate need not be exact: rounding 456 to 2 significant "
+           "figures instead gives 460 ÷ 10 = 46."},
+          {107, 2, "Round each number to 1 significant figure, as the question asks: 99 ≈ 100, 99 ≈ 100 and 8.5 ≈ 9."},
+          {107, 4, "10000 ÷ 9 ≈ 1111.11"},
+          {107, 5, "An estimate need not be exact, so any answer from 911 to 1312 is accepted."},
+          {107, answerStep, "≈ 1111"},
+          {108, 2,
+           "Round each number to 1 significant figure, as the question asks: 35 ≈ 40 and 34 ≈ 30, while 0.4 has 1 "
+           "significant figure already."},
+          {108, 4, "10 ÷ 0.4 = 100 ÷ 4 = 25"},
+          {108, 5,
+           "Any answer from 10 to 30 is accepted, since an estimate need not be exact: taking 0.4 as 0.5 instead gives "
+           "10 ÷ 0.5 = 10 x 2 = 20."},
+          {108, answerStep, "≈ 25"}}},
+        // 400 is the same to 1 and to 2 significant figures: 400 ÷ 3 = 133.33, so 123 to 144. 20 ÷ 0.6 = 33.33 lies
+        // inside the band of 20 ÷ 0.5 = 40, 30 to 50; 20 x 20 ÷ 8 = 50 is whole.
         {"estimation",
          {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6},
          {"5000", "400", "133", "40", "50", "60"},
-         {"400 ÷ 3 ≈ 133.33", "any answer from 123 to 144 is accepted.", "20 ÷ 0.6 = 200 ÷ 6 ≈ 33.33",
-          "and so is any answer from 30 to 50, since taking 0.6 as 0.5 instead gives 20 ÷ 0.5 = 20 x 2 = 40.",
-          "50 stays as it is", "30 ÷ 0.6 = 300 ÷ 6 = 50", "any answer from 50 to 70, since taking 0.6 as 0.5"}},
+         {},
+         {{105, 2,
+           "Round each number to 1 significant figure, as the question asks: 3.2 ≈ 3, while 400 has 1 significant "
+           "figure already."},
+          {105, 3, "400 ÷ 3 ≈ 133.33"},
+          {105, 4, "An estimate need not be exact, so any answer from 123 to 144 is accepted."},
+          {105, answerStep, "≈ 133"},
+          {106, 3, "20 ÷ 0.6 = 200 ÷ 6 ≈ 33.33"},
+          {106, 4,
+           "Any answer from 30 to 50 is accepted, since an estimate need not be exact: taking 0.6 as 0.5 instead gives "
+           "20 ÷ 0.5 = 20 x 2 = 40."},
+          {106, answerStep, "≈ 33"},
+          {107, 5, "An estimate need not be exact, so any answer from -150 to 250 is accepted."},
+          {108, 2,
+           "Round each number to 1 significant figure, as the question asks: 22 ≈ 20, while 50 and 0.6 have 1 "
+           "significant figure already."},
+          {108, 4, "30 ÷ 0.6 = 300 ÷ 6 = 50"},
+          {108, 5,
+           "Any answer from 50 to 70 is accepted, since an estimate need not be exact: taking 0.6 as 0.5 instead gives "
+           "30 ÷ 0.5 = 30 x 2 = 60."}}},
         // 890 has 2 significant figures already, so marking's estimate keeps it: 890 ÷ 5 = 178, beside 900 ÷ 5 = 180.
         {"estimation",
          {1111, 1111, 5555, 1111, 22, 22, 890, 50, 22, 5, 22, 22, 77, 50, 22, 5},
          {"5000", "400", "178", "40", "50", "60"},
-         {"890 ≈ 900", "900 ÷ 5 = 180",
-          "This estimate is accepted, and so is any answer from 168 to 188, since using 890 unrounded, as it has 2 "
-          "significant figures already, gives 890 ÷ 5 = 178."}},
-        // The estimate with every number to 1 significant figure comes out whole in part 3 and not in part 6.
+         {},
+         {{105, 2,
+           "Round each number to 1 significant figure, as the question asks: 890 ≈ 900, while 5 has 1 significant "
+           "figure already."},
+          {105, 3, "900 ÷ 5 = 180"},
+          {105, 4,
+           "Any answer from 168 to 188 is accepted, since an estimate need not be exact: using 890 unrounded, as it "
+           "has 2 significant figures already, gives 890 ÷ 5 = 178."},
+          {105, answerStep, "≈ 180"}}},
+        // Numbers with 1 significant figure already are named once, after those that round: 4885 ≈ 5000, while 6000
+        // has one already; 47 ≈ 50 beside 30; 800 ÷ 4 and 50 x 80 ÷ 8 (63 ≈ 60) have nothing to round.
+        {"estimation",
+         {3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5},
+         {"1000", "1500", "200", "180", "375", "100"},
+         {},
+         {{103, 2,
+           "Round each number to 1 significant figure, as the question asks: 4885 ≈ 5000, while 6000 has 1 "
+           "significant figure already."},
+          {104, 2,
+           "Round each number to 1 significant figure, as the question asks: 47 ≈ 50, while 30 has 1 significant "
+           "figure already."},
+          {104, 3, "Multiply the rounded numbers."},
+          {104, 3, "50 x 30 = 1500"},
+          {105, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {105, 3, "Divide the numbers."},
+          {105, 3, "800 ÷ 4 = 200"},
+          {106, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
+          {106, 3, "90 ÷ 0.5 = 90 x 2 = 180"},
+          {107, 2,
+           "Round each number to 1 significant figure, as the question asks: 63 ≈ 60, while 50 and 8 have 1 "
+           "significant figure already."},
+          {107, 4, "3000 ÷ 8 = 375"},
+          {107, 5, "An estimate need not be exact, so any answer from 175 to 575 is accepted."},
+          {108, 2, "All three numbers have 1 significant figure already, so they stay as they are."},
+          {108, 4, "50 ÷ 0.5 = 50 x 2 = 100"},
+          {108, 5, "An estimate need not be exact, so any answer from 90 to 110 is accepted."}}},
+        // 456 ÷ 2.2 ≈ 500 ÷ 2 = 250, beside 460 ÷ 2 = 230 (220 to 240), so 220 to 250; 20 ÷ 0.4 = 50, beside
+        // 20 ÷ 0.5 = 40 (30 to 50). (40 - 30) ÷ 0.6 = 16.67 lies inside the band of 10 ÷ 0.5 = 20, 10 to 30.
         {"estimation",
          {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6},
          {"5000", "400", "250", "50", "50", "17"},
-         {"500 ÷ 2 = 250",
-          "any answer from 220 to 240, since rounding 456 to 2 significant figures instead gives "
-          "460 ÷ 2 = 230.",
-          "20 ÷ 0.4 = 200 ÷ 4 = 50", "35 ≈ 40, 25 ≈ 30 and 0.6 stays as it is.", "10 ÷ 0.6 = 100 ÷ 6 ≈ 16.67",
-          "any answer from 10 to 30, since taking 0.6 as 0.5 instead gives 10 ÷ 0.5 = 10 x 2 = 20."}},
+         {},
+         {{105, 3, "500 ÷ 2 = 250"},
+          {105, 4,
+           "Any answer from 220 to 250 is accepted, since an estimate need not be exact: rounding 456 to 2 significant "
+           "figures instead gives 460 ÷ 2 = 230."},
+          {106, 3, "20 ÷ 0.4 = 200 ÷ 4 = 50"},
+          {106, 4,
+           "Any answer from 30 to 50 is accepted, since an estimate need not be exact: taking 0.4 as 0.5 instead gives "
+           "20 ÷ 0.5 = 20 x 2 = 40."},
+          {108, 2,
+           "Round each number to 1 significant figure, as the question asks: 35 ≈ 40 and 25 ≈ 30, while 0.6 has 1 "
+           "significant figure already."},
+          {108, 4, "10 ÷ 0.6 = 100 ÷ 6 ≈ 16.67"},
+          {108, 5,
+           "Any answer from 10 to 30 is accepted, since an estimate need not be exact: taking 0.6 as 0.5 instead gives "
+           "10 ÷ 0.5 = 10 x 2 = 20."},
+          {108, answerStep, "≈ 17"}}},
     });
 }
 
-TEST(Estimation, ACrossShowsTheEstimateOrTheRangeAroundIt)
+// A cross shows the asked estimate where it is whole, and otherwise the whole band.
+TEST(Estimation, ACrossShowsTheEstimateOrTheBand)
 {
     const std::vector<std::string> wrong(6, "9999");
     EXPECT_THAT(correctionsFor("estimation", estimates, wrong),
-                testing::ElementsAre("6000", "1200", "166-167", "125", "122-323", "100"));
+                testing::ElementsAre("6000", "1200", "143-167", "125", "22-423", "100"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5}, wrong),
-        testing::ElementsAre("5000", "2000", "50", "200", "-56-145", "160"));
+        testing::ElementsAre("5000", "2000", "50", "200", "-156-245", "160"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6}, wrong),
-        testing::ElementsAre("5000", "400", "123-144", "33-34", "50", "50"));
+        testing::ElementsAre("5000", "400", "123-144", "30-50", "50", "50"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6}, wrong),
-        testing::ElementsAre("5000", "400", "250", "50", "50", "16-17"));
+        testing::ElementsAre("5000", "400", "250", "50", "50", "10-30"));
     EXPECT_THAT(
-        correctionsFor("estimation", {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5}, wrong)[4],
-        testing::Eq("-56-145"));
-    EXPECT_THAT(
-        correctionsFor("estimation", {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, wrong)[4],
-        testing::Eq("1011-1212"));
+        correctionsFor("estimation", {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, wrong),
+        testing::ElementsAre("5000", "2500", "50", "40", "911-1312", "25"));
 }
 
-// Each page ends on the estimate with every number rounded to 1 significant figure alone, also where marking forms
-// its own estimate another way: 456 to 2 figures, and 0.4 or 0.6 taken as 0.5.
-TEST(Estimation, APageEndsOnTheEstimateTheQuestionAsksFor)
+// Both ends of each band are right, and the whole numbers just outside are wrong; the band has no gap, so 165 and
+// 111 to 124, between marking's estimate and the asked one, are right.
+TEST(Estimation, TheEndsOfEachBand)
 {
-    RandomSource random(1, estimates);
-    const auto question = createQuestion("estimation", random);
-    std::vector<std::string> endings;
-    for (const int number : {103, 104, 105, 106, 107, 108}) {
+    EXPECT_EQ(marksFor("estimation", estimates, {"5500", "1000", "143", "90", "22", "100"}), "TTTTTT");
+    EXPECT_EQ(marksFor("estimation", estimates, {"6500", "1400", "167", "125", "423", "130"}), "TTTTTT");
+    EXPECT_EQ(marksFor("estimation", estimates, {"5499", "999", "142", "89", "21", "99"}), "XXXXXX");
+    EXPECT_EQ(marksFor("estimation", estimates, {"6501", "1401", "168", "126", "424", "131"}), "XXXXXX");
+    EXPECT_EQ(marksFor("estimation", estimates, {"", "", "165", "111", "", "101"}), "--TT-T");
+    EXPECT_EQ(marksFor("estimation", estimates, {"", "", "", "124", "", ""}), "---T--");
+    const std::vector ratherLess{1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5};
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"4500", "1800", "50", "190", "-156", "150"}), "TTTTTT");
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"5500", "2200", "85", "210", "245", "170"}), "TTTTTT");
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"4499", "1799", "49", "189", "-157", "149"}), "XXXXXX");
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"5501", "2201", "86", "211", "246", "171"}), "XXXXXX");
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "", "", "", "abc"}), "-----X");
+    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "", "", "", ""}), "------");
+}
+
+namespace {
+
+// The band that a page names, from its sentence "Any answer from 143 to 167 is accepted".
+std::optional<std::pair<int, int>> bandNamed(const Page& page)
+{
+    static const std::regex sentence(R"([Aa]ny answer from (-?[0-9]+) to (-?[0-9]+))");
+    for (const NamedText& each : page.texts())
+        if (std::smatch found; std::regex_search(each.text, found, sentence))
+            return std::pair{std::stoi(found[1]), std::stoi(found[2])};
+    return std::nullopt;
+}
+
+} // namespace
+
+// At every seed, each part ticks exactly the whole numbers of one band: the one that its page names, which a cross
+// shows, or else the estimate inside it that the page ends on.
+// Where no number of a calculation rounds, the page does not write the calculation again after "≈": 50 x 50 at once,
+// and 800 ÷ 4, 90 ÷ 0.5 and (90 - 40) ÷ 0.5 likewise; only the estimate that it ends on follows "≈".
+TEST(Estimation, NothingToRoundIsNotWrittenAgain)
+{
+    const std::vector<std::pair<std::vector<int>, int>> pages{
+        {{2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, 104},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 105},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 106},
+        {{3297, 1746, 6000, 4885, 47, 30, 800, 40, 90, 5, 63, 50, 80, 90, 40, 5}, 108},
+    };
+    for (const auto& [draws, number] : pages) {
+        SCOPED_TRACE(testing::Message() << "page " << number);
+        RandomSource random(1, draws);
+        const auto question = createQuestion("estimation", random);
         const auto page = WorkedSolutionSteps::runanswersetup(number, *question);
         ASSERT_TRUE(page);
-        endings.push_back(page->result.flat());
+        std::vector<std::string> approximations;
+        for (const NamedText& each : page->texts())
+            if (each.text.starts_with("≈ "))
+                approximations.push_back(each.text);
+        EXPECT_THAT(approximations, testing::ElementsAre(page->result.flat()));
     }
-    EXPECT_THAT(endings, testing::ElementsAre("6000", "1200", "166.67", "125", "222.22", "100"));
 }
 
-TEST(Estimation, EveryNumberToOneFigureIsRightToo)
+TEST(Estimation, EachPartTicksTheOneBandItsPageNames)
 {
-    EXPECT_EQ(marksFor("estimation", estimates, {"6000", "1200", "166", "125", "222", "100"}), "TTTTTT");
-    EXPECT_EQ(marksFor("estimation", estimates, {"5500", "1000", "167", "110", "423", "130"}), "TTTTTT");
-    EXPECT_EQ(marksFor("estimation", estimates, {"5499", "999", "165", "124", "424", "131"}), "XXXXXX");
-    const std::vector ratherLess{1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5};
-    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "50", "", "-156", ""}), "--T-T-");
-    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "49", "", "-157", "abc"}), "--X-XX");
-    EXPECT_EQ(marksFor("estimation", ratherLess, {"", "", "", "", "", ""}), "------");
+    for (int seed = 1; seed <= 300; ++seed) {
+        RandomSource random(seed);
+        const auto question = createQuestion("estimation", random);
+        answerEveryPart(*question, Answering::Wrong);
+        question->markitbuttonpress();
+        for (const Part& part : question->parts()) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", page " << part.pageNumber);
+            const auto page = WorkedSolutionSteps::runanswersetup(part.pageNumber, *question);
+            ASSERT_TRUE(page);
+            const auto band = bandNamed(*page);
+            ASSERT_TRUE(band);
+            const auto [lowest, highest] = *band;
+            std::string estimate = page->result.flat();
+            if (estimate.starts_with("≈ "))
+                estimate.erase(0, std::string_view("≈ ").size());
+            const std::string shown = part.correction();
+            if (shown != estimate) {
+                EXPECT_EQ(shown, fmt::format("{}-{}", lowest, highest));
+            }
+            EXPECT_TRUE(part.check(Entry({estimate}))) << estimate;
+            const int margin = std::max(20, (highest - lowest) / 2);
+            for (int entry = lowest - margin; entry <= highest + margin; ++entry)
+                ASSERT_EQ(part.check(Entry({std::to_string(entry)})), entry >= lowest && entry <= highest) << entry;
+        }
+    }
 }
 
 } // namespace mp::test

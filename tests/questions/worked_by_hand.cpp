@@ -2,6 +2,7 @@
 
 #include "questions/registry.h"
 #include "sweep/entries.h"
+#include "worked/page.h"
 #include "worked/worked_solution_steps.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,47 @@ std::vector<std::string> placesShown(const HandWorked& row)
         places.push_back(linesOf(question->texts(), typed));
     }
     return places;
+}
+
+// The texts of each step of a page, as the page numbers its steps, with its answer first, as step 0.
+std::vector<std::vector<std::string>> textsOfSteps(const Page& page)
+{
+    std::vector<NamedText> answer{{{}, page.resultLabel}};
+    page.result.collectTexts(answer);
+    std::vector<std::vector<NamedText>> steps{answer, {}};
+    bool numbered = false;
+    for (const Page::Line& line : page.lines) {
+        // Content that is only shown has no number: it stands with the step before it, or before the first, with that.
+        if (line.why && numbered)
+            steps.emplace_back();
+        numbered = numbered || line.why;
+        line.why.collectTexts(steps.back());
+        line.working.collectTexts(steps.back());
+    }
+    std::vector<std::vector<std::string>> texts;
+    for (const auto& step : steps) {
+        texts.emplace_back();
+        for (const NamedText& each : step)
+            for (const auto line : std::views::split(each.text, '\n'))
+                texts.back().emplace_back(line.begin(), line.end());
+    }
+    return texts;
+}
+
+void expectLinesInPlace(const HandWorked& row)
+{
+    RandomSource random(1, row.draws);
+    const auto question = createQuestion(row.key, random);
+    answerEveryPart(*question, Answering::Wrong);
+    question->markitbuttonpress();
+    for (const LineAt& expected : row.lines) {
+        SCOPED_TRACE(testing::Message() << "page " << expected.page << ", step " << expected.step);
+        const auto page = WorkedSolutionSteps::runanswersetup(expected.page, *question);
+        ASSERT_TRUE(page);
+        const auto steps = textsOfSteps(*page);
+        ASSERT_LT(expected.step, static_cast<int>(steps.size()));
+        EXPECT_THAT(steps[expected.step], testing::Contains(expected.line));
+    }
 }
 
 } // namespace
@@ -95,6 +137,7 @@ void expectHandWorked(const std::vector<HandWorked>& table)
         const std::vector<std::string> places = placesShown(row);
         for (const std::string& text : row.texts)
             EXPECT_THAT(places, testing::Contains(testing::HasSubstr(text)));
+        expectLinesInPlace(row);
     }
 }
 

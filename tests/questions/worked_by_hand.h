@@ -5,6 +5,15 @@
 
 namespace mp::test {
 
+// A line that a page shows in its place: the page, the step as the page numbers it (answerStep for the answer), and
+// the whole of one text of that step, its words or one line of its working.
+struct LineAt {
+    int page;
+    int step;
+    std::string line;
+};
+inline constexpr int answerStep = 0;
+
 // A question set up from scripted draws, with its answers worked by hand.
 struct HandWorked {
     std::string key;
@@ -14,9 +23,11 @@ struct HandWorked {
     // Pieces of text that the question as it is set, or one of its pages, must show, each within one of them. For a
     // question with no page, the question marked wrong may show them too.
     std::vector<std::string> texts;
+    // Lines that must stand at their own step, where the same text elsewhere on the page would not do.
+    std::vector<LineAt> lines = {};
 };
 
-// Expects every answer to be ticked and every text to be shown.
+// Expects every answer to be ticked, every text to be shown and every line to stand in its place.
 void expectHandWorked(const std::vector<HandWorked>& table);
 
 // The marks for those entries, a letter for each part: T for a tick, X for a cross and - for a blank.

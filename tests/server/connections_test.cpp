@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <map>
 #include <openssl/ssl.h>
 #include <set>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace mp::server {
@@ -150,6 +152,44 @@ TEST_F(OnTheWire, AClientThatAsksForItsConnectionToCloseIsAnsweredAndThenClosed)
         EXPECT_THAT(answer.reply.toStdString(), testing::StartsWith("HTTP/1.1 200 "));
         EXPECT_THAT(answer.reply.toStdString(), testing::HasSubstr("\r\nConnection: close\r\n"));
     }
+}
+
+// The listener's own reader refuses these too, so only the framing itself shows that it does not take them as sound.
+TEST(RequestFraming, RefusesAHeadThatTellsTheEndOfItsBodyBothByLengthAndByChunks)
+{
+    const QByteArray start = "POST /Torv2/QuenENSloginnoticemessage.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const QByteArray fields :
+         {"Content-Length: 20\r\nTransfer-Encoding: chunked", "Transfer-Encoding: chunked\r\nContent-Length: 20",
+          "transfer-encoding: gzip, CHUNKED\r\ncontent-length: 0"}) {
+        SCOPED_TRACE(fields.toStdString());
+        RequestFraming framing(Service::largestBody);
+        EXPECT_EQ(framing.take(start + fields + "\r\n\r\nf\r\nversionnumber=5\r\n0\r\n\r\n"),
+                  RequestFraming::Verdict::Malformed);
+        EXPECT_EQ(framing.requestsTaken(), 0);
+    }
+}
+
+TEST_F(OnTheWire, NothingThatFollowsARequestThatClosesItsConnectionIsActedOn)
+{
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    const QString userid = session["idvalue"].toString();
+    const QByteArray save = Form{{"schoolid", session["sessionid"].toString()},
+                                 {"userid", userid},
+                                 {"questiontosave", "bidmas"},
+                                 {"scorefromquestion", "1"},
+                                 {"jsonfeed", "[{}]"},
+                                 {"token123", rollingToken(userid, session["token"].toString())}}
+                                .encode();
+    const Answer answer = answerTo(noticeHead + "Connection: close\r\nContent-Length: 15\r\n\r\nversionnumber=5" +
+                                       "POST /Torv2/QuenSsavesecure3.php HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                       QByteArray::number(save.size()) + "\r\n\r\n" + save,
+                                   2'000);
+    EXPECT_TRUE(answer.isClosed);
+    EXPECT_EQ(answer.reply.count("HTTP/1.1 "), 1) << answer.reply.toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(signIn()["plcsumattempt"].toInt(), session["plcsumattempt"].toInt());
 }
 
 TEST_F(OnTheWire, RequestsSentTogetherAreEachAnsweredInTurnHoweverTheirBytesArrive)
@@ -303,6 +343,40 @@ std::pair<int, int> descriptorsOf(qint64 process)
     return {all, videos};
 }
 
+// Lets the program open one file more, and none after it; gives the limit that it had.
+rlimit leaveOneFile(qint64 process)
+{
+    QSet<int> open;
+    for (const QString& name :
+         QDir(QString("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        open.insert(name.toInt());
+    int lowestFree = 0;
+    while (open.contains(lowestFree))
+        ++lowestFree;
+    rlimit normal{};
+    EXPECT_EQ(prlimit(pid_t(process), RLIMIT_NOFILE, nullptr, &normal), 0);
+    const rlimit scarce{rlim_t(lowestFree + 1), normal.rlim_max};
+    EXPECT_EQ(prlimit(pid_t(process), RLIMIT_NOFILE, &scarce, nullptr), 0);
+    return normal;
+}
+
+// Had the program run out of files as the first connection to its secure port came, no later one was kept.
+TEST_F(OnTheWire, TheSecurePortTakesConnectionsAgainOnceFilesAreFree)
+{
+    const rlimit normal = leaveOneFile(process.processId());
+    QSslSocket first;
+    first.setPeerVerifyMode(QSslSocket::VerifyNone);
+    first.connectToHostEncrypted("127.0.0.1", scriptPort());
+    first.waitForEncrypted(1'000);
+    ASSERT_EQ(prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &normal, nullptr), 0);
+
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GE(signInTime(), 0);
+        network.clearConnectionCache();
+    }
+}
+
 // Downloads of a large video that take a little and then nothing more, as a paused player does.
 class PausedVideos : public FewFiles
 {
@@ -319,7 +393,8 @@ protected:
             close(descriptor);
     }
 
-    void pause(int count)
+    // Each connection asks for the video as soon as it is open, or only once all are open.
+    void pause(int count, bool askAtOnce = true)
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -330,11 +405,34 @@ protected:
             const int small = 4096;
             setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
             ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            const QByteArray request = "GET /mathsinstruction/Skill%201_qtp.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-            ASSERT_EQ(send(descriptor, request.constData(), request.size(), 0), request.size());
             downloads.push_back(descriptor);
-            QTest::qWait(10);
+            if (askAtOnce)
+                ask(descriptor);
+            QTest::qWait(askAtOnce ? 10 : 1);
         }
+        if (!askAtOnce)
+            for (const int descriptor : downloads)
+                ask(descriptor);
+    }
+
+    static void ask(int descriptor)
+    {
+        const QByteArray request = "GET /mathsinstruction/Skill%201_qtp.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        // A connection that the program has closed may be reset.
+        send(descriptor, request.constData(), request.size(), MSG_NOSIGNAL);
+    }
+
+    // The status line of each download's reply, empty where the connection was closed without one.
+    std::map<std::string, int> statusLines() const
+    {
+        std::map<std::string, int> lines;
+        for (const int descriptor : downloads) {
+            char start[64] = {};
+            const ssize_t got = recv(descriptor, start, sizeof start - 1, MSG_DONTWAIT | MSG_PEEK);
+            const std::string text = got > 0 ? std::string(start, got) : "";
+            ++lines[text.substr(0, text.find("\r\n"))];
+        }
+        return lines;
     }
 
     std::vector<int> downloads;
@@ -353,6 +451,29 @@ TEST_F(PausedVideos, HoldTwoFilesEachAndAreClosedOnceTheyHaveTakenNothingForAWhi
 
     // An idle connection has 2.4 s.
     EXPECT_TRUE(QTest::qWaitFor([&] { return descriptorsOf(process.processId()).second == 0; }, 5'000));
+}
+
+TEST_F(PausedVideos, ABurstOfDownloadsLeavesAFileForEachVideoThatItServesAndForSignIns)
+{
+    // All are open before any asks for the video: each holds its socket at once, and its file once it asks.
+    pause(allowed, false);
+    int most = 0;
+    int videosPeak = 0;
+    for (int tenth = 0; tenth < 5; ++tenth) {
+        const auto [all, videos] = descriptorsOf(process.processId());
+        most = std::max(most, all);
+        videosPeak = std::max(videosPeak, videos);
+        QTest::qWait(100);
+    }
+    const std::map<std::string, int> lines = statusLines();
+    EXPECT_TRUE(lines.contains("HTTP/1.1 200 OK"));
+    for (const auto& [line, count] : lines) {
+        EXPECT_THAT(line, testing::AnyOf("HTTP/1.1 200 OK", "HTTP/1.1 503 Service Unavailable", "")) << count;
+    }
+    // Of the three quarters of the files that all connections may hold, the downloads leave a quarter for the secure
+    // port, which leaves room enough for the program's own files.
+    EXPECT_LT(most, allowed * 3 / 4) << videosPeak;
+    EXPECT_THAT(signInTime(), testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
 }
 
 // Clients that keep sending a little at a time, past the time that they are given.

@@ -10,7 +10,8 @@ namespace {
 const QString tooMany =
     "There have been too many wrong passwords for this user id. Please wait a minute and try again.";
 
-// A service whose sign-ins give three wrong passwords for free, then wait 0.3 s, 0.6 s and at most 1.2 s.
+// A service whose sign-ins give three wrong passwords for free, then wait 0.1 s, 0.2 s, 0.4 s, 0.8 s and at most 1.6 s:
+// the ceiling lies four doublings past the first wait, so that waits which stop doubling early fall short of it.
 class Guessing : public ServerTest
 {
 protected:
@@ -49,33 +50,31 @@ protected:
 
     Try once(const QString& user, const QString& password) { return atOnce({{user, password}}).front(); }
 
-    Service guarded{store, {3, 300, 1'200, 60'000}};
+    Service guarded{store, {3, 100, 1'600, 60'000}};
 };
 
 TEST_F(Guessing, EachWrongPasswordPastAFewWaitsLongerUpToACeilingAndARightOneStillSignsIn)
 {
-    // A try waits from the moment that the one before it was checked, so the two together take at least the wait.
+    // A try waits from the moment that the one before it began to be checked, and each check takes about as long.
+    const int waits[] = {0, 0, 0, 100, 200, 400, 800, 1'600, 1'600};
     std::vector<int> times;
-    for (int n = 0; n < 7; ++n) {
+    for (const int wait : waits) {
+        SCOPED_TRACE(wait);
         const Try wrong = once("TEACHER", "WRONG99");
         EXPECT_THAT(wrong.status.toStdString(), testing::HasSubstr("not right"));
+        if (wait == 0)
+            EXPECT_LT(wrong.milliseconds, 200);
+        else
+            EXPECT_GE(wrong.milliseconds, wait - 30);
         times.push_back(wrong.milliseconds);
     }
-    const int waits[] = {0, 0, 0, 300, 600, 1'200, 1'200};
-    for (int n = 0; n < 7; ++n) {
-        SCOPED_TRACE(n);
-        if (waits[n] == 0)
-            EXPECT_LT(times[n], 300);
-        else
-            EXPECT_GE(times[n - 1] + times[n], waits[n] - 20);
-    }
-    EXPECT_LT(times.back(), 2'000);
+    EXPECT_LT(times.back(), 2'400);
 
     const Try right = once("TEACHER", "CHALK31");
     EXPECT_EQ(right.status, "success");
-    EXPECT_GE(times.back() + right.milliseconds, 1'180);
+    EXPECT_GE(right.milliseconds, 1'570);
     // Then the wrong ones are forgotten.
-    EXPECT_LT(once("TEACHER", "WRONG99").milliseconds, 300);
+    EXPECT_LT(once("TEACHER", "WRONG99").milliseconds, 200);
 }
 
 TEST_F(Guessing, TriesAtOnceAreSpacedOutAndThoseThatWouldWaitPastTheCeilingAreRefusedUnchecked)
@@ -87,7 +86,7 @@ TEST_F(Guessing, TriesAtOnceAreSpacedOutAndThoseThatWouldWaitPastTheCeilingAreRe
     EXPECT_LT(replies.back().milliseconds, 250);
     replies.pop_back();
 
-    // Three at once, then one at 0.3 s and one at 0.9 s; the next would wait 2.1 s.
+    // Three at once, then one at 0.1 s, 0.3 s, 0.7 s and 1.5 s; the next would wait until 3.1 s.
     std::vector<int> checked;
     for (const Try& reply : replies)
         if (reply.status == tooMany)
@@ -95,8 +94,9 @@ TEST_F(Guessing, TriesAtOnceAreSpacedOutAndThoseThatWouldWaitPastTheCeilingAreRe
         else
             checked.push_back(reply.milliseconds);
     std::ranges::sort(checked);
-    EXPECT_THAT(checked, testing::ElementsAre(testing::Lt(300), testing::Lt(300), testing::Lt(300),
-                                              testing::AllOf(testing::Ge(290), testing::Lt(900)), testing::Ge(890)));
+    using testing::AllOf, testing::Ge, testing::Lt;
+    EXPECT_THAT(checked, testing::ElementsAre(Lt(200), Lt(200), Lt(200), AllOf(Ge(90), Lt(300)),
+                                              AllOf(Ge(290), Lt(700)), AllOf(Ge(690), Lt(1'500)), Ge(1'490)));
 
     const Try right = once("TEACHER", "CHALK31");
     EXPECT_EQ(right.status, "success");

@@ -36,22 +36,23 @@ protected:
     }
 };
 
-TEST_F(Mail, AnAccountGetsOneForgottenPasswordMailInAFewMinutes)
+TEST_F(Mail, EachAccountGetsOneForgottenPasswordMailInAFewMinutes)
 {
-    EXPECT_EQ(forgotten("amira@demo.example"), "true");
-    EXPECT_THAT(forgotten("amira@demo.example").toStdString(), HasSubstr("sent a few minutes ago"));
-    EXPECT_EQ(outbox().size(), 1);
-
-    // A teacher's mailed password is not replaced by a stranger's next request.
+    // Reminding one account must not let another have its next mail at once.
+    const QStringList students{"amira@demo.example", "ben@demo.example", "ella@demo.example"};
+    for (const QString& address : students)
+        EXPECT_EQ(forgotten(address), "true") << address.toStdString();
     EXPECT_EQ(forgotten("teacher@demo.example"), "true");
     const QString mailed = mailedPassword();
-    EXPECT_THAT(forgotten("teacher@demo.example").toStdString(), HasSubstr("sent a few minutes ago"));
-    EXPECT_EQ(outbox().size(), 2);
+    for (const QString& address : students + QStringList{"teacher@demo.example"})
+        EXPECT_THAT(forgotten(address).toStdString(), HasSubstr("sent a few minutes ago")) << address.toStdString();
+    EXPECT_EQ(outbox().size(), 4);
+    // A teacher's mailed password is not replaced by a stranger's next request.
     EXPECT_EQ(signIn("TEACHER", mailed).reply["status"], "success");
 
     now = now.addSecs(5 * 60);
     EXPECT_EQ(forgotten("amira@demo.example"), "true");
-    EXPECT_EQ(outbox().size(), 3);
+    EXPECT_EQ(outbox().size(), 5);
 }
 
 // A service whose users may mail three pages, and 64 KiB, an hour.

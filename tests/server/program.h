@@ -22,11 +22,16 @@ namespace mp::server {
 class Program : public testing::Test
 {
 protected:
-    // `inChild` runs in the program's process before the program itself, as to limit what it may open.
-    explicit Program(QStringList options = {}, std::function<void()> inChild = {}) : options(std::move(options))
+    // `inChild` runs in the program's process before the program itself, as to limit what it may open; `prepare` runs
+    // on the data folder before the first start.
+    explicit Program(QStringList options = {}, std::function<void()> inChild = {},
+                     const std::function<void(const QString& folder)>& prepare = {})
+        : options(std::move(options))
     {
         if (inChild)
             process.setChildProcessModifier(inChild);
+        if (prepare)
+            prepare(folder.path());
         start();
     }
     ~Program() override

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QStorageInfo>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mp::server {
@@ -249,6 +252,76 @@ TEST_F(Program, ABodyOverTheLimitIsRefusedBeforeItIsRead)
     EXPECT_EQ(answered.attribute(QNetworkRequest::HttpStatusCodeAttribute), 200);
 }
 
+// The data folder on a disk of its own, which the test fills while the server runs.
+class FilledDisk : public Program
+{
+protected:
+    FilledDisk()
+        : Program({}, {}, [](const QString& folder) {
+              mount("tmpfs", QFile::encodeName(folder), "tmpfs", 0, "size=64m,mode=0700");
+          })
+    {
+        isMounted = QStorageInfo(folder.path()).rootPath() == QDir(folder.path()).absolutePath();
+    }
+    ~FilledDisk() override
+    {
+        QFile::remove(folder.filePath("filler"));
+        if (isMounted)
+            umount2(QFile::encodeName(folder.path()), MNT_DETACH);
+    }
+
+    void fill()
+    {
+        QFile filler(folder.filePath("filler"));
+        ASSERT_TRUE(filler.open(QFile::WriteOnly));
+        while (filler.write(QByteArray(64 << 10, 'f')) > 0 && filler.flush()) {
+        }
+        while (filler.write(QByteArray(1024, 'f')) > 0 && filler.flush()) {
+        }
+    }
+
+    bool isMounted = false;
+};
+
+TEST_F(FilledDisk, ASaveOrSignInThatItHasNoRoomForSaysSoAndTheServerStillStarts)
+{
+    if (!isMounted)
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    fill();
+    const QString userid = session["idvalue"].toString();
+    const Form save{{"schoolid", session["sessionid"].toString()},
+                    {"userid", userid},
+                    {"questiontosave", "bidmas"},
+                    {"scorefromquestion", "1"},
+                    {"jsonfeed", R"([{"plc":")" + QString(200'000, 'p') + R"("}])"},
+                    {"token123", rollingToken(userid, session["token"].toString())}};
+    for (const auto& [script, variables] : {std::pair("QuenSsavesecure3.php", save),
+                                            std::pair("QuenSloginsecure2.php", signInVariables("DEV", "COMET93"))}) {
+        SCOPED_TRACE(script);
+        QNetworkReply& reply = finished(network.post(scriptRequest(script), variables.encode()));
+        EXPECT_EQ(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 507);
+        EXPECT_THAT(reply.readAll().toStdString(), testing::HasSubstr("disk is full"));
+    }
+
+    // A start writes nothing that it has already, so it needs no room.
+    struct stat certificate {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(settings["certificate"]), &certificate), 0);
+    process.kill();
+    process.waitForFinished();
+    settings.clear();
+    start();
+    ASSERT_FALSE(settings["server"].isEmpty()) << process.readAllStandardError().toStdString();
+    struct stat again {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(settings["certificate"]), &again), 0);
+    EXPECT_EQ(again.st_ino, certificate.st_ino);
+    QFile::remove(folder.filePath("filler"));
+    EXPECT_EQ(signIn()["status"], "success");
+}
+
 constexpr uid_t nobody = 65534;
 
 // A folder that has served the demo school, and copies of it to damage.
@@ -296,6 +369,39 @@ TEST_F(DataFolder, OneThatHoldsASchoolButLacksItsDatabaseOrKeyIsRefusedAndKeptAs
         EXPECT_THAT(said.toStdString(), testing::HasSubstr("backup"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         EXPECT_EQ(QFileInfo(folder.filePath(name)).size(), 0);
+    }
+}
+
+// Whatever makes it fail, a first start leaves the folder as it found it, so that the next starts anew.
+TEST_F(DataFolder, AFirstStartThatFailsLeavesTheFolderAsItFoundIt)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(taken.serverPort());
+    const QString videoPort = QString::number(taken.serverPort() - 1); // whose videos take the port after it
+    QTemporaryDir parent;
+    const QDir inside(parent.path());
+    ASSERT_TRUE(inside.mkdir("kept"));
+    writePrivateFile(inside.filePath("kept/notes.txt"), "the user's own");
+    const std::tuple<const char*, QString, QStringList> cases[] = {
+        {"a new folder and one above it", inside.filePath("new/data"), {"--port", port}},
+        {"a folder of the user's own", inside.filePath("kept"), {"--port", port}},
+        {"the videos' port", inside.filePath("kept"), {"--port", videoPort}},
+        {"a faulty school file", inside.filePath("new/data"), {"--school", inside.filePath("kept/notes.txt")}},
+    };
+    for (const auto& [name, folder, options] : cases) {
+        SCOPED_TRACE(name);
+        QProcess server;
+        server.start(QCoreApplication::applicationDirPath() + "/maths-practice-server",
+                     QStringList{"--data", folder} + options);
+        ASSERT_TRUE(server.waitForFinished(30'000));
+        EXPECT_EQ(server.exitCode(), 1) << server.readAllStandardError().toStdString();
+        QStringList left;
+        for (QDirIterator each(parent.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             each.hasNext();)
+            left.append(inside.relativeFilePath(each.next()));
+        EXPECT_THAT(left, testing::UnorderedElementsAre("kept", "kept/notes.txt"));
+        EXPECT_EQ(readFile(inside.filePath("kept/notes.txt")), "the user's own");
     }
 }
 
@@ -407,15 +513,17 @@ TEST_F(SmallDisk, AFirstStartThatFillsItSaysSoAndLeavesNothingThatBlocksTheNext)
             }
             filler.close();
         }
-        const auto [exitCode, said] = run(folder.path());
+        const auto [exitCode, said] = run(folder.filePath("data"));
         EXPECT_EQ(exitCode, 1);
         EXPECT_THAT(said.toLower().toStdString(), testing::HasSubstr("no space left on device"));
         EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("damaged")));
         filler.remove();
+        // Not even the folder that it made.
+        EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
     }
     // With room, the folder starts as new.
     ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", MS_REMOUNT, "size=64m,mode=0700"), 0);
-    EXPECT_EQ(run(folder.path()).first, -1);
+    EXPECT_EQ(run(folder.filePath("data")).first, -1);
 }
 
 TEST_F(DataFolder, OneWhoseDatabaseIsNotADatabaseIsRefused)
@@ -427,6 +535,90 @@ TEST_F(DataFolder, OneWhoseDatabaseIsNotADatabaseIsRefused)
     const auto [exitCode, said] = run(folder.path());
     EXPECT_EQ(exitCode, 1);
     EXPECT_THAT(said.toStdString(), testing::HasSubstr(folder.filePath("school.db").toStdString()));
+}
+
+// The demo school as version 3 kept it, with a log of a million saves, as a large school's year would have: its upgrade
+// packs the log, and then makes the file anew without the space that the old log took.
+class LargeEarlierSchool : public testing::Test
+{
+protected:
+    LargeEarlierSchool()
+    {
+        static const QTemporaryDir made;
+        static const bool isMade = [] {
+            for (const char* name : {"school.db", "password.key", "scrambler.key"})
+                writePrivateFile(made.filePath(name), readFile(QString(DEMO_VERSION3) + '/' + name));
+            Database earlier(made.filePath("school.db"));
+            const int students = earlier.value("SELECT count(*) FROM users WHERE staff = 0").toInt();
+            earlier.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                        "INSERT INTO saves (user_id, at, plcid, score, points) "
+                        "SELECT users.id, 1700000000 + i * 60, 1 + i % 246, i % 3, 1 FROM users, n WHERE staff = 0",
+                        {1'000'000 / students});
+            earlier.run("PRAGMA wal_checkpoint(TRUNCATE)");
+            return true;
+        }();
+        EXPECT_TRUE(isMade);
+        for (const QString& name : QDir(made.path()).entryList(QDir::Files))
+            QFile::copy(made.filePath(name), folder.filePath(name));
+    }
+
+    // The server on the folder, once it has printed its settings, or once `isEnough` holds on the way.
+    void start(const std::function<bool()>& isEnough = [] { return false; })
+    {
+        server.start(QCoreApplication::applicationDirPath() + "/maths-practice-server", {"--data", folder.path()});
+        QByteArray printed;
+        QDeadlineTimer deadline(60'000);
+        while (!printed.endsWith("\n\n") && !deadline.hasExpired() && server.state() != QProcess::NotRunning &&
+               !isEnough()) {
+            server.waitForReadyRead(2);
+            printed += server.readAllStandardOutput();
+        }
+    }
+
+    void stop()
+    {
+        server.terminate();
+        EXPECT_TRUE(server.waitForFinished());
+    }
+
+    int residentMiB() const
+    {
+        static const QRegularExpression line(R"(VmRSS:\s*(\d+))");
+        return line.match(readFile(QString("/proc/%1/status").arg(server.processId()))).captured(1).toInt() >> 10;
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+};
+
+TEST_F(LargeEarlierSchool, AnUpgradeGivesBackTheMemoryThatItTook)
+{
+    start();
+    const int afterUpgrade = residentMiB();
+    stop();
+    start();
+    const int afterStart = residentMiB();
+    stop();
+    // The upgrade's cache held the old log whole, some 80 MiB here, and the server would keep it all its life.
+    EXPECT_LT(afterUpgrade, afterStart + 15) << "MiB, against " << afterStart << " MiB after a start";
+}
+
+TEST_F(LargeEarlierSchool, AFileThatWasNotMadeAnewAfterItsUpgradeIsAtTheNextStart)
+{
+    // Stopped as soon as the upgrade is stored, while the file is made anew.
+    start([&] {
+        return Database(folder.filePath("school.db"), Database::Use::Reading).value("PRAGMA user_version") == 4;
+    });
+    server.kill();
+    server.waitForFinished();
+    const auto freePages = [&] {
+        return Database(folder.filePath("school.db")).value("PRAGMA freelist_count").toInt();
+    };
+    ASSERT_GT(freePages(), 1000);
+
+    start();
+    stop();
+    EXPECT_EQ(freePages(), 0);
 }
 
 // A school of many students, who all sign in and save at once, each on a connection of their own.

@@ -1,4 +1,5 @@
 #include "server/server_test.h"
+#include "store/private_files.h"
 #include "store/progress.h"
 #include "store/schema.h"
 #include "wire/json.h"
@@ -138,6 +139,63 @@ TEST_F(Saving, ADocumentDeeperOrLargerThanAnyThatTheApplicationSendsIsNotKept)
         EXPECT_EQ(newStudent().reply["status"], "success");
         post(owner, "QuenSsaverevisionschedule.php", {{"taskarray", "[]"}});
     }
+}
+
+// Bytes that are not UTF-8 would be stored as replacement characters, and the student's results damaged for good.
+TEST_F(Saving, ResultsThatAreNotUtf8AreRefusedAndThoseStoredBeforeAreKept)
+{
+    const Caller caller = newStudent();
+    const QString kept = R"([{"data":[{"score":2,"task":"bidmas"}],"plc":"kept"}])";
+    QString seed = save(caller, caller.reply["token"].toString(), kept);
+    ASSERT_NE(seed, "false");
+    const QByteArray damaged[] = {"%FF", "%C3%28", "%E2%82", "%C0%AF", "%ED%A0%80", "%F4%90%80%80"};
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.toStdString());
+        const Form variables{{"schoolid", caller.session},
+                             {"userid", caller.id},
+                             {"questiontosave", "bidmas"},
+                             {"scorefromquestion", "2"},
+                             {"token123", rollingToken(caller.id, seed)}};
+        const QByteArray results = "%5B%7B%22plc%22%3A%22caf" + bytes + "%22%7D%5D";
+        const Response response =
+            service.post(Scripts::pathOf("QuenSsavesecure3.php"), variables.encode() + "&jsonfeed=" + results);
+        EXPECT_EQ(Form::decode(response.document.content).find("success"), "false");
+        EXPECT_EQ(newStudent().reply["datajson1"].toString(), kept);
+    }
+    // The same text, whole, is taken.
+    EXPECT_NE(save(caller, seed, R"([{"plc":"café"}])"), "false");
+}
+
+// Where the disk has no room, as here where the file may not grow, the user is told so rather than that something went
+// wrong, and nothing is changed.
+TEST_F(Saving, ASaveOrSignInThatTheDiskHasNoRoomForIsAnsweredSoAndChangesNothing)
+{
+    const Caller caller = newStudent();
+    const QString pages = store.db.value("PRAGMA page_count").toString();
+    store.db.run(("PRAGMA max_page_count = " + pages.toStdString()).c_str());
+    // What room is left in the pages of the sessions, which a sign-in adds to, and which the save renews.
+    for (int failures = 0, made = 0; failures < 20; ++made)
+        try {
+            store.db.run(
+                "INSERT INTO sessions (digest, user_id, started, seed, previous_seed) VALUES (?, ?, ?, '', '')",
+                {QByteArray::number(made).repeated(4), caller.id.toInt(), now.toSecsSinceEpoch()});
+        } catch (const DiskFull&) {
+            ++failures;
+        }
+    const QString before = everything();
+    const Form save{
+        {"schoolid", caller.session}, {"userid", caller.id},
+        {"questiontosave", "bidmas"}, {"jsonfeed", R"([{"plc":")" + QString(20'000, 'p') + R"("}])"},
+        {"scorefromquestion", "2"},   {"token123", rollingToken(caller.id, caller.reply["token"].toString())}};
+    const Form signIn{{"schoolname", "DEMO"}, {"userid", "AMIRA"}, {"passwordid", scrambled("MAPLE42")}};
+    for (const auto& [script, variables] :
+         {std::pair("QuenSsavesecure3.php", save), std::pair("QuenSloginsecure2.php", signIn)}) {
+        SCOPED_TRACE(script);
+        const Response response = service.post(Scripts::pathOf(script), variables.encode());
+        EXPECT_EQ(response.status, 507);
+        EXPECT_THAT(response.document.content.toStdString(), testing::HasSubstr("disk is full"));
+    }
+    EXPECT_TRUE(everything() == before);
 }
 
 } // namespace

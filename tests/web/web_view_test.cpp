@@ -19,7 +19,10 @@ class WebViewTest : public testing::Test
 protected:
     WebViewTest()
     {
-        pages.route("/export", [] { return QHttpServerResponse("text/csv", "Name,Score\r\n<b>Zoë</b>,3\r\n"); });
+        pages.route("/export", [this] {
+            ++exports;
+            return QHttpServerResponse("text/csv", "Name,Score\r\n<b>Zoë</b>,3\r\n");
+        });
         pages.route("/missing", [] {
             return QHttpServerResponse("text/html", "<p>No such worksheet</p>",
                                        QHttpServerResponse::StatusCode::NotFound);
@@ -70,6 +73,7 @@ protected:
     Server server;
     QWidget window;
     bool failed = false;
+    int exports = 0; // requests for the CSV file
     std::unique_ptr<QWidget> view;
 };
 
@@ -79,6 +83,8 @@ TEST_F(WebViewTest, ShowsTheTextOfACsvFile)
     ASSERT_TRUE(eventually([this] { return failed || view->findChild<QPlainTextEdit*>(); }));
     ASSERT_FALSE(failed);
     EXPECT_EQ(view->findChild<QPlainTextEdit*>()->toPlainText(), "Name,Score\n<b>Zoë</b>,3\n");
+    // Shown from the one reply that the engine had, not asked for again.
+    EXPECT_EQ(exports, 1);
 }
 
 TEST_F(WebViewTest, ShowsTheServersOwnErrorPageAndFailsWithoutOne)

@@ -1,11 +1,25 @@
 #include "window/app_test.h"
 
+#include "web/web_view.h"
 #include "wire/json.h"
 
 #include <QFile>
 #include <QTest>
 
 namespace mp::test {
+namespace {
+
+// Stands for a page of the web view. Like a page, it keeps every key that it is given.
+class PageStandIn : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+private:
+    void keyPressEvent(QKeyEvent*) override {}
+};
+
+} // namespace
 
 AppTest::AppTest(QDateTime now)
     : localServer(
@@ -22,10 +36,11 @@ Desktop AppTest::makeDesktop()
             .userAdministration = QUrl("https://administration.example"),
             .openInBrowser = [this](const QUrl& url) { openedInBrowser.append(url); },
             .makeWebView =
-                [this](QWidget* window, Server&, const QUrl& page, std::function<void()> onError) {
+                [this](QWidget* window, Server& server, const QUrl& page, std::function<void()> onError) {
                     lastPage = page;
-                    failPage = std::move(onError);
-                    return (webView = new QWidget(window)).data();
+                    failPage = onError;
+                    return (webView = realPages ? makeWebView(window, server, page, onError) : new PageStandIn(window))
+                        .data();
                 }};
 }
 

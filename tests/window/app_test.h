@@ -12,7 +12,8 @@
 namespace mp::test {
 
 // The whole window, at its sign-in screen, before a real local server with a fresh copy of the demo school.
-// Its clock stands at noon today, since the demo school's dates count from today. No web engine is started.
+// Its clock stands at noon today, since the demo school's dates count from today. No web engine is started, unless
+// `realPages` is set.
 class AppTest : public testing::Test
 {
 protected:
@@ -41,7 +42,8 @@ protected:
     void inject(const QString& script, Fault fault) { proxy.inject(script, std::move(fault)); }
     // Delivers the oldest late reply, and awaits its handler.
     void releaseLateReply();
-    // The variables of each POST to that script so far; and one variable of the last.
+    // The variables of each request to that script so far, posted or in the query of a page; and one variable of the
+    // last.
     std::vector<Form> requests(const QString& script) const;
     QString sent(const QString& script, const QString& variable) const;
 
@@ -55,6 +57,7 @@ protected:
     QUrl lastPage;
     std::function<void()> failPage; // as the web view does when it cannot load
     QPointer<QWidget> webView;
+    bool realPages = false; // shown by the web engine itself, where a display is at hand, not by a stand-in
     QList<QUrl> openedInBrowser;
 
     QTemporaryDir folder; // the application's storage; the server's data are in server/

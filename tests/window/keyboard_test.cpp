@@ -1,4 +1,5 @@
-#include "ui/text_box.h"
+#include "ui/scroll_pane.h"
+#include "window/keyboard_walk.h"
 #include "window/learning_test.h"
 
 #include <QApplication>
@@ -11,19 +12,11 @@ namespace {
 using testing::ElementsAre;
 
 // The whole window driven by the keyboard alone. Each test counts its key presses.
-class Keyboard : public LearningTest
+class Keyboard : public KeyboardWalk<LearningTest>
 {
 protected:
     void SetUp() override { AppTest::SetUp(); }
 
-    ui::Item* focused() const
-    {
-        for (QGraphicsItem* each = app.canvas.scene()->focusItem(); each; each = each->parentItem())
-            if (auto* item = dynamic_cast<ui::Item*>(each))
-                return item;
-        return nullptr;
-    }
-    QString focusName() const { return focused() ? focused()->objectName() : "(nothing)"; }
     // Whether the keyboard is on the item of that name or inside it.
     bool isFocusedIn(const QString& name) const
     {
@@ -32,25 +25,7 @@ protected:
                 return true;
         return false;
     }
-    // Every control shows the ring while it has the keyboard from a key; a box whenever it has the keyboard.
-    bool showsRing() const
-    {
-        const auto* control = dynamic_cast<const ui::Pressable*>(focused());
-        return (control && control->showsFocus()) || dynamic_cast<const ui::TextBox*>(focused());
-    }
 
-    void key(Qt::Key which, Qt::KeyboardModifiers modifiers = {})
-    {
-        user.press(which, modifiers);
-        ++presses;
-        finish();
-    }
-    void typeKeys(const QString& text)
-    {
-        QTest::keyClicks(&app.canvas, text);
-        presses += static_cast<int>(text.size());
-        finish();
-    }
     // Presses the key until the condition holds; false after 300 presses.
     bool pressUntil(Qt::Key which, const std::function<bool()>& done)
     {
@@ -199,8 +174,6 @@ protected:
 
     const ui::QuestionView& view() { return dynamic_cast<ui::QuestionView&>(*user.find("quno")->parentObject()); }
     Mark markOf(int index) { return view().question().parts().at(index).mark; }
-
-    int presses = 0;
 };
 
 TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
@@ -263,11 +236,12 @@ TEST_F(Keyboard, EveryNewScreenPutsTheKeyboardInItsContent)
     EXPECT_TRUE(showsRing());
     user.screenshot("keyboard-back-from-page");
 
-    // A page of the web view, closed, leaves the next Tab in the question, whose boxes are locked now.
+    // A page of the web view, closed, gives the keyboard back to the link that opened it.
     pressByKeys("privacypolicybutton");
     ASSERT_TRUE(isPageOpen());
     key(Qt::Key_Escape);
-    firstTabIn(view().objectName());
+    EXPECT_EQ(focusName(), "privacypolicybutton");
+    EXPECT_TRUE(showsRing());
     // Try again: the fresh question takes typing at once. With every part right but one left blank, Next has the
     // keyboard.
     pressByKeys("resetquestion");
@@ -316,16 +290,12 @@ TEST_F(Keyboard, OnTheSignInScreenEnterPressesWhatHasTheKeyboard)
     key(Qt::Key_Return);
     ASSERT_TRUE(user.sees("forgottenpasswordscreen.card"));
     // The form sends its own boxes, never the sign-in hidden behind it.
-    key(Qt::Key_Tab);
-    EXPECT_TRUE(isFocusedIn("forgottenpasswordscreen"));
     typeKeys("DEMO");
     key(Qt::Key_Return);
     EXPECT_EQ(user.text("forgottenpasswordscreen.message"), "Please complete all fields.");
-    // That took the keyboard away; Enter again still signs nobody in.
+    // Enter again, from the box that is still empty, still signs nobody in.
     key(Qt::Key_Return);
     EXPECT_TRUE(requests(login).empty());
-    key(Qt::Key_Tab);
-    key(Qt::Key_Tab);
     typeKeys("ruby@example.org");
     key(Qt::Key_Return);
     EXPECT_EQ(requests(forgotten).size(), 1u);
@@ -347,7 +317,8 @@ TEST_F(Keyboard, OnTheSignInScreenEnterPressesWhatHasTheKeyboard)
     EXPECT_FALSE(user.sees("forgottenpasswordscreen.card"));
     EXPECT_TRUE(requests(login).empty());
 
-    // With nothing focused, or from a box, Enter signs in.
+    // From a box, Enter signs in.
+    ASSERT_TRUE(tabTo("passwordid"));
     key(Qt::Key_Return);
     EXPECT_TRUE(session.isSignedIn());
 }
@@ -538,8 +509,6 @@ TEST_F(Keyboard, EscapeClosesAWorkedPageAReportAVideoAndADialogAndCancelsAForm)
     user.screenshot("keyboard-video");
     key(Qt::Key_Escape);
     EXPECT_FALSE(user.sees("webplayer5"));
-    key(Qt::Key_Tab);
-    EXPECT_TRUE(isFocusedIn(view().objectName()));
 }
 
 TEST_F(Keyboard, TheCalendarIsOneTabFromTheListOfSkills)
@@ -595,9 +564,10 @@ TEST_F(Keyboard, CardsKeepOneOrderAndTheKeysGoOnToThoseStillWaiting)
          {Qt::Key_Left, Qt::Key_Left, Qt::Key_End, Qt::Key_Space, Qt::Key_Space, Qt::Key_Home, Qt::Key_Down})
         press(which);
     EXPECT_THAT(order, ElementsAre("decimal3", "decimal2", "decimal6", "decimal1", "decimal2", "decimal2", "decimal4"));
-    // Tab leaves the cards for the buttons under them, and Shift and Tab come back to the card last used.
+    // Tab leaves the cards for the buttons under them, Mark it first, and Shift and Tab come back to the card last
+    // used.
     key(Qt::Key_Tab);
-    EXPECT_EQ(focusName(), "skipquestion");
+    EXPECT_EQ(focusName(), "markit");
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusName(), "decimal4");
     EXPECT_EQ(markOf(2), Mark::Blank);
@@ -699,6 +669,148 @@ TEST_F(Keyboard, StudentsAndATeacherWalkWithTheKeyboardAlone)
     pressByKeys("settask");
     EXPECT_EQ(requests("QuenSsethomework.php").size(), 1u);
     std::cout << "The teacher set a homework for Ben in " << presses << " key presses.\n";
+}
+
+// Dialogs and panels that take the keyboard as they open, and give it back as they close.
+
+TEST_F(Keyboard, ADialogOpensWithTheKeyboardInItAndGivesItBackToItsOpener)
+{
+    // Opened by a key, the dialog has the keyboard on its first input or its default button, with the ring; closed by
+    // Escape, its opener has it again, with the ring.
+    const auto opensAndGivesBack = [&](const QString& opener, const QString& dialog, const QString& first) {
+        SCOPED_TRACE(dialog.toStdString());
+        pressByKeys(opener);
+        EXPECT_TRUE(isFocusedIn(dialog)) << focusName().toStdString();
+        EXPECT_EQ(focusName(), first);
+        EXPECT_TRUE(showsRing());
+        user.screenshot("dialog-" + dialog);
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(user.sees(dialog));
+        EXPECT_EQ(focusName(), opener);
+        EXPECT_TRUE(showsRing());
+        user.screenshot("dialog-" + dialog + "-closed");
+    };
+
+    // The forgotten-password form takes typing at once, and an incomplete send puts the keyboard in the empty box.
+    ASSERT_TRUE(tabTo("forgotpassword"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "schoolname");
+    EXPECT_TRUE(isFocusedIn("forgottenpasswordscreen"));
+    user.screenshot("dialog-forgottenpasswordscreen");
+    typeKeys("DEMO");
+    EXPECT_EQ(user.text("forgottenpasswordscreen.schoolname"), "DEMO");
+    key(Qt::Key_Return);
+    EXPECT_EQ(user.text("forgottenpasswordscreen.message"), "Please complete all fields.");
+    EXPECT_EQ(focusName(), "username");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "forgotpassword");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("dialog-forgottenpasswordscreen-closed");
+    opensAndGivesBack("forgotpassword", "forgottenpasswordscreen", "schoolname");
+
+    signIn("DEV");
+    opensAndGivesBack("logout", "logoutoptions", "yesbutton");
+    opensAndGivesBack("editprofile", "editingprofile", "emailaddress");
+    // Opened by a click, the opener has the keyboard back without the ring.
+    user.click("logout");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "logout");
+    EXPECT_FALSE(showsRing());
+
+    begin({bidmas});
+    // The video plays as it opens, so its default button is Pause.
+    opensAndGivesBack("therapyvideo", "webplayer5", "pauseBtn");
+    pressByKeys("privacypolicybutton");
+    ASSERT_TRUE(isPageOpen());
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "privacypolicybutton");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("dialog-privacy-closed");
+
+    // The last question's dialog, on its default button.
+    for (const Part& part : view().question().parts()) {
+        ASSERT_TRUE(tabTo(ui::qs(part.inputs().front()->name)));
+        typeKeys(ui::qs(part.model.front()));
+    }
+    key(Qt::Key_Return);
+    ASSERT_TRUE(user.sees("greatjob"));
+    EXPECT_EQ(focusName(), "submitbutton");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("dialog-greatjob");
+}
+
+TEST_F(Keyboard, AClassAnalysisPageGivesTheKeyboardBackToItsButton)
+{
+    signIn("TEACHER");
+    choose("classanalysis");
+    choose(user.row("yeargroupselect.scrollPaneworm", "11"));
+    choose(user.row("groupselect2.scrollPaneworm", "11A"));
+    // Down the rows to the first analysis's On screen, and along it by Tab to its CSV.
+    ASSERT_TRUE(tabToRows("topicselection4"));
+    ASSERT_TRUE(pressUntil(Qt::Key_Down, [&] { return focusName() == "activity1"; }));
+    for (const char* button : {"activity1", "activity3"}) {
+        ASSERT_TRUE(tabTo(button));
+        key(Qt::Key_Space);
+        ASSERT_TRUE(isPageOpen()) << button;
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(isPageOpen());
+        EXPECT_EQ(focusName(), button);
+        EXPECT_TRUE(showsRing());
+    }
+    user.screenshot("dialog-class-analysis-closed");
+}
+
+// The page has the keyboard once loaded, but a click on the e-mail box takes it back for the typing.
+TEST_F(Keyboard, AClickOnTheEmailBoxTakesTheTypingFromThePage)
+{
+    signIn("TEACHER");
+    app.canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.canvas));
+    choose("scoreboard");
+    choose(user.row("yeargroupselect.scrollPaneworm", "11"));
+    choose(partOf(user.row("groupselect.scrollPaneworm", "11A"), "pdf"));
+    ASSERT_TRUE(isPageOpen());
+    ASSERT_EQ(QApplication::focusWidget(), webView);
+    user.click("emailittome");
+    // Into the window, as the keyboard types, which hands the keys to whichever of its widgets has the focus.
+    QTest::keyClicks(app.canvas.window()->focusWidget(), "abc");
+    EXPECT_EQ(user.text("emailittome"), "abc");
+    EXPECT_EQ(focusName(), "emailittome");
+    user.screenshot("dialog-email-typed");
+}
+
+// A press that moves 3 pixels is a drag, also where the list stands at its end and cannot follow.
+TEST_F(Keyboard, ADragAtTheTopOfAListIsNoClick)
+{
+    signIn("DEV");
+    const PlcEntry* fractions = skillByQuestion("fdp5b");
+    openListOf(fractions);
+    const QString skill = "I can add or subtract fractions with different denominators";
+    const auto dragDown = [&](const ui::Item* item, double pixels) {
+        const QPointF middle = item->sceneBoundingRect().center();
+        user.drag(middle, middle + QPointF(0, pixels));
+        finish();
+    };
+    ASSERT_EQ(user.find<ui::ScrollPane>("plcselection.scrollPaneworm")->position(), 0);
+    dragDown(row("plcselection", skill.toStdString()), 10);
+    EXPECT_NE(row("plcselection", skill.toStdString())->state(), ui::Row::Chosen);
+    EXPECT_FALSE(user.sees("begintest"));
+    // A press that moves less is a click.
+    dragDown(row("plcselection", skill.toStdString()), 2);
+    EXPECT_EQ(row("plcselection", skill.toStdString())->state(), ui::Row::Chosen);
+    EXPECT_TRUE(user.sees("begintest"));
+
+    signOut();
+    signIn("TEACHER");
+    choose("classlists");
+    choose("classlistmenu.editastudent");
+    const QStringList students = user.rows("editastudentmenu.scrollPaneworm");
+    ASSERT_FALSE(students.isEmpty());
+    dragDown(user.row("editastudentmenu.scrollPaneworm", students.front()), 3);
+    EXPECT_TRUE(user.sees("editastudentmenu"));
+    EXPECT_FALSE(user.sees("editasinglestudent"));
+    dragDown(user.row("editastudentmenu.scrollPaneworm", students.front()), 2);
+    EXPECT_TRUE(user.sees("editasinglestudent"));
 }
 
 } // namespace

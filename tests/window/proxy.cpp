@@ -44,8 +44,8 @@ void Proxy::receive(QTcpSocket* socket)
 
     QNetworkRequest request(QUrl::fromEncoded(upstream.url.toEncoded() + head[1]));
     const QString script = request.url().fileName();
-    if (head[0] == "POST")
-        requests.push_back({script, Form::decode(body)});
+    const QByteArray query = request.url().query(QUrl::FullyEncoded).toUtf8();
+    requests.push_back({script, Form::decode(head[0] == "POST" ? body : query)});
     Fault fault;
     if (auto& waiting = faults[script]; !waiting.empty()) {
         fault = waiting.front();
@@ -60,12 +60,13 @@ void Proxy::receive(QTcpSocket* socket)
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = head[0] == "POST" ? network.post(request, body) : network.get(request);
     connect(reply, &QNetworkReply::finished, this, [=, this] {
-        answer(socket, fault, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
+        answer(socket, fault, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+               reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
         reply->deleteLater();
     });
 }
 
-void Proxy::answer(QTcpSocket* socket, const Fault& fault, int status, QByteArray body)
+void Proxy::answer(QTcpSocket* socket, const Fault& fault, int status, QByteArray body, const QByteArray& type)
 {
     if (fault.edit) {
         QJsonObject var1 = json::parse(Form::decode(body).find("var1").value()).value().toObject();
@@ -74,8 +75,8 @@ void Proxy::answer(QTcpSocket* socket, const Fault& fault, int status, QByteArra
     }
     const auto send = [=] {
         socket->write("HTTP/1.1 " + QByteArray::number(fault.status ? fault.status : status) +
-                      " \r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-                      body);
+                      " \r\nConnection: close\r\n" + (type.isEmpty() ? "" : "Content-Type: " + type + "\r\n") +
+                      "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         socket->disconnectFromHost();
     };
     switch (fault.timing) {

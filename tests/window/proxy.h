@@ -14,6 +14,7 @@ struct Fault {
     static Fault reply(const Form& variables) { return {.body = variables.encode()}; }
     static Fault refusal() { return reply({{"var1", "false"}, {"success", "false"}}); }
     static Fault errorStatus() { return {.body = "var1=true&success=true", .status = 500}; }
+    static Fault diskFull() { return {.body = "<html>The server's disk is full</html>", .status = 507}; }
     static Fault brokenReply() { return {.body = "<html>Something went wrong</html>"}; }
     static Fault brokenJson() { return reply({{"var1", R"([{"cut": "sho)"}}); }
     static Fault noReply() { return {.body = "", .timing = Never}; }
@@ -29,13 +30,14 @@ struct Fault {
     std::function<void(QJsonObject&)> edit;
 };
 
-// Stands on loopback in front of the real server, noting each POST and spoiling those that it is told to.
+// Stands on loopback in front of the real server, noting each request, posted or a page, and spoiling those that it
+// is told to. A reply keeps its type, so that a page is shown as it would be.
 class Proxy : public QObject
 {
 public:
     struct Request {
         QString script;
-        Form variables;
+        Form variables; // posted, or in a page's query
     };
 
     Proxy();
@@ -54,7 +56,7 @@ public:
 
 private:
     void receive(QTcpSocket* socket);
-    void answer(QTcpSocket* socket, const Fault& fault, int status, QByteArray body);
+    void answer(QTcpSocket* socket, const Fault& fault, int status, QByteArray body, const QByteArray& type = {});
 
     ServerAddress upstream;
     QTcpServer listener;

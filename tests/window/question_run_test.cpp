@@ -125,10 +125,19 @@ TEST_F(QuestionRunTest, AFailedSaveKeepsTheAnswersTheScoreAndTheToken)
     begin({bidmas});
     answer("rwr");
     const QString token = session.securitycode;
-    for (const Fault& fault : {Fault::refusal(), Fault::errorStatus(), Fault::brokenReply(), Fault::noReply()}) {
+    for (const Fault& fault :
+         {Fault::refusal(), Fault::diskFull(), Fault::errorStatus(), Fault::brokenReply(), Fault::noReply()}) {
         inject(save, fault);
         user.click("markit");
-        EXPECT_TRUE(flashes());
+        // Only the server can tell why it failed; a full disk is the one cause that someone must mend before a try.
+        const bool isDiskFull = fault.status == Fault::diskFull().status;
+        awaitReplies();
+        user.wait(1000);
+        EXPECT_TRUE(user.sees("connectionerror"));
+        EXPECT_EQ(user.text("connectionerror").contains("disk is full"), isDiskFull);
+        if (isDiskFull)
+            user.screenshot("save-disk-full");
+        finish();
         EXPECT_EQ(offered(), "markit resetquestion");
         EXPECT_EQ(user.text("markit"), "Save again");
         EXPECT_EQ(user.text("U2qu1ansbox2"), "999");
@@ -141,7 +150,7 @@ TEST_F(QuestionRunTest, AFailedSaveKeepsTheAnswersTheScoreAndTheToken)
     EXPECT_EQ(scoreOf(session.taskdata, *bidmas), 2);
     EXPECT_EQ(user.text("markit"), "Mark it");
     mark("rww");
-    EXPECT_EQ(requests(save).size(), 5u);
+    EXPECT_EQ(requests(save).size(), 6u);
     EXPECT_EQ(session.therapyquestionlogincount, 1);
 }
 

@@ -27,7 +27,7 @@ TEST_F(Reports, EachOpenerAddressesItsPageAndShowsItsBar)
     const QString classList = "?yeargroup=9&userid=U&topic=Passwords&classname=9A&schoolid=S";
     const QString analysis = "?yeargroup=9&userid=U&chosentopic=A%2FA%2A%20%26&classname=9A&schoolid=S";
     const QString homework = "chosenyeargroup=8&classname=%5B%228B%22%2C%228C%22%5D";
-    const QString gap = "?yeargroup=9&userid=U&gapanalysisnumber=4&classname=9A&schoolid=S&userid=U";
+    const QString gap = "?yeargroup=9&userid=U&gapanalysisnumber=4&classname=9A&schoolid=S";
     const QString ids = "?userid=U&schoolid=S";
     const Case cases[] = {
         {&R::transitiontoonscreen, "Passwords", close, "QuenSonscreenanalysistest.php" + classList},

@@ -72,13 +72,17 @@ TEST_F(SignIn, AReplyThatFailsChangesNothing)
     const auto brokenResults = [](QJsonObject& reply) { reply["datajson1"] = R"([{"plc":)"; };
     // A reply that came but cannot be read is explained, since trying again would not help.
     const std::pair<Fault, bool> faults[] = {
-        {Fault::brokenJson(), true},   {Fault::refusal(), true},      {Fault::editedJson(brokenResults), true},
-        {Fault::errorStatus(), false}, {Fault::brokenReply(), false}, {Fault::noReply(), false},
+        {Fault::brokenJson(), true},   {Fault::refusal(), true},   {Fault::editedJson(brokenResults), true},
+        {Fault::errorStatus(), false}, {Fault::diskFull(), false}, {Fault::brokenReply(), false},
+        {Fault::noReply(), false},
     };
     for (const auto& [fault, isExplained] : faults) {
         inject(login, fault);
         user.click("loginscreen.loginbutton");
         EXPECT_EQ(flashes(), !isExplained);
+        if (!isExplained) {
+            EXPECT_EQ(user.text("connectionerror").contains("disk is full"), fault.status == Fault::diskFull().status);
+        }
         EXPECT_EQ(user.text(message), isExplained ? unreadableLogin : "");
         EXPECT_EQ(session.userid, "");
         if (isExplained)
@@ -86,7 +90,7 @@ TEST_F(SignIn, AReplyThatFailsChangesNothing)
     }
     user.press(Qt::Key_Return);
     finish();
-    EXPECT_EQ(requests(login).size(), 6);
+    EXPECT_EQ(requests(login).size(), 7);
     choose("loginscreen.loginbutton");
     EXPECT_TRUE(session.isSignedIn());
 }

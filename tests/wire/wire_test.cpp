@@ -20,6 +20,10 @@ TEST(Form, ReadsWhatOtherServersWrite)
     EXPECT_EQ(form.find("success"), "YQ==");
     EXPECT_EQ(form.find("junk"), std::nullopt);
     EXPECT_EQ(Form::decode("<html>Error</html>").find("var1"), std::nullopt);
+    // A name in another encoding keeps its variable, with the letter that cannot be read replaced; only the local
+    // server leaves such a variable out of what it is sent.
+    EXPECT_EQ(Form::decode("name=Ren%E9&id=7").find("name"), QString("Ren") + QChar::ReplacementCharacter);
+    EXPECT_EQ(Form::decode("name=Ren%E9&id=7", Form::BadText::LeftOut).variables, (QList<Form::Variable>{{"id", "7"}}));
 }
 
 TEST(Json, TakesNumbersAsTextsAndListsAsObjects)

@@ -23,14 +23,17 @@ struct TextRule {
 #define ALONE R"((?:^-?|[^0-9.,A-Za-z_^\-]|[^^]-))"
 // A minus sign, as the flat text of maths() or a literal writes it.
 #define MINUS R"((?:-|−))"
+// A unit of one capital letter that the questions print after a number, as in 10N, 1J or 25C, where N/kg is a unit
+// too; the small letters of units, as in 1m, 1s or 1kg, are no coefficient's letters already.
+#define UNIT R"((?:N|J|W|C)(?![A-Za-z]))"
 
 const std::vector<TextRule>& textRules()
 {
     // numberops3 asks for the arithmetic of signed numbers as it is written, -18 + -23.
     static const std::vector<TextRule> rules = {
-        // 1x, -1y, 1n^2, 1cos, 1√7, 1(x + 5): but not 1cm, 1st, the 1 of f(1), nor 1s, 1m or 1p, which are units.
+        // 1x, -1y, 1n^2, 1cos, 1√7, 1(x + 5): but not 1cm, 1st, the 1 of f(1), nor 1s, 1m, 1p or 1J, which are units.
         {"a coefficient 1 before a letter, function, root or bracket",
-         std::regex(ALONE R"(1(?:[A-Zabcefijknoqrt-z](?![A-Za-z])|sin|cos|tan|√|\())")},
+         std::regex(ALONE R"(1(?!)" UNIT R"()(?:[A-Zabcefijknoqrt-z](?![A-Za-z])|sin|cos|tan|√|\())")},
         {"a sign before a negative number, as in \"+ −3\"",
          std::regex(R"((?:\+|-|−) ?)" MINUS R"( ?[0-9A-Za-z(√])"),
          {"numberops3"}},
@@ -56,16 +59,19 @@ const std::vector<TextRule>& textRules()
          std::regex(R"((?:^|[^0-9.,^])(?:0 (?:x|×) [^ ]+|1 (?:x|×) [0-9.]+%) +[+\-−] |)"
                     R"([+\-−] +(?:0 (?:x|×) |1 (?:x|×) [0-9.]+%))")},
         // A step that changes nothing: multiplying or dividing by 1, an arrow "÷ 1", two steps that come to "× 1",
-        // a fraction scaled by 1 over 1, or the one part of a share multiplied by 1, as in 36 ÷ 4 x 1. A 1 that is a
-        // value, as in π x 1 x 1 for a radius of 1, is arithmetic.
+        // a fraction scaled by 1 over 1, the one part of a share multiplied by 1, as in 36 ÷ 4 x 1, or a product by 1
+        // to work out, as in "Work out 12 × 1" where 1 is put in place of x. A 1 that is a value, as in π x 1 x 1 for
+        // a radius of 1, is arithmetic.
         {"a step \"× 1\" or \"÷ 1\"",
-         std::regex(R"((?:[Mm]ultipl(?:y|ied)|[Dd]ivid(?:e|ed))[^.;:]* by 1(?![0-9.,/^]| over)|)"
-                    R"((?:↓|give|[Tt]hen) (?:×|÷) 1(?![0-9.,/^])|(?:×|x) 1\)/\([^)]* (?:×|x) 1\)|)"
-                    R"(÷ [0-9.]+ (?:×|x) 1 =)")},
+         std::regex(
+             R"((?:[Mm]ultipl(?:y|ied)|[Dd]ivid(?:e|ed))[^.;:]* by 1(?![0-9.,/^]| over)|)"
+             R"((?:↓|give|[Tt]hen) (?:×|÷) 1(?![0-9.,/^])|(?:×|x) 1\)/\([^)]* (?:×|x) 1\)|)"
+             R"(÷ [0-9.]+ (?:×|x) 1 =|(?:[Ww]ork out|[Mm]ultiply first:) [0-9.]+ (?:×|x) 1(?![0-9,/^]|\.[0-9]))")},
     };
     return rules;
 }
 
+#undef UNIT
 #undef MINUS
 #undef ALONE
 

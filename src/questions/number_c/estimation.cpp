@@ -2,7 +2,6 @@
 
 #include "maths/decimal.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace mp {
@@ -11,11 +10,6 @@ double estimation::toFigures(double value, int figures)
 {
     // Every number is whole or in tenths.
     return Decimal::of(value, 1).roundedToFigures(figures).value();
-}
-
-Node estimation::shownRange(double estimate, double range)
-{
-    return text("{}-{}", std::floor(estimate) - range, std::ceil(estimate) + range);
 }
 
 estimation::Estimate estimation::difference() const
@@ -81,27 +75,24 @@ void estimation::setupquestion()
              "For example, {} + {} ≈ {} + {} = {}.",
              number1, number2, toFigures(number1), toFigures(number2), toFigures(number1) + toFigures(number2)));
 
-    // Any answer within the band around the estimate is right, and so is the estimate with every number rounded to
-    // 1 significant figure, which is the one the question asks for: a cross shows that one, or where it does not come
-    // out whole, the whole numbers either side of it, widened by the range where it is marking's own estimate too.
-    const auto askEstimate = [this](Node calculation, Estimate estimate, double range) -> Part& {
+    // Any answer in the one band is right. A cross shows the estimate that the question asks for, or where that does
+    // not come out whole, the whole band.
+    const auto askEstimate = [this](Node calculation, Estimate estimate) -> Part& {
         const double asked = estimate.allToOneFigure;
-        const double lowest = std::floor(asked), highest = std::ceil(asked);
         Part& part = ask(maths("{} ≈", calculation), box(anyCharacter, 6))
                          .onOneLine()
                          .equalsInBand(estimate.lowest(), estimate.highest(), Ends::Closed, std::round(asked))
-                         .alsoInBand(lowest, highest, Ends::Closed)
-                         .refuses({numberText(std::max(estimate.highest(), highest) + 1)});
-        if (lowest != highest)
-            part.showsWords(shownRange(asked, asked == estimate.usual ? range : 0));
+                         .refuses({numberText(estimate.highest() + 1)});
+        if (asked != std::round(asked))
+            part.showsWords(text("{}-{}", estimate.lowest(), estimate.highest()));
         return part;
     };
-    askEstimate(maths("{} - {}", number3, number4), difference(), 0).page(103);
-    askEstimate(maths("{} x {}", number5, number6), product(), 0).page(104);
-    askEstimate(maths("{} ÷ {}", number7, number8), quotient(), 10).page(105);
-    askEstimate(maths("{} ÷ {}", number9, number10), quotientByAHalf(), 0).page(106);
-    askEstimate(frac(maths("{} x {}", number11, number12), number13), productOverDivisor(), 100).page(107);
-    askEstimate(frac(maths("{} - {}", number14, number15), number16), differenceByAHalf(), 0).page(108);
+    askEstimate(maths("{} - {}", number3, number4), difference()).page(103);
+    askEstimate(maths("{} x {}", number5, number6), product()).page(104);
+    askEstimate(maths("{} ÷ {}", number7, number8), quotient()).page(105);
+    askEstimate(maths("{} ÷ {}", number9, number10), quotientByAHalf()).page(106);
+    askEstimate(frac(maths("{} x {}", number11, number12), number13), productOverDivisor()).page(107);
+    askEstimate(frac(maths("{} - {}", number14, number15), number16), differenceByAHalf()).page(108);
 }
 
 REGISTER_QUESTION(estimation);

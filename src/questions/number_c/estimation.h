@@ -2,6 +2,7 @@
 
 #include "questions/question_clip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mp {
@@ -19,21 +20,19 @@ public:
     // The value rounded to that many significant figures; a half goes up.
     static double toFigures(double value, int figures = 1);
 
-    // An estimate as marking forms it, and the one with every number rounded to 1 significant figure, which is right
-    // too. Marking takes 456 to 2 figures and counts a divisor of 0.4 or 0.6 as 0.5. Every answer from band below the
-    // usual estimate, rounded down, to band above it, rounded up, is right; and so is the other, rounded either way.
+    // An estimate as marking forms it, and the one with every number rounded to 1 significant figure, which the
+    // question asks for. Marking takes 456 to 2 figures and counts a divisor of 0.4 or 0.6 as 0.5. The answers that are
+    // right make one unbroken band: from band below the usual estimate, rounded down, to band above it, rounded up,
+    // widened where it must be to take in the asked estimate rounded either way.
     struct Estimate {
         double usual;
         double allToOneFigure;
         double band;
 
-        // The ends of the band: 21 and 42 for 31.25 and a band of 10.
-        double lowest() const { return std::floor(usual) - band; }
-        double highest() const { return std::ceil(usual) + band; }
+        // The ends: 21 and 42 for 31.25 and a band of 10; 143 and 167 for 153.33 and 166.67.
+        double lowest() const { return std::min(std::floor(usual) - band, std::floor(allToOneFigure)); }
+        double highest() const { return std::max(std::ceil(usual) + band, std::ceil(allToOneFigure)); }
     };
-    // What a cross shows for an estimate that is not whole: the whole numbers from range below it to range above it,
-    // such as 37-38 for 37.5 with no range.
-    static Node shownRange(double estimate, double range);
 
     Estimate difference() const;
     Estimate product() const;

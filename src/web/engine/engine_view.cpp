@@ -4,10 +4,12 @@
 #include "web/web_page.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -33,8 +35,7 @@ class WebView : public QStackedWidget
 {
 public:
     WebView(QWidget* parent, const WebPage& shown)
-        : QStackedWidget(parent), address(shown.address), trusted(shown.trustedCertificate), fetchText(shown.fetchText),
-          onError(shown.onError)
+        : QStackedWidget(parent), address(shown.address), trusted(shown.trustedCertificate), onError(shown.onError)
     {
         page.settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
         page.settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
@@ -78,11 +79,24 @@ private:
             onError();
     }
 
-    // The engine would save a CSV file rather than show it.
+    // The engine would save a CSV file rather than show it. It has the file already, so it saves it where only this
+    // view reads it, and the view shows it from there, rather than ask the server for it again.
     void downloadRequested(QWebEngineDownloadRequest* download)
     {
-        if (download->url().matches(address, QUrl::RemoveFragment))
-            fetchText(address, this, [this](const auto& text) { text ? showText(*text) : onError(); });
+        if (!download->url().matches(address, QUrl::RemoveFragment) || !folder.isValid())
+            return;
+        const QString path = folder.filePath("page");
+        download->setDownloadDirectory(folder.path());
+        download->setDownloadFileName("page");
+        connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, path] {
+            QFile file(path);
+            if (download->state() == QWebEngineDownloadRequest::DownloadCompleted && file.open(QIODevice::ReadOnly))
+                showText(QString::fromUtf8(file.readAll()));
+            else
+                onError();
+            file.remove();
+        });
+        download->accept();
     }
 
     void showText(const QString& text)
@@ -118,8 +132,8 @@ private:
 
     QUrl address;
     QSslCertificate trusted;
-    decltype(WebPage::fetchText) fetchText;
     std::function<void()> onError;
+    QTemporaryDir folder;      // for a file that is shown as text, until it is read
     QWebEngineProfile profile; // one without a name writes nothing to disk
     QuietPage page{&profile};
     QWebEngineView view;

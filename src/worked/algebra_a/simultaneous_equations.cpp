@@ -36,6 +36,16 @@ struct Eliminating {
     int right;       // the number on the right, likewise
 };
 
+// Why the x term, with x put in, goes from the left-hand side. Where x is 1 there is nothing to work out: the x term
+// is its coefficient.
+Piece substituted(int coefficient, int x)
+{
+    if (x == 1)
+        return text(xTermAtOne(coefficient) + " {}, to leave the $y$ term on its own.", removing(coefficient));
+    return text("Work out {} × {}. {}, to leave the $y$ term on its own.", coefficient, operand(x),
+                removing(coefficient * x));
+}
+
 // From the elimination to the answer: x from what is left, then y from putting x back into one equation.
 Page solveByElimination(Page worked, const Eliminating& elimination, const Linear& back, int x, int y,
                         const std::string& substituting)
@@ -52,10 +62,7 @@ Page solveByElimination(Page worked, const Eliminating& elimination, const Linea
     return worked
         .step(text(substituting).named("working7"),
               working(8, "{}{} = {}", termAt(back.x, x), signedTerm(back.y, "y"), back.c))
-        .step(text(x < 0 ? "Work out {} × ({}). {}, to leave the $y$ term on its own."
-                         : "Work out {} × {}. {}, to leave the $y$ term on its own.",
-                   back.x, x, removing(back.x * x)),
-              working(9, "{} = {}", term(back.y, "y"), back.c - back.x * x))
+        .step(substituted(back.x, x), working(9, "{} = {}", term(back.y, "y"), back.c - back.x * x))
         .step(text("{}, to find $y$.", dividing(back.y)), working(10, "y = {}", y))
         .answer(text("Therefore $x$ = {} and $y$ = {}", x, y).named("working11"));
 }

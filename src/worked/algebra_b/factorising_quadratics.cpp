@@ -29,16 +29,21 @@ Page monicFactorised(const factorisation1& q)
         .answer(working(3, "({})({}) = 0", plusNumber(a), plusNumber(b)));
 }
 
+// Where both brackets are the same, the second gives the first one's solution, with nothing more to work out.
+constexpr const char* sameBracket = "The second bracket is the same as the first, so it gives the same solution.";
+
 // Sets each bracket to 0 and solves it: a product is 0 only when one of its factors is.
 Page& bracketsEachZero(Page& steps, int first, int second, int line)
 {
-    return steps
+    steps
         .step("Two things multiply to make 0 only when one of them is 0, so set each bracket equal to 0.",
               column({working(line, "{} = 0", plusNumber(first)), working(line + 1, "{} = 0", plusNumber(second))}, 8))
         .step(text("{}, to get $x$ alone.", text(removing(first)).named("working" + std::to_string(line + 2))),
-              working(line + 4, "x = {}", -first))
-        .step(text("{}, to get $x$ alone.", text(removing(second)).named("working" + std::to_string(line + 3))),
-              working(line + 5, "x = {}", -second));
+              working(line + 4, "x = {}", -first));
+    if (first == second)
+        return steps.step(sameBracket, working(line + 5, "x = {}", -second));
+    return steps.step(text("{}, to get $x$ alone.", text(removing(second)).named("working" + std::to_string(line + 3))),
+                      working(line + 5, "x = {}", -second));
 }
 
 Page monicSolved(const factorisation1& q)
@@ -119,9 +124,9 @@ Page nonMonicFactorised(const factorisation1& q)
                   .named("working7"),
               working(8, "{} x {} = {} and {} + {} = {}", first, operand(second), product, first, operand(second),
                       middle))
-        .step(text("Write two brackets that each begin with {}, the number in front of $x^2$, and put one of the "
-                   "two numbers in each. Multiplied out, they give {} times the equation.",
-                   maths("{}x", working(9, "{}", lead)), lead),
+        .step(text("Write two brackets that each begin with {}, since {} is the number in front of $x^2$, and put "
+                   "one of the two numbers in each. Multiplied out, they give {} times the equation.",
+                   maths("{}x", working(9, "{}", lead)), lead, lead),
               doubled)
         .step(text("So that the {} can be divided out, take out the highest common factor of each bracket: {} "
                    "from {}, and {} from {}.",
@@ -133,28 +138,40 @@ Page nonMonicFactorised(const factorisation1& q)
               maths(left == 1 ? "{}{}{} = 0" : "{}{}{} = 0", left == 1 ? std::string() : std::to_string(left),
                     firstLeft, secondLeft));
     if (left > 1) {
-        // The question's boxes hold two brackets and nothing in front of them.
-        const bool both = keptFirst > 1 && keptSecond > 1;
-        steps.step(both ? text("The answer is two brackets with no number in front, so the {} is left inside them: {} "
-                               "in the first bracket and {} in the second.",
-                               left, keptFirst, keptSecond)
-                        : text("The answer is two brackets with no number in front, so the {} is left inside the {} "
-                               "bracket.",
-                               left, keptFirst > 1 ? "first" : "second"));
+        // The question's boxes hold two brackets and nothing in front of them, so what is left goes back inside.
+        const auto multipliedIn = [](int factor, const std::string& inside, int p, int q) {
+            return maths("{}{} = {}{}", factor, inside, term(p, "x"), signedTerm(q));
+        };
+        if (keptFirst > 1 && keptSecond > 1)
+            steps.step(text("The answer is two brackets with no number in front, so write the {} as {}, and "
+                            "multiply {} into the first bracket and {} into the second.",
+                            left, maths("{} x {}", keptFirst, keptSecond), keptFirst, keptSecond),
+                       column({multipliedIn(keptFirst, firstLeft, f, g), multipliedIn(keptSecond, secondLeft, d, e)}));
+        else if (keptFirst > 1)
+            steps.step(text("The answer is two brackets with no number in front, so multiply the {} into the first "
+                            "bracket.",
+                            left),
+                       multipliedIn(left, firstLeft, f, g));
+        else
+            steps.step(text("The answer is two brackets with no number in front, so multiply the {} into the second "
+                            "bracket.",
+                            left),
+                       multipliedIn(left, secondLeft, d, e));
     }
     return steps.answer(maths("{}{}", working(15, "({}x {} {})", f, sign(g), std::abs(g)),
                               working(16, "({}x {} {}) = 0", d, sign(e), std::abs(e))));
 }
 
-// Solves px + q = 0 under the working lines given, to 2 decimal places.
+// Solves px + q = 0 under the working lines given, to 2 decimal places: "≈" where that rounds, as for 2/3.
 Page& linearRoot(Page& steps, int p, int q, int equation, int move, int divided, int divide, int root)
 {
+    const Exact x(-q, p);
     return steps.step("Set it equal to 0.", working(equation, "{}x {} {} = 0", p, sign(q), std::abs(q)))
         .step(text("{}, to leave the $x$ term alone.", text(removing(q)).named("working" + std::to_string(move))),
               working(divided, "{}x = {}", p, -q))
         .step(text("{}, to find $x$, and round to 2 decimal places.",
                    text("Divide both sides by {}", p).named("working" + std::to_string(divide))),
-              working(root, "x = {}", Exact(-q, p).fixed(2)));
+              working(root, "x {} {}", x.signBeforeFixed(2), x.fixed(2)));
 }
 
 Page nonMonicSolved(const factorisation1& q)
@@ -168,8 +185,13 @@ Page nonMonicSolved(const factorisation1& q)
                     working(3, "({}x {} {})", d, sign(e), std::abs(e))))
         .step(text("The first bracket."));
     linearRoot(steps, f, g, 4, 6, 8, 10, 12);
-    steps.step(text("The second bracket."));
-    linearRoot(steps, d, e, 5, 7, 9, 11, 13);
+    if (d == f && e == g) {
+        const Exact x(-e, d);
+        steps.step(sameBracket, working(13, "x {} {}", x.signBeforeFixed(2), x.fixed(2)));
+    } else {
+        steps.step(text("The second bracket."));
+        linearRoot(steps, d, e, 5, 7, 9, 11, 13);
+    }
     return steps.answer(maths("x = {}  or  x = {}", Exact(-g, f).fixed(2), Exact(-e, d).fixed(2)),
                         "Answers, to 2 decimal places");
 }

@@ -5,6 +5,7 @@
 #include "questions/algebra_b/functions4.h"
 #include "questions/algebra_b/functions5.h"
 #include "sheet/machine.h"
+#include "worked/equation_steps.h"
 #include "worked/page.h"
 
 namespace mp {
@@ -49,12 +50,16 @@ Page substituting(const std::string& name, const std::string& rule, int times, i
     const int value = sign == '+' ? product + number2 : product - number2;
     Page worked = page("Substituting into a function");
     worked.step("Start with the function.", working(1, rule))
-        .step(text("{}: put it in place of every $x$.", text("Substitute $x$ for {}", at).named("working2")),
+        .step(text("{}.", text("Put {} in place of every $x$", at).named("working2")),
               working(3, "{}({}) = {} {} {}", name, at, termAt(times, at), std::string(1, sign), number2));
     // With no number before x, the line above already holds the product, and there is nothing to multiply.
     if (times == 1)
         worked.step(text("There is no number before $x$, so there is nothing to multiply: {} {}.",
                          sign == '+' ? "add" : "take away", number2));
+    // One lot of the number before x is that number itself.
+    else if (at == 1)
+        worked.step(text(xTermAtOne(times)),
+                    working(4, "{}(1) = {} {} {}", name, times, std::string(1, sign), number2));
     else
         worked.step(text("Multiply first: {} x {} = {}.", times, bracket, product),
                     working(4, "{}({}) = {} {} {}", name, at, product, std::string(1, sign), number2));

@@ -43,21 +43,40 @@ Page negativeMultipleOfY(const vector2& q)
     return multiple(q, -q.U3qu9g, "y", q.U3qu9d, q.U3qu9e);
 }
 
+// A component multiplied by a vector's number; one lot of a vector is the vector itself, so a component times 1
+// stays as it is.
+Node times(int number, int component)
+{
+    return number == 1 ? maths("{}", component) : maths("{} x {}", number, component);
+}
+
+// Why the step multiplies the vectors that it does, where one of them has a number other than 1.
+Piece multiplied(int ofX, int ofY)
+{
+    if (ofX == 1)
+        return text("Multiply $*y*$ by {}. One lot of $*x*$ is $*x*$ itself, so it stays as it is.", ofY);
+    if (ofY == 1)
+        return text("Multiply $*x*$ by {}. One lot of $*y*$ is $*y*$ itself, so it stays as it is.", ofX);
+    return "Multiply each vector by its number.";
+}
+
 // h x + i y, or with a sense of -1, j x - k y.
 Page combination(const vector2& q, int ofX, int ofY, int sense)
 {
     const std::string between = sense > 0 ? " + " : " - ";
     const Node asked = maths("{}*x*" + between + "{}*y*", coefficient(ofX), coefficient(ofY));
-    return page(sense > 0 ? "Adding vectors" : "Subtracting vectors")
-        .show(q.givenVectors())
+    Page steps = page(sense > 0 ? "Adding vectors" : "Subtracting vectors");
+    steps.show(q.givenVectors())
         .step("Put in the column vectors for $*x*$ and $*y*$.",
               maths("{} = {}{}" + between + "{}{}", line(1, asked), line(2, coefficient(ofX)),
                     columnOfLines(3, q.U3qu9b, q.U3qu9c), line(5, coefficient(ofY)),
-                    columnOfLines(6, q.U3qu9d, q.U3qu9e)))
-        .step("Multiply each vector by its number.",
-              maths("= {}" + between + "{}",
-                    columnOfLines(8, maths("{} x {}", ofX, q.U3qu9b), maths("{} x {}", ofX, q.U3qu9c)),
-                    columnOfLines(10, maths("{} x {}", ofY, q.U3qu9d), maths("{} x {}", ofY, q.U3qu9e))))
+                    columnOfLines(6, q.U3qu9d, q.U3qu9e)));
+    // One lot of each vector leaves nothing to multiply.
+    if (ofX != 1 || ofY != 1)
+        steps.step(multiplied(ofX, ofY),
+                   maths("= {}" + between + "{}", columnOfLines(8, times(ofX, q.U3qu9b), times(ofX, q.U3qu9c)),
+                         columnOfLines(10, times(ofY, q.U3qu9d), times(ofY, q.U3qu9e))));
+    return steps
         .step(sense > 0 ? "Add the top components, then the bottom ones."
                         : "Subtract the top components, then "
                           "the bottom ones.",

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Stem w{"working"};
 constexpr const char* plurals[]{"pre-washes", "main washes", "coats of polish"};
+constexpr const char* singulars[]{"pre-wash", "main wash", "coat of polish"};
 
 Page productRule()
 {
@@ -36,7 +37,9 @@ Page washes(const productrule& q)
     for (const auto [kind, count] : q.selection().picks)
         for (int pick = 0; pick < count; ++pick) {
             const int left = q.typesOf(kind) - pick;
-            lines.push_back(w(static_cast<int>(lines.size()) + 2, text("{} different {} left", left, plurals[kind])));
+            const int number = static_cast<int>(lines.size()) + 2;
+            lines.push_back(w(number, left == 1 ? text("1 {} left", singulars[kind])
+                                                : text("{} different {} left", left, plurals[kind])));
             product += (product.empty() ? "" : " x ") + std::to_string(left);
         }
     return countingDown("Start with what the customer picks, one after another.", w(1, text(q.selection().sentence)),
