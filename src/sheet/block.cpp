@@ -135,6 +135,8 @@ void Block::place(Block other, Point at)
     moveInto(leftOut, other.leftOut);
     moveInto(backings, other.backings);
     moveInto(axisNumbers, other.axisNumbers);
+    moveInto(angleLabels, other.angleLabels);
+    moveInto(pointedLabels, other.pointedLabels);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }
@@ -170,6 +172,17 @@ void Block::shift(Point by)
         number.tick = number.tick + by;
         number.area.x += by.x;
         number.area.y += by.y;
+    }
+    for (AngleLabel& label : angleLabels) {
+        label.vertex = label.vertex + by;
+        label.area.x += by.x;
+        label.area.y += by.y;
+    }
+    for (PointedLabel& label : pointedLabels) {
+        label.tip = label.tip + by;
+        label.tail = label.tail + by;
+        label.area.x += by.x;
+        label.area.y += by.y;
     }
     for (Slot& control : controls) {
         control.area.x += by.x;

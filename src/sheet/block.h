@@ -141,6 +141,22 @@ struct Block {
         Rect area;
     };
     std::vector<AxisNumber> axisNumbers;
+    // Where each angle's label stands, by the arc that marks its angle (in degrees as `arcPoints` takes them).
+    struct AngleLabel {
+        Point vertex;
+        double radius = 0;
+        double from = 0;
+        double to = 0;
+        Rect area;
+    };
+    std::vector<AngleLabel> angleLabels;
+    // A label set off from what it names, with an arrow from its edge to the point.
+    struct PointedLabel {
+        Point tip;
+        Point tail;
+        Rect area;
+    };
+    std::vector<PointedLabel> pointedLabels;
     // How far an axis number's box may stand from its tick, about twice as far as it usually stands.
     static const double axisNumberReach;
     // What keeps an axis number from reading as its own tick's, in words, or nothing: it stands further than the

@@ -458,9 +458,12 @@ Chart& Chart::label(Point at, Node words, Point way)
     return *this;
 }
 
-Chart& Chart::pointedLabel(Point on, Point off, Node words)
+Chart& Chart::pointedLabel(std::vector<Point> on, Point towards, Node words)
 {
-    drawing.pointedFace(grid.at(on), grid.at(off), std::move(words));
+    const Point first = on.empty() ? Point{} : grid.at(on.front());
+    for (Point& point : on)
+        point = grid.at(point);
+    drawing.pointedLabel(std::move(on), std::move(words), grid.at(towards) - first);
     return *this;
 }
 

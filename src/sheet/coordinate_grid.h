@@ -99,9 +99,11 @@ public:
     Chart& option(const Node& choiceOption, Point at);
     // A word beside a point of the chart, in the direction given.
     Chart& label(Point at, Node words, Point way = {});
-    // A word for a mark with no room beside it, such as a short line hemmed in by others: set off at the second
-    // point, with an arrow to the first, on the mark.
-    Chart& pointedLabel(Point on, Point off, Node words);
+    // A word for a mark with no room beside it, such as a short line hemmed in by others: set off where there is
+    // room, with an arrow to one of the points given on the mark, the first where it can. It takes the nearest
+    // place clear of every line and label from which the arrow crosses no line (an axis it may cross), looking
+    // first towards the point given last.
+    Chart& pointedLabel(std::vector<Point> on, Point towards, Node words);
     // A number that the question sets on an axis between its steps, such as an end time, with a tick as the axis's
     // own numbers have, in their size and on their side.
     Chart& xNumber(double x, Node number);

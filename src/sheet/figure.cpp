@@ -1,6 +1,7 @@
 #include "sheet/figure.h"
 
 #include "sheet/arrange.h"
+#include "sheet/label_rules.h"
 #include "sheet/line_index.h"
 #include "sheet/text.h"
 
@@ -167,10 +168,25 @@ void Plotter::label(const Node& label, Point anchor, Point way)
         labels.push_back({label, anchor, way});
 }
 
-void Plotter::angleLabel(const Node& label, Point vertex, Point anchor, Point way, double spread)
+void Plotter::angleLabel(const Node& label, Point vertex, double radius, double from, double to)
 {
-    if (label)
-        labels.push_back({label, anchor, way, Kind::Free, {}, {}, 0, 0, 7, true, vertex, spread});
+    if (!label)
+        return;
+    const Point way = polar(1, (from + to) / 2);
+    // Short of the arms by a few degrees, so that a turned label still stands inside the angle.
+    const double spread = std::max(0.0, std::abs(to - from) / 2 - 8);
+    labels.push_back(
+        {label, vertex + way * radius, way, Kind::Free, {}, {}, 0, 0, 7, true, vertex, spread, radius, from, to});
+}
+
+void Plotter::pointedLabel(const Node& label, std::vector<Point> tips, Point way)
+{
+    if (!label || tips.empty())
+        return;
+    const Point first = tips.front();
+    tips.erase(tips.begin());
+    labels.push_back({label, first, length(way) > 1e-9 ? unit(way) : Point{-1, -1} * std::sqrt(0.5), Kind::Pointed,
+                      std::move(tips)});
 }
 
 void Plotter::pin(const Node& label, Point anchor, Point way)
@@ -200,7 +216,8 @@ Block Plotter::finish()
         extent.insert(extent.end(), shape.points.begin(), shape.points.end());
 
     std::vector<Rect> taken;
-    std::vector<std::string> takenBy; // the text of each label placed
+    std::vector<std::string> takenBy;           // the text of each label placed
+    std::optional<std::vector<Corner>> corners; // of the lines, found once an angle's label needs them
     // A line is as wide as its pen, and a region's edge is seen whether or not it has one. Each place is tested
     // only against the lines near it.
     LineIndex lines(block.shapes);
@@ -462,57 +479,143 @@ Block Plotter::finish()
             // A ruled line would hide a minus sign.
             if (label.backed)
                 block.backings.push_back(areaAt(distance));
+        } else if (label.kind == Kind::Pointed) {
+            // The nearest place clear of every line and label from which an arrow reaches one of its points
+            // crossing no line and no label, looked for round the points from the way given, a little further out
+            // each time.
+            std::vector<Point> tips{label.anchor};
+            tips.insert(tips.end(), label.along.begin(), label.along.end());
+            const auto tailOf = [&](const Rect& area, Point tip) {
+                const Point centre = area.centre(), step = tip - centre;
+                const double reach = std::min(std::abs(step.x) > 1e-9 ? (half.x + 2) / std::abs(step.x) : 1e9,
+                                              std::abs(step.y) > 1e-9 ? (half.y + 2) / std::abs(step.y) : 1e9);
+                return centre + step * reach;
+            };
+            const auto arrowIsClear = [&](Point tail, Point tip) {
+                const Point end = tip - unit(tip - tail) * 1.5;
+                return std::ranges::none_of(block.shapes,
+                                            [&](const Shape& shape) { return crossesArrow(shape, tail, end); }) &&
+                       std::ranges::none_of(taken, [&](const Rect& other) { return other.isCrossedBy(tail, end); });
+            };
+            constexpr double shortest = 12, longest = 160;
+            std::optional<std::pair<Rect, Point>> found;
+            for (double gap = shortest; !found && gap <= longest; gap += 2)
+                for (int turn = 0; !found && turn < 48; ++turn)
+                    for (const Point tip : tips) {
+                        const double degrees = 7.5 * ((turn + 1) / 2) * (turn % 2 == 0 ? 1 : -1);
+                        const Point out = polar(1, direction(way) + degrees);
+                        const double across = std::abs(out.x) * half.x + std::abs(out.y) * half.y;
+                        const Rect area = centredOn(tip + out * (gap + across), half);
+                        if (isClear(area.grown(labelClearance)) && arrowIsClear(tailOf(area, tip), tip)) {
+                            found = {area, tip};
+                            break;
+                        }
+                    }
+            // With no such place the label stands the way given, and the sweep reports its arrow.
+            const auto [area, tip] = found.value_or(
+                std::pair{centredOn(label.anchor + way * (shortest + length(half)), half), label.anchor});
+            const Point tail = tailOf(area, tip);
+            draw({tail, tip}, markPen);
+            drawArrowhead(*this, tip, unit(tip - tail), markPen);
+            block.pointedLabels.push_back({tip, tail, area});
+            extent.insert(extent.end(), {tail, tip});
+            at = area.centre();
+            distance = 0;
         } else if (way != Point{}) {
             // With no clear place in reach the label stays by its anchor, and the sweep reports it.
+            const bool isAngle = label.arcRadius > 0;
             // An angle's label first keeps to its arc's side of every line, so that it never stands across a chord
             // or an arm from the angle that it names; only where no such place is clear may it stand further out.
-            bool sameSide = label.spread > 0;
+            bool sameSide = isAngle;
+            // Once it stands behind the vertex, the side that it keeps to is the one just behind it.
+            std::optional<Point> behind;
+            // Nor does it stand where it would read as naming another corner's angle.
+            bool byItsArc = isAngle;
+            if (isAngle && !corners)
+                corners = cornersOf(block.shapes);
+            const auto arcLabel = [&](const Rect& area) {
+                return Block::AngleLabel{label.vertex, label.arcRadius, label.arcFrom, label.arcTo, area};
+            };
             const auto clearAlong = [&] {
                 const double start = offAnchor();
                 for (double further = start; further < start + 70; further += 1.5) {
-                    if (sameSide && lines.isCut(at + way * 1.5, areaAt(further).centre()))
+                    if (sameSide && lines.isCut(behind ? *behind : at + way * 1.5, areaAt(further).centre()))
                         return false;
-                    if (isClear(areaAt(further).grown(labelClearance))) {
+                    if (isClear(areaAt(further).grown(labelClearance)) &&
+                        (!byItsArc || misplaced(arcLabel(areaAt(further)), *corners).empty())) {
                         distance = further;
                         return true;
                     }
                 }
                 return false;
             };
-            // An angle's label may turn towards either arm, a third of the spread at a time, to the clear place
-            // nearest its arc.
-            const auto turnWithin = [&] {
-                const Point reach = label.anchor - label.vertex;
-                const auto turned = [](Point step, double turn) { return polar(length(step), direction(step) + turn); };
-                double nearest = 1e9, bestTurn = 0;
-                bool found = false;
-                for (const double share : {1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
-                    const double turn = label.spread * share / 3;
-                    at = label.vertex + turned(reach, turn);
-                    way = turned(label.way, turn);
-                    if (clearAlong() && distance < nearest - 1e-9) {
-                        nearest = distance;
+            // Out from the start the way given, or else turned about the vertex towards either arm, a third of the
+            // spread at a time, to the clear place nearest the start; behind the vertex, the one nearest the arc.
+            const auto nearestWithin = [&](Point start, Point startWay, double spread) {
+                const Point reach = start - label.vertex;
+                const auto turned = [](Point step, double turn) {
+                    return turn == 0 ? step : polar(length(step), direction(step) + turn);
+                };
+                const auto turnedFrom = [&](double turn) {
+                    return turn == 0 ? start : label.vertex + turned(reach, turn);
+                };
+                double nearest = 1e9, bestTurn = 0, bestDistance = 0;
+                for (const double share : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
+                    if (share != 0 && spread <= 0)
+                        break;
+                    const double turn = spread * share / 3;
+                    at = turnedFrom(turn);
+                    way = turned(startWay, turn);
+                    if (!clearAlong())
+                        continue;
+                    if (share == 0 && !behind) {
+                        nearest = bestDistance = distance;
+                        break;
+                    }
+                    const double off = behind ? fromArc(arcLabel(areaAt(distance))) : distance;
+                    if (off < nearest - 1e-9) {
+                        nearest = off;
                         bestTurn = turn;
-                        found = true;
+                        bestDistance = distance;
                     }
                 }
-                at = label.vertex + turned(reach, bestTurn);
-                way = turned(label.way, bestTurn);
-                distance = nearest;
-                return found;
+                at = turnedFrom(bestTurn);
+                way = turned(startWay, bestTurn);
+                distance = bestDistance;
+                return nearest < 1e9;
             };
-            bool placed = clearAlong() || (label.spread > 0 && turnWithin());
-            if (!placed && sameSide) {
+            const double sweep = std::abs(label.arcTo - label.arcFrom);
+            const bool twoArms = isAngle && std::ranges::none_of(*corners, [&](const Corner& corner) {
+                                     return length(corner.at - label.vertex) < 1.5 && corner.arms.size() != 2;
+                                 });
+            const auto inOrder = [&] {
+                if (nearestWithin(label.anchor, label.way, label.spread))
+                    return true;
+                // A narrow angle may have no room inside it that is nearer its own arc than another corner: its
+                // label then stands behind the vertex, outside its arms but plainly at its corner.
+                // Only where its own arms alone meet there: behind a line that runs on through the vertex, such
+                // as a tangent, it would name the angle on the other side.
+                behind = label.vertex - label.way * 1.5;
+                if (byItsArc && twoArms &&
+                    nearestWithin(label.vertex, label.way * -1.0, std::max(0.0, 160 - sweep / 2)))
+                    return true;
+                behind.reset();
                 sameSide = false;
-                at = label.anchor;
-                way = label.way;
-                placed = clearAlong() || turnWithin();
+                return nearestWithin(label.anchor, label.way, label.spread);
+            };
+            bool placed = inOrder();
+            if (!placed && byItsArc) {
+                byItsArc = false;
+                sameSide = isAngle;
+                placed = inOrder();
             }
             if (!placed) {
                 at = label.anchor;
                 way = label.way;
                 distance = offAnchor();
             }
+            if (isAngle)
+                block.angleLabels.push_back(arcLabel(areaAt(distance)));
         }
         const Rect area = areaAt(distance);
         // Every other label keeps the 0's own wide gap from it, so that none beside it reads as one with it.
@@ -630,10 +733,8 @@ Figure& Figure::angleMark(Point vertex, double from, double sweep, Node label, I
     return add({}, label, [=](Plotter& plotter) {
         const double radius = angleRadius(sweep);
         const Point centre = plotter.pixel(vertex);
-        const Point way = polar(1, -(from + sweep / 2));
         plotter.draw(arcPoints(centre, radius, -from, -(from + sweep)), {ink, 1.6});
-        // Short of the arms by a few degrees, so that a turned label still stands inside the angle.
-        plotter.angleLabel(label, centre, centre + way * radius, way, std::max(0.0, std::abs(sweep) / 2 - 8));
+        plotter.angleLabel(label, centre, radius, -from, -(from + sweep));
     });
 }
 
@@ -706,6 +807,11 @@ Figure& Figure::hiddenFace(Point on, Point off, Node label)
 Figure& Figure::pointedFace(Point on, Point off, Node label)
 {
     return arrow(off, on, markPen).label(off, std::move(label), off - on);
+}
+
+Figure& Figure::pointedLabel(std::vector<Point> on, Node label, Point way)
+{
+    return add(on, label, [=](Plotter& plotter) { plotter.pointedLabel(label, toPixels(plotter, on), flipped(way)); });
 }
 
 Figure& Figure::corner(Point at, Node label)

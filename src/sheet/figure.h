@@ -30,9 +30,14 @@ public:
     void axis(std::vector<Point> pixels, Pen pen, bool arrowhead = false);
     // Sets the label as near to the anchor as it can stand clear of every line and label, going the way given.
     void label(const Node& label, Point anchor, Point way);
-    // The label of an angle at that vertex, first along the way given; if nothing is clear that way, turned towards
-    // either arm by up to the spread, in degrees, with the anchor at the same distance from the vertex.
-    void angleLabel(const Node& label, Point vertex, Point anchor, Point way, double spread);
+    // The label of the angle whose arc is drawn about the vertex, from one direction to the other as `arcPoints`
+    // takes them: at the clear place nearest its arc, inside the angle and on the arc's side of every line, where
+    // it reads as no other corner's (`misplaced`); failing that, across a line, then behind the vertex.
+    void angleLabel(const Node& label, Point vertex, double radius, double from, double to);
+    // A label set off from what it names, with an arrow to one of the points given, the first where it can: at the
+    // nearest place clear of every line and label from which the arrow crosses no line, looked for first the way
+    // given.
+    void pointedLabel(const Node& label, std::vector<Point> tips, Point way);
     // Sets a label that would mislead anywhere but by its anchor: on the side given, or else opposite, or not at all.
     void pin(const Node& label, Point anchor, Point way);
     // The same for a label that belongs to a whole side: at its middle where that is clear, else at the first clear
@@ -52,7 +57,7 @@ public:
     const double scale;
 
 private:
-    enum class Kind { Free, Pinned, OnAxis };
+    enum class Kind { Free, Pinned, OnAxis, Pointed };
     struct Label {
         Node node;
         Point anchor;
@@ -66,6 +71,9 @@ private:
         bool backed = true;       // a pinned label stands on paper
         Point vertex;             // of an angle, whose label may turn about it
         double spread = 0;
+        double arcRadius = 0; // of an angle: its arc, as `arcPoints` draws it
+        double arcFrom = 0;
+        double arcTo = 0;
     };
     Block block;
     std::vector<Label> labels;
@@ -112,6 +120,9 @@ public:
     // The letter of a face too thin to hold it, such as the top of a tall cylinder: set off the solid, with an arrow
     // to a point of that face.
     Figure& pointedFace(Point on, Point off, Node label);
+    // A label with an arrow to one of the points given on what it names, at the nearest place from which the arrow
+    // crosses no line, looked for first the way given.
+    Figure& pointedLabel(std::vector<Point> on, Node label, Point way);
     // Beside a point, away from the middle of the figure.
     Figure& corner(Point at, Node label);
     // Beside a point in the direction given, or centred on it.

@@ -301,14 +301,15 @@ TEST(AlgebraB, TheRadiusLengthStandsByTheRadius)
         ASSERT_NE(radius, drawn.shapes.end()) << "a = " << a;
         const Point centre = radius->points.front();
         const Point end = radius->points.back();
-        // The ends of lines that leave the radius from between its ends, each with its far end.
+        // The ends of lines that leave the radius from between its ends, each with its far end: an arrow to the
+        // label, as short as a few pixels where the label stands close by.
         std::vector<Point> leaders;
         for (const Shape& shape : drawn.shapes)
             if (!shape.closed && shape.points.size() == 2 && &shape != &*radius)
                 for (const auto& [on, off] :
                      {std::pair{shape.points[0], shape.points[1]}, {shape.points[1], shape.points[0]}})
                     if (fromSegment(on, centre, end) < 1 && length(on - centre) > 5 && length(on - end) > 5 &&
-                        fromSegment(off, centre, end) > 20)
+                        fromSegment(off, centre, end) > 8)
                         leaders.push_back(off);
         double nearest = 1e9;
         for (const mp::Run& run : drawn.runs)

@@ -5,6 +5,7 @@
 #include "sheet/even_metrics.h"
 #include "sheet/figure.h"
 #include "sweep/entries.h"
+#include "sweep/sweep.h"
 #include "worked/worked_solution_steps.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,15 @@ TEST(Angles, TheChordsKeepClearOfTheReflexAngleAtTheCentre)
             }
         EXPECT_TRUE(figure.leftOut.empty()) << diagram.given;
     }
+}
+
+// Where the labels of narrow angles at the rim once stood far out along their bisectors, inside the angle at the
+// chords' far ends: each now stands nearer its own arc than any other corner, in no other corner's angle.
+TEST(Angles, EveryAngleLabelOfACircleTheoremStandsByItsOwnArc)
+{
+    for (const int seed : {27182, 6, 7, 11})
+        for (const std::string& fault : layoutFaults(seededQuestion("circletheorem", seed), EvenMetrics()))
+            EXPECT_EQ(fault.find("angle's label"), std::string::npos) << "seed " << seed << ": " << fault;
 }
 
 TEST(Angles, AHexagonNeverHasAStraightCorner)

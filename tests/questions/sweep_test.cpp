@@ -140,6 +140,25 @@ TEST(SweepChecks, EachCatchesItsFault)
              block.axisNumbers.push_back({{50, 50}, {0, 1}, {60, 56, 12, 14}});
              block.axisNumbers.push_back({{70, 50}, {0, 1}, {64, 56, 12, 14}});
          })},
+        // As the kit once placed them: an angle's label pushed out along its bisector, nearer another corner than
+        // its arc, and an arrow to a label across a line.
+        {"the angle's label at (40, 88) stands 10 pixels from the corner at (50, 110), nearer than its own arc",
+         drawnAs([](Block& block) {
+             block.shapes.push_back({{{20, 20}, {90, 20}, {50, 80}}, outlinePen, true});
+             block.shapes.back().obstacle = true;
+             block.angleLabels.push_back({{20, 20}, 20, 0, 63, {40, 58, 16, 12}});
+         })},
+        {"the angle's label at (44, 52) stands inside the angle at (60, 50), nearer it than its own corner",
+         drawnAs([](Block& block) {
+             block.shapes.push_back({{{20, 20}, {60, 20}, {40, 70}}, outlinePen, true});
+             block.shapes.back().obstacle = true;
+             block.angleLabels.push_back({{20, 20}, 20, 0, 68, {44, 22, 8, 8}});
+         })},
+        {"the arrow to the label at (0, 70) crosses the line from (50, 30) to (50, 130)", drawnAs([](Block& block) {
+             block.addLine({{50, 0}, {50, 100}}, outlinePen);
+             block.shapes.back().obstacle = true;
+             block.pointedLabels.push_back({{80, 50}, {20, 50}, {0, 40, 18, 20}});
+         })},
         {"a fill is painted over the squared paper's", drawnAs([](Block& block) {
              block.addLine({{50, 0}, {50, 100}}, gridPen);
              block.shapes.back().role = Role::Rule;

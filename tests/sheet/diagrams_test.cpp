@@ -164,3 +164,72 @@ TEST(Diagrams, AnAngleLabelStandsOnItsOwnSideOfAChordNearItsArc)
 }
 
 } // namespace mp
+
+namespace mp {
+
+// Two angles in one segment, as a circle theorem draws them: a narrow angle has no room inside its arms that is
+// nearer its own arc than the chords' ends at the bottom, so its label stands behind its vertex, plainly by it.
+TEST(Diagrams, ANarrowAngleLabelStandsByItsOwnVertex)
+{
+    for (const double given : {19.0, 24.0, 25.0, 30.0}) {
+        const auto rim = [](double degrees) { return polar(94, degrees); };
+        const double spread = 0.4 * (180 - given);
+        const Point a = rim(270 - given), b = rim(270 + given), p = rim(90 + spread), q = rim(90 - spread);
+        Figure figure(200, 200);
+        figure.circle({0, 0}, 94).line({a, p, b, q, a}).angle(a, p, b, text("25°")).shadedAngle(a, q, b, text("x"));
+        const Block block = Node(figure).layout({narrow, 800});
+        expectNothingTouches(block);
+        const auto chords =
+            std::ranges::find_if(block.shapes, [](const Shape& shape) { return shape.points.size() == 5; });
+        ASSERT_NE(chords, block.shapes.end());
+        const auto label = std::ranges::find(block.runs, std::string("25°"), &Run::text);
+        ASSERT_NE(label, block.runs.end());
+        const Rect area = label->inkBounds();
+        const auto from = [&](Point corner) {
+            return length({std::max({area.x - corner.x, 0.0, corner.x - area.right()}),
+                           std::max({area.y - corner.y, 0.0, corner.y - area.bottom()})});
+        };
+        // In pixels: the chords run a, p, b, q and back to a, and the arc about p has a radius of 26.
+        const Point vertex = chords->points[1];
+        const double fromArc = std::abs(from(vertex) - 26);
+        for (const std::size_t other : {0u, 2u, 3u})
+            EXPECT_LT(fromArc, from(chords->points[other])) << given << "° against corner " << other;
+    }
+}
+
+// A label for the radius of a circle with tangents, as page 410 draws it: asked to look towards the corner above
+// the tangent, where its arrow would cross the tangent and the circle, it takes the nearest clear place whose arrow
+// crosses no line.
+TEST(Diagrams, APointedLabelsArrowCrossesNoLine)
+{
+    Figure figure(240, 240);
+    const Point top{-5, 5};
+    figure.circle({0, 0}, std::sqrt(50.0), Ink::None, {Ink::Accent, 1.8})
+        .line({{-9, 1}, {-1, 9}}, {Ink::Red, 1.8})
+        .line({{0, 0}, top}, {Ink::Accent, 1.4})
+        .line({{-9, 0}, {9, 0}})
+        .line({{0, -9}, {0, 9}})
+        .pointedLabel({top * 0.5, top * 0.4, top * 0.6, top * 0.3, top * 0.7}, root(maths("50")), {-1, 1.5});
+    const Block block = Node(figure).layout({narrow, 800});
+    expectNothingTouches(block);
+    ASSERT_EQ(block.pointedLabels.size(), 1u);
+    const Block::PointedLabel& label = block.pointedLabels[0];
+    const auto crosses = [](Point a, Point b, Point c, Point d) {
+        const auto side = [](Point p, Point q, Point r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+    };
+    const Point end = label.tip - unit(label.tip - label.tail) * 1.5;
+    for (const Shape& shape : block.shapes) {
+        if (!shape.obstacle || std::ranges::any_of(shape.points, [&](Point p) { return length(p - label.tail) < 0.5; }))
+            continue;
+        for (std::size_t i = 1; i < shape.points.size(); ++i)
+            EXPECT_FALSE(crosses(label.tail, end, shape.points[i - 1], shape.points[i]))
+                << "the arrow crosses the line from " << shape.points[i - 1].x << ", " << shape.points[i - 1].y;
+    }
+    // The nearest such place is by the radius, inside the circle: the arrow is short.
+    EXPECT_LT(length(label.tip - label.tail), 40);
+}
+
+} // namespace mp

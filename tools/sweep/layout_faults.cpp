@@ -2,6 +2,7 @@
 #include "questions/question_layout.h"
 #include "sheet/cards.h"
 #include "sheet/frame.h"
+#include "sheet/label_rules.h"
 #include "sheet/line_index.h"
 #include "sweep/entries.h"
 #include "sweep/sweep.h"
@@ -101,6 +102,18 @@ void checkBlock(const Block& block, double height, const std::string& where, std
         if (const std::string astray = Block::astray(number, ticks); !astray.empty())
             faults.push_back(
                 fmt::format("{}: the axis number at ({:.0f}, {:.0f}) {}", where, number.area.x, number.area.y, astray));
+    // An angle's label reads as its own angle's, not another corner's, and an arrow to a label crosses no line.
+    if (!block.angleLabels.empty()) {
+        const std::vector<Corner> corners = cornersOf(block.shapes);
+        for (const Block::AngleLabel& label : block.angleLabels)
+            if (const std::string why = misplaced(label, corners); !why.empty())
+                faults.push_back(fmt::format("{}: the angle's label at ({:.0f}, {:.0f}) {}", where, label.area.x,
+                                             label.area.y, why));
+    }
+    for (const Block::PointedLabel& label : block.pointedLabels)
+        if (const std::string why = crossedBy(label, block.shapes); !why.empty())
+            faults.push_back(fmt::format("{}: the arrow to the label at ({:.0f}, {:.0f}) {}", where, label.area.x,
+                                         label.area.y, why));
     // A fill lies under the squared paper and the axes, so that every line of them shows through it.
     for (auto fill = block.shapes.begin(); fill != block.shapes.end(); ++fill) {
         if (!fill->isFill() || fill->fill == fill->pen.ink)

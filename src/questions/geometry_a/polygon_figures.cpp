@@ -70,6 +70,10 @@ Figure exteriorAngleFigure(double interior, Node interiorLabel, Node exteriorLab
 
 Figure regularExteriorAngleFigure(int sides, Node interiorLabel, Node exteriorLabel)
 {
+    // From ten sides the exterior angle is too narrow to hold its label nearer its arc than the next corner, so
+    // only the corner and the sides beside it are drawn, as for part of a polygon.
+    if (sides >= 10)
+        return exteriorAngleFigure(180 - 360.0 / sides, std::move(interiorLabel), std::move(exteriorLabel));
     // The corners stand on a level side that ends at the first of them, so that side is drawn on to the right.
     const std::vector<Point> corners = regularCorners(sides);
     const Point corner = corners.front(), before = corners.back(), after = corners[1];

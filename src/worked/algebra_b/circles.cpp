@@ -93,11 +93,21 @@ Page circleFromDiameter(const circle1& q)
         .answer(maths("x^2 + y^2 = {}", working(6, "{}", sum)));
 }
 
+// Points at those shares of the way from one point to the other.
+std::vector<Point> along(Point from, Point to, std::initializer_list<double> shares)
+{
+    std::vector<Point> points;
+    for (const double share : shares)
+        points.push_back(from + (to - from) * share);
+    return points;
+}
+
 Page tangentsOfGradientOne(const straightline5& q)
 {
     const int a = q.U2qu12a;
-    const int extent = 2 * a + 2;
-    Chart chart = squareAxes(extent, 170);
+    // Room past the tangents' crossings with the axes, and for the radius's length inside the circle.
+    const int extent = 2 * a + 1;
+    Chart chart = squareAxes(extent, 230);
     circleOn(chart, {0, 0}, a * std::sqrt(2.0));
     chart.curve([](double x) { return -x; }, guidePen)
         .curve([a](double x) { return x + 2 * a; }, {Ink::Red, 1.8})
@@ -105,17 +115,16 @@ Page tangentsOfGradientOne(const straightline5& q)
         .point({-1.0 * a, 1.0 * a}, PointStyle::Dot, Ink::Red)
         .point({1.0 * a, -1.0 * a}, PointStyle::Dot, Ink::Red)
         .polyline({{0, 0}, {-1.0 * a, 1.0 * a}}, {Ink::Accent, 1.4})
-        // Neither narrow wedge beside the radius holds its length, so it stands in the clear corner above the
-        // upper tangent, with an arrow to the radius.
-        .pointedLabel({-a / 2.0, a / 2.0}, {-1.0 * a, (5 * a + 4) / 3.0},
+        // Neither narrow wedge beside the radius holds its length, so it stands in the nearest clear place, with an
+        // arrow to the middle of the radius or near it.
+        .pointedLabel(along({0, 0}, {-1.0 * a, 1.0 * a}, {0.5, 0.4, 0.6, 0.3, 0.7}), {-1.0 * a, 0},
                       root(maths("{}", 2 * a * a)).named("working2"));
     return page("Tangents to a circle with a given gradient")
-        .show(centred(chart))
         .step(text("The radius is the root of the number on the right."),
               maths("r = {}", root(maths("{}", 2 * a * a)).named("working1")))
         .step(text("A tangent is at right angles to the radius it meets, so these radii have gradient -1 and lie on "
                    "$y = -x$. Put $y = -x$ into the equation."),
-              working(3, "x^2 + x^2 = {}", 2 * a * a))
+              row({chart, working(3, "x^2 + x^2 = {}", 2 * a * a)}, 12))
         .step("Collect the like terms, then divide both sides by 2.",
               column({working(4, "2x^2 = {}", 2 * a * a), working(5, "x^2 = {}", a * a)}, 6))
         .step(text("Square root both sides: there is a positive and a negative root. Then $y = -x$."),
