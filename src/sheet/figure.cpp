@@ -839,11 +839,37 @@ Figure::operator Node() const
 {
     const Rect bounds = boundsOf(extent);
     const double scale = std::min(size.x / std::max(bounds.width, 1e-9), size.y / std::max(bounds.height, 1e-9));
-    return Node::group(texts, [steps = steps, scale](const Setting& setting) {
+    // A sheet that is short of room is laid out a second time, compactly, in a smaller text; a figure whose labels hold
+    // no box comes out the same in both, so its layout is kept while the same sheet is fitted, for a setting that
+    // differs only in those.
+    std::vector<std::shared_ptr<Input>> inputs;
+    for (const Node& label : texts)
+        label.collectInputs(inputs);
+    struct Kept {
+        std::uint64_t sheet = 0;
+        const Metrics* metrics = nullptr;
+        double width = 0;
+        Font font;
+        Ink ink = Ink::Text;
+        bool compact = false;
+        Block block;
+    };
+    auto kept = std::make_shared<std::optional<Kept>>();
+    return Node::group(texts, [steps = steps, scale, kept, compactMatters = !inputs.empty()](const Setting& setting) {
+        const auto same = [&](const Kept& last) {
+            return last.sheet == sheetsBegun() && last.metrics == &setting.metrics && last.width == setting.width &&
+                   last.font.bold == setting.font.bold && last.font.variable == setting.font.variable &&
+                   last.ink == setting.ink && (!compactMatters || last.compact == setting.compact);
+        };
+        // Its labels have a size of their own; only its baseline follows the size of the text round it.
+        if (*kept && same(**kept))
+            return centredOnLine((*kept)->block, setting);
         Plotter plotter(setting, scale);
         for (const auto& step : steps)
             step(plotter);
-        return plotter.finish();
+        Block block = plotter.finish();
+        *kept = Kept{sheetsBegun(), &setting.metrics, setting.width, setting.font, setting.ink, setting.compact, block};
+        return block;
     });
 }
 

@@ -71,6 +71,7 @@ Block stackBands(std::vector<Band> bands, double height, double maxPadding)
 Block fitSheet(const Metrics& metrics, double height, double maxPadding,
                const std::function<std::vector<Band>(const Setting&)>& layoutBands)
 {
+    ++sheetsBegun();
     Setting setting{metrics, sheetWidth};
     std::vector<Band> bands = layoutBands(setting);
     const auto tooWide = [](const Band& band) { return band.content.width > sheetWidth + 0.5; };

@@ -117,6 +117,12 @@ bool Node::isText() const
     return data && !data->flat.empty();
 }
 
+std::uint64_t& sheetsBegun()
+{
+    static thread_local std::uint64_t begun = 0;
+    return begun;
+}
+
 Block Node::layout(const Setting& setting) const
 {
     if (!data)

@@ -2,6 +2,8 @@
 
 #include "sheet/block.h"
 
+#include <cstdint>
+
 namespace mp {
 
 // What a node inherits from the place where it stands.
@@ -20,6 +22,10 @@ struct Setting {
     // The height above the baseline of a minus sign or a fraction bar.
     double axis() const { return 0.32 * font.size; }
 };
+
+// How many sheets this thread has begun to lay out: what a node keeps of a layout holds only while the same sheet is
+// fitted, since what it shows may change before the next.
+std::uint64_t& sheetsBegun();
 
 // A text on show, with its notation flattened: 4^2, (2)/(3).
 struct NamedText {
