@@ -4,6 +4,7 @@
 #include <QStaticText>
 #include <QTextOption>
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -19,11 +20,42 @@ QPen roundPen(Ink ink, double width)
                             : QPen(theme::colour(ink), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// The points of a line as it is painted. A curve is sampled finer than a pixel, and each step costs the painter a
+// join, so a run of points that keeps within a hair of the line through its first two, always going on, is painted as
+// one step to its last: no point left out stands further than twice the tolerance from the line painted.
+QPolygonF paintedPoints(const std::vector<Point>& points)
+{
+    constexpr double tolerance = 0.02;
+    QPolygonF kept;
+    kept.reserve(qsizetype(points.size()));
+    if (points.empty())
+        return kept;
+    kept.append({points.front().x, points.front().y});
+    std::size_t anchor = 0;
+    while (anchor + 1 < points.size()) {
+        const Point from = points[anchor], along = points[anchor + 1] - from;
+        const double reach = std::hypot(along.x, along.y);
+        std::size_t last = anchor + 1;
+        if (reach > 0) {
+            double onwards = reach * reach;
+            while (last + 1 < points.size()) {
+                const Point offset = points[last + 1] - from;
+                const double further = along.x * offset.x + along.y * offset.y;
+                if (std::abs(along.x * offset.y - along.y * offset.x) > tolerance * reach || further < onwards)
+                    break;
+                onwards = further;
+                ++last;
+            }
+        }
+        kept.append({points[last].x, points[last].y});
+        anchor = last;
+    }
+    return kept;
+}
+
 void drawShape(QPainter& painter, const Shape& shape)
 {
-    QPolygonF points;
-    for (const Point point : shape.points)
-        points.append({point.x, point.y});
+    const QPolygonF points = paintedPoints(shape.points);
     QPen pen = roundPen(shape.pen.ink, shape.pen.width);
     // A round join where two nearly level steps of a curve meet stands a pixel proud, as a bump at a circle's top.
     // Mitred joins follow the curve, and fall back to bevels at the sharpest corners.
