@@ -27,12 +27,21 @@ constexpr double growthBudgetKb = 256;
 class Timings
 {
 public:
+    // The least of a few rounds, so that a moment when the machine is busy elsewhere is not taken for the cost of the
+    // work: one such moment made a different question the slowest in each run. Every name is timed alike, so the
+    // slowest and the median are still measured side by side.
     void measure(const std::string& name, int repeats, const std::function<void()>& work)
     {
-        const std::clock_t start = std::clock();
-        for (int i = 0; i < repeats; ++i)
-            work();
-        milliseconds[name] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / repeats;
+        constexpr int rounds = 3;
+        double least = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const std::clock_t start = std::clock();
+            for (int i = 0; i < repeats; ++i)
+                work();
+            const double ms = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / repeats;
+            least = round == 0 ? ms : std::min(least, ms);
+        }
+        milliseconds[name] = least;
     }
 
     bool has(const std::string& name) const { return milliseconds.contains(name); }
