@@ -130,14 +130,20 @@ const std::vector<const LineIndex::Stroke*>& LineIndex::near(const Rect& area)
     return answer;
 }
 
-bool LineIndex::crosses(const Rect& area)
+bool LineIndex::crosses(const Stroke& stroke, const Rect& area)
 {
-    bool crossed = false;
+    return area.grown(stroke.halfPen).isCrossedBy(stroke.from, stroke.to);
+}
+
+const LineIndex::Stroke* LineIndex::crossing(const Rect& area)
+{
+    const Stroke* found = nullptr;
     visitNear(area, [&](std::uint32_t, const Stroke& stroke) {
-        crossed = area.grown(stroke.halfPen).isCrossedBy(stroke.from, stroke.to);
-        return !crossed;
+        if (crosses(stroke, area))
+            found = &stroke;
+        return !found;
     });
-    return crossed;
+    return found;
 }
 
 const Shape* LineIndex::first(const Rect& area, double Stroke::*reach)

@@ -59,5 +59,39 @@ TEST(AxisNumberAstray, AnswersAsMeasuringEveryDistanceDoes)
     EXPECT_TRUE(Block::isAstray({tick, {0, 1}, {tick.x + 10, tick.y + 3, 10, 15}}, ticks));
 }
 
+TEST(LineIndexCrossing, FindsALineWhereTestingEveryShapeDoes)
+{
+    // A curve of short pieces, a wide line and a region's edge with no pen, searched before and after the index
+    // files them in cells.
+    std::vector<Shape> shapes;
+    Shape curve;
+    for (int i = 0; i <= 400; ++i)
+        curve.points.push_back({1.5 * i, 200 + 120 * std::sin(i / 25.0)});
+    curve.pen = {Ink::Text, 2};
+    Shape wide{{{0, 40}, {600, 380}}, {Ink::Text, 5}};
+    Shape region{{{100, 100}, {300, 120}, {200, 330}}, noPen, true, Ink::Tint};
+    for (Shape* shape : {&curve, &wide, &region}) {
+        shape->obstacle = true;
+        shapes.push_back(*shape);
+    }
+    LineIndex lines(shapes);
+    std::mt19937 random(38);
+    std::uniform_real_distribution<double> at(-20, 620), size(1, 30);
+    int crossed = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Rect area{at(random), at(random) * 0.7, size(random), size(random)};
+        const bool expected = std::ranges::any_of(
+            shapes, [&](const Shape& shape) { return shape.crosses(area.grown(shape.pen.width / 2)); });
+        const LineIndex::Stroke* found = lines.crossing(area);
+        ASSERT_EQ(found != nullptr, expected) << i;
+        ASSERT_EQ(lines.crosses(area), expected) << i;
+        if (found) {
+            ++crossed;
+            EXPECT_TRUE(LineIndex::crosses(*found, area));
+        }
+    }
+    EXPECT_GT(crossed, 2000);
+}
+
 } // namespace
 } // namespace mp
