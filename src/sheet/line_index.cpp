@@ -10,7 +10,7 @@ namespace {
 
 constexpr double smallestCell = 12;
 constexpr int mostCells = 128; // along either side, however large the drawing
-constexpr int searchesBeforeCells = 16;
+constexpr int searchesBeforeCells = 4;
 // Room for the rounding of the tests made on what is found, so that the cells never miss a stroke that they decide.
 constexpr double rounding = 0.01;
 
