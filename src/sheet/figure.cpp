@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -410,9 +411,11 @@ Block Plotter::finish()
                 return false;
             };
             // The places centreAt(further) at costAt(further), for further from `first` to `last` by `step`, which
-            // move along one straight line the way `out`. Once a place stands further out from the tick that way
-            // than a number may stray, so does every later one, since its edge only moves on.
-            const auto alongRay = [&](double first, double last, double step, Point out, auto centreAt, auto costAt) {
+            // move along one straight line the way `out`, but for those that triedBefore(further, centre) finds
+            // already tried and barred. Once a place stands further out from the tick that way than a number may
+            // stray, so does every later one, since its edge only moves on.
+            const auto alongRay = [&](double first, double last, double step, Point out, auto centreAt, auto costAt,
+                                      auto triedBefore) {
                 const Point tick = label.anchor;
                 const double reach = Block::axisNumberReach * 1.000001; // by more than any rounding of its measure
                 const auto pastReach = [&](Point centre) {
@@ -428,17 +431,35 @@ Block Plotter::finish()
                 };
                 for (double further = first; further <= last; further += step) {
                     const Point centre = centreAt(further);
+                    if (!listingCrowded && triedBefore(further, centre))
+                        continue;
                     if (consider(centre, costAt(further)) || pastReach(centre))
                         break;
                 }
             };
             const auto search = [&](double step) {
                 const Point homeCentre = home.centre() - way * nearer;
+                // Each search runs only once those before it have found every place barred. Every place that the
+                // one a pixel further from the tick tried stands again a pixel further along its ray, and where the
+                // same margins are kept at twice the step, every other place was tried at it: those places are
+                // passed over. Its places are computed as it computed them, so that only the very same place is
+                // passed over; a whole reach and steps of a quarter add up without rounding, so the places along
+                // each ray are the very places that it tried.
+                const bool wholeReach = label.reach == std::floor(label.reach);
+                const bool nearerTried = nearer >= 1 && wholeReach;
+                const bool coarserTried = step == 0.25 && fromLines == 1 && wholeReach;
+                const Point earlierHome = home.centre() - way * (nearer - 1);
+                const auto onCoarser = [&](double further) { return coarserTried && std::fmod(further, 0.5) == 0; };
+                // Out along the tick, and on further beyond the reach.
+                const auto triedOut = [&](double further, Point centre) {
+                    return onCoarser(further) ||
+                           (nearerTried && further >= 1 && centre == earlierHome + way * (further - 1));
+                };
                 if (label.slide == label.way)
                     alongRay(
                         0, label.reach, step, label.slide,
                         [&](double further) { return homeCentre + label.slide * further; },
-                        [](double further) { return further; });
+                        [](double further) { return further; }, triedOut);
                 else
                     for (double further = 0; !best && further <= label.reach; further += step)
                         consider(homeCentre + label.slide * further, further);
@@ -448,28 +469,42 @@ Block Plotter::finish()
                 if (!best && label.slide == label.way) {
                     const Point across = perpendicular(way);
                     // A little further off on the other side, so that a minus sign never runs on from the tick.
-                    const Point opposite = at - way * (standOff(label, at, way * -1.0, half) + 2 - nearer);
+                    const double oppositeOff = standOff(label, at, way * -1.0, half) + 2;
+                    const Point opposite = at - way * (oppositeOff - nearer);
+                    const Point earlierOpposite = at - way * (oppositeOff - (nearer - 1));
                     alongRay(
                         0, label.reach, step, way * -1.0, [&](double further) { return opposite - way * further; },
-                        [&](double further) { return otherSide + further; });
+                        [&](double further) { return otherSide + further; },
+                        [&](double further, Point centre) {
+                            return onCoarser(further) ||
+                                   (nearerTried && further >= 1 && centre == earlierOpposite - way * (further - 1));
+                        });
                     alongRay(
                         label.reach, label.reach + furthest, step, way,
                         [&](double further) { return homeCentre + way * further; },
-                        [](double further) { return further; });
+                        [](double further) { return further; }, triedOut);
                     // Beside the tick, on either side of the axis: slid along it until the tick stands just past the
                     // number's end. A slide whose nearest place costs as much as the best so far is the first of
                     // the slides that can give nothing.
                     const double besideReach = std::abs(dot(across, half)) + 8;
-                    for (const auto& [start, out, extra] :
-                         {std::tuple{homeCentre, way, 0.0}, {opposite, way * -1.0, otherSide}})
+                    for (const auto& [start, earlierStart, out, extra] :
+                         {std::tuple{homeCentre, earlierHome, way, 0.0},
+                          {opposite, earlierOpposite, way * -1.0, otherSide}})
                         for (double slide = 0.5; slide <= besideReach; slide += step) {
                             if (extra + besideWeight * slide + 0.0 + 4 * nearer >= bestCost)
                                 break;
+                            const bool slideOnCoarser = onCoarser(slide);
                             for (const double sense : {1.0, -1.0})
                                 alongRay(
                                     0, label.reach + furthest, 2 * step, out,
                                     [&](double further) { return start + across * (sense * slide) + out * further; },
-                                    [&](double further) { return extra + besideWeight * slide + further; });
+                                    [&](double further) { return extra + besideWeight * slide + further; },
+                                    [&](double further, Point centre) {
+                                        return (slideOnCoarser && std::fmod(further, 1.0) == 0) ||
+                                               (nearerTried && further >= 1 &&
+                                                centre ==
+                                                    earlierStart + across * (sense * slide) + out * (further - 1));
+                                    });
                         }
                 } else if (!best) {
                     // The shared 0 reads as well in any corner between the axes.
