@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -50,10 +51,19 @@ double angleRadius(double sweep)
     return std::clamp(31 - std::abs(sweep) / 6, 14.0, 26.0);
 }
 
-// An arc with enough points to look smooth at any scale.
+// An arc with enough points to look smooth at any scale. The points of each sweep are worked out once: a pictogram
+// draws the same circle dozens of times, and each of its points costs a sine and a cosine.
 std::vector<Point> smoothArc(Point centre, double radius, double from, double to)
 {
-    std::vector<Point> points = arcPoints({}, 100, from, to);
+    thread_local std::map<std::pair<double, double>, std::vector<Point>> sweeps;
+    auto found = sweeps.find({from, to});
+    if (found == sweeps.end()) {
+        // Bounded, since an angle's arc may sweep any number of degrees.
+        if (sweeps.size() >= 256)
+            sweeps.clear();
+        found = sweeps.emplace(std::pair{from, to}, arcPoints({}, 100, from, to)).first;
+    }
+    std::vector<Point> points = found->second;
     for (Point& point : points)
         point = centre + point * (radius / 100);
     return points;

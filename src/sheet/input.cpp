@@ -4,6 +4,9 @@
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace mp {
 namespace {
@@ -214,15 +217,26 @@ Control counter(std::string name, int first, int last, std::function<Node(int)> 
     };
     if (!picture)
         picture = [](int count) { return Node(count); };
+    // The size of the largest picture in each setting that the counter is laid out in, found once: a sheet is laid
+    // out again while it is fitted and after every press, and a pictogram's fifteen rows are many circles.
+    using SettingKey = std::tuple<const Metrics*, int, bool, bool, Ink, bool>;
+    const auto largestIn = std::make_shared<std::map<SettingKey, Point>>();
     return {input, Node::inLine("[+]", {}, [=](const Setting& setting) {
                 Block shown = picture(std::atoi(input->value.c_str())).layout(setting.within(1e6));
                 // The counter keeps the size of its largest picture, so that no press moves the button or what
                 // stands around it, and the question fits its card at every count.
-                Point largest{shown.width, shown.height};
-                for (int count = first; count <= last; ++count) {
-                    const Block each = picture(count).layout(setting.within(1e6));
-                    largest = {std::max(largest.x, each.width), std::max(largest.y, each.height)};
+                const SettingKey key{&setting.metrics,      setting.font.size, setting.font.bold,
+                                     setting.font.variable, setting.ink,       setting.compact};
+                auto known = largestIn->find(key);
+                if (known == largestIn->end()) {
+                    Point sized{0, 0};
+                    for (int count = first; count <= last; ++count) {
+                        const Block each = picture(count).layout(setting.within(1e6));
+                        sized = {std::max(sized.x, each.width), std::max(sized.y, each.height)};
+                    }
+                    known = largestIn->emplace(key, sized).first;
                 }
+                const Point largest{std::max(known->second.x, shown.width), std::max(known->second.y, shown.height)};
                 const Ink ink = input->locked ? input->edge() : Ink::Accent;
                 const double size = controlHeight(setting);
                 Block block{0, std::max(largest.y, size)};

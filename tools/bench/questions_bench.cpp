@@ -27,21 +27,21 @@ constexpr double growthBudgetKb = 256;
 class Timings
 {
 public:
-    // The least of a few rounds, so that a moment when the machine is busy elsewhere is not taken for the cost of the
-    // work: one such moment made a different question the slowest in each run. Every name is timed alike, so the
-    // slowest and the median are still measured side by side.
-    void measure(const std::string& name, int repeats, const std::function<void()>& work)
+    // Times the work, repeated, as one round, and keeps for each name the least of all its rounds, so that a moment
+    // when the machine is busy elsewhere is not taken for the cost of the work: one such moment made a different
+    // question the slowest in each run. Every name is timed alike, so the slowest and the median are still measured
+    // side by side.
+    void measure(const std::string& name, int repeats, const std::function<void()>& work, int rounds = 1)
     {
-        constexpr int rounds = 3;
-        double least = 0;
         for (int round = 0; round < rounds; ++round) {
             const std::clock_t start = std::clock();
             for (int i = 0; i < repeats; ++i)
                 work();
             const double ms = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / repeats;
-            least = round == 0 ? ms : std::min(least, ms);
+            const auto [kept, first] = milliseconds.try_emplace(name, ms);
+            if (!first)
+                kept->second = std::min(kept->second, ms);
         }
-        milliseconds[name] = least;
     }
 
     bool has(const std::string& name) const { return milliseconds.contains(name); }
@@ -106,20 +106,27 @@ void setUpEveryQuestion(benchmark::State& state)
     Timings timings;
     for (auto _ : state)
         for (const std::string& key : questionKeys())
-            timings.measure(key, 200, [&] { benchmark::DoNotOptimize(createQuestion(key, random)); });
+            timings.measure(
+                key, 200, [&] { benchmark::DoNotOptimize(createQuestion(key, random)); }, 3);
     timings.report(state, setUpBudgetMs);
 }
 BENCHMARK(setUpEveryQuestion)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void paintEveryQuestion(benchmark::State& state)
 {
+    // A generator's draws differ in cost, so each is timed over the same draws, as many as a short lesson shows, in
+    // every round. The rounds are a pass over every generator each, so that a busy moment of the machine, which may
+    // last seconds, spoils one round of a generator and not all of them.
+    constexpr int rounds = 3, draws = 20;
     Stage stage;
     Timings timings;
     for (auto _ : state)
-        for (const std::string& key : questionKeys()) {
-            stage.show(key); // loads the fonts
-            timings.measure(key, 10, [&] { stage.show(key); });
-        }
+        for (int round = 0; round < rounds; ++round)
+            for (const std::string& key : questionKeys()) {
+                stage.show(key); // loads the fonts
+                stage.random = RandomSource(1);
+                timings.measure(key, draws, [&] { stage.show(key); });
+            }
     timings.report(state, frameBudgetMs, slowestOverMedian);
 }
 BENCHMARK(paintEveryQuestion)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -140,11 +147,14 @@ void paintEveryPage(benchmark::State& state)
                     const std::string name = "page " + std::to_string(part.pageNumber);
                     if (part.pageNumber == 0 || timings.has(name))
                         continue;
-                    timings.measure(name, 10, [&] {
-                        panel->workingoutbuttonpress(part.pageNumber, stage.view->question());
-                        panel->setAlpha(1);
-                        stage.paint();
-                    });
+                    timings.measure(
+                        name, 10,
+                        [&] {
+                            panel->workingoutbuttonpress(part.pageNumber, stage.view->question());
+                            panel->setAlpha(1);
+                            stage.paint();
+                        },
+                        3);
                 }
                 panel->moveworkingout();
             }
