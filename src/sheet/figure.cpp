@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -455,11 +454,14 @@ Block Plotter::finish()
                 // passed over. Its places are computed as it computed them, so that only the very same place is
                 // passed over; a whole reach and steps of a quarter add up without rounding, so the places along
                 // each ray are the very places that it tried.
-                const bool wholeReach = label.reach == std::floor(label.reach);
+                const auto isWhole = [](double value) {
+                    return static_cast<double>(static_cast<long long>(value)) == value;
+                };
+                const bool wholeReach = isWhole(label.reach);
                 const bool nearerTried = nearer >= 1 && wholeReach;
                 const bool coarserTried = step == 0.25 && fromLines == 1 && wholeReach;
                 const Point earlierHome = home.centre() - way * (nearer - 1);
-                const auto onCoarser = [&](double further) { return coarserTried && std::fmod(further, 0.5) == 0; };
+                const auto onCoarser = [&](double further) { return coarserTried && isWhole(2 * further); };
                 // Out along the tick, and on further beyond the reach.
                 const auto triedOut = [&](double further, Point centre) {
                     return onCoarser(further) ||
@@ -510,7 +512,7 @@ Block Plotter::finish()
                                     [&](double further) { return start + across * (sense * slide) + out * further; },
                                     [&](double further) { return extra + besideWeight * slide + further; },
                                     [&](double further, Point centre) {
-                                        return (slideOnCoarser && std::fmod(further, 1.0) == 0) ||
+                                        return (slideOnCoarser && isWhole(further)) ||
                                                (nearerTried && further >= 1 &&
                                                 centre ==
                                                     earlierStart + across * (sense * slide) + out * (further - 1));
