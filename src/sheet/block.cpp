@@ -81,28 +81,52 @@ namespace {
 // What keeps an axis number from reading as its own tick's: the other tick that it stands as near, or, with none,
 // only its distance, beyond the reach.
 struct Stray {
-    double own = 0;
+    Point own; // the steps across and down from its tick to the number
     std::optional<Point> nearer;
 };
+
+// Whether one step is no longer than another, as `length` measures them. Their squares decide it where they differ
+// by far more than the rounding of either, which is most places, since measuring costs more than squaring.
+bool isNoLonger(Point step, Point other)
+{
+    const double squared = dot(step, step), otherSquared = dot(other, other);
+    constexpr double plainly = 1e-9; // far beyond the rounding of a square or a measure
+    if (squared < otherSquared * (1 - plainly))
+        return true;
+    if (squared > otherSquared * (1 + plainly))
+        return false;
+    return length(step) <= length(other);
+}
 
 std::optional<Stray> strayOf(const Block::AxisNumber& number, const std::vector<Point>& ticks)
 {
     const Rect& area = number.area;
     const auto from = [&](Point tick) {
-        return length({std::max({area.x - tick.x, 0.0, tick.x - area.right()}),
-                       std::max({area.y - tick.y, 0.0, tick.y - area.bottom()})});
+        return Point{std::max({area.x - tick.x, 0.0, tick.x - area.right()}),
+                     std::max({area.y - tick.y, 0.0, tick.y - area.bottom()})};
     };
-    const double own = from(number.tick);
-    if (own > Block::axisNumberReach)
+    const Point own = from(number.tick);
+    // No distance is shorter than its longer step across or down, so a number plainly that far off either way is
+    // astray without measuring. (Plainly: by more than any rounding of the measure.)
+    constexpr double plainly = 1e-9;
+    const double ownAtLeast = std::max(own.x, own.y);
+    if (ownAtLeast > Block::axisNumberReach * (1 + plainly) || !isNoLonger(own, {Block::axisNumberReach, 0}))
         return Stray{own};
-    // No distance is shorter than its longer step across or down, so a tick further off either way is passed over
-    // without measuring.
+    // Nor is a tick further off either way than the number's own distance, so only a tick that might be as near is
+    // measured, and the number's own distance only once one is.
+    std::optional<double> ownDistance;
     const auto within = [&](Point tick) {
-        return std::max({area.x - tick.x, tick.x - area.right(), area.y - tick.y, tick.y - area.bottom()}) <= own;
+        const double longest =
+            std::max({area.x - tick.x, tick.x - area.right(), area.y - tick.y, tick.y - area.bottom()});
+        if (longest <= ownAtLeast * (1 - plainly))
+            return true;
+        if (!ownDistance)
+            ownDistance = length(own);
+        return longest <= *ownDistance;
     };
     for (const Point tick : ticks)
         if (tick != number.tick && std::abs(dot(tick - number.tick, number.way)) < 0.5 && within(tick) &&
-            from(tick) <= own)
+            isNoLonger(from(tick), own))
             return Stray{own, tick};
     return std::nullopt;
 }
@@ -117,7 +141,7 @@ std::string Block::astray(const AxisNumber& number, const std::vector<Point>& ti
     if (const auto tick = stray->nearer)
         return "stands nearer the tick at (" + std::to_string(std::lround(tick->x)) + ", " +
                std::to_string(std::lround(tick->y)) + ") than its own";
-    return "stands " + std::to_string(std::lround(stray->own)) + " pixels from its tick";
+    return "stands " + std::to_string(std::lround(length(stray->own))) + " pixels from its tick";
 }
 
 bool Block::isAstray(const AxisNumber& number, const std::vector<Point>& ticks)

@@ -6,6 +6,7 @@
 #include "sheet/text.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -360,7 +361,9 @@ Block Plotter::finish()
                 if (other.overlaps(round))
                     takenRound.push_back(other);
             // The places tried before any was clear that cover no label, in the order tried: failing a clear place
-            // within reach of the tick, the one of these that covers the least of the lines round it.
+            // within reach of the tick, the one of these that covers the least of the lines round it. They are
+            // listed only once the search has found no clear place, by running it again from the start, since most
+            // numbers find one and the list would go unread.
             struct Crowded {
                 Rect area;
                 double fromLines = 0;
@@ -368,49 +371,153 @@ Block Plotter::finish()
                 double ink = 0;
             };
             std::vector<Crowded> crowded;
+            bool listingCrowded = false;
+            // The strokes that crossed the places tried last, the latest first. The latest most often crosses the
+            // next place too, since the places along a ray stand a pixel apart or less, so it is tested before
+            // anything else; the others, before the lines are searched.
+            std::array<const LineIndex::Stroke*, 4> recentCrossings{};
+            const LineIndex::Stroke*& lastCrossing = recentCrossings[0];
+            const auto crossedRecently = [&](const Rect& area) {
+                for (std::size_t i = 1; i < recentCrossings.size() && recentCrossings[i]; ++i)
+                    if (LineIndex::crosses(*recentCrossings[i], area)) {
+                        std::rotate(recentCrossings.begin(), recentCrossings.begin() + i,
+                                    recentCrossings.begin() + i + 1);
+                        return true;
+                    }
+                return false;
+            };
+            // Whether no later place along the ray can be taken: once one costs as much as the best so far, every
+            // later one does too, since the cost never falls along a ray.
             const auto consider = [&](Point centre, double cost) {
                 cost += 4 * nearer;
                 if (cost >= bestCost)
-                    return;
+                    return true;
                 const Rect moved = centredOn(centre, half);
-                if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
-                    return;
+                const Rect margined = moved.grown(fromLines);
+                // Any line through a place bars it; only a place listed as crowded must first be shown to cover no
+                // label and not to stray.
+                if (!listingCrowded && lastCrossing && LineIndex::crosses(*lastCrossing, margined))
+                    return false;
                 // Another label is never covered, not even by the least bad place.
                 const Rect spaced = moved.grown(room);
-                if (std::ranges::any_of(round.contains(spaced) ? takenRound : taken,
-                                        [&](const Rect& other) { return other.overlaps(spaced); }))
-                    return;
-                if (!lines.crosses(moved.grown(fromLines))) {
+                for (const Rect& other : round.contains(spaced) ? takenRound : taken)
+                    if (other.overlaps(spaced))
+                        return false;
+                if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
+                    return false;
+                if (!listingCrowded && crossedRecently(margined))
+                    return false;
+                if (const LineIndex::Stroke* crossing = lines.crossing(margined)) {
+                    std::shift_right(recentCrossings.begin(), recentCrossings.end(), 1);
+                    lastCrossing = crossing;
+                } else {
                     best = moved;
                     bestCost = cost;
-                } else if (!best)
+                    return true;
+                }
+                if (listingCrowded && !best)
                     crowded.push_back({moved, fromLines, cost});
+                return false;
+            };
+            // The places centreAt(further) at costAt(further), for further from `first` to `last` by `step`, which
+            // move along one straight line the way `out`, but for those that triedBefore(further, centre) finds
+            // already tried and barred. Once a place stands further out from the tick that way than a number may
+            // stray, so does every later one, since its edge only moves on.
+            const auto alongRay = [&](double first, double last, double step, Point out, auto centreAt, auto costAt,
+                                      auto triedBefore) {
+                const Point tick = label.anchor;
+                const double reach = Block::axisNumberReach * 1.000001; // by more than any rounding of its measure
+                const auto pastReach = [&](Point centre) {
+                    if (out.x == 0 && out.y > 0)
+                        return centre.y - half.y - tick.y > reach;
+                    if (out.x == 0 && out.y < 0)
+                        return tick.y - (centre.y - half.y + 2 * half.y) > reach;
+                    if (out.y == 0 && out.x > 0)
+                        return centre.x - half.x - tick.x > reach;
+                    if (out.y == 0 && out.x < 0)
+                        return tick.x - (centre.x - half.x + 2 * half.x) > reach;
+                    return false;
+                };
+                for (double further = first; further <= last; further += step) {
+                    const Point centre = centreAt(further);
+                    if (!listingCrowded && triedBefore(further, centre))
+                        continue;
+                    if (consider(centre, costAt(further)) || pastReach(centre))
+                        break;
+                }
             };
             const auto search = [&](double step) {
                 const Point homeCentre = home.centre() - way * nearer;
-                for (double further = 0; !best && further <= label.reach; further += step)
-                    consider(homeCentre + label.slide * further, further);
+                // Each search runs only once those before it have found every place barred. Every place that the
+                // one a pixel further from the tick tried stands again a pixel further along its ray, and where the
+                // same margins are kept at twice the step, every other place was tried at it: those places are
+                // passed over. Its places are computed as it computed them, so that only the very same place is
+                // passed over; a whole reach and steps of a quarter add up without rounding, so the places along
+                // each ray are the very places that it tried.
+                const auto isWhole = [](double value) {
+                    return static_cast<double>(static_cast<long long>(value)) == value;
+                };
+                const bool wholeReach = isWhole(label.reach);
+                const bool nearerTried = nearer >= 1 && wholeReach;
+                const bool coarserTried = step == 0.25 && fromLines == 1 && wholeReach;
+                const Point earlierHome = home.centre() - way * (nearer - 1);
+                const auto onCoarser = [&](double further) { return coarserTried && isWhole(2 * further); };
+                // Out along the tick, and on further beyond the reach.
+                const auto triedOut = [&](double further, Point centre) {
+                    return onCoarser(further) ||
+                           (nearerTried && further >= 1 && centre == earlierHome + way * (further - 1));
+                };
+                if (label.slide == label.way)
+                    alongRay(
+                        0, label.reach, step, label.slide,
+                        [&](double further) { return homeCentre + label.slide * further; },
+                        [](double further) { return further; }, triedOut);
+                else
+                    for (double further = 0; !best && further <= label.reach; further += step)
+                        consider(homeCentre + label.slide * further, further);
                 constexpr double otherSide = 6, furthest = 16, besideWeight = 1.5;
                 const double startRoom = room;
                 room += 0.5;
                 if (!best && label.slide == label.way) {
                     const Point across = perpendicular(way);
                     // A little further off on the other side, so that a minus sign never runs on from the tick.
-                    const Point opposite = at - way * (standOff(label, at, way * -1.0, half) + 2 - nearer);
-                    for (double further = 0; further <= label.reach; further += step)
-                        consider(opposite - way * further, otherSide + further);
-                    for (double further = label.reach; further <= label.reach + furthest; further += step)
-                        consider(homeCentre + way * further, further);
+                    const double oppositeOff = standOff(label, at, way * -1.0, half) + 2;
+                    const Point opposite = at - way * (oppositeOff - nearer);
+                    const Point earlierOpposite = at - way * (oppositeOff - (nearer - 1));
+                    alongRay(
+                        0, label.reach, step, way * -1.0, [&](double further) { return opposite - way * further; },
+                        [&](double further) { return otherSide + further; },
+                        [&](double further, Point centre) {
+                            return onCoarser(further) ||
+                                   (nearerTried && further >= 1 && centre == earlierOpposite - way * (further - 1));
+                        });
+                    alongRay(
+                        label.reach, label.reach + furthest, step, way,
+                        [&](double further) { return homeCentre + way * further; },
+                        [](double further) { return further; }, triedOut);
                     // Beside the tick, on either side of the axis: slid along it until the tick stands just past the
-                    // number's end.
+                    // number's end. A slide whose nearest place costs as much as the best so far is the first of
+                    // the slides that can give nothing.
                     const double besideReach = std::abs(dot(across, half)) + 8;
-                    for (const auto& [start, out, extra] :
-                         {std::tuple{homeCentre, way, 0.0}, {opposite, way * -1.0, otherSide}})
-                        for (double slide = 0.5; slide <= besideReach; slide += step)
+                    for (const auto& [start, earlierStart, out, extra] :
+                         {std::tuple{homeCentre, earlierHome, way, 0.0},
+                          {opposite, earlierOpposite, way * -1.0, otherSide}})
+                        for (double slide = 0.5; slide <= besideReach; slide += step) {
+                            if (extra + besideWeight * slide + 0.0 + 4 * nearer >= bestCost)
+                                break;
+                            const bool slideOnCoarser = onCoarser(slide);
                             for (const double sense : {1.0, -1.0})
-                                for (double further = 0; further <= label.reach + furthest; further += 2 * step)
-                                    consider(start + across * (sense * slide) + out * further,
-                                             extra + besideWeight * slide + further);
+                                alongRay(
+                                    0, label.reach + furthest, 2 * step, out,
+                                    [&](double further) { return start + across * (sense * slide) + out * further; },
+                                    [&](double further) { return extra + besideWeight * slide + further; },
+                                    [&](double further, Point centre) {
+                                        return (slideOnCoarser && isWhole(further)) ||
+                                               (nearerTried && further >= 1 &&
+                                                centre ==
+                                                    earlierStart + across * (sense * slide) + out * (further - 1));
+                                    });
+                        }
                 } else if (!best) {
                     // The shared 0 reads as well in any corner between the axes.
                     for (const Point corner : {Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0}) {
@@ -432,22 +539,32 @@ Block Plotter::finish()
                 }
                 room = startRoom;
             };
-            search(0.5);
-            // Where every place in reach covers a line, the number may stand a pixel or two nearer its tick, and then
-            // the places between those tried.
-            for (const double step : {0.5, 0.25})
+            const auto searchInTurn = [&] {
+                fromLines = 1;
+                nearer = 0;
+                search(0.5);
+                // Where every place in reach covers a line, the number may stand a pixel or two nearer its tick,
+                // and then the places between those tried.
+                for (const double step : {0.5, 0.25})
+                    for (const double closer : {0.0, 1.0, 2.0})
+                        if (!best && (step != 0.5 || closer != 0)) {
+                            nearer = closer;
+                            search(step);
+                        }
                 for (const double closer : {0.0, 1.0, 2.0})
-                    if (!best && (step != 0.5 || closer != 0)) {
+                    if (!best) {
+                        // At the last the backing gives up its margin, since touching a line is better than
+                        // covering it.
+                        fromLines = 0;
                         nearer = closer;
-                        search(step);
+                        search(0.25);
                     }
-            for (const double closer : {0.0, 1.0, 2.0})
-                if (!best) {
-                    // At the last the backing gives up its margin, since touching a line is better than covering it.
-                    fromLines = 0;
-                    nearer = closer;
-                    search(0.25);
-                }
+            };
+            searchInTurn();
+            if (!best) {
+                listingCrowded = true;
+                searchInTurn();
+            }
             if (!best) {
                 const Crowded* fallback = nullptr;
                 for (Crowded& place : crowded) {

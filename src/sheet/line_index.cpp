@@ -10,7 +10,7 @@ namespace {
 
 constexpr double smallestCell = 12;
 constexpr int mostCells = 128; // along either side, however large the drawing
-constexpr int searchesBeforeCells = 16;
+constexpr int searchesBeforeCells = 4;
 // Room for the rounding of the tests made on what is found, so that the cells never miss a stroke that they decide.
 constexpr double rounding = 0.01;
 
@@ -130,14 +130,20 @@ const std::vector<const LineIndex::Stroke*>& LineIndex::near(const Rect& area)
     return answer;
 }
 
-bool LineIndex::crosses(const Rect& area)
+bool LineIndex::crosses(const Stroke& stroke, const Rect& area)
 {
-    bool crossed = false;
+    return area.grown(stroke.halfPen).isCrossedBy(stroke.from, stroke.to);
+}
+
+const LineIndex::Stroke* LineIndex::crossing(const Rect& area)
+{
+    const Stroke* found = nullptr;
     visitNear(area, [&](std::uint32_t, const Stroke& stroke) {
-        crossed = area.grown(stroke.halfPen).isCrossedBy(stroke.from, stroke.to);
-        return !crossed;
+        if (crosses(stroke, area))
+            found = &stroke;
+        return !found;
     });
-    return crossed;
+    return found;
 }
 
 const Shape* LineIndex::first(const Rect& area, double Stroke::*reach)

@@ -31,7 +31,7 @@ public:
     // search.
     const std::vector<const Stroke*>& near(const Rect& area);
     // Whether any obstacle, as wide as its pen, crosses the area.
-    bool crosses(const Rect& area);
+    bool crosses(const Rect& area) { return crossing(area) != nullptr; }
     // The first obstacle, in drawing order, that crosses the area as wide as its pen, or none.
     const Shape* firstCrossing(const Rect& area);
     // The first obstacle, in drawing order, whose stroke as painted comes into the area, or none: a region's edge
@@ -39,6 +39,12 @@ public:
     const Shape* firstTouching(const Rect& area);
     // Whether the segment crosses a stroke, each passing through the other.
     bool isCut(Point from, Point to);
+
+    // A stroke that crosses the area as wide as its pen, or none: whichever is found first. It lasts until a shape
+    // is added.
+    const Stroke* crossing(const Rect& area);
+    // Whether the stroke crosses the area as wide as its pen, as `crosses` tests each.
+    static bool crosses(const Stroke& stroke, const Rect& area);
 
 private:
     void fileNew();
