@@ -462,10 +462,14 @@ Block Plotter::finish()
                 const bool coarserTried = step == 0.25 && fromLines == 1 && wholeReach;
                 const Point earlierHome = home.centre() - way * (nearer - 1);
                 const auto onCoarser = [&](double further) { return coarserTried && isWhole(2 * further); };
+                // Whether the search a pixel further from the tick tried this very place, along its ray from
+                // `earlierStart` the way `out`.
+                const auto onNearer = [&](Point earlierStart, Point out, double further, Point centre) {
+                    return nearerTried && further >= 1 && centre == earlierStart + out * (further - 1);
+                };
                 // Out along the tick, and on further beyond the reach.
                 const auto triedOut = [&](double further, Point centre) {
-                    return onCoarser(further) ||
-                           (nearerTried && further >= 1 && centre == earlierHome + way * (further - 1));
+                    return onCoarser(further) || onNearer(earlierHome, way, further, centre);
                 };
                 if (label.slide == label.way)
                     alongRay(
@@ -488,8 +492,7 @@ Block Plotter::finish()
                         0, label.reach, step, way * -1.0, [&](double further) { return opposite - way * further; },
                         [&](double further) { return otherSide + further; },
                         [&](double further, Point centre) {
-                            return onCoarser(further) ||
-                                   (nearerTried && further >= 1 && centre == earlierOpposite - way * (further - 1));
+                            return onCoarser(further) || onNearer(earlierOpposite, way * -1.0, further, centre);
                         });
                     alongRay(
                         label.reach, label.reach + furthest, step, way,
@@ -513,9 +516,7 @@ Block Plotter::finish()
                                     [&](double further) { return extra + besideWeight * slide + further; },
                                     [&](double further, Point centre) {
                                         return (slideOnCoarser && isWhole(further)) ||
-                                               (nearerTried && further >= 1 &&
-                                                centre ==
-                                                    earlierStart + across * (sense * slide) + out * (further - 1));
+                                               onNearer(earlierStart + across * (sense * slide), out, further, centre);
                                     });
                         }
                 } else if (!best) {
