@@ -139,6 +139,7 @@ struct Block {
         Point tick;
         Point way; // from the axis out to where the number usually stands
         Rect area;
+        bool added = false; // set between the axis's own numbers by the question, such as an end time
     };
     std::vector<AxisNumber> axisNumbers;
     // Where each angle's label stands, by the arc that marks its angle (in degrees as `arcPoints` takes them).

@@ -87,7 +87,7 @@ bool strokeCrosses(Point from, Point to, const Shape& shape)
 
 bool crossesArrow(const Shape& shape, Point from, Point to)
 {
-    return shape.obstacle && shape.role != Role::Axis && strokeCrosses(from, to, shape);
+    return shape.obstacle && strokeCrosses(from, to, shape);
 }
 
 std::vector<Corner> cornersOf(const std::vector<Shape>& shapes)
@@ -186,10 +186,33 @@ double fromArc(const Block::AngleLabel& label)
     return nearest;
 }
 
-std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>& corners)
+std::vector<Point> markedPointsOf(const std::vector<Shape>& shapes)
+{
+    // A dot is a small disc of one ink; a plotted point's is the largest, and an arrowhead is longer.
+    constexpr double widestDot = 10;
+    std::vector<Point> points;
+    for (const Shape& shape : shapes)
+        if (shape.obstacle && shape.closed && shape.fill != Ink::None && shape.fill == shape.pen.ink &&
+            shape.points.size() > 8) {
+            const Rect bounds = boundsOf(shape.points);
+            if (bounds.width <= widestDot && bounds.height <= widestDot)
+                points.push_back(bounds.centre());
+        }
+    return points;
+}
+
+std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>& corners,
+                      const std::vector<Point>& marked)
 {
     const double own = fromArc(label);
     const double ownCorner = distanceTo(label.area, label.vertex);
+    for (const Point point : marked) {
+        if (length(point - label.vertex) < meeting)
+            continue;
+        if (const double off = distanceTo(label.area, point); off < own)
+            return "stands " + std::to_string(std::lround(off)) + " pixels from the point marked at " + at(point) +
+                   ", nearer than its own arc at " + std::to_string(std::lround(own));
+    }
     for (const Corner& corner : corners) {
         if (length(corner.at - label.vertex) < meeting)
             continue;
@@ -200,6 +223,259 @@ std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>&
         if (off < ownCorner && withinAnArm(corner.arms, direction(label.area.centre() - corner.at)))
             return "stands inside the angle at " + at(corner.at) + ", nearer it than its own corner";
     }
+    return {};
+}
+
+namespace {
+
+// A row of numbers along one axis: those that stand the same way from ticks on one line.
+struct Row {
+    bool across = false; // along the x-axis, the numbers side by side
+    double line = 0;     // the ticks' y, or x
+    double from = 1e9;   // the ticks' reach along the line
+    double to = -1e9;
+    std::vector<std::size_t> numbers;
+};
+
+bool isLevel(Point way)
+{
+    return std::abs(way.x) < 1e-6 && std::abs(way.y) > 0.5;
+}
+bool isUpright(Point way)
+{
+    return std::abs(way.y) < 1e-6 && std::abs(way.x) > 0.5;
+}
+
+double alongRow(const Block::AxisNumber& number)
+{
+    return isLevel(number.way) ? number.tick.x : number.tick.y;
+}
+
+std::vector<Row> rowsOf(const std::vector<Block::AxisNumber>& numbers)
+{
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const Block::AxisNumber& number = numbers[i];
+        const bool across = isLevel(number.way);
+        const double line = across ? number.tick.y : number.tick.x;
+        auto row = std::ranges::find_if(rows, [&](const Row& row) {
+            const Block::AxisNumber& first = numbers[row.numbers.front()];
+            return (across ? isLevel(first.way) : isUpright(first.way)) && length(first.way - number.way) < 1e-6 &&
+                   std::abs(row.line - line) < 0.5;
+        });
+        // The 0 in the corner where two axes cross is a row of its own.
+        if (row == rows.end() || !(across || isUpright(number.way)))
+            row = rows.insert(rows.end(), Row{across, line});
+        row->numbers.push_back(i);
+    }
+    // Charts side by side have their rows on one line: a row breaks where its ticks jump by more than twice their
+    // usual step.
+    std::vector<Row> split;
+    for (Row& row : rows) {
+        std::ranges::sort(row.numbers, {}, [&](std::size_t i) { return alongRow(numbers[i]); });
+        std::vector<double> steps;
+        for (std::size_t k = 1; k < row.numbers.size(); ++k)
+            steps.push_back(alongRow(numbers[row.numbers[k]]) - alongRow(numbers[row.numbers[k - 1]]));
+        std::vector<double> sorted = steps;
+        std::ranges::sort(sorted);
+        const double usual = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        Row piece{row.across, row.line};
+        for (std::size_t k = 0; k < row.numbers.size(); ++k) {
+            if (k > 0 && steps[k - 1] > 2 * usual + 0.5) {
+                split.push_back(std::move(piece));
+                piece = Row{row.across, row.line};
+            }
+            const double along = alongRow(numbers[row.numbers[k]]);
+            piece.numbers.push_back(row.numbers[k]);
+            piece.from = std::min(piece.from, along);
+            piece.to = std::max(piece.to, along);
+        }
+        split.push_back(std::move(piece));
+    }
+    return split;
+}
+
+// The gap between two numbers of a row, each centred along the row on its own tick, as they stand at the axis's
+// own steps before any moves aside.
+double gapAtTicks(const Block::AxisNumber& one, const Block::AxisNumber& other)
+{
+    const bool across = isLevel(one.way);
+    const double apart = std::abs(alongRow(other) - alongRow(one));
+    return apart - (across ? one.area.width + other.area.width : one.area.height + other.area.height) / 2;
+}
+
+// Whether the point lies on the row's line, within its reach widened by the tolerance.
+bool reaches(const Row& row, Point point, double tolerance)
+{
+    const double across = row.across ? point.y : point.x;
+    const double along = row.across ? point.x : point.y;
+    return std::abs(across - row.line) <= tolerance && along >= row.from - tolerance && along <= row.to + tolerance;
+}
+
+} // namespace
+
+std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::AxisNumber>& numbers)
+{
+    const std::vector<Row> rows = rowsOf(numbers);
+    // Rows of one chart meet where its axes cross, or near enough: an axis along an edge has its first number a
+    // step in from the corner.
+    constexpr double step = 40;
+    std::vector<std::size_t> chart(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        chart[i] = i;
+    const auto top = [&](std::size_t i) {
+        while (chart[i] != i)
+            i = chart[i];
+        return i;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const Row &one = rows[i], &other = rows[j];
+            bool meet = false;
+            if (one.numbers.size() == 1 || other.numbers.size() == 1) {
+                const Row& row = one.numbers.size() == 1 ? other : one;
+                const Row& single = one.numbers.size() == 1 ? one : other;
+                meet = row.numbers.size() > 1 && reaches(row, numbers[single.numbers.front()].tick, 1);
+            } else if (one.across != other.across) {
+                const Row& level = one.across ? one : other;
+                const Row& upright = one.across ? other : one;
+                meet = reaches(level, {upright.line, level.line}, step) &&
+                       reaches(upright, {upright.line, level.line}, step);
+            }
+            if (meet)
+                chart[top(j)] = top(i);
+        }
+    std::vector<std::vector<Block::AxisNumber>> charts;
+    std::vector<std::size_t> chartOfTop(rows.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::size_t& index = chartOfTop[top(i)];
+        if (index == rows.size()) {
+            index = charts.size();
+            charts.emplace_back();
+        }
+        for (const std::size_t number : rows[i].numbers)
+            charts[index].push_back(numbers[number]);
+    }
+    return charts;
+}
+
+double textSpacing(const std::vector<Block::AxisNumber>& chart)
+{
+    double least = 1e9;
+    for (const Row& row : rowsOf(chart)) {
+        const Block::AxisNumber* last = nullptr;
+        for (const std::size_t i : row.numbers) {
+            if (chart[i].added)
+                continue;
+            if (last)
+                least = std::min(least, gapAtTicks(*last, chart[i]));
+            last = &chart[i];
+        }
+    }
+    return std::clamp(least, leastTextGap, widestTextSpacing);
+}
+
+double gapBetween(const Rect& one, const Rect& other)
+{
+    return std::max({one.x - other.right(), other.x - one.right(), one.y - other.bottom(), other.y - one.bottom()});
+}
+
+namespace {
+
+// The lines of squared paper among the shapes, and for each the sheet that it belongs to: the lines that touch one
+// another.
+struct Paper {
+    std::vector<std::pair<Point, Point>> lines;
+    std::vector<std::size_t> sheetOf;
+    std::vector<Rect> sheets;
+};
+
+Paper paperOf(const std::vector<Shape>& shapes)
+{
+    Paper paper;
+    for (const Shape& shape : shapes)
+        if (shape.role == Role::Rule && shape.points.size() == 2)
+            paper.lines.emplace_back(shape.points[0], shape.points[1]);
+    const std::size_t count = paper.lines.size();
+    std::vector<std::size_t> joined(count);
+    for (std::size_t i = 0; i < count; ++i)
+        joined[i] = i;
+    const auto top = [&](std::size_t i) {
+        while (joined[i] != i)
+            i = joined[i];
+        return i;
+    };
+    std::vector<Rect> bounds;
+    for (const auto& [from, to] : paper.lines)
+        bounds.push_back(boundsOf({from, to}));
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j)
+            if (top(i) != top(j) && bounds[i].grown(0.5).overlaps(bounds[j].grown(0.5)))
+                joined[top(j)] = top(i);
+    // A piece of a line that a backing cut off from the rest is no sheet: one has lines both ways.
+    std::vector<int> level(count, 0), upright(count, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        ++(bounds[i].height < 0.5 ? level : upright)[top(i)];
+    std::vector<std::size_t> sheetOfTop(count, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (level[top(i)] < 2 || upright[top(i)] < 2) {
+            paper.sheetOf.push_back(count);
+            continue;
+        }
+        std::size_t& sheet = sheetOfTop[top(i)];
+        if (sheet == count) {
+            sheet = paper.sheets.size();
+            paper.sheets.push_back(bounds[i]);
+        }
+        Rect& whole = paper.sheets[sheet];
+        const double left = std::min(whole.x, bounds[i].x), up = std::min(whole.y, bounds[i].y);
+        whole = {left, up, std::max(whole.right(), bounds[i].right()) - left,
+                 std::max(whole.bottom(), bounds[i].bottom()) - up};
+        paper.sheetOf.push_back(sheet);
+    }
+    return paper;
+}
+
+} // namespace
+
+std::vector<Rect> paperSheets(const std::vector<Shape>& shapes)
+{
+    return paperOf(shapes).sheets;
+}
+
+std::vector<std::pair<Point, Point>> paperBorders(const std::vector<Shape>& shapes)
+{
+    const Paper paper = paperOf(shapes);
+    std::vector<std::pair<Point, Point>> borders;
+    for (std::size_t i = 0; i < paper.lines.size(); ++i) {
+        if (paper.sheetOf[i] >= paper.sheets.size())
+            continue;
+        const Rect& whole = paper.sheets[paper.sheetOf[i]];
+        const auto [from, to] = paper.lines[i];
+        const auto along = [](double a, double b, double edge) {
+            return std::abs(a - edge) < 0.5 && std::abs(b - edge) < 0.5;
+        };
+        if (along(from.x, to.x, whole.x) || along(from.x, to.x, whole.right()) || along(from.y, to.y, whole.y) ||
+            along(from.y, to.y, whole.bottom()))
+            borders.push_back(paper.lines[i]);
+    }
+    return borders;
+}
+
+bool standsAtHome(const Block::AxisNumber& number)
+{
+    if (!isLevel(number.way) && !isUpright(number.way))
+        return true;
+    const Point off = number.area.centre() - number.tick;
+    const double along = isLevel(number.way) ? off.x : off.y;
+    return std::abs(along) < 0.5 && dot(off, number.way) > 0;
+}
+
+std::string borderUnder(const Rect& area, const std::vector<std::pair<Point, Point>>& borders)
+{
+    for (const auto& [from, to] : borders)
+        if (area.grown(0.5).isCrossedBy(from, to))
+            return "the border of the squared paper from " + at(from) + " to " + at(to);
     return {};
 }
 

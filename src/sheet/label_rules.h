@@ -20,9 +20,13 @@ struct Corner {
 // runs through such a point. A smooth curve, an arc or a small mark such as an arrowhead has none.
 std::vector<Corner> cornersOf(const std::vector<Shape>& shapes);
 
-// What makes an angle's label read as another's, in words, or nothing: it stands nearer another corner than its own
-// arc, or inside the angle at another corner and nearer that corner than its own.
-std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>& corners);
+// The points that a figure marks with a dot, such as the centre of a circle. A text beside one reads as its name.
+std::vector<Point> markedPointsOf(const std::vector<Shape>& shapes);
+
+// What makes an angle's label read as another's, in words, or nothing: it stands nearer another corner or a marked
+// point than its own arc, or inside the angle at another corner and nearer that corner than its own.
+std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>& corners,
+                      const std::vector<Point>& marked = {});
 
 // How far the label's box stands from its own arc.
 double fromArc(const Block::AngleLabel& label);
@@ -31,10 +35,39 @@ double fromArc(const Block::AngleLabel& label);
 // draws are passed over.
 std::string crossedBy(const Block::PointedLabel& label, const std::vector<Shape>& shapes);
 
+// The least gap between two separate texts anywhere, so that they never read as one: -1 beside 0 reads -10.
+inline constexpr double leastTextGap = 2;
+
+// The numbers of each chart among those given: the rows of numbers along one axis each, and with them the rows
+// that meet them, as the two axes of one chart meet.
+std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::AxisNumber>& numbers);
+
+// The gap that a chart's labels keep from every other text: the least between two neighbouring numbers along one of
+// its axes, of those at the axis's own steps. A label nearer another text than that reads as one with it, as "-4"
+// beside the axis's "8" reads "-4 8". Never less than the least gap between any texts, nor more than the height of
+// an axis number's figures, which parts two texts however far apart a scale sets its numbers.
+double textSpacing(const std::vector<Block::AxisNumber>& chart);
+inline constexpr double widestTextSpacing = 11.2;
+
+// Whether an axis number stands where its axis's numbers usually do: on its side of the tick and centred on it
+// along the axis, however far out. The 0 in the corner where two axes cross always does.
+bool standsAtHome(const Block::AxisNumber& number);
+
+// The gap between two texts' boxes, the larger of the gaps across and down; below 0 where they overlap.
+double gapBetween(const Rect& one, const Rect& other);
+
+// The bounds of each sheet of squared paper among the shapes: of the lines that touch one another.
+std::vector<Rect> paperSheets(const std::vector<Shape>& shapes);
+// The outer lines of each sheet of squared paper among the shapes. A label on one reads as part of the frame, and
+// touches what is plotted at the edge.
+std::vector<std::pair<Point, Point>> paperBorders(const std::vector<Shape>& shapes);
+// The border that the area comes within the pen of, in words, or nothing.
+std::string borderUnder(const Rect& area, const std::vector<std::pair<Point, Point>>& borders);
+
 // Whether the stroke from one point to the other crosses the line of the shape.
 bool strokeCrosses(Point from, Point to, const Shape& shape);
-// Whether an arrow from a label over that stroke crosses a line of the figure. It may cross an axis, as it crosses
-// the squared paper: they are what everything is read against, and a label is often shut off by them.
+// Whether an arrow from a label over that stroke crosses a line of the figure, an axis among them. It may cross the
+// squared paper, which every text may.
 bool crossesArrow(const Shape& shape, Point from, Point to);
 
 } // namespace mp

@@ -405,3 +405,62 @@ TEST(SweepChecks, FindAPageThatNeverShowsAnAnswerThatItsPartTicks)
 }
 
 } // namespace mp
+
+namespace mp {
+
+// As the kit once placed them: an angle's label by the marked centre of a circle, an arrow to a label across an
+// axis, a label beside an axis number at a word's gap, and a key on the border of the squared paper.
+TEST(SweepChecks, EachCatchesALabelThatReadsAsAnothers)
+{
+    const auto drawnAs = [](std::function<void(Block&)> draw) {
+        return [=](Spoilt&, Part& part) {
+            part.figure(Node::group({}, [=](const Setting&) {
+                Block block{100, 100};
+                draw(block);
+                return block;
+            }));
+        };
+    };
+    const auto paper = [](Block& block, std::vector<std::pair<Point, Point>> lines) {
+        for (const auto& [from, to] : lines) {
+            block.addLine({from, to}, gridPen);
+            block.shapes.back().role = Role::Rule;
+        }
+    };
+    const std::pair<const char*, Spoilt::Spoil> cases[] = {
+        // Its box is 4 pixels left of the dot, and its arc comes no nearer than 8, at 45°.
+        {"the angle's label at (40, 70) stands 4 pixels from the point marked at (60, 80), nearer than its own arc at "
+         "8",
+         drawnAs([](Block& block) {
+             block.addDisc({60, 50}, 2.5, Ink::Text, {Ink::Text, 1});
+             block.shapes.back().obstacle = true;
+             block.angleLabels.push_back({{20, 20}, 20, 0, 63, {40, 40, 16, 12}});
+         })},
+        {"the arrow to the label at (0, 70) crosses the line from (50, 30) to (50, 130)", drawnAs([](Block& block) {
+             block.addLine({{50, 0}, {50, 100}}, markPen);
+             block.shapes.back().obstacle = true;
+             block.shapes.back().role = Role::Axis;
+             block.pointedLabels.push_back({{80, 50}, {20, 50}, {0, 40, 18, 20}});
+         })},
+        // The numbers 8 and 10 of an upright axis stand 25 pixels apart, their figures 11.2 high: 13.8 apart, more
+        // than the most that any chart's labels keep. The label ends 8 pixels short of the 8.
+        {"\\\"-4\\\" stands 8.0 pixels from \\\"8\\\", nearer than the chart's neighbouring numbers stand to each "
+         "other (11.2)",
+         drawnAs([&](Block& block) {
+             paper(block, {{{20, 0}, {20, 100}}, {{100, 0}, {100, 100}}, {{20, 0}, {100, 0}}, {{20, 100}, {100, 100}}});
+             block.axisNumbers.push_back({{100, 45}, {-1, 0}, {82, 39.4, 9, 11.2}});
+             block.axisNumbers.push_back({{100, 20}, {-1, 0}, {76, 14.4, 15, 11.2}});
+             block.runs.push_back({{82, 49.62}, 9, "8", {14}, Ink::Text, 1});
+             block.runs.push_back({{76, 24.62}, 15, "10", {14}, Ink::Text, 2});
+             block.runs.push_back({{60, 49.62}, 14, "-4", {14}, Ink::Text, 3});
+         })},
+        {"\\\"Red\\\" lies on the border of the squared paper from (60, 30) to (60, 130)", drawnAs([&](Block& block) {
+             paper(block, {{{20, 0}, {20, 100}}, {{60, 0}, {60, 100}}, {{20, 0}, {60, 0}}, {{20, 100}, {60, 100}}});
+             block.runs.push_back({{50, 60}, 20, "Red", {14}, Ink::Red, 1});
+         })},
+    };
+    for (const auto& [fault, spoil] : cases)
+        EXPECT_THAT(faultsOf(spoil), testing::HasSubstr(fault));
+}
+
+} // namespace mp

@@ -16,6 +16,8 @@
 namespace mp {
 namespace {
 
+constexpr double gapBetweenTexts = leastTextGap;
+
 // Whether a point lies inside the polygon, at least half a pixel in from its edges.
 bool wellInside(Point point, const std::vector<Point>& polygon)
 {
@@ -48,6 +50,60 @@ bool runsInside(const Shape& line, const std::vector<Point>& polygon)
                 return true;
     }
     return false;
+}
+
+// The labels of a chart keep from every other text the gap that its axis's own neighbouring numbers keep, and none but
+// a number on its backing stands on the border of squared paper. A label is any text on the paper but the numbers
+// where the axis sets them, and a number that the question adds or that moves from there.
+void checkTextsOfCharts(const Block& block, const std::string& where, std::vector<std::string>& faults)
+{
+    const auto isText = [](const Run& run) { return run.text.find_first_not_of(' ') != std::string::npos; };
+    const auto numberOf = [&](const Run& run, const std::vector<Block::AxisNumber>& numbers) {
+        const Point centre = run.inkBounds().centre();
+        return std::ranges::find_if(numbers, [&](const Block::AxisNumber& number) {
+            return number.area.grown(1).contains(Rect{centre.x, centre.y});
+        });
+    };
+    const std::vector<std::pair<Point, Point>> borders = paperBorders(block.shapes);
+    for (const Run& run : block.runs)
+        if (isText(run) && numberOf(run, block.axisNumbers) == block.axisNumbers.end())
+            if (const std::string border = borderUnder(run.inkBounds(), borders); !border.empty())
+                faults.push_back(fmt::format("{}: \"{}\" lies on {}", where, run.text, border));
+
+    const std::vector<Rect> sheets = paperSheets(block.shapes);
+    for (const std::vector<Block::AxisNumber>& chart : chartsOf(block.axisNumbers)) {
+        const double spacing = textSpacing(chart);
+        std::vector<Point> corners;
+        for (const Block::AxisNumber& number : chart)
+            corners.insert(corners.end(),
+                           {{number.area.x, number.area.y}, {number.area.right(), number.area.bottom()}});
+        const Rect round = boundsOf(corners).grown(spacing);
+        const auto isLabel = [&](const Run& run) {
+            if (const auto number = numberOf(run, chart); number != chart.end())
+                return number->added || !standsAtHome(*number);
+            const Rect ink = run.inkBounds();
+            return std::ranges::any_of(sheets, [&](const Rect& sheet) { return sheet.overlaps(ink); });
+        };
+        std::vector<std::pair<const Run*, bool>> texts;
+        for (const Run& run : block.runs)
+            if (isText(run) && run.inkBounds().overlaps(round))
+                texts.emplace_back(&run, isLabel(run));
+        std::set<std::pair<std::uint32_t, std::uint32_t>> told;
+        for (auto each = texts.begin(); each != texts.end(); ++each)
+            for (auto other = std::next(each); other != texts.end(); ++other) {
+                // The label is named first.
+                const bool swap = other->second && !each->second;
+                const Run &one = swap ? *other->first : *each->first, &two = swap ? *each->first : *other->first;
+                const double between = gapBetween(one.inkBounds(), two.inkBounds());
+                if (!(each->second || other->second) || one.piece == two.piece || between < gapBetweenTexts ||
+                    between >= spacing - 1e-9)
+                    continue;
+                if (told.insert(std::minmax(one.piece, two.piece)).second)
+                    faults.push_back(fmt::format("{}: \"{}\" stands {:.1f} pixels from \"{}\", nearer than the "
+                                                 "chart's neighbouring numbers stand to each other ({:.1f})",
+                                                 where, one.text, between, two.text, spacing));
+            }
+    }
 }
 
 void checkBlock(const Block& block, double height, const std::string& where, std::vector<std::string>& faults)
@@ -102,11 +158,13 @@ void checkBlock(const Block& block, double height, const std::string& where, std
         if (const std::string astray = Block::astray(number, ticks); !astray.empty())
             faults.push_back(
                 fmt::format("{}: the axis number at ({:.0f}, {:.0f}) {}", where, number.area.x, number.area.y, astray));
-    // An angle's label reads as its own angle's, not another corner's, and an arrow to a label crosses no line.
+    // An angle's label reads as its own angle's, not another corner's or a marked point's, and an arrow to a label
+    // crosses no line.
     if (!block.angleLabels.empty()) {
         const std::vector<Corner> corners = cornersOf(block.shapes);
+        const std::vector<Point> marked = markedPointsOf(block.shapes);
         for (const Block::AngleLabel& label : block.angleLabels)
-            if (const std::string why = misplaced(label, corners); !why.empty())
+            if (const std::string why = misplaced(label, corners, marked); !why.empty())
                 faults.push_back(fmt::format("{}: the angle's label at ({:.0f}, {:.0f}) {}", where, label.area.x,
                                              label.area.y, why));
     }
@@ -114,6 +172,7 @@ void checkBlock(const Block& block, double height, const std::string& where, std
         if (const std::string why = crossedBy(label, block.shapes); !why.empty())
             faults.push_back(fmt::format("{}: the arrow to the label at ({:.0f}, {:.0f}) {}", where, label.area.x,
                                          label.area.y, why));
+    checkTextsOfCharts(block, where, faults);
     // A fill lies under the squared paper and the axes, so that every line of them shows through it.
     for (auto fill = block.shapes.begin(); fill != block.shapes.end(); ++fill) {
         if (!fill->isFill() || fill->fill == fill->pen.ink)
@@ -128,7 +187,6 @@ void checkBlock(const Block& block, double height, const std::string& where, std
     }
 
     // Runs of separate texts need a clear gap between them, or they read as one: -1 beside 0 reads -10.
-    constexpr double gapBetweenTexts = 2;
     const auto gap = [](const Rect& a, const Rect& b) {
         return std::max({a.x - b.right(), b.x - a.right(), a.y - b.bottom(), b.y - a.bottom()});
     };

@@ -1,0 +1,62 @@
+#include "questions/registry.h"
+#include "sweep/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+namespace mp {
+namespace {
+
+// Every character as wide as most of the fonts' figures, three fifths of its size, so that a chart's numbers and
+// labels stand about as close as they do on screen.
+struct FigureWidths : Metrics {
+    double width(std::string_view text, const Font& font) const override
+    {
+        // A character is one byte that does not continue another.
+        const auto characters = std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
+        return 0.6 * font.size * static_cast<double>(characters);
+    }
+};
+
+// The faults of the rules that a label keeps to (sheet/label_rules.h), in the sweep's words.
+std::vector<std::string> labelFaults(const QuestionSource& source)
+{
+    constexpr std::array rules{"angle's label", "arrow to the label", "lies on the border",
+                               "nearer than the chart's neighbouring numbers"};
+    std::vector<std::string> found;
+    for (const std::string& fault : layoutFaults(source, FigureWidths()))
+        if (std::ranges::any_of(rules, [&](const char* rule) { return fault.find(rule) != std::string::npos; }))
+            found.push_back(fault);
+    return found;
+}
+
+} // namespace
+
+// Where the kit once placed them: an angle's label in a semicircle beside the centre O, far from its own arc; the
+// root labelling a radius with its arrow across the y-axis; a gradient's rise beside an axis number as if in one
+// row; a number added to an axis beside the next; a line's key on the border of the chart; and a number moved off
+// its axis among the numbers of the other.
+TEST(LabelPlacement, EveryLabelReadsAsItsOwn)
+{
+    const std::pair<const char*, std::vector<std::uint64_t>> seeded[] = {
+        {"circletheorem", {101, 108, 110, 112, 114, 116, 117, 118, 119, 120}},
+        {"ratio15", {31415}},
+        {"areaundergraph", {8675, 30103}},
+        {"scatter2", {1, 2, 3}},
+        {"graphtransformations1", {1, 2, 3}},
+    };
+    for (const auto& [key, seeds] : seeded)
+        for (const std::uint64_t seed : seeds)
+            for (const std::string& fault : labelFaults(seededQuestion(key, seed)))
+                ADD_FAILURE() << key << " at seed " << seed << ": " << fault;
+    for (int a = 2; a <= 7; ++a)
+        for (const std::string& fault : labelFaults([a] {
+                 RandomSource random(1, {a, 4});
+                 return createQuestion("straightline5", random);
+             }))
+            ADD_FAILURE() << "straightline5 with a = " << a << ": " << fault;
+}
+
+} // namespace mp
