@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheet/figure_label.h"
 #include "sheet/node.h"
 
 namespace mp {
@@ -57,26 +58,8 @@ public:
     const double scale;
 
 private:
-    enum class Kind { Free, Pinned, OnAxis, Pointed };
-    struct Label {
-        Node node;
-        Point anchor;
-        Point way;
-        Kind kind = Kind::Free;
-        std::vector<Point> along; // other anchors for a pinned label, tried in turn
-        Point slide;              // for an axis number: the way it moves to stand clear
-        double room = 0;          // for an axis number: the gap it keeps from other labels
-        double offAnchor = 0;     // how far it stands clear of its anchor; 0 for the usual distance
-        double reach = 7;         // for an axis number: how far it may move out
-        bool backed = true;       // a pinned label stands on paper
-        Point vertex;             // of an angle, whose label may turn about it
-        double spread = 0;
-        double arcRadius = 0; // of an angle: its arc, as `arcPoints` draws it
-        double arcFrom = 0;
-        double arcTo = 0;
-    };
     Block block;
-    std::vector<Label> labels;
+    std::vector<FigureLabel> labels;
 };
 
 // A diagram built from geometry in its own coordinates, y growing upwards.

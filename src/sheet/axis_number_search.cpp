@@ -1,0 +1,301 @@
+#include "sheet/axis_number_search.h"
+
+#include <algorithm>
+#include <tuple>
+
+// The rule. An axis number keeps to its side of the axis, out along its tick by the least that clears it. Where a
+// curve, a point or a shape stands there, it moves by the least it can: to the other side of its tick, further out,
+// or beside the tick, each place costing more the further it has moved. It never covers another label and never
+// strays from its tick to find a place: where none in reach is clear, it takes the one that covers least of the
+// lines, and the sweep reports what runs through it. Where every place in reach covers a line, the number may stand
+// a pixel or two nearer its tick, then on the places between those tried, and at the last its backing gives up its
+// margin, since touching a line is better than covering it.
+//
+// The speed-ups. A figure's numbers try thousands of places each, so the search is made cheap in these ways, each of
+// which leaves every place that it finds as trying each place against everything would:
+// - Lines: a place is tested only against the strokes near it (`LineIndex`).
+// - Labels: a place near the tick is tested only against the labels round the tick (`takenRound`), which are all
+//   that it can cover; a place further off is tested against every label.
+// - Recent crossings: the strokes that crossed the places tried last are kept, the latest first (`recentCrossings`).
+//   The latest most often crosses the next place too, since the places along a ray stand a pixel apart or less, so
+//   it is tested before anything else; the others, before the lines are searched.
+// - Stopping a ray: the places of a ray move along one straight line, and their cost never falls along it, so once
+//   one costs as much as the best so far, so does every later one; once one stands further out from the tick than a
+//   number may stray, so does every later one, since its edge only moves on (`alongRay`). A slide beside the tick
+//   whose nearest place costs as much as the best so far is the first of the slides that can give nothing.
+// - Places already tried: each pass runs only once those before it have found every place barred. Every place that
+//   the pass a pixel further from the tick tried stands again a pixel further along its ray, and where the same
+//   margins are kept at twice the step, every other place was tried at it: those places are passed over (`Pass`).
+//   Its places are computed as it computed them, so that only the very same place is passed over; a whole reach and
+//   steps of a quarter add up without rounding, so the places along each ray are the very places that it tried.
+// - Crowded places: the places tried before any was clear that cover no label, in the order tried, are what a
+//   number falls back on. They are listed only once the search has found no clear place, by running it again from
+//   the start (`listingCrowded`), since most numbers find one and the list would go unread. Only a place listed so
+//   must first be shown to cover no label and not to stray before the lines are tested.
+
+namespace mp {
+namespace {
+
+constexpr double otherSide = 6, furthest = 16, besideWeight = 1.5;
+
+bool isWhole(double value)
+{
+    return static_cast<double>(static_cast<long long>(value)) == value;
+}
+
+} // namespace
+
+AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& number, Point half, Rect home)
+    : lines(placer.lines()), taken(placer.taken()), label(number), at(number.anchor), way(number.way), half(half),
+      home(home), room(number.room), round(Rect{number.anchor.x, number.anchor.y}.grown(80 + length(half)))
+{
+    // Only a tick of its own axis can read as the number's in place of its own, and only one near enough: a number
+    // in reach of its tick stands within the reach and its own size of it, and another tick within the reach of the
+    // number.
+    const double tickReach = 2 * Block::axisNumberReach + 2 * length(half) + 1;
+    for (const Point tick : placer.ticks())
+        if (std::abs(dot(tick - label.anchor, way)) < 0.5 && length(tick - label.anchor) <= tickReach)
+            ticksAlong.push_back(tick);
+    for (const Rect& other : taken)
+        if (other.overlaps(round))
+            takenRound.push_back(other);
+}
+
+// Whether no later place along the ray can be taken: the place is taken, or costs as much as the best so far.
+bool AxisNumberSearch::consider(Point centre, double cost)
+{
+    cost += 4 * nearer;
+    if (cost >= bestCost)
+        return true;
+    const Rect moved = LabelPlacer::centredOn(centre, half);
+    const Rect margined = moved.grown(fromLines);
+    const LineIndex::Stroke* lastCrossing = recentCrossings[0];
+    if (!listingCrowded && lastCrossing && LineIndex::crosses(*lastCrossing, margined))
+        return false;
+    const Rect spaced = moved.grown(room);
+    for (const Rect& other : round.contains(spaced) ? takenRound : taken)
+        if (other.overlaps(spaced))
+            return false;
+    if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
+        return false;
+    if (!listingCrowded && crossedRecently(margined))
+        return false;
+    if (const LineIndex::Stroke* crossing = lines.crossing(margined)) {
+        std::shift_right(recentCrossings.begin(), recentCrossings.end(), 1);
+        recentCrossings[0] = crossing;
+    } else {
+        best = moved;
+        bestCost = cost;
+        return true;
+    }
+    if (listingCrowded && !best)
+        crowded.push_back({moved, fromLines, cost});
+    return false;
+}
+
+// Whether one of the strokes that crossed the places tried last but one or before crosses the area, which it then
+// moves up to the second.
+bool AxisNumberSearch::crossedRecently(const Rect& area)
+{
+    for (std::size_t i = 1; i < recentCrossings.size() && recentCrossings[i]; ++i)
+        if (LineIndex::crosses(*recentCrossings[i], area)) {
+            std::rotate(recentCrossings.begin(), recentCrossings.begin() + i, recentCrossings.begin() + i + 1);
+            return true;
+        }
+    return false;
+}
+
+// Whether a place stands further out from the tick the way `out` than a number may stray.
+inline bool AxisNumberSearch::pastReach(Point centre, Point out) const
+{
+    const Point tick = label.anchor;
+    const double reach = Block::axisNumberReach * 1.000001; // by more than any rounding of its measure
+    if (out.x == 0 && out.y > 0)
+        return centre.y - half.y - tick.y > reach;
+    if (out.x == 0 && out.y < 0)
+        return tick.y - (centre.y - half.y + 2 * half.y) > reach;
+    if (out.y == 0 && out.x > 0)
+        return centre.x - half.x - tick.x > reach;
+    if (out.y == 0 && out.x < 0)
+        return tick.x - (centre.x - half.x + 2 * half.x) > reach;
+    return false;
+}
+
+// The places centreAt(further) at costAt(further), for further from `first` to `last` by `step`, which move along
+// one straight line the way `out`, but for those that triedBefore(further, centre) finds already tried and barred.
+template <class CentreAt, class CostAt, class TriedBefore>
+void AxisNumberSearch::alongRay(double first, double last, double step, Point out, CentreAt centreAt, CostAt costAt,
+                                TriedBefore triedBefore)
+{
+    for (double further = first; further <= last; further += step) {
+        const Point centre = centreAt(further);
+        if (!listingCrowded && triedBefore(further, centre))
+            continue;
+        if (consider(centre, costAt(further)) || pastReach(centre, out))
+            break;
+    }
+}
+
+// Whether the pass at twice the step tried the place that far along a ray.
+inline bool AxisNumberSearch::onCoarser(const Pass& pass, double further) const
+{
+    return pass.coarserTried && isWhole(2 * further);
+}
+
+// Whether the pass a pixel further from the tick tried this very place, along its ray from `earlierStart` the way
+// `out`.
+inline bool AxisNumberSearch::onNearer(const Pass& pass, Point earlierStart, Point out, double further,
+                                       Point centre) const
+{
+    return pass.nearerTried && further >= 1 && centre == earlierStart + out * (further - 1);
+}
+
+AxisNumberSearch::Found AxisNumberSearch::run()
+{
+    searchInTurn();
+    if (!best) {
+        listingCrowded = true;
+        searchInTurn();
+    }
+    if (!best)
+        best = leastCrowded();
+    return {best.value_or(home), fromLines};
+}
+
+void AxisNumberSearch::searchInTurn()
+{
+    fromLines = 1;
+    nearer = 0;
+    search(0.5);
+    // Where every place in reach covers a line, the number may stand a pixel or two nearer its tick, and then the
+    // places between those tried.
+    for (const double step : {0.5, 0.25})
+        for (const double closer : {0.0, 1.0, 2.0})
+            if (!best && (step != 0.5 || closer != 0)) {
+                nearer = closer;
+                search(step);
+            }
+    for (const double closer : {0.0, 1.0, 2.0})
+        if (!best) {
+            // At the last the backing gives up its margin, since touching a line is better than covering it.
+            fromLines = 0;
+            nearer = closer;
+            search(0.25);
+        }
+}
+
+// Out along the tick, then on the other side of it, further out, and beside it; the shared 0, along its slide and
+// then in the corners between the axes.
+void AxisNumberSearch::search(double step)
+{
+    const bool wholeReach = isWhole(label.reach);
+    const Pass pass{.step = step,
+                    .homeCentre = home.centre() - way * nearer,
+                    .earlierHome = home.centre() - way * (nearer - 1),
+                    .nearerTried = nearer >= 1 && wholeReach,
+                    .coarserTried = step == 0.25 && fromLines == 1 && wholeReach};
+    const auto triedOut = [&](double further, Point centre) {
+        return onCoarser(pass, further) || onNearer(pass, pass.earlierHome, way, further, centre);
+    };
+    if (label.slide == label.way)
+        alongRay(
+            0, label.reach, step, label.slide, [&](double further) { return pass.homeCentre + label.slide * further; },
+            [](double further) { return further; }, triedOut);
+    else
+        for (double further = 0; !best && further <= label.reach; further += step)
+            consider(pass.homeCentre + label.slide * further, further);
+    const double startRoom = room;
+    room += 0.5;
+    if (!best && label.slide == label.way) {
+        // A little further off on the other side, so that a minus sign never runs on from the tick.
+        const double oppositeOff = LabelPlacer::standOff(label, at, way * -1.0, half) + 2;
+        const Point opposite = at - way * (oppositeOff - nearer);
+        const Point earlierOpposite = at - way * (oppositeOff - (nearer - 1));
+        alongRay(
+            0, label.reach, step, way * -1.0, [&](double further) { return opposite - way * further; },
+            [&](double further) { return otherSide + further; },
+            [&](double further, Point centre) {
+                return onCoarser(pass, further) || onNearer(pass, earlierOpposite, way * -1.0, further, centre);
+            });
+        alongRay(
+            label.reach, label.reach + furthest, step, way,
+            [&](double further) { return pass.homeCentre + way * further; }, [](double further) { return further; },
+            triedOut);
+        searchBesideTheTick(pass, opposite, earlierOpposite);
+    } else if (!best)
+        searchCornersOfTheCrossing(pass);
+    room = startRoom;
+}
+
+// Beside the tick, on either side of the axis: slid along it until the tick stands just past the number's end.
+void AxisNumberSearch::searchBesideTheTick(const Pass& pass, Point opposite, Point earlierOpposite)
+{
+    const Point across = perpendicular(way);
+    const double step = pass.step;
+    const double besideReach = std::abs(dot(across, half)) + 8;
+    for (const auto& [start, earlierStart, out, extra] :
+         {std::tuple{pass.homeCentre, pass.earlierHome, way, 0.0}, {opposite, earlierOpposite, way * -1.0, otherSide}})
+        for (double slide = 0.5; slide <= besideReach; slide += step) {
+            if (extra + besideWeight * slide + 0.0 + 4 * nearer >= bestCost)
+                break;
+            const bool slideOnCoarser = onCoarser(pass, slide);
+            for (const double sense : {1.0, -1.0})
+                alongRay(
+                    0, label.reach + furthest, 2 * step, out,
+                    [&](double further) { return start + across * (sense * slide) + out * further; },
+                    [&](double further) { return extra + besideWeight * slide + further; },
+                    [&](double further, Point centre) {
+                        return (slideOnCoarser && isWhole(further)) ||
+                               onNearer(pass, earlierStart + across * (sense * slide), out, further, centre);
+                    });
+        }
+}
+
+// The shared 0 reads as well in any corner between the axes; failing those, further out from the crossing, in any
+// corner; at the last, as near the numbers round it as any number stands.
+void AxisNumberSearch::searchCornersOfTheCrossing(const Pass& pass)
+{
+    const double step = pass.step;
+    for (const Point corner : {Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0}) {
+        const Point start = at + corner * (LabelPlacer::standOff(label, at, corner, half) - nearer);
+        const Point slide = std::abs(dot(label.slide, Point{1, 0})) > 0.5 ? Point{corner.x, 0} : Point{0, corner.y};
+        for (double further = 0; further <= label.reach; further += step)
+            consider(start + unit(slide) * further, otherSide + further);
+    }
+    for (const double gap : {room, LabelPlacer::gapFromLabels})
+        for (const Point corner : {way, Point{-way.x, way.y}, Point{way.x, -way.y}, way * -1.0})
+            for (double further = 0.5; !best && further <= furthest; further += step) {
+                room = gap;
+                consider(at + corner * (LabelPlacer::standOff(label, at, corner, half) + further - nearer),
+                         2 * otherSide + further);
+            }
+}
+
+// Of the crowded places, the one that covers the least of the lines round it, the cheapest of those that cover as
+// little.
+std::optional<Rect> AxisNumberSearch::leastCrowded()
+{
+    const Crowded* fallback = nullptr;
+    for (Crowded& place : crowded) {
+        place.ink = inkUnder(place.area.grown(place.fromLines));
+        if (!fallback || place.ink < fallback->ink - 0.01 ||
+            (place.ink < fallback->ink + 0.01 && place.cost < fallback->cost))
+            fallback = &place;
+    }
+    if (fallback)
+        return fallback->area;
+    return std::nullopt;
+}
+
+// How much of the lines that no text may cross lies inside the area, weighed by their pens.
+double AxisNumberSearch::inkUnder(const Rect& area)
+{
+    double ink = 0;
+    for (const LineIndex::Stroke* stroke : lines.near(area))
+        if (const auto stretch = area.grown(stroke->halfPen).stretchInside(stroke->from, stroke->to))
+            ink += (stretch->second - stretch->first) * length(stroke->to - stroke->from) *
+                   std::max(2 * stroke->halfPen, 1.0);
+    return ink;
+}
+
+} // namespace mp

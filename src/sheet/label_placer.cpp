@@ -1,0 +1,242 @@
+#include "sheet/label_placer.h"
+
+#include "sheet/axis_number_search.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace mp {
+namespace {
+
+// Where a place held for a label goes while that label is placed, so that it bars nothing.
+constexpr Rect nowhere{-1e9, -1e9, 0, 0};
+
+} // namespace
+
+LabelPlacer::LabelPlacer(Block& block, const std::vector<FigureLabel>& labels, const Setting& setting,
+                         DrawArrow drawArrow)
+    : block(block), labels(labels), drawArrow(std::move(drawArrow)), lineIndex(block.shapes)
+{
+    for (const FigureLabel& label : labels) {
+        Block content = label.node.layout(setting.sized(labelSize));
+        // A line of text is taller than its letters; a control or a drawn sign is centred as it is.
+        const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
+        const Point half{content.width / 2, content.height / 2 - slack};
+        laidOut.push_back({std::move(content), slack, half});
+    }
+    reserveFixedPlaces();
+    // Each axis number stays plainly by its own tick, nearer it than any other tick that has a number.
+    for (const FigureLabel& label : labels)
+        if (label.kind == FigureLabel::Kind::OnAxis)
+            numberedTicks.push_back(label.anchor);
+}
+
+Rect LabelPlacer::centredOn(Point centre, Point half)
+{
+    return Rect{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+}
+
+double LabelPlacer::standOff(const FigureLabel& label, Point at, Point way, Point half)
+{
+    double distance = 0;
+    if (way != Point{}) {
+        const double clear = label.offAnchor > 0 ? label.offAnchor : label.kind == FigureLabel::Kind::Pinned ? 6 : 4;
+        const Rect anchor = Rect{at.x, at.y}.grown(clear);
+        while (centredOn(at + way * distance, half).overlaps(anchor))
+            distance += 1;
+    }
+    return distance;
+}
+
+bool LabelPlacer::isClear(const Rect& area, double fromLines, double fromLabels)
+{
+    const auto overlaps = [&](const Rect& other) { return other.overlaps(area.grown(fromLabels)); };
+    return !lineIndex.crosses(area.grown(fromLines)) && std::ranges::none_of(places, overlaps);
+}
+
+std::string LabelPlacer::inTheWay(const Rect& area)
+{
+    if (const Shape* shape = lineIndex.firstCrossing(area))
+        return shape->crossingAt(area);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i].overlaps(area))
+            return "\"" + placedTexts[i] + "\"";
+    return std::string();
+}
+
+const std::vector<Corner>& LabelPlacer::corners()
+{
+    if (!foundCorners)
+        foundCorners = cornersOf(block.shapes);
+    return *foundCorners;
+}
+
+// A label centred on its point cannot move, and an axis number moves only when it must, so every other label keeps
+// clear of their places.
+void LabelPlacer::reserveFixedPlaces()
+{
+    reserved.assign(labels.size(), unreserved);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].isFixed() || labels[i].kind == FigureLabel::Kind::OnAxis) {
+            const FigureLabel& label = labels[i];
+            const Point half = laidOut[i].half;
+            reserved[i] = places.size();
+            places.push_back(
+                centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, half), half));
+            placedTexts.push_back(label.node.flat());
+        }
+}
+
+// The 0 where the axes cross has the fewest places to go, so it chooses first; the rest go in the order given.
+std::vector<std::size_t> LabelPlacer::placingOrder() const
+{
+    std::vector<std::size_t> order(labels.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_partition(order, [&](std::size_t i) { return labels[i].isSharedZero(); });
+    return order;
+}
+
+std::vector<Point> LabelPlacer::placeAll()
+{
+    for (const std::size_t index : placingOrder())
+        place(index);
+    return std::move(extent);
+}
+
+void LabelPlacer::place(std::size_t index)
+{
+    const FigureLabel& label = labels[index];
+    auto& [content, slack, half] = laidOut[index];
+    if (reserved[index] != unreserved)
+        places[reserved[index]] = nowhere;
+    std::optional<Spot> spot;
+    if (label.kind == FigureLabel::Kind::OnAxis)
+        spot = placeByItsTick(index, half);
+    else if (label.kind == FigureLabel::Kind::Pinned)
+        spot = pinBesideItsAnchor(label, half);
+    else if (label.kind == FigureLabel::Kind::Pointed)
+        spot = placeWithArrowToItsPoint(label, half);
+    else if (label.way != Point{})
+        spot = label.isAngle() ? placeNearestItsArc(label, half) : placeOutAlongItsWay(label, half);
+    else // centred on its point, where its place was held
+        spot = Spot{label.anchor, label.way, standOff(label, label.anchor, label.way, half)};
+    if (!spot)
+        return;
+    const Rect area = centredOn(spot->at + spot->way * spot->distance, half);
+    // Every other label keeps the 0's own wide gap from it, so that none beside it reads as one with it.
+    if (reserved[index] != unreserved)
+        places[reserved[index]] = label.isSharedZero() ? area.grown(label.room - gapFromLabels) : area;
+    else {
+        places.push_back(area);
+        placedTexts.push_back(label.node.flat());
+    }
+    extent.insert(extent.end(), {{area.x, area.y - slack}, {area.right(), area.bottom() + slack}});
+    block.place(std::move(content), {area.x, area.y - slack});
+}
+
+// An axis number keeps to its side of the axis, out along its tick by the least that clears it; where that is not
+// clear, it moves by the least it can (see axis_number_search.cpp). Its backing cuts away only the squared paper, so
+// that nothing it names or that the student reads is hidden under it.
+LabelPlacer::Spot LabelPlacer::placeByItsTick(std::size_t index, Point half)
+{
+    const FigureLabel& label = labels[index];
+    // The shared 0 chooses before the other numbers, which then go round it, so their usual places do not bar it.
+    std::vector<std::pair<std::size_t, Rect>> setAside;
+    if (label.isSharedZero())
+        for (std::size_t other = 0; other < labels.size(); ++other)
+            if (other != index && labels[other].kind == FigureLabel::Kind::OnAxis && reserved[other] != unreserved) {
+                setAside.emplace_back(reserved[other], places[reserved[other]]);
+                places[reserved[other]] = nowhere;
+            }
+    const Rect home = centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, half), half);
+    const auto [area, fromLines] = AxisNumberSearch(*this, label, half, home).run();
+    block.axisNumbers.push_back({label.anchor, label.way, area});
+    for (const auto& [slot, place] : setAside)
+        places[slot] = place;
+    block.backings.push_back(area.grown(fromLines));
+    return {area.centre(), label.way, 0};
+}
+
+// A label that would mislead anywhere but by its anchor: on the side given, then the opposite one, at each anchor in
+// turn; where none is clear, it is left out, and the sweep reports what stood in its way.
+std::optional<LabelPlacer::Spot> LabelPlacer::pinBesideItsAnchor(const FigureLabel& label, Point half)
+{
+    Spot spot{label.anchor, label.way, standOff(label, label.anchor, label.way, half)};
+    const auto areaAt = [&] { return centredOn(spot.at + spot.way * spot.distance, half); };
+    // With no backing of its own, a label keeps the clearance that any other label keeps from the lines round it.
+    const double clearance = label.backed ? 0 : labelClearance;
+    const auto clearSide = [&] {
+        if (!isClear(areaAt().grown(clearance), 0, gapFromLabels))
+            spot.distance = -spot.distance;
+        return isClear(areaAt().grown(clearance), 0, gapFromLabels);
+    };
+    const std::string blocked = inTheWay(areaAt());
+    bool placed = clearSide();
+    for (std::size_t next = 0; !placed && next < label.along.size(); ++next) {
+        spot.at = label.along[next];
+        spot.distance = standOff(label, spot.at, spot.way, half);
+        placed = clearSide();
+    }
+    if (!placed) {
+        block.leftOut.push_back("\"" + label.node.flat() + "\", for " + blocked);
+        return std::nullopt;
+    }
+    // A ruled line would hide a minus sign.
+    if (label.backed)
+        block.backings.push_back(areaAt());
+    return spot;
+}
+
+// The nearest place clear of every line and label from which an arrow reaches one of its points crossing no line and
+// no label, looked for round the points from the way given, a little further out each time. With no such place the
+// label stands the way given, and the sweep reports its arrow.
+LabelPlacer::Spot LabelPlacer::placeWithArrowToItsPoint(const FigureLabel& label, Point half)
+{
+    std::vector<Point> tips{label.anchor};
+    tips.insert(tips.end(), label.along.begin(), label.along.end());
+    const auto tailOf = [&](const Rect& area, Point tip) {
+        const Point centre = area.centre(), step = tip - centre;
+        const double reach = std::min(std::abs(step.x) > 1e-9 ? (half.x + 2) / std::abs(step.x) : 1e9,
+                                      std::abs(step.y) > 1e-9 ? (half.y + 2) / std::abs(step.y) : 1e9);
+        return centre + step * reach;
+    };
+    const auto arrowIsClear = [&](Point tail, Point tip) {
+        const Point end = tip - unit(tip - tail) * 1.5;
+        return std::ranges::none_of(block.shapes, [&](const Shape& shape) { return crossesArrow(shape, tail, end); }) &&
+               std::ranges::none_of(places, [&](const Rect& other) { return other.isCrossedBy(tail, end); });
+    };
+    constexpr double shortest = 12, longest = 160;
+    std::optional<std::pair<Rect, Point>> found;
+    for (double gap = shortest; !found && gap <= longest; gap += 2)
+        for (int turn = 0; !found && turn < 48; ++turn)
+            for (const Point tip : tips) {
+                const double degrees = 7.5 * ((turn + 1) / 2) * (turn % 2 == 0 ? 1 : -1);
+                const Point out = polar(1, direction(label.way) + degrees);
+                const double across = std::abs(out.x) * half.x + std::abs(out.y) * half.y;
+                const Rect area = centredOn(tip + out * (gap + across), half);
+                if (isClear(area.grown(labelClearance)) && arrowIsClear(tailOf(area, tip), tip)) {
+                    found = {area, tip};
+                    break;
+                }
+            }
+    const auto [area, tip] =
+        found.value_or(std::pair{centredOn(label.anchor + label.way * (shortest + length(half)), half), label.anchor});
+    const Point tail = tailOf(area, tip);
+    drawArrow(tail, tip);
+    block.pointedLabels.push_back({tip, tail, area});
+    extent.insert(extent.end(), {tail, tip});
+    return {area.centre(), label.way, 0};
+}
+
+// Out along its way by the least that stands clear of every line and label; with no clear place in reach, by its
+// anchor, and the sweep reports it.
+LabelPlacer::Spot LabelPlacer::placeOutAlongItsWay(const FigureLabel& label, Point half)
+{
+    const double start = standOff(label, label.anchor, label.way, half);
+    for (double further = start; further < start + 70; further += 1.5)
+        if (isClear(centredOn(label.anchor + label.way * further, half).grown(labelClearance)))
+            return {label.anchor, label.way, further};
+    return {label.anchor, label.way, start};
+}
+
+} // namespace mp

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "sheet/figure_label.h"
+#include "sheet/label_rules.h"
+#include "sheet/line_index.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mp {
+
+// Places a figure's labels round the lines already drawn in its block, each kind by its own rule, and adds them to
+// the block with what the sweep holds them to. It keeps what every placement shares: the places that labels have
+// taken, the index of the lines that no label may cross, and the ticks of the axes.
+class LabelPlacer
+{
+public:
+    static constexpr int labelSize = 16;
+    static constexpr double labelClearance = 3;
+    // Between separate labels, so that two never read as one.
+    static constexpr double gapFromLabels = 2.5;
+
+    // Draws the arrow of a pointed label into the block, from its tail to its tip.
+    using DrawArrow = std::function<void(Point tail, Point tip)>;
+
+    LabelPlacer(Block& block, const std::vector<FigureLabel>& labels, const Setting& setting, DrawArrow drawArrow);
+    // Places every label, once, the most constrained first, and returns the points that the labels and their arrows
+    // cover, which the figure's bounds must hold.
+    std::vector<Point> placeAll();
+
+    // The box of that half size centred on the point.
+    static Rect centredOn(Point centre, Point half);
+    // How far along its way a label must stand to leave its anchor itself clear.
+    static double standOff(const FigureLabel& label, Point at, Point way, Point half);
+    // Whether the area, grown by the margins given, crosses no line and no label placed so far.
+    bool isClear(const Rect& area, double fromLines = 0, double fromLabels = 0);
+
+    LineIndex& lines() { return lineIndex; }
+    const std::vector<Rect>& taken() const { return places; }
+    // The ticks of the axes that have numbers.
+    const std::vector<Point>& ticks() const { return numberedTicks; }
+
+private:
+    // A label's text laid out, and the half size of the box that it keeps clear.
+    struct Laid {
+        Block content;
+        double slack = 0;
+        Point half;
+    };
+    // Where a label stands: out from the point the way given, by the distance.
+    struct Spot {
+        Point at;
+        Point way;
+        double distance = 0;
+    };
+
+    void reserveFixedPlaces();
+    std::vector<std::size_t> placingOrder() const;
+    void place(std::size_t index);
+    // What keeps a label from the area, in words.
+    std::string inTheWay(const Rect& area);
+
+    // The rules of each kind of label, which give its place, or none for one left out.
+    Spot placeByItsTick(std::size_t index, Point half);
+    std::optional<Spot> pinBesideItsAnchor(const FigureLabel& label, Point half);
+    Spot placeWithArrowToItsPoint(const FigureLabel& label, Point half);
+    Spot placeNearestItsArc(const FigureLabel& label, Point half);
+    Spot placeOutAlongItsWay(const FigureLabel& label, Point half);
+
+    // The corners of the lines, found once an angle's label needs them.
+    const std::vector<Corner>& corners();
+
+    Block& block;
+    const std::vector<FigureLabel>& labels;
+    DrawArrow drawArrow;
+    std::vector<Laid> laidOut;
+    std::vector<Rect> places;
+    std::vector<std::string> placedTexts; // the text of each label placed
+    // The index in the places of each label whose place is held for it before it is placed, or `unreserved`.
+    static constexpr auto unreserved = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> reserved;
+    std::vector<Point> numberedTicks;
+    // A line is as wide as its pen, and a region's edge is seen whether or not it has one. Each place is tested
+    // only against the lines near it.
+    LineIndex lineIndex;
+    std::optional<std::vector<Corner>> foundCorners;
+    std::vector<Point> extent;
+};
+
+} // namespace mp
