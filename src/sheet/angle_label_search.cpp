@@ -9,8 +9,9 @@ namespace {
 class AngleLabelSearch
 {
 public:
-    AngleLabelSearch(LabelPlacer& placer, const FigureLabel& label, Point half, const std::vector<Corner>& corners)
-        : placer(placer), label(label), half(half), corners(corners)
+    AngleLabelSearch(LabelPlacer& placer, const FigureLabel& label, Point half, const std::vector<Corner>& corners,
+                     const std::vector<Point>& marked)
+        : placer(placer), label(label), half(half), corners(corners), marked(marked)
     {
     }
 
@@ -19,12 +20,22 @@ public:
     // it stands where its arc would put it.
     void run()
     {
-        bool placed = inOrder();
-        if (!placed) {
-            byItsArc = false;
+        bool placed = false;
+        for (const bool spaced : {true, false}) {
+            placer.keepSpacing(spaced);
+            byItsArc = true;
             sameSide = true;
+            behind.reset();
             placed = inOrder();
+            if (!placed) {
+                byItsArc = false;
+                sameSide = true;
+                placed = inOrder();
+            }
+            if (placed)
+                break;
         }
+        placer.keepSpacing(true);
         if (!placed) {
             at = label.anchor;
             way = label.way;
@@ -51,8 +62,8 @@ private:
         for (double further = start; further < start + 70; further += 1.5) {
             if (sameSide && placer.lines().isCut(behind ? *behind : at + way * 1.5, areaAt(further).centre()))
                 return false;
-            if (placer.isClear(areaAt(further).grown(LabelPlacer::labelClearance)) &&
-                (!byItsArc || misplaced(arcLabel(areaAt(further)), corners).empty())) {
+            if (placer.isClearForALabel(areaAt(further)) &&
+                (!byItsArc || misplaced(arcLabel(areaAt(further)), corners, marked).empty())) {
                 distance = further;
                 return true;
             }
@@ -125,6 +136,7 @@ private:
     const FigureLabel& label;
     const Point half;
     const std::vector<Corner>& corners;
+    const std::vector<Point>& marked;
     Point at;
     Point way;
     double distance = 0;
@@ -143,7 +155,7 @@ private:
 // where it reads as no other corner's (`misplaced`); failing that, across a line, then behind the vertex.
 LabelPlacer::Spot LabelPlacer::placeNearestItsArc(const FigureLabel& label, Point half)
 {
-    AngleLabelSearch search(*this, label, half, corners());
+    AngleLabelSearch search(*this, label, half, corners(), markedPoints());
     search.run();
     block.angleLabels.push_back(search.arcLabel(search.area()));
     return {search.where(), search.heading(), search.off()};

@@ -46,8 +46,8 @@ bool isWhole(double value)
 } // namespace
 
 AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& number, Point half, Rect home)
-    : lines(placer.lines()), taken(placer.taken()), label(number), at(number.anchor), way(number.way), half(half),
-      home(home), room(number.room), round(Rect{number.anchor.x, number.anchor.y}.grown(80 + length(half)))
+    : placer(placer), lines(placer.lines()), taken(placer.taken()), label(number), at(number.anchor), way(number.way),
+      half(half), home(home), room(number.room), round(Rect{number.anchor.x, number.anchor.y}.grown(80 + length(half)))
 {
     // Only a tick of its own axis can read as the number's in place of its own, and only one near enough: a number
     // in reach of its tick stands within the reach and its own size of it, and another tick within the reach of the
@@ -56,9 +56,11 @@ AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& numbe
     for (const Point tick : placer.ticks())
         if (std::abs(dot(tick - label.anchor, way)) < 0.5 && length(tick - label.anchor) <= tickReach)
             ticksAlong.push_back(tick);
-    for (const Rect& other : taken)
-        if (other.overlaps(round))
-            takenRound.push_back(other);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        everyTaken.push_back(i);
+        if (taken[i].grown(placer.keptBy(i)).overlaps(round))
+            takenRound.push_back(i);
+    }
 }
 
 // Whether no later place along the ray can be taken: the place is taken, or costs as much as the best so far.
@@ -72,9 +74,11 @@ bool AxisNumberSearch::consider(Point centre, double cost)
     const LineIndex::Stroke* lastCrossing = recentCrossings[0];
     if (!listingCrowded && lastCrossing && LineIndex::crosses(*lastCrossing, margined))
         return false;
-    const Rect spaced = moved.grown(room);
-    for (const Rect& other : round.contains(spaced) ? takenRound : taken)
-        if (other.overlaps(spaced))
+    // Off its place, or added to the axis, it keeps the chart's spacing as a label does.
+    const double keep = std::max(room, placer.spacingOff(moved, label));
+    const Rect spaced = moved.grown(keep);
+    for (const std::size_t other : round.contains(spaced) ? takenRound : everyTaken)
+        if (taken[other].overlaps(moved.grown(std::max(keep, placer.keptBy(other)))))
             return false;
     if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
         return false;
@@ -154,9 +158,14 @@ AxisNumberSearch::Found AxisNumberSearch::run()
 {
     searchInTurn();
     if (!best) {
+        placer.keepSpacing(false);
+        searchInTurn();
+    }
+    if (!best) {
         listingCrowded = true;
         searchInTurn();
     }
+    placer.keepSpacing(true);
     if (!best)
         best = leastCrowded();
     return {best.value_or(home), fromLines};

@@ -55,6 +55,7 @@ private:
     bool onNearer(const Pass& pass, Point earlierStart, Point out, double further, Point centre) const;
     double inkUnder(const Rect& area);
 
+    LabelPlacer& placer;
     LineIndex& lines;
     const std::vector<Rect>& taken;
     const FigureLabel& label;
@@ -74,7 +75,7 @@ private:
     std::vector<Point> ticksAlong;
     // Round the tick, and the labels there: all that a place inside it can cover.
     const Rect round;
-    std::vector<Rect> takenRound;
+    std::vector<std::size_t> takenRound, everyTaken;
     // Listed on the second run of the passes alone, for a number that found no clear place on the first.
     std::vector<Crowded> crowded;
     bool listingCrowded = false;

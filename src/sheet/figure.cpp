@@ -221,7 +221,8 @@ void Plotter::axisNumber(const Node& number, Point tick, Point way, bool added)
                       .slide = way,
                       .room = 2,
                       .offAnchor = 5,
-                      .reach = added ? 20.0 : 7.0});
+                      .reach = added ? 20.0 : 7.0,
+                      .added = added});
 }
 
 void Plotter::sharedZero(Point crossing, Point way, Point slide)

@@ -24,6 +24,7 @@ struct FigureLabel {
     double arcRadius = 0; // of an angle: its arc, as `arcPoints` draws it
     double arcFrom = 0;
     double arcTo = 0;
+    bool added = false; // an axis number that the question sets between the axis's own
 
     // A label centred on its point, which cannot move.
     bool isFixed() const { return kind == Kind::Free && way == Point{}; }

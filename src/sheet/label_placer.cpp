@@ -29,6 +29,28 @@ LabelPlacer::LabelPlacer(Block& block, const std::vector<FigureLabel>& labels, c
     for (const FigureLabel& label : labels)
         if (label.kind == FigureLabel::Kind::OnAxis)
             numberedTicks.push_back(label.anchor);
+    // The gap between the axis's neighbouring numbers, as they stand at their ticks.
+    std::vector<Block::AxisNumber> homes;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].kind == FigureLabel::Kind::OnAxis)
+            homes.push_back({labels[i].anchor, labels[i].way, places[reserved[i]], labels[i].added});
+    chartSpacing = textSpacing(homes);
+    sheets = paperSheets(block.shapes);
+    paperEdges = paperBorders(block.shapes);
+    keeps.assign(places.size(), 0.0);
+}
+
+template <class Placing>
+auto LabelPlacer::spacedOrNot(Placing placing)
+{
+    keepSpacing(true);
+    auto placed = placing();
+    if (!placed) {
+        keepSpacing(false);
+        placed = placing();
+    }
+    keepSpacing(true);
+    return placed;
 }
 
 Rect LabelPlacer::centredOn(Point centre, Point half)
@@ -50,8 +72,36 @@ double LabelPlacer::standOff(const FigureLabel& label, Point at, Point way, Poin
 
 bool LabelPlacer::isClear(const Rect& area, double fromLines, double fromLabels)
 {
-    const auto overlaps = [&](const Rect& other) { return other.overlaps(area.grown(fromLabels)); };
-    return !lineIndex.crosses(area.grown(fromLines)) && std::ranges::none_of(places, overlaps);
+    if (lineIndex.crosses(area.grown(fromLines)))
+        return false;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i].overlaps(area.grown(std::max(fromLabels, keptBy(i)))))
+            return false;
+    return true;
+}
+
+double LabelPlacer::keptBy(std::size_t place) const
+{
+    return spacing && place < keeps.size() ? keeps[place] : 0.0;
+}
+
+// A pixel more than the spacing, since the ink of a letter such as an italic r hangs a little past its box.
+double LabelPlacer::roomFor(const Rect& area, double least) const
+{
+    const bool onPaper = std::ranges::any_of(sheets, [&](const Rect& sheet) { return sheet.overlaps(area); });
+    return spacing && onPaper ? std::max(least, chartSpacing + 1) : least;
+}
+
+double LabelPlacer::spacingOff(const Rect& area, const FigureLabel& number) const
+{
+    const bool atHome = !number.added && standsAtHome({number.anchor, number.way, area});
+    return spacing && !atHome ? chartSpacing + 1 : 0.0;
+}
+
+bool LabelPlacer::isClearForALabel(const Rect& area)
+{
+    return isClear(area, labelClearance, roomFor(area, labelClearance)) &&
+           borderUnder(area.grown(labelClearance), paperEdges).empty();
 }
 
 std::string LabelPlacer::inTheWay(const Rect& area)
@@ -66,9 +116,17 @@ std::string LabelPlacer::inTheWay(const Rect& area)
 
 const std::vector<Corner>& LabelPlacer::corners()
 {
-    if (!foundCorners)
+    if (!foundCorners) {
         foundCorners = cornersOf(block.shapes);
+        marked = markedPointsOf(block.shapes);
+    }
     return *foundCorners;
+}
+
+const std::vector<Point>& LabelPlacer::markedPoints()
+{
+    corners();
+    return marked;
 }
 
 // A label centred on its point cannot move, and an axis number moves only when it must, so every other label keeps
@@ -130,6 +188,11 @@ void LabelPlacer::place(std::size_t index)
         places.push_back(area);
         placedTexts.push_back(label.node.flat());
     }
+    // Later labels keep the chart's spacing from a label on its paper, or a number moved off its place, as it did
+    // from them.
+    keeps.resize(places.size(), 0.0);
+    keeps[reserved[index] != unreserved ? reserved[index] : places.size() - 1] =
+        label.kind == FigureLabel::Kind::OnAxis ? spacingOff(area, label) : roomFor(area, 0);
     extent.insert(extent.end(), {{area.x, area.y - slack}, {area.right(), area.bottom() + slack}});
     block.place(std::move(content), {area.x, area.y - slack});
 }
@@ -150,7 +213,7 @@ LabelPlacer::Spot LabelPlacer::placeByItsTick(std::size_t index, Point half)
             }
     const Rect home = centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, half), half);
     const auto [area, fromLines] = AxisNumberSearch(*this, label, half, home).run();
-    block.axisNumbers.push_back({label.anchor, label.way, area});
+    block.axisNumbers.push_back({label.anchor, label.way, area, label.added});
     for (const auto& [slot, place] : setAside)
         places[slot] = place;
     block.backings.push_back(area.grown(fromLines));
@@ -165,18 +228,28 @@ std::optional<LabelPlacer::Spot> LabelPlacer::pinBesideItsAnchor(const FigureLab
     const auto areaAt = [&] { return centredOn(spot.at + spot.way * spot.distance, half); };
     // With no backing of its own, a label keeps the clearance that any other label keeps from the lines round it.
     const double clearance = label.backed ? 0 : labelClearance;
+    // Nor, without a backing to cut the paper away, on the paper's border.
+    const auto isClearHere = [&] {
+        const Rect area = areaAt().grown(clearance);
+        return isClear(area, 0, roomFor(area, gapFromLabels)) &&
+               (label.backed || borderUnder(area, paperEdges).empty());
+    };
     const auto clearSide = [&] {
-        if (!isClear(areaAt().grown(clearance), 0, gapFromLabels))
+        if (!isClearHere())
             spot.distance = -spot.distance;
-        return isClear(areaAt().grown(clearance), 0, gapFromLabels);
+        return isClearHere();
     };
     const std::string blocked = inTheWay(areaAt());
-    bool placed = clearSide();
-    for (std::size_t next = 0; !placed && next < label.along.size(); ++next) {
-        spot.at = label.along[next];
-        spot.distance = standOff(label, spot.at, spot.way, half);
-        placed = clearSide();
-    }
+    const bool placed = spacedOrNot([&] {
+        spot = {label.anchor, label.way, standOff(label, label.anchor, label.way, half)};
+        bool clear = clearSide();
+        for (std::size_t next = 0; !clear && next < label.along.size(); ++next) {
+            spot.at = label.along[next];
+            spot.distance = standOff(label, spot.at, spot.way, half);
+            clear = clearSide();
+        }
+        return clear;
+    });
     if (!placed) {
         block.leftOut.push_back("\"" + label.node.flat() + "\", for " + blocked);
         return std::nullopt;
@@ -206,19 +279,19 @@ LabelPlacer::Spot LabelPlacer::placeWithArrowToItsPoint(const FigureLabel& label
                std::ranges::none_of(places, [&](const Rect& other) { return other.isCrossedBy(tail, end); });
     };
     constexpr double shortest = 12, longest = 160;
-    std::optional<std::pair<Rect, Point>> found;
-    for (double gap = shortest; !found && gap <= longest; gap += 2)
-        for (int turn = 0; !found && turn < 48; ++turn)
-            for (const Point tip : tips) {
-                const double degrees = 7.5 * ((turn + 1) / 2) * (turn % 2 == 0 ? 1 : -1);
-                const Point out = polar(1, direction(label.way) + degrees);
-                const double across = std::abs(out.x) * half.x + std::abs(out.y) * half.y;
-                const Rect area = centredOn(tip + out * (gap + across), half);
-                if (isClear(area.grown(labelClearance)) && arrowIsClear(tailOf(area, tip), tip)) {
-                    found = {area, tip};
-                    break;
+    const std::optional<std::pair<Rect, Point>> found = spacedOrNot([&]() -> std::optional<std::pair<Rect, Point>> {
+        for (double gap = shortest; gap <= longest; gap += 2)
+            for (int turn = 0; turn < 48; ++turn)
+                for (const Point tip : tips) {
+                    const double degrees = 7.5 * ((turn + 1) / 2) * (turn % 2 == 0 ? 1 : -1);
+                    const Point out = polar(1, direction(label.way) + degrees);
+                    const double across = std::abs(out.x) * half.x + std::abs(out.y) * half.y;
+                    const Rect area = centredOn(tip + out * (gap + across), half);
+                    if (isClearForALabel(area) && arrowIsClear(tailOf(area, tip), tip))
+                        return std::pair{area, tip};
                 }
-            }
+        return std::nullopt;
+    });
     const auto [area, tip] =
         found.value_or(std::pair{centredOn(label.anchor + label.way * (shortest + length(half)), half), label.anchor});
     const Point tail = tailOf(area, tip);
@@ -233,10 +306,13 @@ LabelPlacer::Spot LabelPlacer::placeWithArrowToItsPoint(const FigureLabel& label
 LabelPlacer::Spot LabelPlacer::placeOutAlongItsWay(const FigureLabel& label, Point half)
 {
     const double start = standOff(label, label.anchor, label.way, half);
-    for (double further = start; further < start + 70; further += 1.5)
-        if (isClear(centredOn(label.anchor + label.way * further, half).grown(labelClearance)))
-            return {label.anchor, label.way, further};
-    return {label.anchor, label.way, start};
+    const std::optional<double> found = spacedOrNot([&]() -> std::optional<double> {
+        for (double further = start; further < start + 70; further += 1.5)
+            if (isClearForALabel(centredOn(label.anchor + label.way * further, half)))
+                return further;
+        return std::nullopt;
+    });
+    return {label.anchor, label.way, found.value_or(start)};
 }
 
 } // namespace mp

@@ -34,8 +34,23 @@ public:
     static Rect centredOn(Point centre, Point half);
     // How far along its way a label must stand to leave its anchor itself clear.
     static double standOff(const FigureLabel& label, Point at, Point way, Point half);
-    // Whether the area, grown by the margins given, crosses no line and no label placed so far.
+    // Whether the area, grown by the margins given, crosses no line and no label placed so far, nor comes within
+    // the gap that a label placed keeps from those after it.
     bool isClear(const Rect& area, double fromLines = 0, double fromLabels = 0);
+    // Whether a label's area is clear: of every line by the clearance, of every other label by the gap that it keeps
+    // there (`roomFor`), and of the border of squared paper.
+    bool isClearForALabel(const Rect& area);
+    // The gap from other labels that a label keeps at that place, at least the one given: on squared paper, the gap
+    // of the axis's neighbouring numbers (`textSpacing`), while the placer keeps those gaps.
+    double roomFor(const Rect& area, double least) const;
+    // The gap of the axis's neighbouring numbers that a number moved off its place or added to the axis keeps, as a
+    // label on the paper does; nothing while the placer keeps no such gaps.
+    double spacingOff(const Rect& area, const FigureLabel& number) const;
+    // The gap that the label placed at that index keeps from those placed after it.
+    double keptBy(std::size_t place) const;
+    // Where no place keeps those gaps, a label takes one that keeps only the least gap, as before them.
+    void keepSpacing(bool keep) { spacing = keep; }
+    bool keepsSpacing() const { return spacing; }
 
     LineIndex& lines() { return lineIndex; }
     const std::vector<Rect>& taken() const { return places; }
@@ -69,8 +84,12 @@ private:
     Spot placeNearestItsArc(const FigureLabel& label, Point half);
     Spot placeOutAlongItsWay(const FigureLabel& label, Point half);
 
-    // The corners of the lines, found once an angle's label needs them.
+    // The corners of the lines, found once an angle's label needs them, and the points marked with a dot.
     const std::vector<Corner>& corners();
+    const std::vector<Point>& markedPoints();
+    // Calls the placing with the gaps of the axis's numbers kept, and where it finds no place, again without them.
+    template <class Placing>
+    auto spacedOrNot(Placing placing);
 
     Block& block;
     const std::vector<FigureLabel>& labels;
@@ -86,7 +105,15 @@ private:
     // only against the lines near it.
     LineIndex lineIndex;
     std::optional<std::vector<Corner>> foundCorners;
+    std::vector<Point> marked;
     std::vector<Point> extent;
+    // The gap that each place keeps from the labels placed after it, beyond what they keep from it: on squared
+    // paper, the chart's text spacing, so that no label reads as one with an axis number or another label.
+    std::vector<double> keeps;
+    double chartSpacing = leastTextGap;
+    bool spacing = true;
+    std::vector<Rect> sheets;                        // of squared paper
+    std::vector<std::pair<Point, Point>> paperEdges; // their borders
 };
 
 } // namespace mp
