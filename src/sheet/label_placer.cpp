@@ -279,8 +279,11 @@ LabelPlacer::Spot LabelPlacer::placeWithArrowToItsPoint(const FigureLabel& label
                std::ranges::none_of(places, [&](const Rect& other) { return other.isCrossedBy(tail, end); });
     };
     constexpr double shortest = 12, longest = 160;
-    const std::optional<std::pair<Rect, Point>> found = spacedOrNot([&]() -> std::optional<std::pair<Rect, Point>> {
-        for (double gap = shortest; gap <= longest; gap += 2)
+    // In a narrow wedge the only clear places may stand close by the point: at the last, the arrow may be as short
+    // as its head.
+    double nearest = shortest;
+    const auto search = [&]() -> std::optional<std::pair<Rect, Point>> {
+        for (double gap = nearest; gap <= longest; gap += 2)
             for (int turn = 0; turn < 48; ++turn)
                 for (const Point tip : tips) {
                     const double degrees = 7.5 * ((turn + 1) / 2) * (turn % 2 == 0 ? 1 : -1);
@@ -291,7 +294,12 @@ LabelPlacer::Spot LabelPlacer::placeWithArrowToItsPoint(const FigureLabel& label
                         return std::pair{area, tip};
                 }
         return std::nullopt;
-    });
+    };
+    std::optional<std::pair<Rect, Point>> found = spacedOrNot(search);
+    if (!found) {
+        nearest = 6;
+        found = spacedOrNot(search);
+    }
     const auto [area, tip] =
         found.value_or(std::pair{centredOn(label.anchor + label.way * (shortest + length(half)), half), label.anchor});
     const Point tail = tailOf(area, tip);

@@ -9,7 +9,7 @@ namespace mp {
 namespace {
 
 // Axes from -extent to extent both ways, that many pixels square, numbered at a step that keeps the numbers apart.
-Chart squareAxes(int extent, double size)
+Chart squareAxes(int extent, double size, bool yNumbersRight = false)
 {
     const double perUnit = size / (2 * extent);
     double step = 1;
@@ -17,7 +17,9 @@ Chart squareAxes(int extent, double size)
         if (step * perUnit < 30)
             step = wider;
     const GridAxis axis{-1.0 * extent, 1.0 * extent, step, perUnit < 9 ? 2.0 : 1.0};
-    return Chart(CoordinateGrid(axis, axis, perUnit));
+    GridAxis up = axis;
+    up.numbersAfter = yNumbersRight;
+    return Chart(CoordinateGrid(axis, up, perUnit));
 }
 
 Page circleCentre(const QuestionClip&)
@@ -107,7 +109,7 @@ Page tangentsOfGradientOne(const straightline5& q)
     const int a = q.U2qu12a;
     // Room past the tangents' crossings with the axes, and for the radius's length inside the circle.
     const int extent = 2 * a + 1;
-    Chart chart = squareAxes(extent, 230);
+    Chart chart = squareAxes(extent, 240, true);
     circleOn(chart, {0, 0}, a * std::sqrt(2.0));
     chart.curve([](double x) { return -x; }, guidePen)
         .curve([a](double x) { return x + 2 * a; }, {Ink::Red, 1.8})
@@ -118,7 +120,7 @@ Page tangentsOfGradientOne(const straightline5& q)
         // Neither narrow wedge beside the radius holds its length, so it stands in the nearest clear place, with an
         // arrow to the middle of the radius or near it.
         .pointedLabel(along({0, 0}, {-1.0 * a, 1.0 * a}, {0.5, 0.4, 0.6, 0.3, 0.7}), {-1.0 * a, 0},
-                      root(maths("{}", 2 * a * a)).named("working2"));
+                      root(maths("{}", 2 * a * a)).sized(axisNumberSize).named("working2"));
     return page("Tangents to a circle with a given gradient")
         .step(text("The radius is the root of the number on the right."),
               maths("r = {}", root(maths("{}", 2 * a * a)).named("working1")))
