@@ -101,7 +101,7 @@ double LabelPlacer::spacingOff(const Rect& area, const FigureLabel& number) cons
 bool LabelPlacer::isClearForALabel(const Rect& area)
 {
     return isClear(area, labelClearance, roomFor(area, labelClearance)) &&
-           borderUnder(area.grown(labelClearance), paperEdges).empty();
+           borderUnder(area.grown(clearOfBorders), paperEdges).empty();
 }
 
 std::string LabelPlacer::inTheWay(const Rect& area)

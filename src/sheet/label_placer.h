@@ -21,6 +21,9 @@ public:
     static constexpr double labelClearance = 3;
     // Between separate labels, so that two never read as one.
     static constexpr double gapFromLabels = 2.5;
+    // From the border of squared paper, which is a ruled line and no more, so that a label by a point at the edge
+    // stays on the paper.
+    static constexpr double clearOfBorders = 1.5;
 
     // Draws the arrow of a pointed label into the block, from its tail to its tip.
     using DrawArrow = std::function<void(Point tail, Point tip)>;

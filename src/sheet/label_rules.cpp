@@ -234,6 +234,7 @@ struct Row {
     double line = 0;     // the ticks' y, or x
     double from = 1e9;   // the ticks' reach along the line
     double to = -1e9;
+    double step = 0; // the usual step between its ticks
     std::vector<std::size_t> numbers;
 };
 
@@ -279,11 +280,11 @@ std::vector<Row> rowsOf(const std::vector<Block::AxisNumber>& numbers)
         std::vector<double> sorted = steps;
         std::ranges::sort(sorted);
         const double usual = sorted.empty() ? 0 : sorted[sorted.size() / 2];
-        Row piece{row.across, row.line};
+        Row piece{row.across, row.line, 1e9, -1e9, usual};
         for (std::size_t k = 0; k < row.numbers.size(); ++k) {
             if (k > 0 && steps[k - 1] > 2 * usual + 0.5) {
                 split.push_back(std::move(piece));
-                piece = Row{row.across, row.line};
+                piece = Row{row.across, row.line, 1e9, -1e9, usual};
             }
             const double along = alongRow(numbers[row.numbers[k]]);
             piece.numbers.push_back(row.numbers[k]);
@@ -317,9 +318,8 @@ bool reaches(const Row& row, Point point, double tolerance)
 std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::AxisNumber>& numbers)
 {
     const std::vector<Row> rows = rowsOf(numbers);
-    // Rows of one chart meet where its axes cross, or near enough: an axis along an edge has its first number a
-    // step in from the corner.
-    constexpr double step = 40;
+    // Rows of one chart meet where its axes cross, or near enough: an axis often has its first number a step in from
+    // the crossing.
     std::vector<std::size_t> chart(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         chart[i] = i;
@@ -339,6 +339,7 @@ std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::Ax
             } else if (one.across != other.across) {
                 const Row& level = one.across ? one : other;
                 const Row& upright = one.across ? other : one;
+                const double step = std::max(level.step, upright.step) + 1;
                 meet = reaches(level, {upright.line, level.line}, step) &&
                        reaches(upright, {upright.line, level.line}, step);
             }
@@ -466,9 +467,7 @@ bool standsAtHome(const Block::AxisNumber& number)
 {
     if (!isLevel(number.way) && !isUpright(number.way))
         return true;
-    const Point off = number.area.centre() - number.tick;
-    const double along = isLevel(number.way) ? off.x : off.y;
-    return std::abs(along) < 0.5 && dot(off, number.way) > 0;
+    return dot(number.area.centre() - number.tick, number.way) > 0;
 }
 
 std::string borderUnder(const Rect& area, const std::vector<std::pair<Point, Point>>& borders)

@@ -49,8 +49,8 @@ std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::Ax
 double textSpacing(const std::vector<Block::AxisNumber>& chart);
 inline constexpr double widestTextSpacing = 11.2;
 
-// Whether an axis number stands where its axis's numbers usually do: on its side of the tick and centred on it
-// along the axis, however far out. The 0 in the corner where two axes cross always does.
+// Whether an axis number stands in its axis's row of numbers: on its side of the axis, however far out or aside. The 0
+// in the corner where two axes cross always does.
 bool standsAtHome(const Block::AxisNumber& number);
 
 // The gap between two texts' boxes, the larger of the gaps across and down; below 0 where they overlap.

@@ -53,8 +53,8 @@ bool runsInside(const Shape& line, const std::vector<Point>& polygon)
 }
 
 // The labels of a chart keep from every other text the gap that its axis's own neighbouring numbers keep, and none but
-// a text on its backing, such as an axis number, stands on the border of squared paper. A label is any text on the paper but the numbers
-// where the axis sets them, and a number that the question adds or that moves from there.
+// a text on its backing, such as an axis number, stands on the border of squared paper. A label is any text on the
+// paper but the numbers where the axis sets them, and a number that the question adds or that moves from there.
 void checkTextsOfCharts(const Block& block, const std::string& where, std::vector<std::string>& faults)
 {
     const auto isText = [](const Run& run) { return run.text.find_first_not_of(' ') != std::string::npos; };
@@ -67,8 +67,9 @@ void checkTextsOfCharts(const Block& block, const std::string& where, std::vecto
     // A text on a backing has the paper cut away under it, its border too.
     const auto isBacked = [&](const Run& run) {
         const Point centre = run.inkBounds().centre();
-        return std::ranges::any_of(block.backings,
-                                   [&](const Rect& backing) { return backing.contains(Rect{centre.x, centre.y}); });
+        return std::ranges::any_of(block.backings, [&](const Rect& backing) {
+            return backing.contains(Rect{centre.x, centre.y});
+        });
     };
     const std::vector<std::pair<Point, Point>> borders = paperBorders(block.shapes);
     for (const Run& run : block.runs)

@@ -26,8 +26,8 @@ constexpr Point left{-1, 0};
 constexpr Point right{1, 0};
 
 const std::array<LinePair, 4> pairs{{
-    {{"f(x) = 2x - 2", 2, -2, 3.5, right}, {"g(x) = 2", 0, 2, 5, above}, {2, 2}},
-    {{"f(x) = -x + 1", -1, 1, 5, right}, {"g(x) = -2", 0, -2, 5, above}, {3, -2}},
+    {{"f(x) = 2x - 2", 2, -2, 3.5, right}, {"g(x) = 2", 0, 2, 4.5, above}, {2, 2}},
+    {{"f(x) = -x + 1", -1, 1, 5, right}, {"g(x) = -2", 0, -2, 4.5, above}, {3, -2}},
     {{"f(x) = 2x - 2", 2, -2, 3.5, right}, {"g(x) = -2x + 2", -2, 2, 3.5, left}, {1, 0}},
     {{"f(x) = 2x - 7", 2, -7, 5.5, left}, {"g(x) = -x - 1", -1, -1, 4, right}, {2, -3}},
 }};

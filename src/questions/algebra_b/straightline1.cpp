@@ -30,8 +30,12 @@ Node straightline1::linegraph(double height, Marked marked) const
     // The y-axis reaches -10, where line 4 crosses it, and every line meets the grid's crossings.
     // A smaller graph numbers every other line across, or its numbers would run together.
     const double across = height < 300 ? 2 : 1;
-    Chart graph(CoordinateGrid({-5, 5, across, 1}, {-10, 10, 2, 1}, 0.75 * height, height));
     const FixedLine& shown = line();
+    // A triangle's rise that stands near the y-axis, on its left, has its length beside it towards the axis: the
+    // axis's numbers then stand on its right, out of that length's way.
+    GridAxis up{-10, 10, 2, 1};
+    up.numbersAfter = marked.gradient && shown.to.x < 0 && shown.to.x >= -2 && shown.to.x > shown.from.x;
+    Chart graph(CoordinateGrid({-5, 5, across, 1}, up, 0.75 * height, height));
     graph.curve([&](double x) { return shown.gradient * x + shown.intercept; });
     if (marked.gradient) {
         const double rise = shown.to.y - shown.from.y;

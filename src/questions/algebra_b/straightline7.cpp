@@ -24,8 +24,10 @@ Node straightline7::grid(double width, double height, const std::vector<Point>& 
     for (const auto& quadrant : quadrants)
         for (const LetteredPoint& point : quadrant) {
             const bool isPicked = std::ranges::find(picked, point.at) != picked.end();
+            // Below and right of its point; above it on the last line but one, where the paper ends below.
+            const Point way{0.7, point.at.y <= -8 ? 0.7 : -0.7};
             chart.point(point.at, PointStyle::Cross, isPicked ? Ink::Red : Ink::Accent)
-                .label(point.at, text(isPicked ? "*{}*" : "{}", point.letter), {0.7, -0.7});
+                .label(point.at, text(isPicked ? "*{}*" : "{}", point.letter), way);
         }
     return chart;
 }

@@ -117,8 +117,9 @@ Page tangentsOfGradientOne(const straightline5& q)
         .point({-1.0 * a, 1.0 * a}, PointStyle::Dot, Ink::Red)
         .point({1.0 * a, -1.0 * a}, PointStyle::Dot, Ink::Red)
         .polyline({{0, 0}, {-1.0 * a, 1.0 * a}}, {Ink::Accent, 1.4})
-        // Neither narrow wedge beside the radius holds its length, so it stands in the nearest clear place, with an
-        // arrow to the middle of the radius or near it.
+        // The wedges beside the radius are narrow, so its length stands, in the axis numbers' size, at the nearest
+        // place in one of them from which an arrow to the middle of the radius or near it crosses no line; the
+        // y-axis numbers stand right of the axis, out of the wedge above it.
         .pointedLabel(along({0, 0}, {-1.0 * a, 1.0 * a}, {0.5, 0.4, 0.6, 0.3, 0.7}), {-1.0 * a, 0},
                       root(maths("{}", 2 * a * a)).sized(axisNumberSize).named("working2"));
     return page("Tangents to a circle with a given gradient")
