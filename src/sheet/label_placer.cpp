@@ -35,8 +35,7 @@ LabelPlacer::LabelPlacer(Block& block, const std::vector<FigureLabel>& labels, c
         if (labels[i].kind == FigureLabel::Kind::OnAxis)
             homes.push_back({labels[i].anchor, labels[i].way, places[reserved[i]], labels[i].added});
     chartSpacing = textSpacing(homes);
-    sheets = paperSheets(block.shapes);
-    paperEdges = paperBorders(block.shapes);
+    paper = squaredPaperOf(block.shapes);
     keeps.assign(places.size(), 0.0);
 }
 
@@ -88,7 +87,7 @@ double LabelPlacer::keptBy(std::size_t place) const
 // A pixel more than the spacing, since the ink of a letter such as an italic r hangs a little past its box.
 double LabelPlacer::roomFor(const Rect& area, double least) const
 {
-    const bool onPaper = std::ranges::any_of(sheets, [&](const Rect& sheet) { return sheet.overlaps(area); });
+    const bool onPaper = std::ranges::any_of(paper.sheets, [&](const Rect& sheet) { return sheet.overlaps(area); });
     return spacing && onPaper ? std::max(least, chartSpacing + 1) : least;
 }
 
@@ -101,7 +100,7 @@ double LabelPlacer::spacingOff(const Rect& area, const FigureLabel& number) cons
 bool LabelPlacer::isClearForALabel(const Rect& area)
 {
     return isClear(area, labelClearance, roomFor(area, labelClearance)) &&
-           borderUnder(area.grown(clearOfBorders), paperEdges).empty();
+           borderUnder(area.grown(clearOfBorders), paper.borders).empty();
 }
 
 std::string LabelPlacer::inTheWay(const Rect& area)
@@ -232,7 +231,7 @@ std::optional<LabelPlacer::Spot> LabelPlacer::pinBesideItsAnchor(const FigureLab
     const auto isClearHere = [&] {
         const Rect area = areaAt().grown(clearance);
         return isClear(area, 0, roomFor(area, gapFromLabels)) &&
-               (label.backed || borderUnder(area, paperEdges).empty());
+               (label.backed || borderUnder(area, paper.borders).empty());
     };
     const auto clearSide = [&] {
         if (!isClearHere())

@@ -115,8 +115,7 @@ private:
     std::vector<double> keeps;
     double chartSpacing = leastTextGap;
     bool spacing = true;
-    std::vector<Rect> sheets;                        // of squared paper
-    std::vector<std::pair<Point, Point>> paperEdges; // their borders
+    SquaredPaper paper;
 };
 
 } // namespace mp

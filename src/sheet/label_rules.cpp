@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -228,6 +229,23 @@ std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>&
 
 namespace {
 
+// Things joined in pairs into groups, each group named by one of its things, its top.
+class Groups
+{
+public:
+    explicit Groups(std::size_t count) : above(count) { std::iota(above.begin(), above.end(), std::size_t{0}); }
+    std::size_t top(std::size_t thing) const
+    {
+        while (above[thing] != thing)
+            thing = above[thing];
+        return thing;
+    }
+    void join(std::size_t one, std::size_t other) { above[top(other)] = top(one); }
+
+private:
+    std::vector<std::size_t> above;
+};
+
 // A row of numbers along one axis: those that stand the same way from ticks on one line.
 struct Row {
     bool across = false; // along the x-axis, the numbers side by side
@@ -320,14 +338,7 @@ std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::Ax
     const std::vector<Row> rows = rowsOf(numbers);
     // Rows of one chart meet where its axes cross, or near enough: an axis often has its first number a step in from
     // the crossing.
-    std::vector<std::size_t> chart(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        chart[i] = i;
-    const auto top = [&](std::size_t i) {
-        while (chart[i] != i)
-            i = chart[i];
-        return i;
-    };
+    Groups chart(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             const Row &one = rows[i], &other = rows[j];
@@ -344,12 +355,12 @@ std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::Ax
                        reaches(upright, {upright.line, level.line}, step);
             }
             if (meet)
-                chart[top(j)] = top(i);
+                chart.join(i, j);
         }
     std::vector<std::vector<Block::AxisNumber>> charts;
     std::vector<std::size_t> chartOfTop(rows.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::size_t& index = chartOfTop[top(i)];
+        std::size_t& index = chartOfTop[chart.top(i)];
         if (index == rows.size()) {
             index = charts.size();
             charts.emplace_back();
@@ -381,86 +392,54 @@ double gapBetween(const Rect& one, const Rect& other)
     return std::max({one.x - other.right(), other.x - one.right(), one.y - other.bottom(), other.y - one.bottom()});
 }
 
-namespace {
-
-// The lines of squared paper among the shapes, and for each the sheet that it belongs to: the lines that touch one
-// another.
-struct Paper {
-    std::vector<std::pair<Point, Point>> lines;
-    std::vector<std::size_t> sheetOf;
-    std::vector<Rect> sheets;
-};
-
-Paper paperOf(const std::vector<Shape>& shapes)
+SquaredPaper squaredPaperOf(const std::vector<Shape>& shapes)
 {
-    Paper paper;
-    for (const Shape& shape : shapes)
-        if (shape.role == Role::Rule && shape.points.size() == 2)
-            paper.lines.emplace_back(shape.points[0], shape.points[1]);
-    const std::size_t count = paper.lines.size();
-    std::vector<std::size_t> joined(count);
-    for (std::size_t i = 0; i < count; ++i)
-        joined[i] = i;
-    const auto top = [&](std::size_t i) {
-        while (joined[i] != i)
-            i = joined[i];
-        return i;
-    };
+    std::vector<std::pair<Point, Point>> lines;
     std::vector<Rect> bounds;
-    for (const auto& [from, to] : paper.lines)
-        bounds.push_back(boundsOf({from, to}));
+    for (const Shape& shape : shapes)
+        if (shape.role == Role::Rule && shape.points.size() == 2) {
+            lines.emplace_back(shape.points[0], shape.points[1]);
+            bounds.push_back(boundsOf(shape.points));
+        }
+    const std::size_t count = lines.size();
+    Groups sheet(count);
     for (std::size_t i = 0; i < count; ++i)
         for (std::size_t j = i + 1; j < count; ++j)
-            if (top(i) != top(j) && bounds[i].grown(0.5).overlaps(bounds[j].grown(0.5)))
-                joined[top(j)] = top(i);
+            if (sheet.top(i) != sheet.top(j) && bounds[i].grown(0.5).overlaps(bounds[j].grown(0.5)))
+                sheet.join(i, j);
     // A piece of a line that a backing cut off from the rest is no sheet: one has lines both ways.
     std::vector<int> level(count, 0), upright(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        ++(bounds[i].height < 0.5 ? level : upright)[top(i)];
-    std::vector<std::size_t> sheetOfTop(count, count);
+        ++(bounds[i].height < 0.5 ? level : upright)[sheet.top(i)];
+    SquaredPaper paper;
+    std::vector<std::size_t> sheetOfTop(count, count), sheetOf(count, count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (level[top(i)] < 2 || upright[top(i)] < 2) {
-            paper.sheetOf.push_back(count);
+        const std::size_t top = sheet.top(i);
+        if (level[top] < 2 || upright[top] < 2)
             continue;
-        }
-        std::size_t& sheet = sheetOfTop[top(i)];
-        if (sheet == count) {
-            sheet = paper.sheets.size();
+        if (sheetOfTop[top] == count) {
+            sheetOfTop[top] = paper.sheets.size();
             paper.sheets.push_back(bounds[i]);
         }
-        Rect& whole = paper.sheets[sheet];
+        Rect& whole = paper.sheets[sheetOf[i] = sheetOfTop[top]];
         const double left = std::min(whole.x, bounds[i].x), up = std::min(whole.y, bounds[i].y);
         whole = {left, up, std::max(whole.right(), bounds[i].right()) - left,
                  std::max(whole.bottom(), bounds[i].bottom()) - up};
-        paper.sheetOf.push_back(sheet);
     }
-    return paper;
-}
-
-} // namespace
-
-std::vector<Rect> paperSheets(const std::vector<Shape>& shapes)
-{
-    return paperOf(shapes).sheets;
-}
-
-std::vector<std::pair<Point, Point>> paperBorders(const std::vector<Shape>& shapes)
-{
-    const Paper paper = paperOf(shapes);
-    std::vector<std::pair<Point, Point>> borders;
-    for (std::size_t i = 0; i < paper.lines.size(); ++i) {
-        if (paper.sheetOf[i] >= paper.sheets.size())
+    // Its border: the lines along the edges of its bounds.
+    const auto along = [](double a, double b, double edge) {
+        return std::abs(a - edge) < 0.5 && std::abs(b - edge) < 0.5;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (sheetOf[i] == count)
             continue;
-        const Rect& whole = paper.sheets[paper.sheetOf[i]];
-        const auto [from, to] = paper.lines[i];
-        const auto along = [](double a, double b, double edge) {
-            return std::abs(a - edge) < 0.5 && std::abs(b - edge) < 0.5;
-        };
+        const Rect& whole = paper.sheets[sheetOf[i]];
+        const auto [from, to] = lines[i];
         if (along(from.x, to.x, whole.x) || along(from.x, to.x, whole.right()) || along(from.y, to.y, whole.y) ||
             along(from.y, to.y, whole.bottom()))
-            borders.push_back(paper.lines[i]);
+            paper.borders.push_back(lines[i]);
     }
-    return borders;
+    return paper;
 }
 
 bool standsAtHome(const Block::AxisNumber& number)

@@ -26,7 +26,7 @@ std::vector<Point> markedPointsOf(const std::vector<Shape>& shapes);
 // What makes an angle's label read as another's, in words, or nothing: it stands nearer another corner or a marked
 // point than its own arc, or inside the angle at another corner and nearer that corner than its own.
 std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>& corners,
-                      const std::vector<Point>& marked = {});
+                      const std::vector<Point>& marked);
 
 // How far the label's box stands from its own arc.
 double fromArc(const Block::AngleLabel& label);
@@ -56,11 +56,14 @@ bool standsAtHome(const Block::AxisNumber& number);
 // The gap between two texts' boxes, the larger of the gaps across and down; below 0 where they overlap.
 double gapBetween(const Rect& one, const Rect& other);
 
-// The bounds of each sheet of squared paper among the shapes: of the lines that touch one another.
-std::vector<Rect> paperSheets(const std::vector<Shape>& shapes);
-// The outer lines of each sheet of squared paper among the shapes. A label on one reads as part of the frame, and
-// touches what is plotted at the edge.
-std::vector<std::pair<Point, Point>> paperBorders(const std::vector<Shape>& shapes);
+// The squared paper among the shapes: each sheet, the lines that touch one another, by its bounds, and the lines
+// along their edges, its border. A label on the border reads as part of the chart's frame, and touches what is
+// plotted at its edge.
+struct SquaredPaper {
+    std::vector<Rect> sheets;
+    std::vector<std::pair<Point, Point>> borders;
+};
+SquaredPaper squaredPaperOf(const std::vector<Shape>& shapes);
 // The border that the area comes within the pen of, in words, or nothing.
 std::string borderUnder(const Rect& area, const std::vector<std::pair<Point, Point>>& borders);
 

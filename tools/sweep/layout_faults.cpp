@@ -71,13 +71,13 @@ void checkTextsOfCharts(const Block& block, const std::string& where, std::vecto
             return backing.contains(Rect{centre.x, centre.y});
         });
     };
-    const std::vector<std::pair<Point, Point>> borders = paperBorders(block.shapes);
+    const SquaredPaper paper = squaredPaperOf(block.shapes);
+    const std::vector<std::pair<Point, Point>>& borders = paper.borders;
     for (const Run& run : block.runs)
         if (isText(run) && !isBacked(run))
             if (const std::string border = borderUnder(run.inkBounds(), borders); !border.empty())
                 faults.push_back(fmt::format("{}: \"{}\" lies on {}", where, run.text, border));
 
-    const std::vector<Rect> sheets = paperSheets(block.shapes);
     for (const std::vector<Block::AxisNumber>& chart : chartsOf(block.axisNumbers)) {
         const double spacing = textSpacing(chart);
         std::vector<Point> corners;
@@ -89,7 +89,7 @@ void checkTextsOfCharts(const Block& block, const std::string& where, std::vecto
             if (const auto number = numberOf(run, chart); number != chart.end())
                 return number->added || !standsAtHome(*number);
             const Rect ink = run.inkBounds();
-            return std::ranges::any_of(sheets, [&](const Rect& sheet) { return sheet.overlaps(ink); });
+            return std::ranges::any_of(paper.sheets, [&](const Rect& sheet) { return sheet.overlaps(ink); });
         };
         std::vector<std::pair<const Run*, bool>> texts;
         for (const Run& run : block.runs)
@@ -194,16 +194,13 @@ void checkBlock(const Block& block, double height, const std::string& where, std
     }
 
     // Runs of separate texts need a clear gap between them, or they read as one: -1 beside 0 reads -10.
-    const auto gap = [](const Rect& a, const Rect& b) {
-        return std::max({a.x - b.right(), b.x - a.right(), a.y - b.bottom(), b.y - a.bottom()});
-    };
     const Rect panel = Rect{0, 0, std::max(sheetWidth, block.width), std::max(height, block.height)}.grown(2);
     for (auto each = taken.begin(); each != taken.end(); ++each) {
         if (!panel.contains(each->area))
             faults.push_back(fmt::format("{}: {} leaves the panel", where, each->what));
         for (auto other = std::next(each); other != taken.end(); ++other) {
             const bool apart = each->run && other->run && each->run->piece != other->run->piece;
-            const double between = apart ? gap(each->run->inkBounds(), other->run->inkBounds()) : 0;
+            const double between = apart ? gapBetween(each->run->inkBounds(), other->run->inkBounds()) : 0;
             if (apart && between >= 0 && between < gapBetweenTexts)
                 faults.push_back(
                     fmt::format("{}: {} stands {:.1f} pixels from {}", where, each->what, between, other->what));
