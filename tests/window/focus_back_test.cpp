@@ -151,6 +151,33 @@ TEST_F(LearningLeavingByKeys, EscapeFinishesTheRunFromTheLastQuestionsDialog)
     EXPECT_TRUE(user.sees("topicselection2"));
 }
 
+// Marked by the keyboard, the cross that has it shows its ring clear of the words of its link.
+TEST_F(LearningLeavingByKeys, TheRingRoundACrossClearsItsLink)
+{
+    begin({bidmas});
+    answer("wrr");
+    ASSERT_TRUE(tabTo("markit"));
+    key(Qt::Key_Space);
+    user.wait(1000);
+    finish();
+    ASSERT_EQ(focusName(), "exampleworking1");
+    ASSERT_TRUE(showsRing());
+    // The ring stands outside the control; every pixel of the link's ink must lie a pixel or more inside it.
+    const QRectF control = focused()->mapRectToScene(focused()->rect());
+    const QImage shot = app.canvas.picture();
+    const QColor link = ui::theme::colour(Ink::Accent);
+    QRect ink;
+    for (int y = int(control.top()) - 10; y < int(control.bottom()) + 10; ++y)
+        for (int x = int(control.left()) - 10; x < int(control.right()) + 10; ++x)
+            if (const QColor pixel = shot.pixelColor(x, y); std::abs(pixel.red() - link.red()) < 40 &&
+                                                            std::abs(pixel.green() - link.green()) < 40 &&
+                                                            std::abs(pixel.blue() - link.blue()) < 40)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(control.adjusted(1, 1, -1, -1).contains(QRectF(ink)))
+        << "ink " << ink.right() << "," << ink.bottom() << " control " << control.right() << "," << control.bottom();
+}
+
 class StaffLeavingByKeys : public LeavingByKeys<StaffTest>
 {
 };
