@@ -13,8 +13,8 @@ struct TemplateReading {
     QString fault;
 };
 
-// Reads an edited template. Nothing unless the file is UTF-8 text that holds every value, was fetched in this sign-in
-// and is the chosen template's.
+// Reads an edited template. It is refused, with the first fault found, unless the file is UTF-8 text that holds every
+// value, was fetched in this sign-in and is the chosen template's.
 TemplateReading readTemplateFile(const QByteArray& file, const QString& schoolid, const QString& gapid);
 
 } // namespace mp::gap
