@@ -104,6 +104,18 @@ TEST_F(GapLeavingByKeys, BackFromTheSheetAndItsFeedForwardReturnsToTheirOpeners)
         << focusName().toStdString();
 }
 
+// Opened and left by the pointer, the keyboard comes back to the paper's button too, but with no ring.
+TEST_F(GapLeavingByKeys, BackByThePointerReturnsTheKeyboardWithNoRing)
+{
+    signIn("AMIRA");
+    choose("gapanalysis");
+    choose("edexcel");
+    choose(button(mock, "dataentry"));
+    choose("gapsheetcomplete.backtomenu");
+    EXPECT_EQ(focused(), button(mock, "dataentry"));
+    EXPECT_FALSE(showsRing());
+}
+
 // The gap revision schedule rises over the paper list; Back gives the keyboard to its button again.
 TEST_F(GapLeavingByKeys, BackFromTheRevisionScheduleReturnsToItsButton)
 {
