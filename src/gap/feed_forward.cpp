@@ -20,7 +20,6 @@ FeedForward::FeedForward(Context& context, ui::Action back)
           back();
       })
 {
-    backtomenu->pressedByEscape();
     subtitle->setText("Learn the skill that this question asks for, then test it.");
     auto* card = new ui::Panel(this, {}, {margin, bodyTop, contentWidth, 132});
     new ui::Label(card, {}, {inset, 12, 110, 50}, "Objective", note);

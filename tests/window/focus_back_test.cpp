@@ -104,6 +104,16 @@ TEST_F(GapLeavingByKeys, BackFromTheSheetAndItsFeedForwardReturnsToTheirOpeners)
         << focusName().toStdString();
 }
 
+// Escape leaves the sheet as its back button does, with the keyboard back on the paper's button.
+TEST_F(GapLeavingByKeys, EscapeLeavesTheSheetAsItsBackButtonDoes)
+{
+    openMockByKeys();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("gapsheetcomplete"));
+    ASSERT_TRUE(user.sees("gapsheetselection"));
+    EXPECT_TRUE(isFocusedByKey(button(mock, "dataentry"))) << focusName().toStdString();
+}
+
 // Opened and left by the pointer, the keyboard comes back to the paper's button too, but with no ring.
 TEST_F(GapLeavingByKeys, BackByThePointerReturnsTheKeyboardWithNoRing)
 {
@@ -149,6 +159,24 @@ TEST_F(LearningLeavingByKeys, BackFromTheOwnScheduleReturnsToTheDashboardsButton
     EXPECT_FALSE(user.sees("revisionschedule"));
     EXPECT_TRUE(isFocusedByKey(opener)) << focusName().toStdString();
     user.screenshot("focus-back-to-dashboard");
+}
+
+// Every screen with a back button is left by Escape too: the own schedule, then a question.
+TEST_F(LearningLeavingByKeys, EscapeLeavesAScheduleAndAQuestion)
+{
+    choose("summaryprofile");
+    ui::Item* opener = user.find("revisionschedulebutton");
+    ASSERT_TRUE(tabTo(opener));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(user.sees("revisionschedule"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("revisionschedule"));
+    EXPECT_TRUE(isFocusedByKey(opener)) << focusName().toStdString();
+
+    begin({complements});
+    ASSERT_TRUE(user.sees("quno"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("quno"));
 }
 
 // "That was the last question" opens on Finish, and Escape finishes, as the question's own back button leaves.
