@@ -145,34 +145,33 @@ TEST_F(GapLeavingByKeys, BackFromTheRevisionScheduleReturnsToItsButton)
 
 class LearningLeavingByKeys : public LeavingByKeys<LearningTest>
 {
+protected:
+    // Opens the own schedule from the dashboard's button by a key, leaves it as given, and checks that the keyboard
+    // is back on the button.
+    void leaveTheOwnSchedule(const std::function<void()>& leave)
+    {
+        choose("summaryprofile");
+        ui::Item* opener = user.find("revisionschedulebutton");
+        ASSERT_TRUE(tabTo(opener));
+        key(Qt::Key_Return);
+        ASSERT_TRUE(user.sees("revisionschedule"));
+        leave();
+        EXPECT_FALSE(user.sees("revisionschedule"));
+        EXPECT_TRUE(isFocusedByKey(opener)) << focusName().toStdString();
+    }
 };
 
 // The own schedule, opened from the dashboard's button by a key and left by Back.
 TEST_F(LearningLeavingByKeys, BackFromTheOwnScheduleReturnsToTheDashboardsButton)
 {
-    choose("summaryprofile");
-    ui::Item* opener = user.find("revisionschedulebutton");
-    ASSERT_TRUE(tabTo(opener));
-    key(Qt::Key_Return);
-    ASSERT_TRUE(user.sees("revisionschedule"));
-    back();
-    EXPECT_FALSE(user.sees("revisionschedule"));
-    EXPECT_TRUE(isFocusedByKey(opener)) << focusName().toStdString();
+    leaveTheOwnSchedule([this] { back(); });
     user.screenshot("focus-back-to-dashboard");
 }
 
 // Every screen with a back button is left by Escape too: the own schedule, then a question.
 TEST_F(LearningLeavingByKeys, EscapeLeavesAScheduleAndAQuestion)
 {
-    choose("summaryprofile");
-    ui::Item* opener = user.find("revisionschedulebutton");
-    ASSERT_TRUE(tabTo(opener));
-    key(Qt::Key_Return);
-    ASSERT_TRUE(user.sees("revisionschedule"));
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(user.sees("revisionschedule"));
-    EXPECT_TRUE(isFocusedByKey(opener)) << focusName().toStdString();
-
+    leaveTheOwnSchedule([this] { key(Qt::Key_Escape); });
     begin({complements});
     ASSERT_TRUE(user.sees("quno"));
     key(Qt::Key_Escape);
