@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -73,6 +74,8 @@ private:
     void arrived();
     void timedOut();
     void refuse(QByteArrayView status);
+    void passOver();
+    void closeOnceQuiet();
     void close();
     void arm();
     void release();
@@ -81,6 +84,8 @@ private:
     const Patience patience;
     RequestFraming framing;
     QTimer deadline;
+    QTimer quiet; // after a refusal, until the client has sent nothing for a while
+    qsizetype passedOver = 0;
     Step step = Step::Handshake;
     qint64 lastActive = now();
     qint64 requestStart = 0;
@@ -97,6 +102,8 @@ Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience, int fil
     all.append(this);
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, this, &Held::timedOut);
+    quiet.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, this, &Held::closeOnceQuiet);
     connect(socket, &QTcpSocket::disconnected, this, &Held::drop);
     deadline.start(patience.handshake);
 }
@@ -198,11 +205,35 @@ void Held::timedOut()
 
 void Held::refuse(QByteArrayView status)
 {
-    // The listener reads no more, though it reads within this same signal. A client that is still sending may lose
-    // the reply under the close; lingering to pass over what it sends would keep what the listener has read of it.
+    // The listener reads no more, though it reads within this same signal.
     disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     socket->write("HTTP/1.1 " + status.toByteArray() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    close();
+    step = Step::Closing;
+    release();
+    deadline.start(patience.handshake);
+    // A connection closed with bytes of the client's still unread is reset, and a client that was still sending, as
+    // one that sends a whole body past the limit at once, would lose the reply under the reset. So what it sends is
+    // passed over, and the connection closed once it stops.
+    socket->setReadBufferSize(0);
+    connect(socket, &QTcpSocket::readyRead, this, &Held::passOver);
+    passOver();
+}
+
+void Held::passOver()
+{
+    // No more than a body of every connection together could hold: a client that sends without end is dropped.
+    passedOver += socket->skip(socket->bytesAvailable());
+    if (passedOver > Connections::bodiesInProgress)
+        return drop();
+    quiet.start(50);
+}
+
+void Held::closeOnceQuiet()
+{
+    // The event thread may have been busy meanwhile, and the bytes still be waiting in the system's buffer.
+    if (int waiting = 0; ioctl(int(socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0)
+        return quiet.start(50);
+    socket->disconnectFromHost();
 }
 
 void Held::close()
@@ -221,6 +252,7 @@ void Held::drop()
     all.removeOne(this);
     release();
     deadline.stop();
+    quiet.stop();
     step = Step::Closing;
     socket->abort();
     socket->deleteLater();

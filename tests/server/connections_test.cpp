@@ -224,6 +224,29 @@ TEST_F(OnTheWire, ARequestTooLargeIsRefusedAsSoonAsItShows)
     }
 }
 
+// A connection that is closed with bytes of the client's unread is reset, and the reset takes the reply with it.
+TEST_F(OnTheWire, ABodyPastTheLimitSentAtOnceGetsItsRefusalAndThenTheClose)
+{
+    const QByteArray past =
+        noticeHead + "Transfer-Encoding: chunked\r\n\r\n200000\r\n" + QByteArray(2 << 20, 'a') + "\r\n0\r\n\r\n";
+    for (const QByteArray& request : {noticeRequest(2 << 20), noticeRequest(8 << 20), past}) {
+        SCOPED_TRACE(request.size());
+        const auto socket = secureConnection();
+        socket->write(request);
+        QByteArray reply;
+        const bool isClosed = QTest::qWaitFor(
+            [&] {
+                reply += socket->readAll();
+                return socket->state() == QAbstractSocket::UnconnectedState;
+            },
+            5'000);
+        EXPECT_TRUE(isClosed);
+        EXPECT_THAT(reply.toStdString(), testing::StartsWith("HTTP/1.1 413 "));
+        EXPECT_EQ(socket->encryptedBytesToWrite() + socket->bytesToWrite(), 0) << "not all of it was taken";
+        EXPECT_EQ(socket->error(), QAbstractSocket::RemoteHostClosedError) << socket->errorString().toStdString();
+    }
+}
+
 TEST_F(OnTheWire, SeveralLargeBodiesOnOneConnectionAreEachAnswered)
 {
     const auto socket = secureConnection();
