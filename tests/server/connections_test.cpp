@@ -499,6 +499,32 @@ TEST_F(PausedVideos, ABurstOfDownloadsLeavesAFileForEachVideoThatItServesAndForS
     EXPECT_THAT(signInTime(), testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
 }
 
+// The rest of a reply to a client that has gone is dropped without a word: the log is for what a technician must know.
+TEST_F(PausedVideos, AClientThatGoesInTheMiddleOfAVideoLeavesNothingInTheLog)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(QUrl(settings["video"]).port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const QByteArray request = "GET /mathsinstruction/Skill%201_qtp.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // It goes while the program is sending as fast as it can, at one moment or another of its sending.
+    for (int client = 0; client < 60; ++client) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(send(descriptor, request.constData(), request.size(), 0), request.size());
+        std::vector<char> piece(1 << 20);
+        for (qint64 got = 0; got < (1 << 20) * (1 + client % 5);) {
+            const ssize_t more = recv(descriptor, piece.data(), piece.size(), 0);
+            ASSERT_GT(more, 0);
+            got += more;
+        }
+        close(descriptor);
+    }
+    QTest::qWait(300);
+    EXPECT_GE(signInTime(), 0);
+    EXPECT_THAT(process.readAllStandardError().toStdString(), testing::Not(testing::HasSubstr("QIODevice")));
+}
+
 // Clients that keep sending a little at a time, past the time that they are given.
 class Drips : public OnTheWire
 {
