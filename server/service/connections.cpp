@@ -2,12 +2,14 @@
 
 #include "service/framing.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSslSocket>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -86,6 +88,7 @@ private:
     QTimer deadline;
     QTimer quiet; // after a refusal, until the client has sent nothing for a while
     qsizetype passedOver = 0;
+    static constexpr qsizetype passedOverAtMost = 8 << 20;
     Step step = Step::Handshake;
     qint64 lastActive = now();
     qint64 requestStart = 0;
@@ -108,10 +111,34 @@ Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience, int fil
     deadline.start(patience.handshake);
 }
 
+// The allocator keeps what is freed for what is allocated next, and gives back only the free end of its heap. A flood
+// of connections leaves its buffers freed in pieces among what stays, so without this the server would keep the memory
+// of its busiest moment for as long as it runs. It is given back a second after the last connection of a while has
+// closed, or every ten seconds while they go on closing.
+void giveBackMemorySoon()
+{
+    static qint64 firstClosed = 0; // of those since memory was last given back
+    static QTimer* const soon = [] {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(1'000);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (mallinfo2().fordblks > (8 << 20))
+                malloc_trim(0);
+        });
+        return timer;
+    }();
+    if (!soon->isActive())
+        firstClosed = now();
+    if (now() - firstClosed < 10'000)
+        soon->start();
+}
+
 Held::~Held()
 {
     release();
     all.removeOne(this);
+    giveBackMemorySoon();
 }
 
 void Held::admit()
@@ -213,7 +240,8 @@ void Held::refuse(QByteArrayView status)
     deadline.start(patience.handshake);
     // A connection closed with bytes of the client's still unread is reset, and a client that was still sending, as
     // one that sends a whole body past the limit at once, would lose the reply under the reset. So what it sends is
-    // passed over, and the connection closed once it stops.
+    // passed over, and the connection closed once it stops. Its buffer is not held small: a secure socket whose buffer
+    // has filled can stop reading what arrives for good.
     socket->setReadBufferSize(0);
     connect(socket, &QTcpSocket::readyRead, this, &Held::passOver);
     passOver();
@@ -221,9 +249,10 @@ void Held::refuse(QByteArrayView status)
 
 void Held::passOver()
 {
-    // No more than a body of every connection together could hold: a client that sends without end is dropped.
-    passedOver += socket->skip(socket->bytesAvailable());
-    if (passedOver > Connections::bodiesInProgress)
+    // A client that sends more than a few bodies past the limit is not waited for. What it sent is read to the end
+    // rather than skipped, since only a read past what a secure socket holds has it take more of what has arrived.
+    passedOver += socket->readAll().size();
+    if (passedOver > passedOverAtMost)
         return drop();
     quiet.start(50);
 }

@@ -229,7 +229,7 @@ TEST_F(OnTheWire, ABodyPastTheLimitSentAtOnceGetsItsRefusalAndThenTheClose)
 {
     const QByteArray past =
         noticeHead + "Transfer-Encoding: chunked\r\n\r\n200000\r\n" + QByteArray(2 << 20, 'a') + "\r\n0\r\n\r\n";
-    for (const QByteArray& request : {noticeRequest(2 << 20), noticeRequest(8 << 20), past}) {
+    for (const QByteArray& request : {noticeRequest(2 << 20), noticeRequest(6 << 20), past}) {
         SCOPED_TRACE(request.size());
         const auto socket = secureConnection();
         socket->write(request);
@@ -318,6 +318,26 @@ TEST_F(OnTheWire, BodiesPastWhatAllMayHoldAtOnceAreRefused)
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::count_if(waiting, isClosed) >= 8; }, 5'000));
     QTest::qWait(200);
     EXPECT_EQ(std::ranges::count_if(waiting, isClosed), 8);
+    EXPECT_GE(signInTime(), 0);
+}
+
+TEST_F(OnTheWire, TheMemoryOfAFloodOfConnectionsIsGivenBackOnceItHasGone)
+{
+    ASSERT_GE(signInTime(), 0);
+    const int quiet = residentKiB();
+    std::vector<std::unique_ptr<QSslSocket>> flood;
+    for (int n = 0; n < 100; ++n) {
+        flood.push_back(secureConnection());
+        flood.back()->write(noticeRequest(Service::largestBody).chopped(1024));
+    }
+    const bool isSent = QTest::qWaitFor(
+        [&] { return std::ranges::all_of(flood, [](const auto& socket) { return socket->bytesToWrite() == 0; }); },
+        5'000);
+    EXPECT_TRUE(isSent);
+    const int flooded = residentKiB();
+    flood.clear();
+    QTest::qWait(2'500);
+    EXPECT_LT(residentKiB(), quiet * 3 / 2) << "KiB; " << quiet << " quiet, " << flooded << " in the flood";
     EXPECT_GE(signInTime(), 0);
 }
 
