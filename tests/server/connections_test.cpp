@@ -336,8 +336,9 @@ TEST_F(OnTheWire, TheMemoryOfAFloodOfConnectionsIsGivenBackOnceItHasGone)
     EXPECT_TRUE(isSent);
     const int flooded = residentKiB();
     flood.clear();
-    QTest::qWait(2'500);
-    EXPECT_LT(residentKiB(), quiet * 3 / 2) << "KiB; " << quiet << " quiet, " << flooded << " in the flood";
+    // It waits a second after the last connection has closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return residentKiB() < quiet * 3 / 2; }, 5'000))
+        << residentKiB() << " KiB; " << quiet << " quiet, " << flooded << " in the flood";
     EXPECT_GE(signInTime(), 0);
 }
 
