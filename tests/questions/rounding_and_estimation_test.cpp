@@ -399,24 +399,25 @@ TEST(Estimation, AnswersWorkedByHand)
     });
 }
 
-// A cross shows the asked estimate where it is whole, and otherwise the whole band.
+// A cross shows the asked estimate where it is whole, and otherwise the whole band, in words as its page writes it:
+// "143-167" would read as a subtraction.
 TEST(Estimation, ACrossShowsTheEstimateOrTheBand)
 {
     const std::vector<std::string> wrong(6, "9999");
     EXPECT_THAT(correctionsFor("estimation", estimates, wrong),
-                testing::ElementsAre("6000", "1200", "143-167", "125", "22-423", "100"));
+                testing::ElementsAre("6000", "1200", "143 to 167", "125", "22 to 423", "100"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5}, wrong),
-        testing::ElementsAre("5000", "2000", "50", "200", "-156-245", "160"));
+        testing::ElementsAre("5000", "2000", "50", "200", "-156 to 245", "160"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6}, wrong),
-        testing::ElementsAre("5000", "400", "123-144", "30-50", "50", "50"));
+        testing::ElementsAre("5000", "400", "123 to 144", "30 to 50", "50", "50"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6}, wrong),
-        testing::ElementsAre("5000", "400", "250", "50", "50", "10-30"));
+        testing::ElementsAre("5000", "400", "250", "50", "50", "10 to 30"));
     EXPECT_THAT(
         correctionsFor("estimation", {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, wrong),
-        testing::ElementsAre("5000", "2500", "50", "40", "911-1312", "25"));
+        testing::ElementsAre("5000", "2500", "50", "40", "911 to 1312", "25"));
 }
 
 // Both ends of each band are right, and the whole numbers just outside are wrong; the band has no gap, so 165 and
@@ -497,7 +498,7 @@ TEST(Estimation, EachPartTicksTheOneBandItsPageNames)
                 estimate.erase(0, std::string_view("≈ ").size());
             const std::string shown = part.correction();
             if (shown != estimate) {
-                EXPECT_EQ(shown, fmt::format("{}-{}", lowest, highest));
+                EXPECT_EQ(shown, fmt::format("{} to {}", lowest, highest));
             }
             EXPECT_TRUE(part.check(Entry({estimate}))) << estimate;
             const int margin = std::max(20, (highest - lowest) / 2);
