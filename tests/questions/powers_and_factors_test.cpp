@@ -218,7 +218,12 @@ TEST(ProductRule, EachSelectionWorkedByHand)
          {"144", "2652"},
          {"A customer picks, one after another: 3 different pre-washes and 2 different main washes.",
           "2 different pre-washes left", "4 x 3 x 2 x 3 x 2", "Altogether there are 144 ways to pick",
-          "She gives 1 to each of her 2 friends.", "51 cards are left having given 1 to a friend", "52 x 51"}},
+          "She gives 1 to each of her 2 friends."},
+         // Two friends take two cards: 52 for the first and 51 for the second, and no more.
+         {{273, 2, "52 cards are available at the start"},
+          {273, 2, "51 cards are left having given 1 to a friend"},
+          {273, 3, "52 x 51"},
+          {273, answerStep, "Altogether there are 2652 ways to give out the cards"}}},
         {"productrule",
          {6, 6, 3, 2, 5},
          {"3600", "311875200"},
