@@ -23,8 +23,8 @@ TEST(LabelRuleThresholds, AnAngleUpToAlmostStraightHoldsALabelThatStandsInsideIt
     }
 }
 
-// An arrow from a label may run through the head drawn at its own tip, but not through a line that ends 14 pixels
-// from the tip, whatever crosses it.
+// An arrow from a label may run through the head drawn at its own tip, and through no other line, though it ends as
+// near as 14 pixels from the tip.
 TEST(LabelRuleThresholds, OnlyTheArrowsOwnHeadLiesByItsTip)
 {
     const Block::PointedLabel label{{100, 100}, {40, 100}, {20, 92, 20, 16}};
