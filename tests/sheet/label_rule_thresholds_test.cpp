@@ -18,8 +18,9 @@ TEST(LabelRuleThresholds, AnAngleUpToAlmostStraightHoldsALabelThatStandsInsideIt
     for (const auto& [half, inside] : halfAngles) {
         const std::string why = misplaced(label, {{corner, {180 - half, 180 + half}}});
         EXPECT_EQ(why.empty(), !inside) << 2 * half << "°: " << why;
-        if (inside)
+        if (inside) {
             EXPECT_EQ(why, "stands inside the angle at (100, 24), nearer it than its own corner");
+        }
     }
 }
 
