@@ -71,6 +71,9 @@ int serve(const QString& dataFolder, quint16 port, QString schoolFile, Patience 
 
 int main(int argc, char** argv)
 {
+    // Under a limit on the size of a file (`ulimit -f`), a write past it would end the server, and with it every
+    // connection and the reply to the save that passed it. Ignored, it fails as a write to a full disk does.
+    signal(SIGXFSZ, SIG_IGN);
     // Writing a PDF needs fonts, but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);

@@ -12,7 +12,8 @@ QString editProfile(Request& request)
     }
     if (const QString password = request.unscrambled("newpassword"); !password.isEmpty()) {
         require(isPassword(password));
-        setPassword(request.db, request.store.vault, request.user, password);
+        if (!hasPassword(request.store.vault, request.user, password))
+            setPassword(request.db, request.store.vault, request.user, password, request.session.id);
     }
     return "true";
 }

@@ -2,15 +2,18 @@
 
 #include "service/framing.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSslSocket>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -73,6 +76,8 @@ private:
     void arrived();
     void timedOut();
     void refuse(QByteArrayView status);
+    void passOver();
+    void closeOnceQuiet();
     void close();
     void arm();
     void release();
@@ -81,6 +86,9 @@ private:
     const Patience patience;
     RequestFraming framing;
     QTimer deadline;
+    QTimer quiet; // after a refusal, until the client has sent nothing for a while
+    qsizetype passedOver = 0;
+    static constexpr qsizetype passedOverAtMost = 8 << 20;
     Step step = Step::Handshake;
     qint64 lastActive = now();
     qint64 requestStart = 0;
@@ -97,14 +105,40 @@ Held::Held(QTcpSocket* socket, qsizetype largestBody, Patience patience, int fil
     all.append(this);
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, this, &Held::timedOut);
+    quiet.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, this, &Held::closeOnceQuiet);
     connect(socket, &QTcpSocket::disconnected, this, &Held::drop);
     deadline.start(patience.handshake);
+}
+
+// The allocator keeps what is freed for what is allocated next, and gives back only the free end of its heap. A flood
+// of connections leaves its buffers freed in pieces among what stays, so without this the server would keep the memory
+// of its busiest moment for as long as it runs. It is given back a second after the last connection of a while has
+// closed, or every ten seconds while they go on closing.
+void giveBackMemorySoon()
+{
+    static qint64 firstClosed = 0; // of those since memory was last given back
+    static QTimer* const soon = [] {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(1'000);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (mallinfo2().fordblks > (8 << 20))
+                malloc_trim(0);
+        });
+        return timer;
+    }();
+    if (!soon->isActive())
+        firstClosed = now();
+    if (now() - firstClosed < 10'000)
+        soon->start();
 }
 
 Held::~Held()
 {
     release();
     all.removeOne(this);
+    giveBackMemorySoon();
 }
 
 void Held::admit()
@@ -198,11 +232,37 @@ void Held::timedOut()
 
 void Held::refuse(QByteArrayView status)
 {
-    // The listener reads no more, though it reads within this same signal. A client that is still sending may lose
-    // the reply under the close; lingering to pass over what it sends would keep what the listener has read of it.
+    // The listener reads no more, though it reads within this same signal.
     disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     socket->write("HTTP/1.1 " + status.toByteArray() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    close();
+    step = Step::Closing;
+    release();
+    deadline.start(patience.handshake);
+    // A connection closed with bytes of the client's still unread is reset, and a client that was still sending, as
+    // one that sends a whole body past the limit at once, would lose the reply under the reset. So what it sends is
+    // passed over, and the connection closed once it stops. Its buffer is not held small: a secure socket whose buffer
+    // has filled can stop reading what arrives for good.
+    socket->setReadBufferSize(0);
+    connect(socket, &QTcpSocket::readyRead, this, &Held::passOver);
+    passOver();
+}
+
+void Held::passOver()
+{
+    // A client that sends more than a few bodies past the limit is not waited for. What it sent is read to the end
+    // rather than skipped, since only a read past what a secure socket holds has it take more of what has arrived.
+    passedOver += socket->readAll().size();
+    if (passedOver > passedOverAtMost)
+        return drop();
+    quiet.start(50);
+}
+
+void Held::closeOnceQuiet()
+{
+    // The event thread may have been busy meanwhile, and the bytes still be waiting in the system's buffer.
+    if (int waiting = 0; ioctl(int(socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0)
+        return quiet.start(50);
+    socket->disconnectFromHost();
 }
 
 void Held::close()
@@ -221,6 +281,7 @@ void Held::drop()
     all.removeOne(this);
     release();
     deadline.stop();
+    quiet.stop();
     step = Step::Closing;
     socket->abort();
     socket->deleteLater();

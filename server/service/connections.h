@@ -25,6 +25,8 @@ struct Patience {
 // - A request must arrive in time, and a connection that waits for the next one is closed once it has waited long.
 //   A request whose framing is damaged is refused with 400, one that comes too slowly with 408, and one whose body
 //   would pass `largestBody` with 413, before the listener reads it.
+//   What the client sends after a refusal is passed over until it stops, so that the close does not reset the
+//   connection under the reply.
 // - Bodies still arriving on all connections together take at most `bodiesInProgress`; a request that would pass it is
 //   refused with 503.
 // - Once the connections hold `mostConnections` files, a new one takes the place of the one that has waited longest.

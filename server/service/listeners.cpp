@@ -57,6 +57,9 @@ void stream(QIODevice* file, qint64 end, QTcpSocket* socket, std::function<void(
     auto* turn = new QTimer(file);
     turn->setSingleShot(true);
     const auto sendMore = [=] {
+        // A connection that has gone takes the rest of its reply with it.
+        if (!socket->isOpen())
+            return turn->stop();
         if (socket->bytesToWrite() > 0)
             return;
         const QByteArray next = file->read(std::min<qint64>(end - file->pos(), piece));
@@ -104,6 +107,8 @@ bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
 
 void Listener::answerNext(QTcpSocket* socket)
 {
+    if (!socket->isOpen())
+        return;
     Connections::setOwesReply(socket, true);
     answer(current(socket));
 }
@@ -138,6 +143,9 @@ void Listener::reply(Call& call, QHttpServerResponder::StatusCode status, const 
                      const QByteArray& body)
 {
     QTcpSocket* socket = call.responder.socket();
+    // The client went while the reply was made, as while its password was checked; its calls go with its connection.
+    if (!socket->isOpen())
+        return;
     writeHead(call, status, headers + Headers{{"Content-Length", QByteArray::number(body.size())}});
     if (body.size() <= piece) {
         call.responder.writeBody(body);

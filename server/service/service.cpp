@@ -35,9 +35,14 @@ Response failed(const QString& path, const std::string& error)
 }
 
 // A status of its own, so that the application can tell the user what to do; only the path is logged, as above.
-Response diskFull(const QString& path, const std::string& error)
+// A file-size limit is told apart, since room on the disk would not lift it.
+Response diskFull(const QString& path, const DiskFull& error)
 {
-    qWarning("%s failed: %s", qPrintable(path), error.c_str());
+    qWarning("%s failed: %s", qPrintable(path), error.what());
+    if (dynamic_cast<const FileSizeLimit*>(&error))
+        return {507, messagePage("The server's file-size limit is reached",
+                                 "Nothing could be saved: a file would pass the limit on the size of a file that the "
+                                 "server runs under. Ask whoever runs the server to raise that limit, and try again.")};
     return {507, messagePage("The server's disk is full",
                              "Nothing could be saved. Ask whoever runs the server to make room, and try again.")};
 }
@@ -184,7 +189,7 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
     } catch (const Refusal& refusal) {
         call->reply(refused(route, refusal));
     } catch (const DiskFull& error) {
-        call->reply(diskFull(call->path, error.what()));
+        call->reply(diskFull(call->path, error));
     } catch (const std::exception& error) {
         call->reply(failed(call->path, error.what()));
     }

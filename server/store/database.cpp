@@ -2,20 +2,29 @@
 
 #include "store/private_files.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <cerrno>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace mp::server {
 namespace {
 
-// SQLite's code for a write that the disk, or the file's own limit, has no room for.
+// SQLite's code for a write that the disk has no room for.
 constexpr const char* full = "13";
 
-[[noreturn]] void fail(const QSqlError& error)
+// SQLite tells of a write past the limit on a file's size as an error of its input or output, which says nothing
+// of what to do; the system's own error tells it apart.
+[[noreturn]] void fail(const QSqlError& error, const QSqlDatabase& connection)
 {
     if (error.nativeErrorCode() == full)
         throw DiskFull(error.text().toStdString());
+    const QVariant handle = connection.driver()->handle();
+    if (auto* const* open = static_cast<sqlite3* const*>(handle.constData());
+        handle.typeName() == std::string_view("sqlite3*") && open && *open && sqlite3_system_errno(*open) == EFBIG)
+        throw FileSizeLimit(connection.databaseName().toStdString() + ": " + error.text().toStdString());
     throw std::runtime_error(error.text().toStdString());
 }
 
@@ -57,7 +66,7 @@ QSqlQuery& Database::prepared(const char* statement)
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        fail(query.lastError());
+        fail(query.lastError(), connection);
     return statements.emplace(statement, std::move(query)).first->second;
 }
 
@@ -76,11 +85,11 @@ void Database::each(const char* statement, const QVariantList& values,
     for (const QVariant& value : values)
         query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant("") : value);
     if (!query.exec())
-        fail(query.lastError());
+        fail(query.lastError(), connection);
     while (query.next())
         take(query);
     if (query.lastError().isValid())
-        fail(query.lastError());
+        fail(query.lastError(), connection);
 }
 
 QVariant Database::value(const char* statement, const QVariantList& values)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace {
 [[noreturn]] void fail(const QString& what, const QString& path, int error)
 {
     const std::string said = QString("cannot %1 %2: %3").arg(what, path, std::strerror(error)).toStdString();
+    if (error == EFBIG)
+        throw FileSizeLimit(said);
     if (error == ENOSPC || error == EDQUOT)
         throw DiskFull(said);
     throw std::runtime_error(said);
@@ -35,6 +38,16 @@ int writeAll(int descriptor, const QByteArray& content)
 }
 
 } // namespace
+
+FileSizeLimit::FileSizeLimit(const std::string& what)
+    : DiskFull([&] {
+          rlimit limit{};
+          getrlimit(RLIMIT_FSIZE, &limit);
+          return what + ": past the limit of " + std::to_string(limit.rlim_cur) +
+                 " bytes on the size of a file that the server runs under (ulimit -f)";
+      }())
+{
+}
 
 QByteArray readFile(const QString& path)
 {

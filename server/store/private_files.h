@@ -12,6 +12,12 @@ struct DiskFull : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Thrown for a write past the limit on the size of a file that the server runs under (`ulimit -f`): refused as a write
+// to a full disk is, and told in words of its own, since room on the disk would not help.
+struct FileSizeLimit : DiskFull {
+    explicit FileSizeLimit(const std::string& what);
+};
+
 QByteArray readFile(const QString& path);
 // Writes the whole file or nothing.
 void writePrivateFile(const QString& path, const QByteArray& content);

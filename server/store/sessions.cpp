@@ -7,7 +7,7 @@
 namespace mp::server {
 namespace {
 
-// The application never tells of a sign-out, so age is all that ends a session.
+// The application never tells of a sign-out, so age is all that ends a session, but for a new password.
 qint64 oldestLiveStart(const QDateTime& now)
 {
     return now.addDays(-30).toSecsSinceEpoch();
@@ -39,6 +39,11 @@ SignIn startSession(Database& db, int userId, const QDateTime& now)
     db.run("INSERT INTO sessions (digest, user_id, started, seed, previous_seed) VALUES (?, ?, ?, ?, ?)",
            {digest(session.id), userId, now.toSecsSinceEpoch(), seed, seed});
     return session;
+}
+
+void endOtherSessions(Database& db, int userId, const QString& kept)
+{
+    db.run("DELETE FROM sessions WHERE user_id = ? AND digest != ?", {userId, digest(kept)});
 }
 
 std::optional<SignIn> liveSession(Database& db, const QString& id, const QDateTime& now)

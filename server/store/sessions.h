@@ -18,6 +18,9 @@ struct SignIn {
 };
 
 SignIn startSession(Database& db, int userId, const QDateTime& now);
+// Every session of the user but `kept`, as when their password changes, so that whoever signed in with the old one
+// is signed out.
+void endOtherSessions(Database& db, int userId, const QString& kept = {});
 std::optional<SignIn> liveSession(Database& db, const QString& id, const QDateTime& now);
 // Gives the new seed.
 QString renewSeed(Database& db, const SignIn& session);

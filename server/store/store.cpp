@@ -75,6 +75,8 @@ void checkIntact(Database& db, const QString& path)
     QString found;
     try {
         found = db.value("PRAGMA quick_check").toString();
+    } catch (const FileSizeLimit&) {
+        throw;
     } catch (const std::runtime_error& error) {
         if (isDiskFull(path))
             throw std::runtime_error(QString("cannot read %1: no space left on device for its journal (%2). Make room "
@@ -146,6 +148,8 @@ try : folder(privateFolder(intactFolder(dataFolder))), vault(path("password.key"
     createSchema(db);
     for (const char* name : foldersMadeAtFirst | std::views::reverse)
         privateFolder(path(name));
+} catch (const FileSizeLimit& error) {
+    throw std::runtime_error(error.what() + std::string(". Raise the limit, or lift it, and start again."));
 } catch (const std::exception& error) {
     // SQLite tells of a full disk as an error of its input or output, which says nothing of what to do.
     if (isDiskFull(dataFolder) && !QString(error.what()).contains("space left on device", Qt::CaseInsensitive))

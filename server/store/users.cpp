@@ -1,5 +1,7 @@
 #include "store/users.h"
 
+#include "store/sessions.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -146,10 +148,12 @@ User addUser(Database& db, const Vault& vault, User user, const QString& passwor
     return *userById(db, user.id);
 }
 
-void setPassword(Database& db, const Vault& vault, const User& user, const QString& password)
+void setPassword(Database& db, const Vault& vault, const User& user, const QString& password,
+                 const QString& keptSession)
 {
     db.run("UPDATE users SET password = ?, mailed_password = NULL WHERE id = ?",
            {user.staff ? hashPassword(password) : vault.seal(password), user.id});
+    endOtherSessions(db, user.id, keptSession);
 }
 
 bool hasPassword(const Vault& vault, const User& user, const QString& password)

@@ -73,7 +73,9 @@ QStringList classesOf(const QList<User>& students);
 
 // Stores the fields from the school to the admission number, and gives the user with the new id.
 User addUser(Database& db, const Vault& vault, User user, const QString& password);
-void setPassword(Database& db, const Vault& vault, const User& user, const QString& password);
+// Ends every session of the user but `keptSession`, the one that made the change if the user did.
+void setPassword(Database& db, const Vault& vault, const User& user, const QString& password,
+                 const QString& keptSession = {});
 bool hasPassword(const Vault& vault, const User& user, const QString& password);
 
 // What the sign-in screen's boxes can hold.

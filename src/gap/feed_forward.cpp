@@ -26,8 +26,8 @@ FeedForward::FeedForward(Context& context, ui::Action back)
     plcelement = new ui::Label(card, "plcelement", {120, 12, 624, 50}, {}, {17, QFont::DemiBold});
     new ui::Label(card, {}, {inset, 70, 110, 50}, "Skill", note);
     matchedplc = new ui::Label(card, "matchedplc", {120, 70, 470, 50});
-    new ui::Button(card, "takeatestbutton", {604, 75, 140, controlHeight}, "Take a test", ui::Button::Primary,
-                   [this] { gaptakeatestffbuttonpress(); });
+    takeatestbutton = new ui::Button(card, "takeatestbutton", {604, 75, 140, controlHeight}, "Take a test",
+                                     ui::Button::Primary, [this] { gaptakeatestffbuttonpress(); });
 
     new ui::Label(this, {}, {margin + 4, buttonsY + 50, contentWidth, 24},
                   "These open the material of the skill ticked below. You can choose another.", note);
@@ -59,6 +59,11 @@ void FeedForward::opentherapywindowgapanalysis(const QString& objective, const P
     completefeedforwardchangeListenerlista(&skill);
     listDp5->scrollTo((skill.plcid - 4) * rowPitch); // with three rows above it
     enter();
+    // The keyboard starts on the first of the material, in the order in which the subtitle offers it.
+    for (ui::Button* first :
+         {downloadvideo, downloadpowerpoint, downloadworksheet, downloadmarkscheme, takeatestbutton})
+        if (first->isArmed())
+            return first->takeFocus();
 }
 
 void FeedForward::clear()

@@ -31,6 +31,7 @@ private:
     ui::Button* downloadpowerpoint;
     ui::Button* downloadworksheet;
     ui::Button* downloadmarkscheme;
+    ui::Button* takeatestbutton;
 };
 
 } // namespace mp::gap

@@ -20,18 +20,25 @@ std::optional<QString> secondField(const QString& line)
 
 } // namespace
 
-std::optional<EditedTemplate> readTemplateFile(const QByteArray& file, const QString& schoolid, const QString& gapid)
+TemplateReading readTemplateFile(const QByteArray& file, const QString& schoolid, const QString& gapid)
 {
-    if (file.size() > largestTemplateFile || file.contains('\0') || !file.isValidUtf8())
-        return std::nullopt;
+    const auto refused = [](const QString& fault) { return TemplateReading{std::nullopt, fault}; };
+    if (file.size() > largestTemplateFile)
+        return refused("The file is far larger than a template.");
+    if (file.contains('\0') || !file.isValidUtf8())
+        return refused("The file is not text: save it as CSV (UTF-8).");
     const QStringList lines = QString::fromUtf8(file).split(QRegularExpression("\r\n|\r|\n"));
-    if (lines.size() <= Marks || secondField(lines[SessionId]) != schoolid)
-        return std::nullopt;
+    if (lines.size() <= Marks)
+        return refused(QString("The file ends at line %1, and a template has %2.").arg(lines.size()).arg(Marks + 1));
+    if (secondField(lines[SessionId]) != schoolid)
+        return refused("Line 2 is not this sign-in's: open the template as CSV again, and edit that.");
 
     const double id = wholeTextNumber(secondField(lines[TemplateId]).value_or("").trimmed().toStdString());
+    if (id != gapid.toDouble())
+        return refused(QString("Line 10 does not hold this template's number, %1.").arg(gapid));
     const auto board = secondField(lines[Board]);
-    if (id != gapid.toDouble() || !board)
-        return std::nullopt;
+    if (!board)
+        return refused("Line 9 holds no exam board.");
 
     const EditedTemplate edited{secondField(lines[Name]).value_or(""),
                                 secondField(lines[YearGroup]).value_or(""),
@@ -40,10 +47,15 @@ std::optional<EditedTemplate> readTemplateFile(const QByteArray& file, const QSt
                                 lines[Numbers],
                                 lines[Objectives],
                                 lines[Marks]};
-    for (const QString& value : {edited.gapname, edited.gapyeargroup, lines[Numbers], lines[Objectives], lines[Marks]})
+    const std::tuple<Line, QString, const char*> needed[] = {{Name, edited.gapname, "name"},
+                                                             {YearGroup, edited.gapyeargroup, "year group"},
+                                                             {Numbers, lines[Numbers], "question numbers"},
+                                                             {Objectives, lines[Objectives], "objectives"},
+                                                             {Marks, lines[Marks], "marks"}};
+    for (const auto& [line, value, words] : needed)
         if (value.trimmed().isEmpty())
-            return std::nullopt;
-    return edited;
+            return refused(QString("Line %1 holds no %2.").arg(line + 1).arg(words));
+    return {edited, {}};
 }
 
 } // namespace mp::gap

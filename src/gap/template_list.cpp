@@ -57,12 +57,15 @@ ui::Item* TemplateList::makeRow(Item* parent, const QRectF& area, const GapTempl
     row->addButton("templatecsv", "Open as CSV", press(&TemplateList::gotogapeditcsv));
     row->addButton("uploadtemplate", "Load edited file…", press(&TemplateList::gotogapeditupload));
     const auto outcome = outcomes.find(paper.id);
-    const bool done = outcome != outcomes.end() && outcome->second;
+    const bool done = outcome != outcomes.end() && outcome->second.done;
+    const QString fault = outcome != outcomes.end() ? outcome->second.fault : QString();
+    // A file that was never sent says what is wrong with it, in smaller type, over two lines if need be.
     row->addLabel("tick",
                   outcome == outcomes.end() ? ""
                   : done                    ? "✓ Saved"
-                                            : "✕ Refused",
-                  336, {16, QFont::DemiBold, done ? Ink::Green : Ink::Red});
+                  : fault.isEmpty()         ? "✕ Refused"
+                                            : "✕ Not sent. " + fault,
+                  336, {fault.isEmpty() ? 16 : 14, QFont::DemiBold, done ? Ink::Green : Ink::Red});
     // The second click of a double click would fall on the template that has moved up into this one's place.
     ui::Button* deletebutton =
         row->addButton("deletebutton", "Delete", press(&TemplateList::gotogapdeletetemplate), ui::Button::Danger);
@@ -115,9 +118,9 @@ void TemplateList::onFileSelect(const QString& id, const QString& path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QFile::ReadOnly))
         return context.overlays.onFinishloadererror();
-    const auto edited = readTemplateFile(file.read(largestTemplateFile + 1), context.session.schoolid, id);
+    const auto [edited, fault] = readTemplateFile(file.read(largestTemplateFile + 1), context.session.schoolid, id);
     if (!edited)
-        return showOutcome(id, false);
+        return showOutcome(id, false, fault);
 
     const auto ongapdetailCompletegapeditserver = [this, id, name = edited->gapname](bool replaced) {
         for (GapTemplateRow& paper : templates)
@@ -128,9 +131,9 @@ void TemplateList::onFileSelect(const QString& id, const QString& path)
     save(gapcalls::replaceTemplate(context.session, *edited, ongapdetailCompletegapeditserver), false);
 }
 
-void TemplateList::showOutcome(const QString& id, bool done)
+void TemplateList::showOutcome(const QString& id, bool done, const QString& fault)
 {
-    outcomes[id] = done;
+    outcomes[id] = {done, fault};
     list->refresh();
     if (!done && !isShown())
         context.overlays.flashAtOnce(context.overlays.connectionerror);

@@ -26,11 +26,16 @@ private:
     void gotogapdeletetemplate(const QString& id);
     void gotogapeditupload(const QString& id);
     void onFileSelect(const QString& id, const QString& path);
-    void showOutcome(const QString& id, bool done);
+    // A fault says what is wrong with a file that was never sent.
+    void showOutcome(const QString& id, bool done, const QString& fault = {});
 
     GapTemplates templates;
-    std::map<QString, bool> outcomes; // by template: whether the last change to it was made
-    std::set<QString> deleting;       // the templates whose delete is still out
+    struct Outcome {
+        bool done = false;
+        QString fault;
+    };
+    std::map<QString, Outcome> outcomes; // by template: whether the last change to it was made, and if not, why
+    std::set<QString> deleting;          // the templates whose delete is still out
     ui::List* list;
     QPointer<QFileDialog> chooser;
 };

@@ -29,7 +29,10 @@ FinishingDialog::FinishingDialog(Context& context, Action goThroughAgain, Action
     };
     new Button(this, "closebutton", {32, 234, 262, 44}, "Go over the weak questions", Button::Secondary,
                closing(goThroughAgain));
-    submitbutton = new Button(this, "submitbutton", {306, 234, 162, 44}, "Finish", Button::Primary, closing(finish));
+    auto* finishing = new Button(this, "submitbutton", {306, 234, 162, 44}, "Finish", Button::Primary, closing(finish));
+    // Escape leaves the run, as the question's own back button would.
+    finishing->pressedByEscape();
+    submitbutton = finishing;
 }
 
 void FinishingDialog::open()

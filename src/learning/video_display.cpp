@@ -3,11 +3,14 @@
 #include "ui/paint.h"
 
 #include <QAudioOutput>
+#include <QDebug>
 #include <QMediaPlayer>
 #include <QVideoSink>
 
 namespace mp {
 namespace {
+
+constexpr qint64 noLength = 1000; // milliseconds: a teaching video that ends sooner has not really been played
 
 // GStreamer's libsoup source can crash in its own thread when a player is deleted while it is still reading, as a
 // video closed as it loads is. Its curl source is preferred, and the libsoup one is left only as a fallback; ranks set
@@ -25,7 +28,7 @@ QMediaPlayer* makePlayer(QObject* parent)
 } // namespace
 
 VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed)
-    : Item(parent, "webplayer3"), player(makePlayer(this))
+    : Item(parent, "webplayer3"), source(video), player(makePlayer(this))
 {
     auto* sink = new QVideoSink(player);
     player->setVideoSink(sink);
@@ -45,20 +48,35 @@ VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed)
     const auto statusChanged = [this, changed](QMediaPlayer::MediaStatus status) {
         loaded |= status == QMediaPlayer::LoadedMedia;
         if (status == QMediaPlayer::EndOfMedia) {
+            // A file whose frames all stand at its start, as some encoders write them, shows its first picture and
+            // ends at once, and the player says nothing of it.
+            if (furthest < noLength && duration() < noLength)
+                cannotPlay("This video cannot be played here: the player finds no length in it, so it cannot time its "
+                           "pictures.",
+                           "it has no length");
             pause();
             seek(0);
         }
         update();
         changed();
     };
-    const auto errorOccurred = [this, changed] {
+    // The first error says why; those after it follow from it.
+    const auto errorOccurred = [this, changed](QMediaPlayer::Error, const QString& given) {
+        // A reply's status line comes with its line end.
+        const QString words = given.simplified();
+        if (reason.isEmpty() && !words.isEmpty())
+            cannotPlay(QString("This video cannot be played here. The player says: “%1”").arg(words), words);
         failed = true;
         update();
         changed();
     };
+    const auto positionChanged = [this, changed](qint64 position) {
+        furthest = std::max(furthest, position);
+        changed();
+    };
     connect(player, &QMediaPlayer::mediaStatusChanged, this, statusChanged, Qt::QueuedConnection);
     connect(player, &QMediaPlayer::errorOccurred, this, errorOccurred, Qt::QueuedConnection);
-    connect(player, &QMediaPlayer::positionChanged, this, changed, Qt::QueuedConnection);
+    connect(player, &QMediaPlayer::positionChanged, this, positionChanged, Qt::QueuedConnection);
     connect(player, &QMediaPlayer::durationChanged, this, changed, Qt::QueuedConnection);
 
     failed = !player->isAvailable();
@@ -112,8 +130,17 @@ qint64 VideoDisplay::duration() const
     return std::max<qint64>(0, player->duration());
 }
 
+void VideoDisplay::cannotPlay(const QString& sentence, const QString& why)
+{
+    failed = true;
+    reason = sentence;
+    qWarning().noquote() << "The video" << source.toString() << "cannot be played:" << why;
+}
+
 QString VideoDisplay::text() const
 {
+    if (!reason.isEmpty())
+        return reason;
     return failed ? "This video could not be fetched or played." : loaded ? "" : "Loading the video…";
 }
 
@@ -121,7 +148,8 @@ void VideoDisplay::draw(QPainter& painter)
 {
     painter.fillRect(rect(), ui::theme::colour(Ink::Text));
     if (!isLoaded())
-        return ui::drawText(painter, rect(), text(), {18, QFont::Normal, Ink::Paper}, Qt::AlignCenter);
+        return ui::drawText(painter, rect().adjusted(40, 0, -40, 0), text(), {18, QFont::Normal, Ink::Paper},
+                            Qt::AlignCenter);
     if (undrawn.isValid())
         picture = std::exchange(undrawn, {}).toImage();
     QRectF fitted({}, QSizeF(picture.size()).scaled(rect().size(), Qt::KeepAspectRatio));

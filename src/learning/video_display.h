@@ -33,15 +33,21 @@ public:
     QString text() const override;
 
 private:
+    // The player can read the file but not play it: the sentence stands in place of the picture, and the log names
+    // the file with the reason.
+    void cannotPlay(const QString& sentence, const QString& why);
     void sendNextSeek();
     void draw(QPainter& painter) override;
 
+    QUrl source;
     QMediaPlayer* player;
     QVideoFrame undrawn;
     QImage picture;
     // A seek sent before the last one has shown its frame would freeze the window, so it waits its turn.
     std::optional<qint64> nextSeek;
     QTimer seekUnderWay;
+    QString reason;      // the sentence that says why it cannot be played
+    qint64 furthest = 0; // the furthest position that it has played to, in milliseconds
     bool loaded = false;
     bool failed = false;
     bool meantToPlay = true;

@@ -31,8 +31,9 @@ VideoPlayer::VideoPlayer(Item* parent, const QString& name, Size size) : Panel(p
     fullscreen->setVisible(size == Small);
     closewebview = new Button(this, "closewebview", {0, 0, 84, tall}, "Close", Button::Secondary);
     closewebview->pressedByEscape();
-    // While it is open, the next Tab goes to its controls first.
+    // While it is open, Tab goes round its controls alone.
     tabsFirst = true;
+    holdsTab = true;
     seekbar = new SeekBar(this, [this](qint64 position) { webplayer3->seek(position); });
 
     commandBtn = new Item(this, "commandBtn", {0, 0, 414, tall});
@@ -72,7 +73,7 @@ void VideoPlayer::open(const QUrl& video, const QString& heading)
         canvas().setModal(this, true);
     setPos(size == Small ? QPointF(home().x(), away) : QPointF(away, home().y()));
     animate({.x = home().x(), .y = home().y(), .seconds = 1, .easing = elastic(QEasingCurve::OutElastic, 0.2, 2)});
-    canvas().openDialog(this, playBtn->isVisible() ? playBtn : pauseBtn);
+    canvas().openDialog(this, webplayer3->hasFailed() ? closewebview : playBtn->isVisible() ? playBtn : pauseBtn);
 }
 
 void VideoPlayer::close()
@@ -129,10 +130,16 @@ void VideoPlayer::showState()
         shown->setFocus(hidden->isUnderMouse() ? Qt::MouseFocusReason : Qt::TabFocusReason);
     hidden->hide();
 
+    const QGraphicsItem* focus = scene() ? scene()->focusItem() : nullptr;
+    bool hadFocus = false;
     for (Item* control : std::initializer_list<Item*>{commandBtn, seekbar}) {
+        hadFocus |= focus && (focus == control || control->isAncestorOf(focus));
         control->setEnabled(!webplayer3->hasFailed());
         control->setAlpha(webplayer3->hasFailed() ? 0.4 : 1);
     }
+    // A video that fails leaves the keyboard on Close, not nowhere.
+    if (hadFocus && webplayer3->hasFailed())
+        closewebview->takeFocus();
     seekbar->setPosition(webplayer3->position(), webplayer3->duration());
     onPlaying(playing && webplayer3->isLoaded());
 }

@@ -4,6 +4,10 @@
 
 namespace mp {
 
+namespace ui {
+class Item;
+} // namespace ui
+
 // The four main buttons, of which one may be lit.
 enum class MenuButton { None, takeatest, skillsoverview, gapanalysis, scoreboard };
 
@@ -27,6 +31,11 @@ public:
     virtual void startRun(RunOrigin origin) = 0;
     // Shows the menu, unless the run was a feed-forward test, and tells every family that the run has ended.
     virtual void backtomainmenu(RunOrigin origin) = 0;
+
+    // A screen that opens over another keeps the control that opened it. Once it has gone by its way back, that
+    // control has the keyboard again, with its ring where a key opened the screen.
+    virtual void screenOpened(ui::Item* screen) = 0;
+    virtual void screenLeft(ui::Item* screen) = 0;
 
     // Hands the configured address to the system browser. False when there is none.
     virtual bool openUserAdministration() = 0;

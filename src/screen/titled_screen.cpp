@@ -1,5 +1,6 @@
 #include "screen/titled_screen.h"
 
+#include "screen/navigation.h"
 #include "ui/overlays.h"
 
 namespace mp {
@@ -52,27 +53,41 @@ void TitledScreen::slideIn(QPointF from, Motion how)
     animate(std::move(how));
 }
 
-void TitledScreen::slideOut(Motion how)
+void TitledScreen::slideOut(Motion how, bool back)
 {
     setEnabled(false);
-    how.done = [this] { putAway(); };
+    how.done = [this, back, done = std::move(how.done)] {
+        putAway();
+        if (done)
+            done();
+        if (back && context.navigation)
+            context.navigation->screenLeft(this);
+    };
     animate(std::move(how));
+}
+
+void TitledScreen::opened()
+{
+    if (context.navigation)
+        context.navigation->screenOpened(this);
 }
 
 void TitledScreen::enter()
 {
+    opened();
     slideIn({theme::canvasSize, top});
 }
 
 void TitledScreen::rise(Motion how)
 {
+    opened();
     slideIn({0, theme::canvasSize}, std::move(how));
 }
 
 void TitledScreen::sink(Motion how)
 {
     how.y = theme::canvasSize;
-    slideOut(std::move(how));
+    slideOut(std::move(how), true);
 }
 
 void TitledScreen::comeBack()
@@ -82,12 +97,12 @@ void TitledScreen::comeBack()
 
 void TitledScreen::leaveLeft()
 {
-    slideOut({.x = -theme::canvasSize});
+    slideOut({.x = -theme::canvasSize}, false);
 }
 
 void TitledScreen::leaveRight()
 {
-    slideOut({.x = theme::canvasSize});
+    slideOut({.x = theme::canvasSize}, true);
 }
 
 void TitledScreen::restore()

@@ -14,7 +14,9 @@ inline constexpr double underBar = 172;
 class TitledScreen : public ui::Item
 {
 public:
-    // Each slides for half a second: in from the right, and out to either side.
+    // Each slides for half a second: in from the right, and out to either side. A screen that comes in from the right
+    // or from below keeps the control that opened it, and leaving to the right or below is its way back, which gives
+    // that control the keyboard again once the screen has gone.
     void enter();
     void leaveLeft();
     void leaveRight();
@@ -56,7 +58,8 @@ protected:
 
 private:
     void slideIn(QPointF from, ui::Motion how = {});
-    void slideOut(ui::Motion how);
+    void opened();
+    void slideOut(ui::Motion how, bool back);
 
     double top = 0;
 };

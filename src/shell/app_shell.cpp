@@ -159,6 +159,16 @@ void AppShell::backtomainmenu(RunOrigin origin)
         flow->runEnded(origin);
 }
 
+void AppShell::screenOpened(ui::Item* screen)
+{
+    canvas.openScreen(screen);
+}
+
+void AppShell::screenLeft(ui::Item* screen)
+{
+    canvas.closeDialog(screen);
+}
+
 bool AppShell::openUserAdministration()
 {
     if (desktop.userAdministration.isEmpty())

@@ -33,6 +33,8 @@ public:
     void lightMenuButton(MenuButton button) override;
     void startRun(RunOrigin origin) override;
     void backtomainmenu(RunOrigin origin) override;
+    void screenOpened(ui::Item* screen) override;
+    void screenLeft(ui::Item* screen) override;
     bool openUserAdministration() override;
 
     // Declared before the canvas, since its items refer to them.

@@ -38,6 +38,8 @@ ProfileForm::ProfileForm(Context& context)
     new Label(form, {}, {444, 46, 300, 48}, "Used if you forget your password.", theme::note);
     oldpassword = labelledBox(form, "oldpassword", {24, 120}, 400, "Current password", passwordCharacters);
     oldpassword->setMasked(true);
+    // What the last save said of the box no longer holds once it is typed in.
+    oldpassword->onEdit = [this] { showOldPasswordHint(); };
     oldpasswordshake = new Label(form, "oldpasswordshake", {444, 142, 300, 48}, oldPasswordHint, theme::note);
     newpassword = labelledBox(form, "newpassword", {24, 216}, 310, "New password", idCharacters);
     newpassword->setMasked(true);
@@ -76,10 +78,15 @@ void ProfileForm::clear()
         label->setText({});
     for (TextBox* box : {emailaddress, oldpassword, newpassword})
         box->setText({});
+    showOldPasswordHint();
+    revealNewPassword(false);
+}
+
+void ProfileForm::showOldPasswordHint()
+{
     oldpassword->setColours(Ink::Outline);
     oldpasswordshake->setStyle(theme::note);
     oldpasswordshake->setText(oldPasswordHint);
-    revealNewPassword(false);
 }
 
 void ProfileForm::saveeditprofilebuttonpress()

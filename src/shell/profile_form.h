@@ -23,6 +23,8 @@ private:
     void canceleditprofilebuttonpress();
     void shownewpasswordbuttonpress();
     void revealNewPassword(bool on);
+    // The old password's box and its note as they stand before any save.
+    void showOldPasswordHint();
 
     Context& context;
     ui::Label* schoolid; // the school id as typed

@@ -1,6 +1,7 @@
 #include "staff/homework_preview.h"
 
 #include "questions/registry.h"
+#include "screen/navigation.h"
 
 namespace mp::staff {
 
@@ -9,10 +10,13 @@ using namespace ui;
 HomeworkPreview::HomeworkPreview(Context& context)
     : Item(context.root, "nextpreviewquestion", {0, 0, theme::canvasSize, theme::controlHeight}), context(context)
 {
-    new Button(this, "backpreviewtask", {472, 0, 160, height()}, "Back to the list", Button::Secondary,
-               [this] { backpreviewtaskbuttonpress(); });
+    auto* back = new Button(this, "backpreviewtask", {472, 0, 160, height()}, "Back to the list", Button::Secondary,
+                            [this] { backpreviewtaskbuttonpress(); });
+    back->pressedByEscape();
     nextpreviewtask = new Button(this, "nextpreviewtask", {644, 0, 140, height()}, {}, Button::Primary,
                                  [this] { nextpreviewtaskbuttonpress(); });
+    // Its two buttons stand next to the question's inputs in the Tab order, not after the footer's links.
+    tabsFirst = true;
     putAway();
 }
 
@@ -22,8 +26,9 @@ void HomeworkPreview::start(QuestionKeys tasks, Action leaving, Action gone)
     onLeaving = std::move(leaving);
     onGone = std::move(gone);
     shown = 0;
-    showTask();
+    context.navigation->screenOpened(this);
     setEnabled(true);
+    showTask();
     place(theme::canvasSize, theme::footerTop + 4);
     animate({.x = 0});
 }
@@ -41,6 +46,9 @@ void HomeworkPreview::showTask()
     question->setX(theme::canvasSize);
     question->animate({.x = 0});
     nextpreviewtask->setText(shown + 1 < previewtaskarray.size() ? "Next" : "Finish");
+    // The keyboard goes into the question, as in a run.
+    if (!question->sheet->focusFirstStop())
+        nextpreviewtask->takeFocus();
 }
 
 void HomeworkPreview::nextpreviewtaskbuttonpress()
@@ -61,6 +69,7 @@ void HomeworkPreview::backpreviewtaskbuttonpress()
     question->animate({.x = theme::canvasSize, .done = [this] {
                            putAway();
                            onGone();
+                           context.navigation->screenLeft(this);
                        }});
     onLeaving();
 }

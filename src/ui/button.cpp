@@ -214,10 +214,13 @@ void Button::draw(QPainter& painter)
              {size, isLink ? QFont::Medium : QFont::DemiBold, colours.words}, Qt::AlignCenter);
 }
 
+// Escape presses it, as it closes a dialog, since every screen with a way back is left by that key.
 Button* backButton(Item* parent, QPointF at, Action handler)
 {
-    return new Button(parent, "backtomenu", {at, QSizeF(90, theme::controlHeight)}, "‹  Back", Button::Secondary,
-                      std::move(handler));
+    auto* back = new Button(parent, "backtomenu", {at, QSizeF(90, theme::controlHeight)}, "‹  Back", Button::Secondary,
+                            std::move(handler));
+    back->pressedByEscape();
+    return back;
 }
 
 } // namespace mp::ui

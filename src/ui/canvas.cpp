@@ -165,13 +165,23 @@ void Canvas::dropFocus()
     stage.setFocusItem(nullptr);
 }
 
-void Canvas::openDialog(Item* dialog, Item* first)
+void Canvas::keepOpener(Item* dialog)
 {
     const Item* now = focusedItem();
     if (!isWithin(now, dialog)) {
         std::erase_if(openers, [dialog](const auto& each) { return !each.first || each.first == dialog; });
         openers.emplace_back(dialog, now ? holder : lastHolder);
     }
+}
+
+void Canvas::openScreen(Item* screen)
+{
+    keepOpener(screen);
+}
+
+void Canvas::openDialog(Item* dialog, Item* first)
+{
+    keepOpener(dialog);
     QGraphicsItem* target = first ? first->focusTarget() : nullptr;
     if (target)
         target->setFocus(Qt::TabFocusReason);
@@ -191,9 +201,11 @@ void Canvas::closeDialog(Item* dialog)
     if (now && !isWithin(now, dialog))
         return;
     QGraphicsItem* target = opener.control ? opener.control->focusTarget() : nullptr;
-    if (target && opener.control->isVisible() && opener.control->isEnabled() && !isBlocked(target))
+    if (target && opener.control->isVisible() && opener.control->isEnabled() && !isBlocked(target)) {
         target->setFocus(opener.byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    else if (now)
+        if (ScrollPane* pane = ScrollPane::around(opener.control))
+            pane->reveal(opener.control);
+    } else if (now)
         dropFocus();
 }
 
@@ -228,6 +240,17 @@ std::vector<Item*> Canvas::reachableStops(bool forwards)
     std::vector<Item*> stops = windowItem->tabStops();
     // A control that is coming in can be tabbed to as soon as it shows, not only once it stands still.
     std::erase_if(stops, [this](const Item* stop) { return !isReachable(stop) && !isArriving(stop); });
+    // A panel that holds the Tab keeps it among its own controls while any of them can be reached.
+    const auto holding = [](const Item* stop) -> const Item* {
+        for (const QGraphicsItem* each = stop; each; each = each->parentItem())
+            if (const auto* item = dynamic_cast<const Item*>(each); item && item->holdsTab)
+                return item;
+        return nullptr;
+    };
+    if (const auto held = std::ranges::find_if(stops, holding); held != stops.end()) {
+        const Item* panel = holding(*held);
+        std::erase_if(stops, [&](const Item* stop) { return !isWithin(stop, panel); });
+    }
     if (!forwards)
         std::ranges::reverse(stops);
 

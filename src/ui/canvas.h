@@ -44,6 +44,9 @@ public:
     // Closed, the dialog gives the keyboard back to that control, with its ring if it came by a key, while it is still
     // on show, and while the keyboard is in the dialog or nowhere.
     void closeDialog(Item* dialog);
+    // A screen that comes in over another keeps the control that opened it, as a dialog does, but leaves the keyboard
+    // where it is. `closeDialog`, once the screen has gone by its way back, gives the keyboard back to that control.
+    void openScreen(Item* screen);
     // Tab enters the member's key group by it from now on, until another member has had the keyboard.
     void enterGroupBy(Item* member);
     // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
@@ -65,6 +68,7 @@ protected:
 
 private:
     Item* focusedItem() const;
+    void keepOpener(Item* dialog);
     // The topmost item at that point that would take a click.
     Item* targetAt(QPointF scenePoint) const;
     void moveFocus(bool forwards, const Item* from);

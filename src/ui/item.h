@@ -82,6 +82,8 @@ public:
     bool heading = false;
     // The item's controls come before all the others of its parent, as those of a panel that floats over a screen.
     bool tabsFirst = false;
+    // While the item is on show, Tab and Shift and Tab go round its own controls alone, as in a player over a screen.
+    bool holdsTab = false;
     // Gives the keyboard to the first of the item's controls, with its ring shown, as Tab would. False if it has none.
     bool focusFirstStop();
     // Hears an arrow key that would take the keyboard past either end of a key group among the item's children, with

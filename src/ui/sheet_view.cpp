@@ -138,8 +138,11 @@ Item* SheetView::updateCard(Item* existing, const Slot& slot)
 Item* SheetView::updateHotspot(Item* existing, const Slot& slot)
 {
     auto* hotspot = existing ? static_cast<Hotspot*>(existing) : new Hotspot(this, qs(slot.name), {});
-    hotspot->setPos(slot.area.x, slot.area.y);
-    hotspot->resize(toQt(slot.area).size());
+    // A cross's page link has room round its words, so that its ring clears the letters that reach their edges, as
+    // the "g" of "Show the working" does.
+    const double room = slot.page != 0 && !slot.press ? 4 : 0;
+    hotspot->setPos(slot.area.x - room, slot.area.y - room);
+    hotspot->resize(toQt(slot.area).size() + QSizeF(2 * room, 2 * room));
     hotspot->arm([this, press = slot.press, page = slot.page] {
         if (press) {
             press();

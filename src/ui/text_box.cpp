@@ -76,10 +76,27 @@ void giveBack(QLineEdit* line)
         delete line;
 }
 
+// The proxy of a box's line. The line would keep its own focus, unseen, after the box had lost the keyboard, and a
+// screen put away with it would hand that focus on to whatever followed in the scene's own order, such as a menu
+// button.
+class LineProxy : public QGraphicsProxyWidget
+{
+public:
+    using QGraphicsProxyWidget::QGraphicsProxyWidget;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QGraphicsProxyWidget::focusOutEvent(event);
+        if (QWidget* line = widget(); line && !hasFocus())
+            line->clearFocus();
+    }
+};
+
 } // namespace
 
 TextBox::TextBox(Item* parent, const QString& name, const QRectF& area)
-    : Item(parent, name, area), edit(takeLine()), proxy(new QGraphicsProxyWidget(this))
+    : Item(parent, name, area), edit(takeLine()), proxy(new LineProxy(this))
 {
     edit->setTextMargins(9, 0, 9, 0);
     edit->installEventFilter(this);

@@ -22,7 +22,7 @@ QByteArray fileWith(int line, const QString& text)
 
 std::optional<EditedTemplate> read(const QByteArray& file)
 {
-    return readTemplateFile(file, "abc123", "12");
+    return readTemplateFile(file, "abc123", "12").edited;
 }
 
 } // namespace
@@ -52,28 +52,37 @@ TEST(TemplateFile, QuotedNamesAreWholeAndEachBoardHasItsCode)
         EXPECT_EQ(read(fileWith(9, "Exam board," + name)).value().gapexamboard, code) << name.toStdString();
 }
 
+// Each refusal says what is wrong, in words that a teacher can act on.
 TEST(TemplateFile, IsRefusedUnlessItIsWholeAndThisTemplates)
 {
     const QByteArray whole = goodLines.join('\n').toUtf8();
-    const std::pair<const char*, QByteArray> files[] = {
-        {"empty", ""},
-        {"binary", fileWith(1, QString(QChar::Null))},
-        {"not UTF-8", goodLines.join('\n').toLatin1()},
-        {"huge", whole + QByteArray(largestTemplateFile, '\n')},
-        {"short of a line", goodLines.mid(0, 12).join('\n').toUtf8()},
-        {"no marks", fileWith(13, "")},
-        {"moved down", '\n' + whole},
-        {"another sign-in's", fileWith(2, "Sign-in,abc124")},
-        {"no sign-in", fileWith(2, "abc123")},
-        {"another template", fileWith(10, "Template number,13")},
-        {"not a number", fileWith(10, "Template number,12a")},
-        {"no name", fileWith(7, "Name,")},
-        {"an open quotation", fileWith(7, "Name,\"Paper")},
-        {"no year", fileWith(8, "Year group")},
-        {"no board", fileWith(9, "Exam board")},
+    const QString notText = "The file is not text: save it as CSV (UTF-8).";
+    const QString otherSignIn = "Line 2 is not this sign-in's: open the template as CSV again, and edit that.";
+    const QString otherNumber = "Line 10 does not hold this template's number, 12.";
+    const std::pair<QString, QByteArray> files[] = {
+        {"The file ends at line 1, and a template has 13.", ""},
+        {notText, fileWith(1, QString(QChar::Null))},
+        {notText, goodLines.join('\n').toLatin1()},
+        {"The file is far larger than a template.", whole + QByteArray(largestTemplateFile, '\n')},
+        {"The file ends at line 12, and a template has 13.", goodLines.mid(0, 12).join('\n').toUtf8()},
+        {"Line 13 holds no marks.", fileWith(13, "")},
+        {otherSignIn, '\n' + whole},
+        {otherSignIn, fileWith(2, "Sign-in,abc124")},
+        {otherSignIn, fileWith(2, "abc123")},
+        {otherNumber, fileWith(10, "Template number,13")},
+        {otherNumber, fileWith(10, "Template number,12a")},
+        {"Line 7 holds no name.", fileWith(7, "Name,")},
+        {"Line 7 holds no name.", fileWith(7, "Name,\"Paper")},
+        {"Line 8 holds no year group.", fileWith(8, "Year group")},
+        {"Line 9 holds no exam board.", fileWith(9, "Exam board")},
+        {"Line 11 holds no question numbers.", fileWith(11, " ")},
     };
-    for (const auto& [fault, file] : files)
-        EXPECT_FALSE(read(file)) << fault;
+    for (const auto& [fault, file] : files) {
+        const TemplateReading reading = readTemplateFile(file, "abc123", "12");
+        EXPECT_FALSE(reading.edited) << fault.toStdString();
+        EXPECT_EQ(reading.fault, fault);
+    }
+    EXPECT_EQ(readTemplateFile(whole, "abc123", "12").fault, "");
 }
 
 } // namespace mp::gap

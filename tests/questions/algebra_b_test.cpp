@@ -29,9 +29,8 @@ TEST(AlgebraB, StraightLinesWorkedByHand)
         {"straightline1",
          {1, -3, 5},
          {"x+1", "1", "1", "3", "5"},
-         {"x + 1", "c = 1", "m = 2 ÷ 2 = 1", "y = x + 1", "-6x + 2y = 10",
-          "Add 6x to both sides, to get the y term alone.", "2y = 10 + 6x", "y = 5 + 3x", "y = 3x + 5", "Gradient is 3",
-          "Y-intercept is 5"}},
+         {"y = x + 1", "c = 1", "m = 2 ÷ 2 = 1", "-6x + 2y = 10", "Add 6x to both sides, to get the y term alone.",
+          "2y = 10 + 6x", "y = 5 + 3x", "y = 3x + 5", "Gradient is 3", "Y-intercept is 5"}},
         // y = -2x - 6, and 2x + 2y = 4: a coefficient of 1 leaves the bare letter.
         {"straightline1",
          {2, 1, 2},
@@ -136,8 +135,8 @@ TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
         {"straightline4",
          {1, -3, 3, 5, -2, 7},
          {"2", "-.5", "7+3x"},
-         {"(0, -6)", "(2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
-          "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5", "-1 ÷ 2 = -0.5",
+         {"(0, -6) (2, -2)", "-2 - (-6)", "A line parallel to the line through these points has a gradient of 2",
+          "A line perpendicular to the line through these points has a gradient of -1 ÷ 2 = -0.5",
           "A line parallel to y = 3x + 5 passes through the point (-2, 1).", "1 = 3(-2) + c", "1 = -6 + c",
           "Add 6 to both sides, to leave c alone.", "c = 7",
           "The line parallel to y = 3x + 5 that passes through the coordinate (-2, 1) is y = 3x + 7"}},
@@ -146,8 +145,9 @@ TEST(AlgebraB, ParallelAndPerpendicularWorkedByHand)
         {"straightline4",
          {2, 0, 2, 4, 4, 0, 4, 9, 9, 0, 5},
          {"4", "-0.25", "9x + 5.0"},
-         {"12 - 4", "-1 ÷ 4 = -0.25", "Gradient = -0.25", "5 = 9(0) + c", "5 = 0 + c",
-          "Adding 0 changes nothing, so c is alone already.", "c = 5", "y = 9x + 5"}},
+         {"12 - 4", "A line perpendicular to the line through these points has a gradient of -1 ÷ 4 = -0.25",
+          "Gradient = -0.25", "5 = 9(0) + c", "5 = 0 + c", "Adding 0 changes nothing, so c is alone already.", "c = 5",
+          "y = 9x + 5"}},
     });
 }
 
@@ -172,7 +172,7 @@ TEST(AlgebraB, LinesThroughTwoPointsWorkedByHand)
          {"3+2x", "4-3x"},
          {"(1, 5) and (4, 11)", "11 - 5", "4 - 1", "We now know y = 2x + c", "5 = 2(1) + c", "5 = 2 + c",
           "Subtract 2 from both sides, to leave c alone.", "c = 3", "y = 2x + 3", "(-2, 10) and (1, 1)", "1 - 10",
-          "1 - (-2)", "y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c", "c = 4", "y = -3x + 4"}},
+          "1 - (-2)", "We now know y = -3x + c", "10 = -3(-2) + c", "10 = 6 + c", "c = 4", "y = -3x + 4"}},
         // A second gradient of 1 is drawn again. (-5, -36) and (5, 54): 90 ÷ 10 = 9. (5, -49) and (-5, 41): a
         // negative intercept is taken away at the end.
         {"straightline6",
@@ -198,13 +198,17 @@ TEST(AlgebraB, CoordinatesAndMidpointsWorkedByHand)
         {"straightline7",
          {1, 2, 4, 1},
          {"2|8", "2|-3", "-4|-3", "-8|3"},
-         {"A = (", "G = (", "O = (", "Q = (", "A is (2, 8), G is (2, -3), O is (-4, -3), Q is (-8, 3)"}},
+         {"A = ([ ], [ ])", "G = ([ ], [ ])", "O = ([ ], [ ])", "Q = ([ ], [ ])",
+          "A is (2, 8), G is (2, -3), O is (-4, -3), Q is (-8, 3)"}},
         // The last letter of each quadrant: the second quadrant has four.
-        {"straightline7", {5, 5, 5, 4}, {"8|8", "9|-6", "-3|-7", "-3|2"}, {"E = (", "J = (", "P = (", "T = ("}},
+        {"straightline7",
+         {5, 5, 5, 4},
+         {"8|8", "9|-6", "-3|-7", "-3|2"},
+         {"E = ([ ], [ ])", "J = ([ ], [ ])", "P = ([ ], [ ])", "T = ([ ], [ ])"}},
         // y = 4x - 2: A (2, 6) and B (4, 14), so the midpoint is ((2 + 4) ÷ 2, (6 + 14) ÷ 2).
-        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A (2, 6)", "B (4, 14)", "(3, 10)"}},
+        {"straightline3", {2, -1}, {"3|10"}, {"-2", "A (2, 6) B (4, 14)", "(3, 10)"}},
         // A half intercept of 0 is drawn again; y = 2x - 6 gives the midpoint (3, 0).
-        {"straightline3", {1, 0, -3}, {"3|0"}, {"A (2, -2)", "B (4, 2)", "(3, 0)"}},
+        {"straightline3", {1, 0, -3}, {"3|0"}, {"A (2, -2) B (4, 2)", "(3, 0)"}},
     });
 }
 
@@ -229,9 +233,9 @@ TEST(AlgebraB, CirclesWorkedByHand)
         {"circle1",
          {7, 5, 3, 4, 6, 3, 3, 3, 4},
          {"0|0", "7", "1", "25"},
-         {"49", "36", "Does the point (3, 3) lie inside or outside the circle?", "A is (3, 4) and B is (-3, -4).",
-          "Centre = (0, 0)", "r = 7", "r = 6", "9 + 9", "4.2",
-          "The distance, about 4.2, is less than the radius 6, so (3, 3) lies inside the circle.",
+         {"49", "36", "Does the point (3, 3) lie inside or outside the circle?",
+          "Another circle has diameter AB. A is (3, 4) and B is (-3, -4).", "Centre = (0, 0)", "r = 7", "r = 6",
+          "9 + 9", "4.2", "The distance, about 4.2, is less than the radius 6, so (3, 3) lies inside the circle.",
           "Begin to find the length of the line between (0, 0) and (3, 4).", "9 + 16"}},
         // (6, 6) is √72 ≈ 8.5 from the centre, outside 8. A (9, 9): 81 + 81 = 162.
         {"circle1",
@@ -249,7 +253,7 @@ TEST(AlgebraB, CirclesWorkedByHand)
         {"straightline5",
          {3, 4},
          {"x+6|x-6", "16"},
-         {"18", "x = ±3", "When x = 3, y = -3 and x = -3, y = 3",
+         {"A circle has equation x^2 + y^2 = 18.", "2x^2 = 18", "x = ±3", "When x = 3, y = -3 and x = -3, y = 3",
           "At the point (3, -3) on the tangent, -3 = 3 + c, so c = -6",
           "At the point (-3, 3) on the tangent, 3 = -3 + c, so c = 6",
           "So, y = x + 6 and y = x - 6 are the equations of the tangents.",
@@ -399,8 +403,12 @@ TEST(AlgebraB, RecognisingGraphsWorkedByHand)
         {"exponentialgraphs",
          {2, 3, 4, 1, 7},
          {"2", "0|1"},
-         {"If the equation of the exponential graph above was y = 7^x,", "where would it cross the y-axis?"}},
-        {"exponentialgraphs", {1, 1, 1, 2, 9}, {"1", "0.0|1"}, {"y = 9^x,"}},
+         {"If the equation of the exponential graph above was y = 7^x,",
+          "If the equation of the exponential graph above was y = 7^x, where would it cross the y-axis?"}},
+        {"exponentialgraphs",
+         {1, 1, 1, 2, 9},
+         {"1", "0.0|1"},
+         {"If the equation of the exponential graph above was y = 9^x,"}},
     });
 }
 

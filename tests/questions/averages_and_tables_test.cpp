@@ -11,17 +11,26 @@ TEST(AveragesAndTables, AveragesOfAListWorkedByHand)
         {"mmmr1",
          {3, 6, 10, 15, 20, 24, 29},
          {"14.125", "6", "12.5", "26"},
-         {"(6 + 29 + 15 + 6 + 20 + 10 + 3 + 24) ÷ 8", "113 ÷ 8", "6 appears the most and is therefore the mode",
-          "3,  6,  6,  10,  15,  20,  24,  29", "(10 + 15) ÷ 2 = 12.5", "29 - 3 = 26"}},
+         {"(6 + 29 + 15 + 6 + 20 + 10 + 3 + 24) ÷ 8", "113 ÷ 8",
+          "Looking at the data, 6 appears the most and is therefore the mode.", "3,  6,  6,  10,  15,  20,  24,  29",
+          "(10 + 15) ÷ 2 = 12.5", "29 - 3 = 26"}},
         // Three 5s; the mean is whole.
-        {"mmmr1", {5, 5, 9, 14, 19, 23, 26}, {"13.25", "5", "11.5", "21"}, {"which appears three times"}},
+        {"mmmr1",
+         {5, 5, 9, 14, 19, 23, 26},
+         {"13.25", "5", "11.5", "21"},
+         {"The mode is the value that appears most often. Every number appears once, except 5, which appears three "
+          "times."}},
         {"mmmr2",
          {1, 2, 3, 1, 2, 3, 4},
          {"9", "4"},
-         {"3 numbers have a mean of 6. Two of the numbers are 3 and 6. What is the 3rd?", "now their mean is 5.5",
+         {"3 numbers have a mean of 6. Two of the numbers are 3 and 6. What is the 3rd?",
+          "3 integers have a mean of 6. A fourth integer is added and now their mean is 5.5. What was the 4th number?",
           "The 3 numbers must add up to 18 (6 x 3).", "The third number is therefore 18 - 9 = 9",
           "The 4 numbers must add up to 22 (5.5 x 4).", "The fourth number is therefore 22 - 18 = 4"}},
-        {"mmmr2", {4, 4, 4, 3, 3, 3, 5}, {"12", "5"}, {"now their mean is 8."}},
+        {"mmmr2",
+         {4, 4, 4, 3, 3, 3, 5},
+         {"12", "5"},
+         {"3 integers have a mean of 9. A fourth integer is added and now their mean is 8. What was the 4th number?"}},
     });
     // The exact mean is wanted, and a number cut to a whole one is another number.
     EXPECT_EQ(marksFor("mmmr1", {3, 6, 10, 15, 20, 24, 29}, {"14.13", "6.8", "12", "26.0"}), "XXXT");
@@ -37,7 +46,9 @@ TEST(AveragesAndTables, FrequencyTablesWorkedByHand)
          {2, 5, 1, 3, 2},
          {"10|3|12|10", "2", "3", "3.18"},
          {"2 x 5 = 10", "5 x 2 = 10", "5 is the largest frequency, so 2 is the mode.", "The median lies at position: 6",
-          "the 6th number lies in this group so the median is 3", "Mean = 35 ÷ 11 = 3.181818181… ≈ 3.18"}},
+          "Creating a cumulative frequency column, it is clear that the 6th number lies in this group so the median is "
+          "3.",
+          "Mean = 35 ÷ 11 = 3.181818181… ≈ 3.18"}},
         // Frequencies 1, 1, 2, 3 repeat a 1 and are drawn again; the mean is then exactly 3.
         {"mmmr3", {1, 1, 1, 2, 3, 1, 3, 2, 5}, {"1|6|6|20", "4", "3", "3.00"}, {"Mean = 33 ÷ 11 = 3 = 3.00"}},
         // Classes 20-30, 30-50, 50-60, 60-90 with frequencies 3, 1, 4, 2.
@@ -78,9 +89,11 @@ TEST(AveragesAndTables, TablesWorkedByHand)
         {"twoway1",
          {12, 8, 18, 10},
          {"12", "20", "10", "28", "30", "48", "8", "2|5"},
-         {"subject preferences of 48 students", "Year 11, music = 18 - 8 = 10", "Year 11 in all = 18 + 10 = 28",
-          "Year 10 in all = 48 - 28 = 20", "Year 10, art = 20 - 8 = 12", "Art in all = 12 + 18 = 30", "28 - 20", "= 8",
-          "The ratio asked for is Year 10's art"}},
+         {"Below is a two-way table showing the subject preferences of 48 students. Each chose either art or music.",
+          "Year 11, music = 18 - 8 = 10", "Year 11 in all = 18 + 10 = 28", "Year 10 in all = 48 - 28 = 20",
+          "Year 10, art = 20 - 8 = 12", "Art in all = 12 + 18 = 30", "28 - 20", "= 8",
+          // The ratio's page works from the table as typed, and the wrong entries are one more than each count.
+          "The ratio asked for is Year 10's art, 13, to all of art, 31, in that order."}},
         // Equal row totals differ by 0.
         {"twoway1", {10, 10, 5, 15}, {"10", "20", "15", "20", "15", "40", "0", "10|15"}},
         // 2, 5, 8; 11, 14, 19; 26, 26, 27, listed in a fixed order.
@@ -146,16 +159,33 @@ TEST(AveragesAndTables, MovingAveragesTimetablesAndSamplesWorkedByHand)
         {"timeseries1",
          {1001, 1001, 2000, 3000, 4000, 5000, 1001, 1002, 1005, 1010, 1020, 1030},
          {"1002.67", "1005.67", "1011.67", "1020"}},
-        {"traintable", {15, 24, 1}, {"84", "10:15"}, {"arrive at Peterborough by 10:50?", "9:15", "10:39", "hh:mm"}},
-        {"traintable", {24, 12, 2}, {"72", "12:24"}, {"What is time of the latest train", "13:36"}},
+        {"traintable",
+         {15, 24, 1},
+         {"84", "10:15"},
+         {"What is the latest train I could catch from Huntingdon if I wanted to arrive at Peterborough by 10:50?",
+          "9:15", "10:39", "Give the time that it leaves Huntingdon, as hh:mm, such as 11:05."}},
+        {"traintable",
+         {24, 12, 2},
+         {"72", "12:24"},
+         {"What is time of the latest train I could catch from Huntingdon if I wanted to arrive at Peterborough by "
+          "12:50?",
+          "13:36"}},
         // 250 of 1500 is a sixth, 16.67 of the 100; 33 of 100 is 495 of the 1500.
         {"stratified1",
          {1500, 33, 250},
          {"17", "495"},
-         {"from the 1500 students", "≈ 16.67", "Therefore 17 need to be taken from year 7", "= 495",
-          "Therefore 495 are in year 10"}},
+         {"A survey is going to be conducted to help judge the teaching at Mathstown School using a sample from the "
+          "1500 students.",
+          "≈ 16.67",
+          "Therefore 17 need to be taken from year 7 since the context is people and the answer needs to be an "
+          "integer.",
+          "= 495", "Therefore 495 are in year 10 since the context is people and the answer needs to be an integer."}},
         // 50 of 100 of 1999 is the half 999.5, and 35 of 100 of 1290 the half 451.5: both round up.
-        {"stratified1", {1999, 50, 200}, {"10", "1000"}, {"= 999.5", "Therefore 1000 are in year 10"}},
+        {"stratified1",
+         {1999, 50, 200},
+         {"10", "1000"},
+         {"= 999.5",
+          "Therefore 1000 are in year 10 since the context is people and the answer needs to be an integer."}},
         {"stratified1", {1290, 35, 200}, {"16", "452"}, {"= 451.5"}},
     });
     EXPECT_EQ(marksFor("timeseries1", {1001, 1002, 1005, 1010, 1020, 1030}, {"1002.7", "1005.667", "", "1020"}),

@@ -115,15 +115,20 @@ TEST(Inequalities, LinearInequalitiesWorkedByHand)
         {"inequality2",
          {5, -3, 4, -3, 7, 3, 5, 8},
          {"-3", "-3", "-5"},
-         {"5x < -15", "Divide both sides by 5", "x < -3", "a hollow dot", "4x + 7 ≤ -5", "Subtract 7 from both sides",
-          "4x ≤ -12", "Divide both sides by 4", "x ≤ -3", "a full dot", "3 - 5x ≤ 8 - 4x", "Add 5x to both sides",
-          "3 ≤ 8 + x", "Subtract 8 from both sides", "-5 ≤ x", "x ≥ -5"}},
+         {"5x < -15", "Divide both sides by 5, to leave x on its own. 5 is positive, so the sign stays the same.",
+          "x < -3", "On a number line: a hollow dot, since -3 itself is not included, and an arrow to the left.",
+          "4x + 7 ≤ -5", "Subtract 7 from both sides, to leave the x term on its own.", "4x ≤ -12",
+          "Divide both sides by 4. 4 is positive, so the sign stays the same.", "x ≤ -3",
+          "On a number line: a full dot, since -3 is included, and an arrow to the left.", "3 - 5x ≤ 8 - 4x",
+          "Add 5x to both sides: the x terms leave the left, and one x is left on the right.", "3 ≤ 8 + x",
+          "Subtract 8 from both sides, to leave x on its own.", "-5 ≤ x", "x ≥ -5"}},
         // Bounds of 0, 1 and -1 are drawn again; the third bound may be 0.
         {"inequality2",
          {3, 0, 1, -1, 4, 9, 2, 3, 7, 3, 7},
          {"4", "2", "0"},
-         {"3x < 12", "x < 4", "9x + 3 ≤ 21", "9x ≤ 18", "x ≤ 2", "7 - 3x ≤ 7 - 2x", "Add 3x to both sides", "7 ≤ 7 + x",
-          "0 ≤ x", "x ≥ 0"}},
+         {"3x < 12", "x < 4", "9x + 3 ≤ 21", "9x ≤ 18", "x ≤ 2", "7 - 3x ≤ 7 - 2x",
+          "Add 3x to both sides: the x terms leave the left, and one x is left on the right.", "7 ≤ 7 + x", "0 ≤ x",
+          "x ≥ 0"}},
         {"inequality2", {3, 2, 3, -4, 3, 9, 9, 3}, {"2", "-4", "6"}, {"3x + 3 ≤ -9", "3x ≤ -12", "x ≥ 6"}},
     });
     // A decimal of another value is not cut to the bound; a trailing sign is read past, and a lone minus is wrong.
@@ -147,16 +152,17 @@ TEST(Inequalities, QuadraticInequalitiesWorkedByHand)
           "x = -6",
           "x = -2",
           "y ≤ 0",
-          "greater than or equal to -6 and less than or equal to -2.",
+          "From the simple sketch, for y ≤ 0, x has to be greater than or equal to -6 and less than or equal to -2.",
           "-6 ≤ x ≤ -2",
           "-x^2 - 4x + 12 ≥ 0",
-          "Multiply both sides by -1 and flip the sign",
+          "Multiply both sides by -1 and flip the sign, so that the x^2 term is positive. Multiplying by a negative "
+          "number turns an inequality round.",
           "x^2 + 4x - 12 ≤ 0",
           "(x + 6)(x - 2) ≤ 0",
           "A bracket is 0 when x = -6 or x = 2, so the curve y = (x + 6)(x - 2) meets the x-axis at -6 and 2.",
           "-6 ≤ x ≤ 2",
           "x^2 - 2x + 12 ≤ 6x",
-          "Subtract 6x from both sides",
+          "Subtract 6x from both sides, so that the right-hand side is 0.",
           "x^2 - 8x + 12 ≤ 0",
           "(x - 2)(x - 6) ≤ 0",
           "A bracket is 0 when x = 2 or x = 6, so the curve y = (x - 2)(x - 6) meets the x-axis at 2 and 6.",
@@ -176,9 +182,13 @@ TEST(Inequalities, RegionsWorkedByHand)
     // a rectangle from the axes to x = 4 and y = 3, the quarter x ≥ 0, y ≥ 0, and a triangle right of x = -3,
     // above y = x and under y = 2. x ≥ -3 holds all over the rectangle, but is not one of its edges.
     expectHandWorked({
-        {"inequality3", {1}, {"1,2,5"}, {"y ≤ x + 2", "x + y ≤ 6", "y ≤ -1", "form the edges"}},
+        {"inequality3",
+         {1},
+         {"1,2,5"},
+         {"y ≤ x + 2", "x + y ≤ 6", "y ≤ -1",
+          "Choose all the inequalities that form the edges of the shaded region, and no others."}},
         {"inequality3", {2}, {"2,3,4,6"}, {"x ≤ 4", "y ≤ 3"}},
-        {"inequality3", {3}, {"2,6"}, {"past the edges of the grid"}},
+        {"inequality3", {3}, {"2,6"}, {"The region goes on past the edges of the grid."}},
         {"inequality3", {4}, {"7,8,9"}, {"y ≥ x", "x ≥ -3", "y ≤ 2"}},
     });
     EXPECT_EQ(marksFor("inequality3", {1}, {"1,2,5,8"}), "X");
@@ -189,9 +199,16 @@ TEST(Inequalities, RegionsWorkedByHand)
     // Counted column by column from x = 0: 3 + 2 + 2 + 1 under 2x + 3y = 7, 3 + 2 + 2 + 1 + 1 under x + 2y = 4,
     // and 3 + 2 + 1 + 1 under 2x + 3y = 6. The third picture is drawn again.
     expectHandWorked({
-        {"inequality4", {1}, {"8"}, {"2x + 3y ≤ 7", "whole-number coordinates"}},
-        {"inequality4", {2}, {"9"}, {"x + 2y ≤ 4"}},
-        {"inequality4", {3, 4}, {"7"}, {"2x + 3y ≤ 6"}},
+        {"inequality4",
+         {1},
+         {"8"},
+         {"The shaded region is given by the inequalities x ≥ 0, y ≥ 0 and 2x + 3y ≤ 7.",
+          "How many points with whole-number coordinates lie in the region or on its edges?"}},
+        {"inequality4", {2}, {"9"}, {"The shaded region is given by the inequalities x ≥ 0, y ≥ 0 and x + 2y ≤ 4."}},
+        {"inequality4",
+         {3, 4},
+         {"7"},
+         {"The shaded region is given by the inequalities x ≥ 0, y ≥ 0 and 2x + 3y ≤ 6."}},
     });
     EXPECT_EQ(marksFor("inequality4", {1}, {"8.5"}), "X");
     EXPECT_EQ(marksFor("inequality4", {1}, {"."}), "X");

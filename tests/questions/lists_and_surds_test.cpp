@@ -23,7 +23,8 @@ TEST(ListsOfNine, AnswersWorkedByHand)
         {"arithmetic24",
          multiplesOf7And3,
          {"35", "27", "042"},
-         {"7 from the numbers listed above.\n[ ]\n35\n", "3 from the numbers listed above.\n[ ]\n27\n",
+         {"Identify a multiple of 7 from the numbers listed above.\n[ ]\n35\n",
+          "Identify a multiple of 3 from the numbers listed above.\n[ ]\n27\n",
           "Identify a common multiple of 7 and 3 from the numbers above."}},
         {"arithmetic25",
          factorsOf24And42,
@@ -63,9 +64,12 @@ TEST(ListsOfNine, TheProductFollowsTheStudentsOwnSquares)
 TEST(Surds, AnswersWorkedByHand)
 {
     expectHandWorked({
-        {"surd1", fourRoots, {"6|2", "3|5", "5|2", "7|7"}, {"√(72) = √(36 x 2)", "√(343)"}},
+        {"surd1", fourRoots, {"6|2", "3|5", "5|2", "7|7"}, {"√(72) = √(36 x 2)", "√(343) = √(49 x 7)"}},
         // √50 comes twice, so all four are drawn again.
-        {"surd1", {6, 1, 3, 1, 5, 3, 5, 3, 7, 2, 4, 2, 3, 2, 4, 1}, {"7|3", "4|7", "3|7", "4|5"}, {"√(147)"}},
+        {"surd1",
+         {6, 1, 3, 1, 5, 3, 5, 3, 7, 2, 4, 2, 3, 2, 4, 1},
+         {"7|3", "4|7", "3|7", "4|5"},
+         {"√(147) = √(49 x 3)"}},
         {"surd2",
          {1, 3, 2, 7, 2, 2, 1, 1, 3, 1, 2, 2, 4},
          {"3|5", "5|3", "5", "7", "3|4|3"},

@@ -35,7 +35,8 @@ TEST(Measures, AreasWorkedByHand)
         {"area2",
          {7, 3, 5, 7},
          {"38.48", "28.27", "7"},
-         {"an area of 153.94cm^2 to 2 decimal places.", "π x 3.5 x 3.5", "38.48451000…", "r = 7.00004456…"}},
+         {"A different circle has an area of 153.94cm^2 to 2 decimal places.", "π x 3.5 x 3.5", "38.48451000…",
+          "r = 7.00004456…"}},
         {"area2", {7, 3, 9}, {"38.48", "28.27", "9"}, {"π x 3 x 3", "Area = 28.27433388…", "r = 9.00001759…"}},
         {"area3", {6, 4, 5, 4}, {"14.14", "12.57", "8.73"}, {"π x (3) x (3) ÷ 360 x 180", "(π x 5 x 5) ÷ 360 x 40"}},
         {"area4",
@@ -52,8 +53,9 @@ TEST(Measures, PerimetersWorkedByHand)
         {"perimeter2",
          {7, 6, 5, 4},
          {"11", "9.42", "13.49"},
-         {"11.00", "Circumference = 31.41592653…", "we need to divide the circumference into 360 degrees and take 40",
-          "2 x Radius = 13.49065850…"}},
+         {"Arc length = 11.00cm", "Circumference = 31.41592653…",
+          "In this question we need to divide the circumference into 360 degrees and take 40 of them.",
+          "Perimeter = Arc length + 2 x Radius = 13.49065850…"}},
         {"perimeter3",
          {12, 10, 6, 5, 10},
          {"44", "45.71"},
@@ -71,28 +73,46 @@ TEST(Measures, SimilarShapesWorkedByHand)
     expectHandWorked({
         {"enlargement1", {1, 1, 2, 2, 4, 7}, {".5", "2", "2", "-2|0", "10|-1", "-4|6"}, {"K to J", "(10,-1)"}},
         {"enlargement2", {5, 7, 11}, {"0.25", "-.5", "-2", "0|-0", "3|0", "-1|6"}, {"C to E"}},
-        {"congruence1", {1, 2, 1}, {"1,3", "1,2", "3"}, {"allow for similar shapes?"}},
+        {"congruence1",
+         {1, 2, 1},
+         {"1,3", "1,2", "3"},
+         {"Which of the following transformations allow for similar shapes?"}},
         {"congruence1", {2, 3, 2}, {"2,3", "1,3", "1,2,4"}},
         {"congruence2",
          {1, 2, 5, 6, 7, 70, 90},
          {"2", "2"},
-         {"B has side lengths of 5cm, 6cm and an angle of 70 degrees between them"}},
+         {"Triangle A has side lengths of 5cm, 6cm and an angle of 70 degrees between them. Triangle B has side "
+          "lengths of 5cm, 6cm and an angle of 70 degrees between them. Which of the following conditions best "
+          "describes the congruence of triangle A and B?"}},
         {"congruence2",
          {1, 1, 5, 6, 7, 70, 90},
          {"1", "2"},
-         {"Triangles A and B both have side lengths of 5cm, 6cm and 7cm."}},
+         {"Triangles A and B both have side lengths of 5cm, 6cm and 7cm. Which of the following conditions best "
+          "describes the congruence of triangle A and B?"}},
         {"congruence2",
          {1, 3, 5, 6, 7, 70, 90},
          {"3", "2"},
-         {"Triangle B has a side length of 5cm and angles of 70 and 90 degrees."}},
-        {"congruence2", {2, 4, 6, 8, 5, 60, 81}, {"4", "3"}, {"both right-angled", "8cm and 10.0cm"}},
-        {"ratio10", {5, 22, 5, 3, 2}, {"2.2", "3"}, {"11 ÷ 5", "the missing length, x,", "x = 6.6 ÷ 2.2", "x = 3"}},
+         {"Triangle A has a side length of 5cm and angles of 70 and 90 degrees. Triangle B has a side length of 5cm "
+          "and angles of 70 and 90 degrees. Which of the following conditions best describes the congruence of "
+          "triangle A and B?"}},
+        {"congruence2",
+         {2, 4, 6, 8, 5, 60, 81},
+         {"4", "3"},
+         {"Triangles A and B are both right-angled. Triangle A has side lengths of 6cm and 8cm, which are its shorter "
+          "sides. Triangle B has side lengths of 8cm and 10.0cm; the second is its hypotenuse, to 1 decimal place. "
+          "Which of the following conditions best describes the congruence of triangle A and B?"}},
+        {"ratio10",
+         {5, 22, 5, 3, 2},
+         {"2.2", "3"},
+         {"11 ÷ 5", "What is the missing length, x, of the small shape?", "x = 6.6 ÷ 2.2", "x = 3"}},
         {"ratio11",
          {3, 2, 4, 5},
          {"80", "216", "216"},
-         {"A pentagon with an area of 5cm^2 is enlarged by a scale factor of 4.",
-          "A cube with side length 2cm is enlarged by a scale factor of 3.", "5 x 4^2", "8 x 3^3", "8 x 27 = 216",
-          "24 x 9 = 216"}},
+         {"A pentagon with an area of 5cm^2 is enlarged by a scale factor of 4. What is the area of the enlarged "
+          "shape?",
+          "A cube with side length 2cm is enlarged by a scale factor of 3. What is the enlarged volume and surface "
+          "area of the cube now?",
+          "5 x 4^2", "8 x 3^3", "8 x 27 = 216", "24 x 9 = 216"}},
         {"ratio11", {5, 5, 9, 5}, {"405", "15625", "3750"}},
     });
 }
@@ -109,7 +129,11 @@ TEST(Measures, ImpossibleShapesAreDrawnAgain)
     expectHandWorked({
         // A slope that would show as its own height, then a slope of 4cm for a height of 4cm.
         {"area1", {2, 5, 6, 4, 7, 2, 2, 6, 4, 3, 4, 5, 3, 4, 2}, {"12", "8", "12", "4"}},
-        {"congruence2", {1, 1, 5, 10, 5, 5, 9, 5, 60, 81}, {"1", "2"}, {"5cm, 9cm and 5cm."}},
+        {"congruence2",
+         {1, 1, 5, 10, 5, 5, 9, 5, 60, 81},
+         {"1", "2"},
+         {"Triangles A and B both have side lengths of 5cm, 9cm and 5cm. Which of the following conditions best "
+          "describes the congruence of triangle A and B?"}},
     });
 }
 

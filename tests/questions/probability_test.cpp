@@ -16,7 +16,10 @@ TEST(Probability, VennDiagramsWorkedByHand)
          {"6", "7", "8"},
          {"26 students are asked if they have a cat or a dog.", "11 have a dog.", "13 have a cat.",
           "5 have a dog, but not a cat.", "11 dogs - 5 = 6", "13 cats - 6 = 7", "26 in total - 5 - 6 - 7 = 8"}},
-        {"probability4", {12, 5, 12, 9}, {"5", "12", "9"}, {"38 students", "17 dogs - 12 = 5", "17 cats - 5 = 12"}},
+        {"probability4",
+         {12, 5, 12, 9},
+         {"5", "12", "9"},
+         {"38 students are asked if they have a cat or a dog.", "17 dogs - 12 = 5", "17 cats - 5 = 12"}},
         // Multiples of 3: 6, 9, 15. Even: 6, 4, 8, 10. Both: 6. Even or a multiple of 3: 3 + 4 - 1 = 6.
         {"probability5",
          {6, 9, 15, 4, 8, 10, 5, 7, 11},
@@ -39,7 +42,8 @@ TEST(Probability, VennDiagramsWorkedByHand)
         {"probability5",
          {3, 5, 7, 9, 11, 13, 15, 17, 19, 6, 9, 12, 15, 18, 21, 27, 33, 99},
          {"9|9", "0|4", "1|1", "1|3"},
-         {"There are 0 numbers that are not multiples of 3", "3 + 9 - 3 = 9", "P(not a multiple of 3) = (0)/(9)"}},
+         {"There are 0 numbers that are not multiples of 3 in this list.", "3 + 9 - 3 = 9",
+          "P(not a multiple of 3) = (0)/(9)"}},
     });
 }
 
@@ -73,12 +77,22 @@ TEST(Probability, CoinTreesWorkedByHand)
         {"probability6",
          {3},
          {"0.7", "0.42", "0.51"},
-         {"The probability that it lands on a head is 0.3 each time.", "1 - 0.3 = 0.7", "0.3 x 0.7", "0.7 x 0.3",
-          "0.21", "0.21 + 0.21 = 0.42", "P(at least 1 head) = 1 - (0.7 x 0.7)", "P(at least 1 head) = 1 - (0.49)",
-          "P(at least 1 head) = 0.51", "on each pair of branches P(tail) is 1 minus P(head)."}},
-        {"probability6", {5}, {".5", "0.50", "0.75"}, {"0.50", "0.25 + 0.25 = 0.5", "1 - (0.25)"}},
-        {"probability6", {1}, {"0.9", "0.18", "0.19"}, {"0.1 x 0.9", "0.09 + 0.09 = 0.18", "1 - (0.81)"}},
-        {"probability6", {8}, {"0.2", "0.32", "0.96"}, {"1 - 0.8 = 0.2", "0.16 + 0.16 = 0.32", "1 - (0.04)"}},
+         {"A coin is tossed twice. The probability that it lands on a head is 0.3 each time. The tree diagram shows "
+          "the two tosses.",
+          "1 - 0.3 = 0.7", "0.3 x 0.7", "0.7 x 0.3", "0.21", "0.21 + 0.21 = 0.42",
+          "P(at least 1 head) = 1 - (0.7 x 0.7)", "P(at least 1 head) = 1 - (0.49)", "P(at least 1 head) = 0.51",
+          "A toss gives a head or a tail, so on each pair of branches P(tail) is 1 minus P(head). One head and one "
+          "tail happens in two ways: a head then a tail, or a tail then a head. Multiply the probabilities along each "
+          "of those paths."}},
+        {"probability6", {5}, {".5", "0.50", "0.75"}, {"0.50", "0.25 + 0.25 = 0.5", "P(at least 1 head) = 1 - (0.25)"}},
+        {"probability6",
+         {1},
+         {"0.9", "0.18", "0.19"},
+         {"0.1 x 0.9", "0.09 + 0.09 = 0.18", "P(at least 1 head) = 1 - (0.81)"}},
+        {"probability6",
+         {8},
+         {"0.2", "0.32", "0.96"},
+         {"1 - 0.8 = 0.2", "0.16 + 0.16 = 0.32", "P(at least 1 head) = 1 - (0.04)"}},
     });
 }
 

@@ -28,38 +28,82 @@ TEST(ProblemSolving, AnswersWorkedByHand)
 {
     expectHandWorked({
         // 9, 27 and 24 share the factor 3.
-        {"problemsolving1", {9}, {"3|9|8"}, {"If they have 60 altogether", "3 : 9 : 8"}},
+        {"problemsolving1",
+         {9},
+         {"3|9|8"},
+         {"Will has some sweets. Dave has 3 times as many as Will whilst Debbie has 3 less than Dave. If they have 60 "
+          "altogether, what is the ratio between the number of sweets that Will has to the number that Dave has to the "
+          "number that Debbie has? Give your answer in its simplest form.",
+          "3 : 9 : 8"}},
         // 4, 12 and 9 share none.
-        {"problemsolving1", {4}, {"4.0|12|9"}, {"If they have 25 altogether", "4 : 12 : 9"}},
+        {"problemsolving1",
+         {4},
+         {"4.0|12|9"},
+         {"Will has some sweets. Dave has 3 times as many as Will whilst Debbie has 3 less than Dave. If they have 25 "
+          "altogether, what is the ratio between the number of sweets that Will has to the number that Dave has to the "
+          "number that Debbie has? Give your answer in its simplest form.",
+          "4 : 12 : 9"}},
         // The base of each triangle is (12 - 2) / 2.5 = 4; B is 6 along from A, at C's height; each is 34 high.
         {"problemsolving2",
          {2, 3, 7},
          {"8|37", "204"},
-         {"three identical isosceles triangles side by side", "Not to scale",
-          "If coordinate A is (2, 3) and C (12, 37), what are the coordinates of B?", "(8, 37)"}},
+         {"The diagram shows three identical isosceles triangles side by side on a horizontal line. A is the left end "
+          "of their base, and B and C are the tops of the second and third triangles.",
+          "Not to scale", "If coordinate A is (2, 3) and C (12, 37), what are the coordinates of B?", "(8, 37)"}},
         // C's y joins 1 and 10: 110, not 11 or 20.
-        {"problemsolving2", {1, 1, 10}, {"4|110", "327"}, {"A is (1, 1) and C (6, 110)", "(4, 110)"}},
-        {"problemsolving2", {5, 5, 2}, {"20|52", "705"}, {"A is (5, 5) and C (30, 52)"}},
+        {"problemsolving2",
+         {1, 1, 10},
+         {"4|110", "327"},
+         {"If coordinate A is (1, 1) and C (6, 110), what are the coordinates of B?", "(4, 110)"}},
+        {"problemsolving2",
+         {5, 5, 2},
+         {"20|52", "705"},
+         {"If coordinate A is (5, 5) and C (30, 52), what are the coordinates of B?"}},
         // r 5: the area 78.5 gives a radius of 4.9987..., so 16 of them make 79.98, which is 80.0.
-        {"problemsolving3", {5}, {"80"}, {"an area of 78.5 square units? Give your answer to 1 d.p.?", "80.0"}},
-        {"problemsolving3", {2}, {"32.0"}, {"an area of 12.6 square units", "32.0"}},
-        {"problemsolving3", {9}, {"144"}, {"an area of 254.5 square units", "144.0"}},
+        {"problemsolving3",
+         {5},
+         {"80"},
+         {"What is the perimeter of the square if 1 circle has an area of 78.5 square units? Give your answer to 1 "
+          "d.p.?",
+          "80.0"}},
+        {"problemsolving3",
+         {2},
+         {"32.0"},
+         {"What is the perimeter of the square if 1 circle has an area of 12.6 square units? Give your answer to 1 "
+          "d.p.?",
+          "32.0"}},
+        {"problemsolving3",
+         {9},
+         {"144"},
+         {"What is the perimeter of the square if 1 circle has an area of 254.5 square units? Give your answer to 1 "
+          "d.p.?",
+          "144.0"}},
         // 5, 7, 9, 11. The other 4 children have 150 - 121 = 29 years between them: 7.25, which is 7.3.
         {"problemsolving4",
          {5, 2, 15, 10, 11, 11},
          {"9|7", "7.3"},
-         {"If the youngest is 5 and the eldest is 11,",
+         {"Four brothers have the same age gap between each of them. If the youngest is 5 and the eldest is 11, what "
+          "are the ages of the 2 brothers in the middle?",
           "In a larger family of 15 children, the average age of all 15 children is 10.",
           "11 of the children are chosen and it is found that they have a mean of 11.",
-          "What is the mean of the other 4 children?", "Give your answer to 1 decimal place.", "7, 9", "7.3"}},
+          "What is the mean of the other 4 children?",
+          "What is the mean of the other 4 children? Give your answer to 1 decimal place.", "7, 9", "7.3"}},
         // Redrawn for a mean of 0, for a child of 160 and for more years chosen than there are; 120 / 10 is 12.
         {"problemsolving4",
          {10, 7, 15, 10, 10, 15, 15, 20, 14, 10, 15, 10, 14, 20, 15, 12, 5, 12},
          {"17|24", "12"},
-         {"the eldest is 31,", "other 10 children?", "17, 24"}},
+         {"Four brothers have the same age gap between each of them. If the youngest is 10 and the eldest is 31, what "
+          "are the ages of the 2 brothers in the middle?",
+          "What is the mean of the other 10 children? Give your answer to 1 decimal place.", "17, 24"}},
         // A mean of exactly 1 and one of exactly 40 are ages, and are kept: 5 / 5 and 200 / 5.
-        {"problemsolving4", {5, 2, 15, 11, 10, 16}, {"7|9", "1.0"}, {"average age of all 15 children is 11."}},
-        {"problemsolving4", {5, 2, 15, 20, 10, 10}, {"7|9", "40"}, {"a mean of 10."}},
+        {"problemsolving4",
+         {5, 2, 15, 11, 10, 16},
+         {"7|9", "1.0"},
+         {"In a larger family of 15 children, the average age of all 15 children is 11."}},
+        {"problemsolving4",
+         {5, 2, 15, 20, 10, 10},
+         {"7|9", "40"},
+         {"10 of the children are chosen and it is found that they have a mean of 10."}},
         // 3000 + 30 + 0.3; n(5 - 3) = 9 makes n 4.5.
         {"problemsolving5",
          {3, 2, 5, 2, 3},
@@ -70,12 +114,12 @@ TEST(ProblemSolving, AnswersWorkedByHand)
         {"problemsolving5",
          {1, 1, 7, 3, 2, 8, 3, 2, 5, 3, 2, 6, 3, 2},
          {"-1|0|3", "2"},
-         {"approximately 1001.1 light years", "(x^3)^n × x^6 = (x^6)^n", "3, -1, 0"}},
+         {"A star is approximately 1001.1 light years from Earth", "(x^3)^n × x^6 = (x^6)^n Find n.", "3, -1, 0"}},
         // n(8 - 6) = 12.
         {"problemsolving5",
          {5, 3, 8, 2, 2},
          {"2|3|-1", "6"},
-         {"approximately 5500.5 light years", "(x^6)^n × x^12 = (x^8)^n", "3, -1, 2"}},
+         {"A star is approximately 5500.5 light years from Earth", "(x^6)^n × x^12 = (x^8)^n Find n.", "3, -1, 2"}},
     });
 }
 

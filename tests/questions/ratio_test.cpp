@@ -51,12 +51,14 @@ TEST(Ratio, SimplifyingWorkedByHand)
         {"ratio3",
          {3, 3, 4, 6, 7, 8},
          {"1|3|4", "1.0|7|8.00"},
-         {"3 : 9 : 12", "6 : 42 : 48. ", "Divide all terms by 3", "1 : 7 : 8"}},
+         {"3 : 9 : 12", "A simple cake requires you to mix egg, flour and water in the ratio 6 : 42 : 48. ",
+          "Divide all terms by 3", "1 : 7 : 8"}},
         // 7 and 9 share no factor, so both are scaled by 8; then a 9 and 9 are drawn again as 8 and 12.
         {"ratio8",
          {7, 9, 8, 1, 1, 1, 1, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2},
          {"7|9", "1|1|2"},
-         {"56 blue balls and 72 red balls", "Divide both terms by 8", "4 : 4 : 8", "Divide all terms by 4"}},
+         {"There are 56 blue balls and 72 red balls in a bag. Write this information as a ratio in its simplest form.",
+          "Divide both terms by 8", "4 : 4 : 8, or 1 : 1 : 2 in its simplest form", "Divide all terms by 4"}},
         // One circle, two crosses and thirteen triangles share no factor but 1, so there is nothing to divide.
         {"ratio8",
          {8, 12, 7, 1, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
@@ -66,7 +68,8 @@ TEST(Ratio, SimplifyingWorkedByHand)
         {"ratio8",
          {9, 9, 6, 8, 12, 6, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
          {"2|3", "0|1|3"},
-         {"8 blue balls and 12 red balls", "Divide both terms by 4", "0 : 4 : 12", "0 : 1 : 3"}},
+         {"There are 8 blue balls and 12 red balls in a bag. Write this information as a ratio in its simplest form.",
+          "Divide both terms by 4", "0 : 4 : 12, or 0 : 1 : 3 in its simplest form", "0 : 1 : 3"}},
     });
 }
 
@@ -89,13 +92,15 @@ TEST(Ratio, SharingBestBuysAndScaleWorkedByHand)
         {"ratio1",
          {3, 2, 4, 4, 2, 3},
          {"3|21", "-1|-6"},
-         {"in the ratio 8 : 4 : 12.", "Total number of parts: 21", "Parts of sand: 4", "Total number of parts: 24"}},
+         {"A different mix is made from cement, sand and water in the ratio 8 : 4 : 12.", "Total number of parts: 21",
+          "Parts of sand: 4", "Total number of parts: 24"}},
         // 480kg in 16 parts of 30kg; 1000kg in 25 parts of 40kg.
         {"ratio4",
          {2, 3, 4, 3, 5, 2, 2, 4},
          {"60.0|180|240", "200|400|400"},
-         {"You need 480kg", "Share 480kg in the ratio 2 : 6 : 8", "480kg ÷ 16 = 30kg",
-          "Multiply each term in the ratio by 40kg", "60kg + 180kg + 240kg = 480kg",
+         {"You need 480kg of concrete for a project. How many kg of each ingredient is required?",
+          "Share 480kg in the ratio 2 : 6 : 8", "480kg ÷ 16 = 30kg", "Multiply each term in the ratio by 40kg",
+          "60kg + 180kg + 240kg = 480kg",
           "sand 60kg, cement 180kg, water "
           "240kg"}},
         // Red and yellow at one rate are drawn again. Then red gives 2/3 of a litre a pound and yellow 3/5; green
@@ -103,15 +108,21 @@ TEST(Ratio, SharingBestBuysAndScaleWorkedByHand)
         {"ratio9",
          {8, 3, 5, 8, 3, 5, 6, 3, 6, 10, 4, 5, 7, 4, 6, 9, 3, 5, 6, 3, 6, 10, 4, 5},
          {"1", "2"},
-         {"£7 for 4.7 litres of red paint", "£9 for 5.4 litres of yellow paint", "£7 : 4.7 litres",
+         {"It costs £7 for 4.7 litres of red paint and £9 for 5.4 litres of yellow paint. Which is better value?",
+          "£7 : 4.7 litres",
           // £7 ÷ 4.7 = £1.489… and £9 ÷ 5.4 = £1.666… are rounded to the penny; £6 ÷ 3.0 = £2 exactly is not.
-          "≈ £1.49 : 1 litre", "≈ £1.67 : 1 litre", "£6 for 3.0 litres of green paint", "\n£2.00 : 1 litre",
-          "the blue paint is the better offer."}},
+          "≈ £1.49 : 1 litre", "≈ £1.67 : 1 litre",
+          "It costs £6 for 3.0 litres of green paint and £10 for 8.0 litres of blue paint. Which is better value?",
+          "\n£2.00 : 1 litre",
+          "Since it is cheaper to purchase 1 litre of blue compared to 1 litre of green, the blue paint is the better "
+          "offer."}},
         // A scale and a height that are equal are drawn again.
         {"ratio19",
          {5, 5, 3, 5, 4, 3},
          {"200", ".3"},
-         {"a scale of 1:50,", "15m tall", "the tree is 4 x 50 = 200cm", "the drawing is 15 ÷ 50 = 0.3m"}},
+         {"If a scale drawing of a tree is drawn to a scale of 1:50, answer the following questions.",
+          "If the real tree is 15m tall, how tall should the tree be in the drawing?", "the tree is 4 x 50 = 200cm",
+          "the drawing is 15 ÷ 50 = 0.3m"}},
     });
 }
 
@@ -132,20 +143,29 @@ TEST(Ratio, ProportionWorkedByHand)
         {"ratio5",
          {2, 3, 4, 5, 5, 3, 2, 2, 5, 4},
          {"150|200|250", "80|80.0|200"},
-         {"60kg of sand, 80kg of cement and 100kg of water to make 2 patios", "dividing by 3",
-          "Multiply by 4 since we require 4 patios", "sand 80kg, cement 80kg, water 200kg"}},
+         {"A concrete mix requires 60kg of sand, 80kg of cement and 100kg of water to make 2 patios. How much of each "
+          "ingredient would you need for 5 patios?",
+          "Find out how much is needed to make 1 patio by dividing by 3", "Multiply by 4 since we require 4 patios",
+          "sand 80kg, cement 80kg, water 200kg"}},
         // k is 5, 5 and 2.
         {"ratio6",
          {4, 5, 6, 3, 5, 4, 2, 3, 2, 5},
          {"30", "80", "2", "10"},
-         {"Y = 20 when X = 4.", "A = 45 when B = 3.", "Work out the value of B when A = 20", "P = 6 when Q = 9.",
-          "when Q = 25.", "Y = 5 × 6 = 30", "B^2 = 20 ÷ 5 = 4", "k = 6 ÷ 3 = 2"}},
+         {"Y is directly proportional to X. Y = 20 when X = 4.",
+          "A is directly proportional to B^2. A = 45 when B = 3.",
+          "Work out the value of B when A = 20, where B is positive.",
+          "P is directly proportional to √Q. P = 6 when Q = 9.",
+          "By writing an equation of proportionality, work out the value of P when Q = 25.", "Y = 5 × 6 = 30",
+          "20 = 5 × B^2, so B^2 = 20 ÷ 5 = 4", "k = 6 ÷ 3 = 2"}},
         // An asked X equal to the given one is drawn again. Then k is 4 × 6 × 5, 2^2 × 3^2 × 4^2 × 2 and 3 × 5 × 2.
         {"ratio7",
          {7, 3, 7, 4, 5, 6, 2, 2, 3, 4, 3, 2, 5},
          {"20", "128.0", "4", "6"},
-         {"Y = 30 when X = 4.", "A = 288 when B = 2.", "B when A = 72", "P = 10 when Q = 9.", "k = 30 × 4 = 120",
-          "= 1152 ÷ 9 = 128", "B^2 = 1152 ÷ 72 = 16", "P = 30 ÷ √(25) = 30 ÷ 5 = 6"}},
+         {"Y is inversely proportional to X. Y = 30 when X = 4.",
+          "A is inversely proportional to B^2. A = 288 when B = 2.",
+          "Work out the value of B when A = 72, where B is positive.",
+          "P is inversely proportional to √Q. P = 10 when Q = 9.", "k = 30 × 4 = 120", "= 1152 ÷ 9 = 128",
+          "72 = 1152 ÷ B^2, so B^2 = 1152 ÷ 72 = 16", "P = 30 ÷ √(25) = 30 ÷ 5 = 6"}},
     });
 }
 
@@ -166,15 +186,16 @@ TEST(Ratio, UnitsAndCompoundMeasuresWorkedByHand)
          {150, 854, 150, 56, 150, 1000, 135, 49},
          {"1", "1", "53"},
          {"In the UK, petrol costs £1.50 per litre.", "In the USA, petrol costs $10.00 per gallon.", "£1 = $1.35.",
-          "35 minutes in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 ≈ 1.96", "£1.96 per litre in US",
-          "£1.50 per litre in UK", "the UK has cheaper fuel", "35 minutes in 30.625 miles",
-          "(35)/(60) hours in 30.625 miles", "30.625 ÷ (35)/(60) = 52.50", "To junction 8: 52.50mph", "52.50 ≈ 53",
-          "so is lawful"}},
+          "To junction 8: 35 minutes in 49km.", "$2.64 per litre in US", "2.64 ÷ 1.35 ≈ 1.96", "£1.96 per litre in US",
+          "£1.50 per litre in UK", "Comparing the two, we can see that the UK has cheaper fuel",
+          "35 minutes in 30.625 miles", "(35)/(60) hours in 30.625 miles", "30.625 ÷ (35)/(60) = 52.50",
+          "To junction 8: 52.50mph", "52.50 ≈ 53", "We can see that the speed is less than 84mph so is lawful"}},
         // $8.01 a gallon is $2.11 a litre, or £1.06 at $1.99.
         {"ratio16",
          {199, 801, 199, 56},
          {"2", "1", "060"},
-         {"£1.06 per litre in US", "the US has cheaper fuel", "35 minutes in 35 miles", "To junction 8: 60.00mph"}},
+         {"£1.06 per litre in US", "Comparing the two, we can see that the US has cheaper fuel",
+          "35 minutes in 35 miles", "To junction 8: 60.00mph"}},
         {"ratio17",
          {41, 3, 30, 21, 11, 1001, 9999},
          {"246", "3", "3000", "2100", ".011", "1.001", "9.9990"},
@@ -214,15 +235,19 @@ TEST(Ratio, PhysicsFormulaeWorkedByHand)
         {"physics1",
          {1, 2, 25, 37, 123, 11, 8, 2, 3},
          {"250", "45.510", "1.38", "21600"},
-         {"m = 25000g.", "distance = 123cm.", "A = 8sqm. Give your answer to 2 decimal places.", "t = 3hr."}},
+         {"Find w when g = 10N/kg and m = 25000g.", "Find w (work done) when force = 37N and distance = 123cm.",
+          "Find p when F = 11N and A = 8sqm. Give your answer to 2 decimal places.",
+          "Find the distance when v = 2m/s and t = 3hr."}},
         {"physics1",
          {2, 1, 7, 37, 123, 1000, 10, 2, 3},
          {"70", "45.51", "100", "6"},
-         {"m = 7kg.", "distance = 1.23m.", "t = 3s."}},
+         {"Find w when g = 10N/kg and m = 7kg.", "Find w (work done) when force = 37N and distance = 1.23m.",
+          "Find the distance when v = 2m/s and t = 3s."}},
         {"physics2",
          {5, 37, 123, 12, 4},
          {"5", "1.230", "F=AP", "12"},
-         {"w = 50N.", "w = 45.51J.", "P = F / A", "distance = 48m and t = 4s."}},
+         {"Find m when g = 10N/kg and w = 50N.", "Find the distance when f = 37N and w = 45.51J.", "P = F / A",
+          "Find v when distance = 48m and t = 4s."}},
     });
 }
 
@@ -241,14 +266,17 @@ TEST(Ratio, GraphsWorkedByHand)
 {
     expectHandWorked({
         // Arrangement 7 shows y ∝ √x, y ∝ 1/x and y ∝ x.
-        {"ratio12", {7}, {"3", "04", "1"}, {"Graph 1", "Type the number of the kind of proportion"}},
+        {"ratio12",
+         {7},
+         {"3", "04", "1"},
+         {"x y Graph 1", "Type the number of the kind of proportion that each graph shows."}},
         // 100g is 3.5274oz, and 3oz is 85.0485g; both bands are closed.
         {"ratio13",
          {1, 100, 3},
          {"3.0274", "75.0485"},
-         {"converting grams to ounces.", "Construct a line up from 100 to the graph and read across",
-          "100 grams is approximately 3.5 ounces.", "Construct a line across from 3 to the graph and read down",
-          "3 ounces is approximately 85.0 grams."}},
+         {"Below is a conversion graph for converting grams to ounces.",
+          "Construct a line up from 100 to the graph and read across", "100 grams is approximately 3.5 ounces.",
+          "Construct a line across from 3 to the graph and read down", "3 ounces is approximately 85.0 grams."}},
         {"ratio13",
          {2, 50, 50},
          {"24.685", "137"},
@@ -256,10 +284,24 @@ TEST(Ratio, GraphsWorkedByHand)
         {"ratio14",
          {1},
          {"0", "1", "2"},
-         {"starts at 0 hours.", "At 3 hours, the gradient of the line changes to 0", "5 ÷ 2.5 = 2", "2 km/h"}},
+         {"The journey starts at 0 hours.",
+          "At 3 hours, the gradient of the line changes to 0. This implies that they are no longer travelling as time "
+          "passes and have therefore stopped.",
+          "5 ÷ 2.5 = 2", "2 km/h"}},
         // A start at 1 hour is singular.
-        {"ratio14", {2}, {"1", "2", "3.0"}, {"starts at 1 hour.", "gets steeper", "6 ÷ 2 = 3"}},
-        {"ratio14", {3}, {"2", "1", "3"}, {"have therefore stopped.", "6 ÷ 2 = 3"}},
+        {"ratio14",
+         {2},
+         {"1", "2", "3.0"},
+         {"The journey starts at 1 hour.",
+          "At 3 hours, the gradient of the line gets steeper. This implies that they are travelling faster as time "
+          "passes and have therefore accelerated.",
+          "6 ÷ 2 = 3"}},
+        {"ratio14",
+         {3},
+         {"2", "1", "3"},
+         {"At 3 hours, the gradient of the line changes to 0. This implies that they are no longer travelling as time "
+          "passes and have therefore stopped.",
+          "6 ÷ 2 = 3"}},
         // The cubic at x = 1, whose triangle is half a square wide, and the parabola at -1.
         {"ratio15",
          {2, 1},
@@ -271,8 +313,8 @@ TEST(Ratio, GraphsWorkedByHand)
         {"ratio15",
          {2, -2},
          {"-4"},
-         {"when x = -2.", "Draw a triangle above the tangent: from the point go 1 across, then down to the tangent.",
-          "-4 ÷ 1 = -4"}},
+         {"Calculate the instantaneous rate of change when x = -2.",
+          "Draw a triangle above the tangent: from the point go 1 across, then down to the tangent.", "-4 ÷ 1 = -4"}},
         {"ratio15", {1, -1}, {"-4.4"}, {"rise = -4", "-4 ÷ 1 = -4"}},
         // A flat tangent: the run is the triangle's, and the gradient 0.
         {"ratio15",

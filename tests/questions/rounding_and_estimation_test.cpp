@@ -50,8 +50,11 @@ TEST(Rounding, AnswersWorkedByHand)
         {"dpsf2",
          {-1, 2, 34600000, -1, 4, 99996000},
          {".035", "0.1"},
-         {"0.034600000, to 2 s.f.", "0.035", "0.034*6*00000", "Zeros before the first non-zero digit only hold",
-          "0.099996000, to 4 s.f.", "0.09999*6*000", "0.099996000 lies between 0.09999 and 0.10000."}},
+         {"0.034600000, to 2 s.f.", "0.035", "0.034*6*00000",
+          "Zeros before the first non-zero digit only hold its place. They are not counted, and they stay in the "
+          "answer.",
+          "0.099996000, to 4 s.f.", "0.09999*6*000",
+          "0.099996000 lies between 0.09999 and 0.10000. It is nearer 0.10000, so it rounds up."}},
         {"dpsf3",
          {45500, 135000, 950000, 4500000},
          {"46", "140", "1000", "5000"},
@@ -118,7 +121,8 @@ TEST(Bounds, AnswersWorkedByHand)
          {4, 13},
          {"4.5", "3.5", "13.50", "12.5"},
          {"Two numbers, p = 4 and q = 13, have each been rounded to the nearest integer.", "Upper bound of p",
-          "Lower bound of q", "4 - 0.5", "Every number from 12.5 up to 13.5 rounds to 13", "3.5"}},
+          "Lower bound of q", "4 - 0.5",
+          "Every number from 12.5 up to 13.5 rounds to 13. For the lower bound, subtract a half.", "3.5"}},
         {"bounds2",
          {4, 13},
          {"18", "16", "-8.0", "-10", "60.8", "43.80", "0.4", ".3"},
@@ -149,14 +153,21 @@ TEST(Calculator, AnswersWorkedByHand)
          {6, 9, 4, 8, 8, 30, 87, 2, 5, 3, 2, 3, 4, 9, 2},
          {"113.1", "0.63", "1", "3.77"},
          {"Use a calculator to work these out. Give each answer to 2 decimal places.", "π x 6^2 =", "113.10",
-          "[π] [×] [6] [x^2] [=]", "113.09*7*3355…", "it is 5 or more, so the second decimal goes up", "0.62*5*",
-          "0.63", "sin 87° =", "1.00", "[sin] [8] [7] [=]", "0.99*8*6295347…", "3.77*1*236166…", "it is less than 5",
-          "2 (2)/(3) = 2 + 2 ÷ 3", "[(] [2] [+] [2] [÷] [3] [)] [×] [√] [2] [=]"}},
+          "[π] [×] [6] [x^2] [=]", "113.09*7*3355…",
+          "For 2 decimal places, look at the third decimal place, which is highlighted: it is 5 or more, so the second "
+          "decimal goes up.",
+          "0.62*5*", "0.63", "sin 87° =", "1.00", "[sin] [8] [7] [=]", "0.99*8*6295347…", "3.77*1*236166…",
+          "For 2 decimal places, look at the third decimal place, which is highlighted: it is less than 5, so the "
+          "second decimal stays as it is.",
+          "A mixed number is its whole part plus its fraction: 2 (2)/(3) = 2 + 2 ÷ 3.",
+          "[(] [2] [+] [2] [÷] [3] [)] [×] [√] [2] [=]"}},
         {"calculator",
          {2, 5, 2, 8, 8, 22, 3, 2, 5, 7},
          {"12.57", "0.38", "0.37", "9"},
          {"12.56*6*37061…", "0.37*5*", "0.38", "[sin] [2] [2] [=]", "0.37*4*6065934…",
-          "it is less than 5, so the second decimal stays as it is", "9.00"}},
+          "For 2 decimal places, look at the third decimal place, which is highlighted: it is less than 5, so the "
+          "second decimal stays as it is.",
+          "9.00"}},
     });
 }
 
@@ -265,7 +276,7 @@ TEST(Estimation, AnswersWorkedByHand)
         {"estimation",
          {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5},
          {"5000", "2000", "75", "200", "0", "160"},
-         {"1111 + 4999 ≈ 1000 + 5000 = 6000"},
+         {"For example, 1111 + 4999 ≈ 1000 + 5000 = 6000."},
          {{103, 2, "Round each number to 1 significant figure, as the question asks: 9999 ≈ 10000 and 4999 ≈ 5000."},
           {103, 3, "10000 - 5000 = 5000"},
           {104, 4, "An estimate need not be exact, so any answer from 1800 to 2200 is accepted."},
@@ -287,7 +298,7 @@ TEST(Estimation, AnswersWorkedByHand)
         {"estimation",
          {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4},
          {"5000", "2500", "46", "40", "1111", "20"},
-         {"2500 + 1111 ≈ 3000 + 1000 = 4000"},
+         {"For example, 2500 + 1111 ≈ 3000 + 1000 = 4000."},
          {{103, 2, "Round each number to 1 significant figure, as the question asks: 5555 ≈ 6000 and 1499 ≈ 1000."},
           {104, 2, "Both numbers have 1 significant figure already, so they stay as they are."},
           {104, 3, "Multiply the numbers."},
@@ -399,24 +410,25 @@ TEST(Estimation, AnswersWorkedByHand)
     });
 }
 
-// A cross shows the asked estimate where it is whole, and otherwise the whole band.
+// A cross shows the asked estimate where it is whole, and otherwise the whole band, in words as its page writes it:
+// "143-167" would read as a subtraction.
 TEST(Estimation, ACrossShowsTheEstimateOrTheBand)
 {
     const std::vector<std::string> wrong(6, "9999");
     EXPECT_THAT(correctionsFor("estimation", estimates, wrong),
-                testing::ElementsAre("6000", "1200", "143-167", "125", "22-423", "100"));
+                testing::ElementsAre("6000", "1200", "143 to 167", "125", "22 to 423", "100"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 4999, 9999, 4999, 99, 22, 149, 22, 99, 5, 22, 24, 91, 99, 22, 5}, wrong),
-        testing::ElementsAre("5000", "2000", "50", "200", "-156-245", "160"));
+        testing::ElementsAre("5000", "2000", "50", "200", "-156 to 245", "160"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 400, 32, 22, 6, 22, 22, 77, 50, 22, 6}, wrong),
-        testing::ElementsAre("5000", "400", "123-144", "30-50", "50", "50"));
+        testing::ElementsAre("5000", "400", "123 to 144", "30 to 50", "50", "50"));
     EXPECT_THAT(
         correctionsFor("estimation", {1111, 1111, 5555, 1111, 22, 22, 456, 22, 22, 4, 22, 22, 77, 35, 25, 6}, wrong),
-        testing::ElementsAre("5000", "400", "250", "50", "50", "10-30"));
+        testing::ElementsAre("5000", "400", "250", "50", "50", "10 to 30"));
     EXPECT_THAT(
         correctionsFor("estimation", {2500, 1111, 5555, 1499, 50, 50, 456, 95, 22, 5, 99, 99, 85, 35, 34, 4}, wrong),
-        testing::ElementsAre("5000", "2500", "50", "40", "911-1312", "25"));
+        testing::ElementsAre("5000", "2500", "50", "40", "911 to 1312", "25"));
 }
 
 // Both ends of each band are right, and the whole numbers just outside are wrong; the band has no gap, so 165 and
@@ -497,7 +509,7 @@ TEST(Estimation, EachPartTicksTheOneBandItsPageNames)
                 estimate.erase(0, std::string_view("≈ ").size());
             const std::string shown = part.correction();
             if (shown != estimate) {
-                EXPECT_EQ(shown, fmt::format("{}-{}", lowest, highest));
+                EXPECT_EQ(shown, fmt::format("{} to {}", lowest, highest));
             }
             EXPECT_TRUE(part.check(Entry({estimate}))) << estimate;
             const int margin = std::max(20, (highest - lowest) / 2);

@@ -40,7 +40,7 @@ TEST(SolidsAndTransformations, VolumesAndSurfaceAreasWorkedByHand)
         {"volume2",
          {9, 6, 3, 6, 9, 19},
          {"28.27", "904.78", "57"},
-         {"4.2cm", "Volume = 57cm^3", "57.00", "Base area 9cm^2"}},
+         {"4.2cm", "Volume = 57cm^3", "57.00cm^3", "Base area 9cm^2"}},
         // And its height from the slant height: √(7² - 2²) is 6.7.
         {"surfacearea2",
          {7, 4, 2, 2},
@@ -50,8 +50,9 @@ TEST(SolidsAndTransformations, VolumesAndSurfaceAreasWorkedByHand)
         {"volume3",
          {2, 2},
          {"58.64"},
-         {"give the answer to 2 decimal places", "4 ÷ 2 = 2cm", "Volume of frustum = 56π ÷ 3 = 58.643… ≈ 58.64cm^3"}},
-        {"volume3", {8, 5}, {"25970.5"}, {"40cm", "radius 25cm", "(25000π ÷ 3) - (200π ÷ 3)"}},
+         {"Use the π key of your calculator, not 3.14 or 3.142, and give the answer to 2 decimal places.",
+          "4 ÷ 2 = 2cm", "Volume of frustum = 56π ÷ 3 = 58.643… ≈ 58.64cm^3"}},
+        {"volume3", {8, 5}, {"25970.5"}, {"40cm", "radius 25cm", "Volume of frustum = (25000π ÷ 3) - (200π ÷ 3)"}},
     });
 }
 
@@ -223,15 +224,29 @@ TEST(SolidsAndTransformations, TransformationsWorkedByHand)
 {
     // B to F are options 1 to 5; the lines are x = 1, y = 1, y = x and y = -x.
     expectHandWorked({
-        {"transformations1", {1, 1, 1}, {"1", "2", "0|0"}, {"reflection of shape A in the y-axis"}},
-        {"transformations1", {2, 2, 3}, {"3", "4", "1|2"}, {"maps shape A onto shape C", "(1, 2)"}},
+        {"transformations1",
+         {1, 1, 1},
+         {"1", "2", "0|0"},
+         {"Which of the shapes on the grid is a reflection of shape A in the y-axis? Please select:"}},
+        {"transformations1",
+         {2, 2, 3},
+         {"3", "4", "1|2"},
+         {"What is the centre of rotation that maps shape A onto shape C?", "(1, 2)"}},
         {"transformations1", {2, 2, 2}, {"3", "4", "-0|0.0"}},
         {"transformations2", {1}, {"5"}},
         {"transformations2", {2}, {"2"}},
-        {"transformations2", {3}, {"5"}, {"rotated around 180 degrees around"}},
+        {"transformations2",
+         {3},
+         {"5"},
+         {"Shape E is reflected in the x axis and then rotated around 180 degrees around the point (0,1). Select the "
+          "letter that represents the resulting image."}},
         {"transformations2", {4}, {"4"}},
         {"transformations2", {5}, {"2"}},
-        {"transformations2", {6}, {"1"}, {"then reflected in the line x = -1. Select"}},
+        {"transformations2",
+         {6},
+         {"1"},
+         {"Shape C is rotated 180 degrees around the point (0,2) then reflected in the line x = -1. Select the letter "
+          "that represents the resulting image."}},
     });
 }
 

@@ -82,8 +82,10 @@ TEST(Statistics, FrequencyDensitiesWorkedByHand)
         {"histogram1",
          {17, 10, 13, 25, 1, 4, 2, 2},
          {"1.7", "0.3", "0.7", "1.3"},
-         {"scored by 65 students in an English test", "10 < P ≤ 50", "17 ÷ 10 = 1.7 to 1dp", "10 ÷ 40 = 0.3 to 1dp",
-          "13 ÷ 20 = 0.7 to 1dp", "25 ÷ 20 = 1.3 to 1dp"}},
+         {"The following grouped frequency table shows the percentages scored by 65 students in an English test. A "
+          "histogram is to be drawn from this data:",
+          "10 < P ≤ 50", "17 ÷ 10 = 1.7 to 1dp", "10 ÷ 40 = 0.3 to 1dp", "13 ÷ 20 = 0.7 to 1dp",
+          "25 ÷ 20 = 1.3 to 1dp"}},
         // 14 ÷ 40 = 0.35, 17 ÷ 20 = 0.85 and 29 ÷ 20 = 1.45 lie on halves too; 20 ÷ 10 is whole.
         {"histogram1",
          {20, 14, 17, 29, 1, 4, 2, 2},
@@ -106,13 +108,17 @@ TEST(Statistics, HistogramReadingsWorkedByHand)
         {"histogram3",
          fromForty,
          {"60", "280"},
-         {"6 x 10 = 60", "The bar from 40 to 80 lies wholly past 40: it is 40 wide and 4 high.",
+         {"6 x 10 = 60",
+          "The bar from 40 to 80 lies wholly past 40: it is 40 wide and 4 high. The last bar, from 80 to 100, is 20 "
+          "wide and 6 high.",
           "40 x 4 + 20 x 6 = 280"}},
         {"histogram3",
          fromThirty,
          {"30 people", "110"},
-         {"3 x 10 = 30", "The line cuts the bar from 30 to 60: only its part from 40 to 60, 20 wide, lies past 40.",
-          "The last bar, from 60 to 70, is 10 wide and 7 high.", "20 x 2 + 10 x 7 = 110"}},
+         {"3 x 10 = 30",
+          "The line cuts the bar from 30 to 60: only its part from 40 to 60, 20 wide, lies past 40. That part is 2 "
+          "high. The last bar, from 60 to 70, is 10 wide and 7 high.",
+          "20 x 2 + 10 x 7 = 110"}},
     });
     EXPECT_EQ(marksFor("histogram3", fromThirty, {"", "110"}), "-T");
     EXPECT_EQ(marksFor("histogram3", fromThirty, {"about 30", "110.5"}), "XX");
@@ -159,7 +165,10 @@ TEST(Statistics, BoxPlotsWorkedByHand)
          {7, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 2, 2, 2},
          {"49", "28"},
          {"Highest = 63", "Lowest = 14", "Range = 63 - 14 = 49", "Interquartile range = 49 - 21 = 28"}},
-        {"boxplot3", {9, 0, 1, 1, 1, 1, 0, 2, 1, 2, 1}, {"54", "27.0"}, {"Range = 63 - 9 = 54", "54 - 27 = 27"}},
+        {"boxplot3",
+         {9, 0, 1, 1, 1, 1, 0, 2, 1, 2, 1},
+         {"54", "27.0"},
+         {"Range = 63 - 9 = 54", "Interquartile range = 54 - 27 = 27"}},
     });
     // A cut number is not the same value, but a unit after it is only trailing characters.
     EXPECT_EQ(marksFor("boxplot3", {2, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}, {"8.9", "4 minutes"}), "XT");
@@ -180,7 +189,10 @@ TEST(Statistics, QuartilesOfSevenValuesWorkedByHand)
           "(7 + 1) ÷ 2 = 4", "11 is the 4th in the list and is the median.", "3 × (7 + 1) ÷ 4 = 6",
           "22 is the 6th in the list and is the upper quartile."}},
         // The only tie: the two smallest are both 5.
-        {"boxplot1", {5, 5, 7, 9, 14, 19, 23}, {"5", "5", "9", "19", "23"}, {"5, 5, 7", "5 is the 2nd"}},
+        {"boxplot1",
+         {5, 5, 7, 9, 14, 19, 23},
+         {"5", "5", "9", "19", "23"},
+         {"5, 5, 7, 9, 14, 19, 23", "5 is the 2nd in the list and is the lower quartile."}},
         {"boxplot2",
          two,
          {"16", "14.0"},
@@ -215,8 +227,19 @@ TEST(Statistics, ScatterOutliersWorkedByHand)
     const std::vector<int> falling{2, 10, -10, 0, 0, 0, 0, 10, 0, 0, 0, 0};
     expectHandWorked({
         // Point 6 stands at 10 + 2 x 6 = 22°C, 25 drinks above the rising trend.
-        {"scatter3", rising, {"6"}, {"Here they go up", "far above the line", "The outlier is the point at 22°C."}},
-        {"scatter3", falling, {"6"}, {"Here they go down", "far below the line"}},
+        {"scatter3",
+         rising,
+         {"6"},
+         {"Look at the pattern of the points as a whole. Here they go up from left to right, close to a straight line: "
+          "the dashed line.",
+          "An outlier is a point that lies well away from that pattern. Only one point is far above the line.",
+          "The outlier is the point at 22°C."}},
+        {"scatter3",
+         falling,
+         {"6"},
+         {"Look at the pattern of the points as a whole. Here they go down from left to right, close to a straight "
+          "line: the dashed line.",
+          "An outlier is a point that lies well away from that pattern. Only one point is far below the line."}},
     });
     // No choice is blank; any other point is crossed, and the cross rings the right point apart from the chosen one.
     EXPECT_EQ(marksFor("scatter3", rising, {""}), "-");
@@ -265,8 +288,9 @@ TEST(Statistics, ScatterReadingsWorkedByHand)
         {"scatter2",
          rising,
          {"1", "1"},
-         {"The points rise from left to right", "Positive correlation", "Here the points rise", "Only the blue line",
-          "The blue line"}},
+         {"Positive correlation: as one value goes up, so does the other. The points rise from left to right.",
+          "Positive correlation", "Here the points rise from left to right, close to a straight line.",
+          "Only the blue line runs through the middle of the points.", "The blue line"}},
         {"scatter2", falling, {"2", "2"}, {"Negative correlation", "The red line"}},
     });
     // The bands are open, and apply to the whole decimal: nothing is cut to an integer.
@@ -391,23 +415,36 @@ TEST(Statistics, PieChartsWorkedByHand)
         {"piecharts1",
          {29, 16, 15},
          {"96", "15", "174", "16"},
-         {"asked 60 people", "each person represents 360 ÷ 60 = 6 degrees.", "Beef", "Lamb", "Duck",
-          "The angle represented by beef is 29 x 6 = 174 degrees.", "90 ÷ 6 = 15, so 15 people chose duck.",
-          "the number of people who chose lamb is 60 - 29 - 15 = 16.",
+         {"Sheila stood in a busy high street and asked 60 people which meat they preferred to eat. Below is a table "
+          "of her results:",
+          "There are 60 people represented in the diagram. The diagram is made up of 360 degrees. This means each "
+          "person represents 360 ÷ 60 = 6 degrees.",
+          "Beef", "Lamb", "Duck", "The angle represented by beef is 29 x 6 = 174 degrees.",
+          "90 ÷ 6 = 15, so 15 people chose duck.",
+          "We can deduce that the number of people who chose lamb is 60 - 29 - 15 = 16.",
           "The angle represented by lamb is 16 x 6 = 96 degrees."}},
         // 5, 5 tie and are drawn again; 50 + 40 + 30 = 120 people, 3 degrees each.
-        {"piecharts1", {5, 5, 20, 50, 40, 30}, {"120.", "30.0", "150", "40"}, {"360 ÷ 120 = 3 degrees"}},
+        {"piecharts1",
+         {5, 5, 20, 50, 40, 30},
+         {"120.", "30.0", "150", "40"},
+         {"There are 120 people represented in the diagram. The diagram is made up of 360 degrees. This means each "
+          "person represents 360 ÷ 120 = 3 degrees."}},
         {"piecharts2",
          {1, 40, 1},
          {"1", "40"},
-         {"What was the most liked topping?", "80 people liked Cheese and Tomato.",
-          "the largest section on the pie chart", "Cheese and Tomato is the most liked topping.",
-          "Since Ham and Pineapple represents one quarter of all people.", "80 ÷ 2 = 40"}},
+         {"What was the most liked topping? Type the key number.", "80 people liked Cheese and Tomato.",
+          "The most liked topping is represented by the largest section on the pie chart (the sector with the largest "
+          "angle).",
+          "Cheese and Tomato is the most liked topping.",
+          "Cheese and Tomato represents half of all people. Since Ham and Pineapple represents one quarter of all "
+          "people.",
+          "80 ÷ 2 = 40"}},
         {"piecharts2",
          {2, 31, 2},
          {"3", "31.0"},
-         {"least liked", "124 people were involved in the survey.", "Pepperoni is the least liked topping.",
-          "Ham and Pineapple represents one quarter of all people.", "124 ÷ 4 = 31"}},
+         {"What was the least liked topping? Type the key number.", "124 people were involved in the survey.",
+          "Pepperoni is the least liked topping.", "Ham and Pineapple represents one quarter of all people.",
+          "124 ÷ 4 = 31"}},
     });
     EXPECT_EQ(marksFor("piecharts1", {29, 16, 15}, {"96.5", "", "9.6.1", "16"}), "X-XT");
     // The key cannot be typed as the topping's name, so the cross shows the number with it.
@@ -437,8 +474,8 @@ TEST(Statistics, CumulativeFrequencyWorkedByHand)
         {"cumulative1",
          onBounds,
          {"6000|4", "9000|8", "11000|11", "15000|15"},
-         {"heights of 15 buildings", "3000 < P ≤ 6000", "3000 < P ≤ 11000",
-          "(6000, 4), (9000, 8), (11000, 11), (15000, 15)"}},
+         {"The following grouped frequency table shows the heights of 15 buildings:", "3000 < P ≤ 6000",
+          "3000 < P ≤ 11000", "(6000, 4), (9000, 8), (11000, 11), (15000, 15)"}},
         {"cumulative2",
          onBounds,
          {"6000", "7"},
@@ -506,7 +543,11 @@ TEST(Statistics, FrequencyPolygonsWorkedByHand)
     // Oak: 5, 4, 2, 1, a mean of (25000 + 36000 + 25000 + 15500) ÷ 12 = 8458.33; Elm: 2, 3, 4, 3, a mean of 11125.
     const std::vector<int> draws{3, 4, 4, 3, 3, 5, 4, 2, 2, 3, 4};
     expectHandWorked({
-        {"frequencypolygon2", draws, {"8458.33", "2"}, {"3000 < P ≤ 7000, 7000 < P ≤ 11000"}},
+        {"frequencypolygon2",
+         draws,
+         {"8458.33", "2"},
+         {"Twelve students of each school raised money for charity. The frequency polygons show how much they raised, "
+          "P pounds, in the classes 3000 < P ≤ 7000, 7000 < P ≤ 11000, 11000 < P ≤ 14000 and 14000 < P ≤ 17000."}},
         {"frequencypolygon2", draws, {"8458.330", "2"}, {}},
         {"frequencypolygon",
          {3, 4, 4, 3, 3, 5, 4, 2},

@@ -38,6 +38,17 @@ std::string faultsOf(const Spoilt::Spoil& spoil)
     return testing::PrintToString(faults.empty() ? layoutFaults(source, EvenMetrics()) : faults);
 }
 
+// A figure that draws straight into its block.
+Spoilt::Spoil drawnAs(std::function<void(Block&)> draw)
+{
+    const Node figure = Node::group({}, [=](const Setting&) {
+        Block block{100, 100};
+        draw(block);
+        return block;
+    });
+    return [=](Spoilt&, Part& part) { part.figure(figure); };
+}
+
 } // namespace
 
 TEST(SweepChecks, EachCatchesItsFault)
@@ -50,13 +61,6 @@ TEST(SweepChecks, EachCatchesItsFault)
 
     const auto accepting = [](EntryTest check) { return [=](Spoilt&, Part& part) { part.accepts(check); }; };
     const auto drawing = [](Node figure) { return [=](Spoilt&, Part& part) { part.figure(figure); }; };
-    const auto drawnAs = [&](std::function<void(Block&)> draw) {
-        return drawing(Node::group({}, [=](const Setting&) {
-            Block block{100, 100};
-            draw(block);
-            return block;
-        }));
-    };
     const std::string longSign = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
     const std::pair<const char*, Spoilt::Spoil> cases[] = {
         {"does not end",
@@ -214,6 +218,40 @@ TEST(SweepChecks, FindsRoundedValuesPrintedAfterEquals)
     };
     for (const auto& [line, rounded] : lines)
         EXPECT_EQ(roundedEquals(line).size(), rounded ? 1U : 0U) << line;
+}
+
+} // namespace mp
+
+namespace mp {
+
+// A line is as wide as its pen, to a fraction of a pixel: a curve whose middle runs a pixel clear of a number's ink
+// still crosses it, and a backing that reaches 0.4 pixels into a line's stroke covers it. A stroke as far clear of
+// either passes.
+TEST(SweepChecks, CountEveryLineAsItIsPainted)
+{
+    // The ink of "2" runs from 14 to 22 across and from 44.8 to 56 down; a plotted line reaches 1.1 either side.
+    const auto curveBesideTheTwo = [](double clear) {
+        return drawnAs([=](Block& block) {
+            std::vector<Point> curve;
+            for (double y = 10; y <= 90; y += 2)
+                curve.push_back({22 + 1.1 + clear + (y - 50) * (y - 50) / 40, y});
+            block.addLine(curve, plotPen);
+            block.shapes.back().obstacle = true;
+            block.runs.push_back({{14, 55}, 8, "2", {14}});
+        });
+    };
+    EXPECT_THAT(faultsOf(curveBesideTheTwo(-0.1)), testing::HasSubstr(") crosses \\\"2\\\""));
+    EXPECT_EQ(faultsOf(curveBesideTheTwo(0.1)), "{}");
+    // A backing from 40 to 64 across, and a line along its top.
+    const auto lineOverTheBacking = [](double into) {
+        return drawnAs([=](Block& block) {
+            block.addLine({{10, 40 - 1.1 + into}, {90, 40 - 1.1 + into}}, plotPen);
+            block.shapes.back().obstacle = true;
+            block.backings.push_back({40, 40, 24, 16});
+        });
+    };
+    EXPECT_THAT(faultsOf(lineOverTheBacking(0.4)), testing::HasSubstr(") covers the line from"));
+    EXPECT_EQ(faultsOf(lineOverTheBacking(-0.4)), "{}");
 }
 
 } // namespace mp

@@ -11,27 +11,10 @@ TEST(Vectors, VectorArithmeticWorkedByHand)
         {"vector2",
          {3, 4, 2, 5, 5, 7, 2, 3, 1, 2},
          {"15|20", "-14|-35", "12|23", "-1|-6"},
-         {"5x",
-          "-7y",
-          "2x + 3y",
-          "x - 2y",
-          "x = (3; 4)",
-          "y = (2; 5)",
-          "(15; 20)",
-          "(-14; -35)",
-          "5x = 5(3; 4)",
-          "= (5 x 3; 5 x 4)",
-          "5x = (15; 20)",
-          "-7y = -7(2; 5)",
-          "= (-7 x 2; -7 x 5)",
-          "-7y = (-14; -35)",
-          "2x + 3y = 2(3; 4) + 3(2; 5)",
-          "= (2 x 3; 2 x 4) + (3 x 2; 3 x 5)",
-          "= (6 + 6; 8 + 15)",
-          "2x + 3y = (12; 23)",
-          "x - 2y = (3; 4) - 2(2; 5)",
-          "= (3 - 4; 4 - 10)",
-          "x - 2y = (-1; -6)"},
+         {"5x", "-7y", "2x + 3y", "x - 2y", "x = (3; 4)", "y = (2; 5)", "5x = (15; 20)", "-7y = (-14; -35)",
+          "5x = 5(3; 4)", "= (5 x 3; 5 x 4)", "-7y = -7(2; 5)", "= (-7 x 2; -7 x 5)", "2x + 3y = 2(3; 4) + 3(2; 5)",
+          "= (2 x 3; 2 x 4) + (3 x 2; 3 x 5)", "= (6 + 6; 8 + 15)", "2x + 3y = (12; 23)", "x - 2y = (3; 4) - 2(2; 5)",
+          "= (3 - 4; 4 - 10)", "x - 2y = (-1; -6)"},
          {{447, 2, "Multiply each vector by its number."},
           {447, 2, "= (2 x 3; 2 x 4) + (3 x 2; 3 x 5)"},
           {448, 1, "x - 2y = (3; 4) - 2(2; 5)"},
@@ -80,9 +63,28 @@ TEST(Vectors, TranslationsWorkedByHand)
         {"vector1",
          {1, 2},
          {"2|4", "-2|4"},
-         {"(2; 4)", "2 squares to the right", "4 squares up", "2 squares to the left"}},
-        {"vector1", {2, 1}, {"5|2", "2|-4"}, {"5 squares to the right", "4 squares down"}},
-        {"vector1", {3, 3}, {"5|5", "-3|-3"}, {"(-3; -3)", "3 squares to the left", "3 squares down"}},
+         {"Translation = (2; 4)",
+          "Count the squares that the arrow moves across, from its tail to its head: 2 squares to the right. To the "
+          "right is positive and to the left negative, so the top is 2.",
+          "Count the squares that it moves up or down: 4 squares up. Up is positive and down negative, so the bottom "
+          "is 4.",
+          "Count the squares that the arrow moves across, from its tail to its head: 2 squares to the left. To the "
+          "right is positive and to the left negative, so the top is -2."}},
+        {"vector1",
+         {2, 1},
+         {"5|2", "2|-4"},
+         {"Count the squares that the arrow moves across, from its tail to its head: 5 squares to the right. To the "
+          "right is positive and to the left negative, so the top is 5.",
+          "Count the squares that it moves up or down: 4 squares down. Up is positive and down negative, so the bottom "
+          "is -4."}},
+        {"vector1",
+         {3, 3},
+         {"5|5", "-3|-3"},
+         {"Translation = (-3; -3)",
+          "Count the squares that the arrow moves across, from its tail to its head: 3 squares to the left. To the "
+          "right is positive and to the left negative, so the top is -3.",
+          "Count the squares that it moves up or down: 3 squares down. Up is positive and down negative, so the bottom "
+          "is -3."}},
     });
     // A vector written upside down, cut to whole numbers or half filled is wrong; both boxes empty is blank.
     EXPECT_EQ(marksFor("vector1", {2, 1}, {"2|5", ""}), "X-");
@@ -119,7 +121,10 @@ TEST(Vectors, RoutesOnTheLatticeWorkedByHand)
     table.push_back({"vector4",
                      {1},
                      {"1", "1"},
-                     {"BG = BA + AG", "1 square to the left and 2 squares down", "AE = 2(a + b) = 2AI"}});
+                     {"BG = BA + AG",
+                      "Each square to the right is a and each square down is b; going to the left or up takes a minus "
+                      "sign. Here the route goes 1 square to the left and 2 squares down.",
+                      "AE = 2(a + b) = 2AI"}});
     table.push_back({"vector4", {5}, {"5", "1"}, {"I to D runs along one line of the grid."}});
     expectHandWorked(table);
     EXPECT_EQ(marksFor("vector4", {5}, {"2", "2"}), "XX");

@@ -5,6 +5,7 @@
 #include "worked/page.h"
 #include "worked/worked_solution_steps.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <ranges>
 #include <set>
@@ -12,23 +13,38 @@
 namespace mp::test {
 namespace {
 
-std::string linesOf(const std::vector<NamedText>& texts, const std::set<std::string>& leftOut = {})
+// The lines of those texts, each whole: a text of several lines gives each of them.
+std::vector<std::string> linesOf(const std::vector<NamedText>& texts, const std::set<std::string>& leftOut = {})
 {
-    std::string lines;
+    std::vector<std::string> lines;
     for (const NamedText& each : texts)
         if (!leftOut.contains(each.name))
-            lines += each.text + '\n';
+            for (const auto line : std::views::split(each.text, '\n'))
+                lines.emplace_back(line.begin(), line.end());
     return lines;
+}
+
+// Whether the text stands in the place as whole lines: the text's lines, leaving off a newline at either end, one
+// after another there.
+bool showsWhole(const std::vector<std::string>& place, const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of('\n');
+    const std::size_t last = text.find_last_not_of('\n');
+    std::vector<std::string> lines;
+    if (first != std::string::npos)
+        for (const auto line : std::views::split(std::string_view(text).substr(first, last + 1 - first), '\n'))
+            lines.emplace_back(line.begin(), line.end());
+    return !lines.empty() && !std::ranges::search(place, lines).empty();
 }
 
 // Each place that a table's text may be shown in, to be looked for in each alone: the question as it is set, and
 // each of its pages. A text that marking brings, such as a correction, counts only for a question with no page, so
 // that a page's line is never passed by the correction of the part above it.
-std::vector<std::string> placesShown(const HandWorked& row)
+std::vector<std::vector<std::string>> placesShown(const HandWorked& row)
 {
     RandomSource random(1, row.draws);
     const auto question = createQuestion(row.key, random);
-    std::vector<std::string> places{linesOf(question->texts())};
+    std::vector<std::vector<std::string>> places{linesOf(question->texts())};
     answerEveryPart(*question, Answering::Wrong);
     question->markitbuttonpress();
 
@@ -62,12 +78,8 @@ std::vector<std::vector<std::string>> textsOfSteps(const Page& page)
         line.working.collectTexts(steps.back());
     }
     std::vector<std::vector<std::string>> texts;
-    for (const auto& step : steps) {
-        texts.emplace_back();
-        for (const NamedText& each : step)
-            for (const auto line : std::views::split(each.text, '\n'))
-                texts.back().emplace_back(line.begin(), line.end());
-    }
+    for (const auto& step : steps)
+        texts.push_back(linesOf(step));
     return texts;
 }
 
@@ -134,9 +146,11 @@ void expectHandWorked(const std::vector<HandWorked>& table)
     for (const HandWorked& row : table) {
         SCOPED_TRACE(row.key + " " + testing::PrintToString(row.draws));
         EXPECT_EQ(marksFor(row.key, row.draws, row.answers), std::string(row.answers.size(), 'T'));
-        const std::vector<std::string> places = placesShown(row);
+        const std::vector<std::vector<std::string>> places = placesShown(row);
         for (const std::string& text : row.texts)
-            EXPECT_THAT(places, testing::Contains(testing::HasSubstr(text)));
+            EXPECT_TRUE(std::ranges::any_of(places, [&](const auto& place) { return showsWhole(place, text); }))
+                << '"' << text
+                << "\" is not a whole line of the question nor of a page: " << testing::PrintToString(places);
         expectLinesInPlace(row);
     }
 }

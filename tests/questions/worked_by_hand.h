@@ -20,7 +20,8 @@ struct HandWorked {
     std::vector<int> draws;
     // For each part, what to enter; "3|4" fills two inputs.
     std::vector<std::string> answers;
-    // Pieces of text that the question as it is set, or one of its pages, must show, each within one of them. For a
+    // Lines that the question as it is set, or one of its pages, must show, each whole within one of them, so that
+    // "52 x 51" is not passed by "52 x 51 x 50"; a text of several lines is that many lines one after another. For a
     // question with no page, the question marked wrong may show them too.
     std::vector<std::string> texts;
     // Lines that must stand at their own step, where the same text elsewhere on the page would not do.

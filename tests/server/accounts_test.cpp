@@ -74,6 +74,39 @@ TEST_F(Accounts, TheProfileChangesOnlyWhatIsNotEmpty)
     EXPECT_EQ(signIn("AMIRA", "NEW1").reply["email"], "a@b.example");
 }
 
+// Sign-out tells the server nothing, so a session that knew the old password would otherwise hold for 30 days.
+TEST_F(Accounts, ANewPasswordEndsEveryOtherSessionOfItsUser)
+{
+    const auto isLive = [&](const Caller& caller) {
+        return post(caller, "QuenSsaverevisionschedule.php", {{"taskarray", "[]"}}) != "false";
+    };
+    const auto changeOwn = [&](const Caller& caller, const QString& password) {
+        return post(caller, "QuenSeditprofilesecure2.php",
+                    {{"emailaddress", ""}, {"newpassword", scrambled(password)}});
+    };
+    const Caller older = student();
+    const Caller changing = student();
+    const Caller someoneElse = signIn("DEV", "COMET93");
+    ASSERT_EQ(changeOwn(changing, "NEW1"), "true");
+    EXPECT_FALSE(isLive(older));
+    EXPECT_TRUE(isLive(changing));
+    EXPECT_TRUE(isLive(someoneElse));
+
+    // The same password again is no new one.
+    const Caller later = signIn("AMIRA", "NEW1");
+    ASSERT_EQ(changeOwn(changing, "NEW1"), "true");
+    EXPECT_TRUE(isLive(later));
+
+    // A teacher's reset ends every session of the student, and none of the teacher's.
+    const Caller staff = teacher();
+    const QString given = post(staff, "createnewpasswordandsave.php", {{"idvalue", idOf("AMIRA")}});
+    ASSERT_NE(given, "false");
+    EXPECT_FALSE(isLive(changing));
+    EXPECT_FALSE(isLive(later));
+    EXPECT_TRUE(isLive(staff));
+    EXPECT_TRUE(isLive(signIn("AMIRA", given)));
+}
+
 TEST_F(Accounts, AForgottenPasswordIsMailed)
 {
     const auto ask = [&](const QString& school, const QString& address) {
@@ -88,9 +121,12 @@ TEST_F(Accounts, AForgottenPasswordIsMailed)
     // A teacher's old password holds until the mailed one is used.
     EXPECT_EQ(ask("DEMO", "teacher@demo.example"), "true");
     const QString mailed = outbox().join("").section("New password: ", 1).left(8);
-    EXPECT_NE(teacher().session, "");
+    const Caller before = teacher();
+    EXPECT_NE(before.session, "");
     EXPECT_NE(signIn("TEACHER", mailed).session, "");
     EXPECT_EQ(teacher().session, "");
+    // It is a new password, so whoever had the old one is signed out.
+    EXPECT_EQ(post(before, "QuenSsaverevisionschedule.php", {{"taskarray", "[]"}}), "false");
 }
 
 TEST_F(Accounts, NoSecretIsStoredInTheClearOrOpenToOthers)

@@ -224,6 +224,29 @@ TEST_F(OnTheWire, ARequestTooLargeIsRefusedAsSoonAsItShows)
     }
 }
 
+// A connection that is closed with bytes of the client's unread is reset, and the reset takes the reply with it.
+TEST_F(OnTheWire, ABodyPastTheLimitSentAtOnceGetsItsRefusalAndThenTheClose)
+{
+    const QByteArray past =
+        noticeHead + "Transfer-Encoding: chunked\r\n\r\n200000\r\n" + QByteArray(2 << 20, 'a') + "\r\n0\r\n\r\n";
+    for (const QByteArray& request : {noticeRequest(2 << 20), noticeRequest(6 << 20), past}) {
+        SCOPED_TRACE(request.size());
+        const auto socket = secureConnection();
+        socket->write(request);
+        QByteArray reply;
+        const bool isClosed = QTest::qWaitFor(
+            [&] {
+                reply += socket->readAll();
+                return socket->state() == QAbstractSocket::UnconnectedState;
+            },
+            5'000);
+        EXPECT_TRUE(isClosed);
+        EXPECT_THAT(reply.toStdString(), testing::StartsWith("HTTP/1.1 413 "));
+        EXPECT_EQ(socket->encryptedBytesToWrite() + socket->bytesToWrite(), 0) << "not all of it was taken";
+        EXPECT_EQ(socket->error(), QAbstractSocket::RemoteHostClosedError) << socket->errorString().toStdString();
+    }
+}
+
 TEST_F(OnTheWire, SeveralLargeBodiesOnOneConnectionAreEachAnswered)
 {
     const auto socket = secureConnection();
@@ -298,6 +321,27 @@ TEST_F(OnTheWire, BodiesPastWhatAllMayHoldAtOnceAreRefused)
     EXPECT_GE(signInTime(), 0);
 }
 
+TEST_F(OnTheWire, TheMemoryOfAFloodOfConnectionsIsGivenBackOnceItHasGone)
+{
+    ASSERT_GE(signInTime(), 0);
+    const int quiet = residentKiB();
+    std::vector<std::unique_ptr<QSslSocket>> flood;
+    for (int n = 0; n < 100; ++n) {
+        flood.push_back(secureConnection());
+        flood.back()->write(noticeRequest(Service::largestBody).chopped(1024));
+    }
+    const bool isSent = QTest::qWaitFor(
+        [&] { return std::ranges::all_of(flood, [](const auto& socket) { return socket->bytesToWrite() == 0; }); },
+        5'000);
+    EXPECT_TRUE(isSent);
+    const int flooded = residentKiB();
+    flood.clear();
+    // It waits a second after the last connection has closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return residentKiB() < quiet * 3 / 2; }, 5'000))
+        << residentKiB() << " KiB; " << quiet << " quiet, " << flooded << " in the flood";
+    EXPECT_GE(signInTime(), 0);
+}
+
 // A few open files, as on a machine whose limit is low, and connections enough to take them all.
 class FewFiles : public OnTheWire
 {
@@ -343,8 +387,10 @@ std::pair<int, int> descriptorsOf(qint64 process)
     return {all, videos};
 }
 
-// Lets the program open one file more, and none after it; gives the limit that it had.
-rlimit leaveOneFile(qint64 process)
+// Lets the program open `count` files more, and none after them; gives the limit that it had. The limit is lowered once
+// the program is serving, so that the share of its files that connections may take, reckoned at its start, holds far
+// more, and the files run out before any connection gives way to another.
+rlimit leaveFiles(qint64 process, int count)
 {
     QSet<int> open;
     for (const QString& name :
@@ -355,7 +401,7 @@ rlimit leaveOneFile(qint64 process)
         ++lowestFree;
     rlimit normal{};
     EXPECT_EQ(prlimit(pid_t(process), RLIMIT_NOFILE, nullptr, &normal), 0);
-    const rlimit scarce{rlim_t(lowestFree + 1), normal.rlim_max};
+    const rlimit scarce{rlim_t(lowestFree + count), normal.rlim_max};
     EXPECT_EQ(prlimit(pid_t(process), RLIMIT_NOFILE, &scarce, nullptr), 0);
     return normal;
 }
@@ -363,7 +409,7 @@ rlimit leaveOneFile(qint64 process)
 // Had the program run out of files as the first connection to its secure port came, no later one was kept.
 TEST_F(OnTheWire, TheSecurePortTakesConnectionsAgainOnceFilesAreFree)
 {
-    const rlimit normal = leaveOneFile(process.processId());
+    const rlimit normal = leaveFiles(process.processId(), 1);
     QSslSocket first;
     first.setPeerVerifyMode(QSslSocket::VerifyNone);
     first.connectToHostEncrypted("127.0.0.1", scriptPort());
@@ -375,6 +421,25 @@ TEST_F(OnTheWire, TheSecurePortTakesConnectionsAgainOnceFilesAreFree)
         EXPECT_GE(signInTime(), 0);
         network.clearConnectionCache();
     }
+}
+
+TEST_F(OnTheWire, WhenTheFilesRunOutAtAConnectionTheOneThatHasWaitedLongestGivesWay)
+{
+    // Its workers are under way, with what they open.
+    ASSERT_GE(signInTime(), 0);
+    network.clearConnectionCache();
+    const auto oldest = secureConnection();
+    QTest::qWait(50);
+    const auto newer = secureConnection();
+    const rlimit normal = leaveFiles(process.processId(), 1);
+    const auto last = secureConnection();
+
+    // Past the share that connections may take, a new one would take the place of the oldest anyway; here the files
+    // ran out first, and without its place a sign-in would wait for as long as the oldest is given.
+    EXPECT_THAT(signInTime(), testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
+    EXPECT_EQ(oldest->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_EQ(newer->state(), QAbstractSocket::ConnectedState);
+    ASSERT_EQ(prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &normal, nullptr), 0);
 }
 
 // Downloads of a large video that take a little and then nothing more, as a paused player does.
@@ -396,15 +461,9 @@ protected:
     // Each connection asks for the video as soon as it is open, or only once all are open.
     void pause(int count, bool askAtOnce = true)
     {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(QUrl(settings["video"]).port());
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         for (int n = 0; n < count; ++n) {
-            const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-            const int small = 4096;
-            setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-            ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            const int descriptor = videoConnection(4096);
+            ASSERT_GE(descriptor, 0);
             downloads.push_back(descriptor);
             if (askAtOnce)
                 ask(descriptor);
@@ -413,6 +472,22 @@ protected:
         if (!askAtOnce)
             for (const int descriptor : downloads)
                 ask(descriptor);
+    }
+
+    // A connection to the videos' port that takes `buffer` bytes at a time, or the system's share; -1 if it fails.
+    int videoConnection(int buffer = 0) const
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(QUrl(settings["video"]).port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        if (buffer > 0)
+            setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return descriptor;
+        close(descriptor);
+        return -1;
     }
 
     static void ask(int descriptor)
@@ -474,6 +549,48 @@ TEST_F(PausedVideos, ABurstOfDownloadsLeavesAFileForEachVideoThatItServesAndForS
     // port, which leaves room enough for the program's own files.
     EXPECT_LT(most, allowed * 3 / 4) << videosPeak;
     EXPECT_THAT(signInTime(), testing::AllOf(testing::Ge(0), testing::Lt(1'000)));
+}
+
+TEST_F(PausedVideos, AVideoAskedForWhenNoFileIsFreeIsToldToComeAgainRatherThanThatItIsMissing)
+{
+    downloads.push_back(videoConnection());
+    ASSERT_GE(downloads.back(), 0);
+    QTest::qWait(100);
+    const rlimit normal = leaveFiles(process.processId(), 0);
+    ask(downloads.back());
+    QByteArray reply;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            char some[256];
+            const ssize_t got = recv(downloads.back(), some, sizeof some, MSG_DONTWAIT);
+            reply += QByteArray(some, int(std::max<ssize_t>(got, 0)));
+            return reply.contains("\r\n\r\n");
+        },
+        5'000));
+    ASSERT_EQ(prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &normal, nullptr), 0);
+    EXPECT_THAT(reply.toStdString(), testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_THAT(reply.toStdString(), testing::HasSubstr("\r\nRetry-After: 1\r\n"));
+}
+
+// The rest of a reply to a client that has gone is dropped without a word: the log is for what a technician must know.
+TEST_F(PausedVideos, AClientThatGoesInTheMiddleOfAVideoLeavesNothingInTheLog)
+{
+    // It goes while the program is sending as fast as it can, at one moment or another of its sending.
+    for (int client = 0; client < 60; ++client) {
+        const int descriptor = videoConnection();
+        ASSERT_GE(descriptor, 0);
+        ask(descriptor);
+        std::vector<char> piece(1 << 20);
+        for (qint64 got = 0; got < (1 << 20) * (1 + client % 5);) {
+            const ssize_t more = recv(descriptor, piece.data(), piece.size(), 0);
+            ASSERT_GT(more, 0);
+            got += more;
+        }
+        close(descriptor);
+    }
+    QTest::qWait(300);
+    EXPECT_GE(signInTime(), 0);
+    EXPECT_THAT(process.readAllStandardError().toStdString(), testing::Not(testing::HasSubstr("QIODevice")));
 }
 
 // Clients that keep sending a little at a time, past the time that they are given.

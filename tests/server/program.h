@@ -88,6 +88,18 @@ protected:
         return json::parse(post("QuenSloginsecure2.php", signInVariables("DEV", "COMET93"))).value_or(QJsonValue());
     }
 
+    // A save of one question for the session of a sign-in's reply, whose results are `feed`.
+    static Form saveVariables(const QJsonValue& session, const QString& feed)
+    {
+        const QString userid = session["idvalue"].toString();
+        return {{"schoolid", session["sessionid"].toString()},
+                {"userid", userid},
+                {"questiontosave", "bidmas"},
+                {"scorefromquestion", "1"},
+                {"jsonfeed", feed},
+                {"token123", rollingToken(userid, session["token"].toString())}};
+    }
+
     quint16 scriptPort() const { return QUrl(settings["server"]).port(); }
 
     // A connection of its own to the secure port, its handshake done; the certificate is not checked.

@@ -25,6 +25,7 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -290,13 +291,7 @@ TEST_F(FilledDisk, ASaveOrSignInThatItHasNoRoomForSaysSoAndTheServerStillStarts)
     const QJsonValue session = signIn();
     ASSERT_EQ(session["status"], "success");
     fill();
-    const QString userid = session["idvalue"].toString();
-    const Form save{{"schoolid", session["sessionid"].toString()},
-                    {"userid", userid},
-                    {"questiontosave", "bidmas"},
-                    {"scorefromquestion", "1"},
-                    {"jsonfeed", R"([{"plc":")" + QString(200'000, 'p') + R"("}])"},
-                    {"token123", rollingToken(userid, session["token"].toString())}};
+    const Form save = saveVariables(session, R"([{"plc":")" + QString(200'000, 'p') + R"("}])");
     for (const auto& [script, variables] : {std::pair("QuenSsavesecure3.php", save),
                                             std::pair("QuenSloginsecure2.php", signInVariables("DEV", "COMET93"))}) {
         SCOPED_TRACE(script);
@@ -322,6 +317,72 @@ TEST_F(FilledDisk, ASaveOrSignInThatItHasNoRoomForSaysSoAndTheServerStillStarts)
     EXPECT_EQ(signIn()["status"], "success");
 }
 
+// There is no room to fold the database's log into it, so the log must stay, and the next start with room fold it in.
+TEST_F(FilledDisk, AStopOnAFullDiskLeavesTheLogBesideTheDatabaseUntilAStartWithRoom)
+{
+    if (!isMounted)
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    ASSERT_NE(post("QuenSsavesecure3.php", saveVariables(session, "[{}]")), "false");
+    fill();
+    const auto stop = [this] {
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 0);
+    };
+    const auto logFiles = [this] {
+        return QDir(folder.path()).entryList({"school.db-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    };
+    stop();
+    EXPECT_THAT(logFiles(), testing::UnorderedElementsAre("school.db-wal", "school.db-shm"));
+
+    QFile::remove(folder.filePath("filler"));
+    start();
+    EXPECT_EQ(signIn()["plcsumattempt"].toInt(), session["plcsumattempt"].toInt() + 1);
+    stop();
+    EXPECT_THAT(logFiles(), testing::IsEmpty());
+    start();
+}
+
+// Limits the size of a file that the program may write, as `ulimit -f` or a service's limit does.
+std::function<void()> fileSizeLimit(rlim_t bytes)
+{
+    return [bytes] {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+}
+
+// A write past the limit would end the program, and with it every connection and the reply to the save.
+TEST_F(Program, AWritePastTheFileSizeLimitIsRefusedAsOnAFullDiskAndTheServerGoesOn)
+{
+    // The demo school is in the database, and its log is folded in, so the log is all that the program writes.
+    const int attempts = signIn()["plcsumattempt"].toInt();
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished());
+    process.setChildProcessModifier(fileSizeLimit(64 << 10));
+    start();
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+
+    const Form save = saveVariables(session, R"([{"plc":")" + QString(100'000, 'p') + R"("}])");
+    QNetworkReply& refused = finished(network.post(scriptRequest("QuenSsavesecure3.php"), save.encode()));
+    EXPECT_EQ(refused.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 507);
+    EXPECT_THAT(refused.readAll().toStdString(), testing::HasSubstr("file-size limit"));
+
+    // It still serves, and has stored nothing of the save, then or at its next start.
+    EXPECT_EQ(signIn()["plcsumattempt"].toInt(), attempts);
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_THAT(process.readAllStandardError().toStdString(),
+                testing::HasSubstr("QuenSsavesecure3.php failed: " + folder.filePath("school.db").toStdString()));
+    process.setChildProcessModifier({});
+    start();
+    EXPECT_EQ(signIn()["plcsumattempt"].toInt(), attempts);
+}
+
 constexpr uid_t nobody = 65534;
 
 // A folder that has served the demo school, and copies of it to damage.
@@ -331,9 +392,11 @@ protected:
     DataFolder() { EXPECT_EQ(run(made.path()).first, -1); } // it was still serving when it was ended
 
     // The exit code, or -1 for a server that was still serving, and what it said on its standard error.
-    static std::pair<int, QString> run(const QString& folder)
+    static std::pair<int, QString> run(const QString& folder, const std::function<void()>& inChild = {})
     {
         QProcess process;
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.start(QCoreApplication::applicationDirPath() + "/maths-practice-server", {"--data", folder});
         process.waitForReadyRead(30'000);
         process.kill();
@@ -524,6 +587,23 @@ TEST_F(SmallDisk, AFirstStartThatFillsItSaysSoAndLeavesNothingThatBlocksTheNext)
     // With room, the folder starts as new.
     ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", MS_REMOUNT, "size=64m,mode=0700"), 0);
     EXPECT_EQ(run(folder.filePath("data")).first, -1);
+}
+
+TEST_F(DataFolder, AFirstStartUnderASmallFileSizeLimitSaysSoAndLeavesTheFolderAsItFoundIt)
+{
+    QTemporaryDir parent;
+    QDir().mkdir(parent.filePath("empty"));
+    for (const char* name : {"missing", "empty"}) {
+        SCOPED_TRACE(name);
+        const QString folder = parent.filePath(name);
+        const auto [exitCode, said] = run(folder, fileSizeLimit(16 << 10));
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_THAT(said.toStdString(),
+                    testing::HasSubstr("the size of a file that the server runs under (ulimit -f)"));
+        EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("damaged")));
+        EXPECT_EQ(QFileInfo::exists(folder), QString(name) == "empty");
+        EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+    }
 }
 
 TEST_F(DataFolder, OneWhoseDatabaseIsNotADatabaseIsRefused)

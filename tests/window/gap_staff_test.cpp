@@ -194,10 +194,17 @@ TEST_F(GapStaff, AFileThatIsNotTheTemplatesIsRefusedAndNotSent)
 {
     step("edittemplate");
     const QByteArray csv = fetchCsv(mock).toUtf8();
-    for (const QByteArray& file : {QByteArray(), QByteArray(5'000'000, 'x'), fetchCsv(geometry).toUtf8(),
-                                   QByteArray(csv).replace(session.schoolid.toUtf8(), "another")}) {
+    // Nothing was sent, so the row says what is wrong with the file.
+    const std::pair<QByteArray, QString> files[] = {
+        {QByteArray(), "The file ends at line 1, and a template has 13."},
+        {QByteArray(5'000'000, 'x'), "The file is far larger than a template."},
+        {fetchCsv(geometry).toUtf8(), "Line 10 does not hold this template's number, "},
+        {QByteArray(csv).replace(session.schoolid.toUtf8(), "another"),
+         "Line 2 is not this sign-in's: open the template as CSV again, and edit that."}};
+    for (const auto& [file, fault] : files) {
         loadFile(mock, file);
-        EXPECT_EQ(templatePart(mock, "tick")->text(), refused);
+        EXPECT_TRUE(templatePart(mock, "tick")->text().startsWith("✕ Not sent. " + fault))
+            << templatePart(mock, "tick")->text().toStdString();
     }
     user.screenshot("gap-template-refused");
     loadFile(geometry, std::nullopt);

@@ -1,4 +1,5 @@
 #include "window/app_test.h"
+#include "window/keyboard_walk.h"
 
 #include <QGraphicsProxyWidget>
 #include <QJsonObject>
@@ -75,6 +76,25 @@ TEST_F(Profile, NeedsTheOldPasswordWhateverItsSigns)
     EXPECT_EQ(session.passwordid, "NEW1");
     choose("editprofile");
     EXPECT_EQ(user.text("oldpasswordshake"), "Needed to save any change.");
+}
+
+using ProfileKeys = KeyboardWalk<Profile>;
+
+// Saved by the keyboard with the old password's box empty, the form says so in red; typing in the box takes that back.
+TEST_F(ProfileKeys, TheOldPasswordsWarningGoesOnceItIsTyped)
+{
+    for (int n = 0; n < 10 && focusName() != "savebutton"; ++n)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "savebutton");
+    key(Qt::Key_Space);
+    EXPECT_EQ(user.text("oldpasswordshake"), "Type your current password to save.");
+    for (int n = 0; n < 10 && focusName() != "oldpassword"; ++n)
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusName(), "oldpassword");
+    typeKeys("A");
+    EXPECT_EQ(user.text("oldpasswordshake"), "Needed to save any change.");
+    user.screenshot("profile-old-password-typed");
+    EXPECT_TRUE(requests(save).empty());
 }
 
 TEST_F(Profile, ASaveBlocksTheWindowAndAFailureKeepsWhatWasTyped)

@@ -1,4 +1,5 @@
 #include "learning/video_display.h"
+#include "window/keyboard_walk.h"
 #include "window/learning_test.h"
 
 #include <QDir>
@@ -12,15 +13,20 @@ class TeachingMediaTest : public LearningTest
 protected:
     inline static const QString upload = "QuenSvidpowerpointcount.php";
 
-    // Gives the server a green clip, as the video of the order of operations.
-    void installVideo(int seconds)
+    // Gives the server a green clip, as the video of the order of operations: by default H.264 with its index in
+    // front, else as the encoder and the muxer given, after which a sound of as many seconds may be muxed in too.
+    void installVideo(int seconds, const QString& encoding = "openh264enc gop-size=5 ! h264parse",
+                      const QString& muxer = "mp4mux faststart=true", bool withSound = false)
     {
         const QDir videos(folder.filePath("server/media/videos"));
         videos.mkpath(".");
-        const QString pipeline = QString("-q videotestsrc pattern=green num-buffers=%1 ! "
-                                         "video/x-raw,format=I420,width=160,height=90,framerate=5/1 ! "
-                                         "openh264enc gop-size=5 ! h264parse ! mp4mux faststart=true ! filesink")
-                                     .arg(seconds * 5);
+        QString pipeline = QString("-q videotestsrc pattern=green num-buffers=%1 ! "
+                                   "video/x-raw,format=I420,width=160,height=90,framerate=5/1 ! %2 ! mux. ")
+                               .arg(seconds * 5)
+                               .arg(encoding);
+        if (withSound)
+            pipeline += QString("audiotestsrc num-buffers=%1 ! audioconvert ! avenc_aac ! mux. ").arg(seconds * 44);
+        pipeline += muxer + " name=mux ! filesink";
         const QString file = "location=" + videos.filePath("Skill 6_qtp.mp4");
         ASSERT_EQ(QProcess::execute("gst-launch-1.0", pipeline.split(' ') << file), 0);
     }
@@ -112,7 +118,7 @@ TEST_F(TeachingMediaTest, NothingIsCountedAfterTheEndOrForAMissingVideo)
     user.click("therapyvideo");
     ASSERT_TRUE(user.waitFor([this] { return display().hasFailed(); }));
     user.wait(600'000);
-    EXPECT_EQ(user.text("webplayer3"), "This video could not be fetched or played.");
+    EXPECT_EQ(user.text("webplayer3"), "This video cannot be played here. The player says: “Not Found”");
     user.screenshot("video-missing");
     choose("webplayer5.closewebview");
     EXPECT_EQ(lastUpload(), "0 0 0 112");
@@ -219,6 +225,91 @@ TEST_F(TeachingMediaTest, APresentationIsCountedOnceAndCanBeClosedAfterTheRunHas
     EXPECT_FALSE(isPageOpen());
     choose("greatjob.submitbutton");
     EXPECT_TRUE(user.sees("topicselection2"));
+}
+
+// MPEG-4 Part 2 from this encoder, with its index at the end, is a file that the player reads but cannot play; where
+// it can say why, its words are shown. H.264 with its index at the end plays.
+TEST_F(TeachingMediaTest, AVideoThatCannotBePlayedSaysWhyAndTheLogNamesTheFile)
+{
+    static QString logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged += text + '\n'; });
+    const std::pair<bool, QString> cases[] = {
+        {false, "This video cannot be played here: the player finds no length in it, so it cannot time its pictures."},
+        {true, "This video cannot be played here. The player says: “This file contains no playable streams.”"}};
+    for (const auto& [withSound, words] : cases) {
+        SCOPED_TRACE(words.toStdString());
+        logged.clear();
+        installVideo(10, "avenc_mpeg4", "mp4mux faststart=false", withSound);
+        app.context.learning->loadtherapyvid(*bidmas, bidmas->plcid);
+        finish();
+        ASSERT_TRUE(user.waitFor([this] { return display().hasFailed(); }));
+        EXPECT_EQ(user.text("webplayer3"), words);
+        EXPECT_FALSE(app.canvas.isReachable(user.find("webplayer5.commandBtn")));
+        EXPECT_TRUE(logged.contains("Skill 6_qtp.mp4")) << logged.toStdString();
+        user.screenshot(withSound ? "video-cannot-play-with-sound" : "video-cannot-play");
+        choose("webplayer5.closewebview");
+    }
+    qInstallMessageHandler(previous);
+
+    installVideo(10, "openh264enc gop-size=5 ! h264parse", "mp4mux faststart=false");
+    watch(bidmas);
+    EXPECT_TRUE(user.waitFor([this] { return display().position() > 300; }));
+    EXPECT_FALSE(display().hasFailed());
+    choose("webplayer5.closewebview");
+}
+
+// The player, opened by a key, holds the keyboard on its controls until it closes, and gives it back.
+class VideoKeys : public KeyboardWalk<TeachingMediaTest>
+{
+protected:
+    bool isInPlayer() const
+    {
+        const ui::Item* player = user.find("webplayer5");
+        return focused() && player->isAncestorOf(focused());
+    }
+    // Presses the question's video button by the keyboard.
+    ui::Item* openByKeys()
+    {
+        ui::Item* video = user.find("therapyvideo");
+        for (int n = 0; n < 40 && focused() != video; ++n)
+            key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), video);
+        key(Qt::Key_Space);
+        return video;
+    }
+};
+
+TEST_F(VideoKeys, ThePlayerOpensOnPlayAndKeepsTheTabUntilItCloses)
+{
+    installVideo(120);
+    begin({bidmas});
+    ui::Item* video = openByKeys();
+    ASSERT_TRUE(user.waitFor([this] { return display().isLoaded(); }));
+    EXPECT_EQ(focusName(), "pauseBtn"); // Play, while the video plays
+    EXPECT_TRUE(showsRing());
+    user.screenshot("video-keys-open");
+    for (const Qt::KeyboardModifiers each : {Qt::NoModifier, Qt::ShiftModifier})
+        for (int n = 0; n < 8; ++n) {
+            key(Qt::Key_Tab, each);
+            EXPECT_TRUE(isInPlayer()) << focusName().toStdString();
+        }
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("webplayer5"));
+    EXPECT_EQ(focused(), video);
+    EXPECT_TRUE(showsRing());
+}
+
+// Where the video cannot be had, the keyboard is on Close.
+TEST_F(VideoKeys, APlayerWithNoVideoOpensOnClose)
+{
+    begin({bidmas});
+    openByKeys();
+    ASSERT_TRUE(user.waitFor([this] { return display().hasFailed(); }));
+    finish();
+    EXPECT_EQ(focusName(), "closewebview");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("video-keys-missing");
 }
 
 } // namespace mp::test

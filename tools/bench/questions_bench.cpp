@@ -19,7 +19,8 @@ namespace {
 
 constexpr double setUpBudgetMs = 1;
 constexpr double frameBudgetMs = 16;
-// No question takes much longer to show than the others: its figures' labels are placed as cheaply as any text.
+// No question or page takes much longer to show than the others: its figures' labels are placed as cheaply as any
+// text.
 constexpr double slowestOverMedian = 4;
 constexpr double growthBudgetKb = 256;
 
@@ -43,8 +44,6 @@ public:
                 kept->second = std::min(kept->second, ms);
         }
     }
-
-    bool has(const std::string& name) const { return milliseconds.contains(name); }
 
     // Names the slowest, and fails the benchmark when it is over the budget, or, where a most is given, more than
     // that many times the median.
@@ -131,34 +130,43 @@ void paintEveryQuestion(benchmark::State& state)
 }
 BENCHMARK(paintEveryQuestion)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Each page is timed once, from the first draw whose parts name it; a few draws reach the pages of every scenario.
+// Each page is timed from the first draw whose parts name it; a few draws of each generator reach the pages of every
+// scenario. As for the questions, each round is a pass over every page, and each page keeps its least.
 void paintEveryPage(benchmark::State& state)
 {
-    constexpr int drawsPerGenerator = 30;
+    constexpr int rounds = 3, drawsPerGenerator = 30, repeats = 10;
+    struct FirstDraw {
+        std::string key;
+        int seed;
+    };
     Stage stage;
     auto* panel = new ui::WorkedPanel(stage.canvas.root());
+    const auto showMarked = [&](const std::string& key, int seed) {
+        stage.random = RandomSource(seed);
+        stage.show(key);
+        stage.view->markitbuttonpress();
+    };
+    std::map<int, FirstDraw> pages;
+    for (const std::string& key : questionKeys())
+        for (int seed = 1; seed <= drawsPerGenerator; ++seed) {
+            showMarked(key, seed);
+            for (const Part& part : stage.view->question().parts())
+                if (part.pageNumber != 0)
+                    pages.try_emplace(part.pageNumber, FirstDraw{key, seed});
+        }
     Timings timings;
     for (auto _ : state)
-        for (const std::string& key : questionKeys())
-            for (int draw = 0; draw < drawsPerGenerator; ++draw) {
-                stage.show(key);
-                stage.view->markitbuttonpress();
-                for (const Part& part : stage.view->question().parts()) {
-                    const std::string name = "page " + std::to_string(part.pageNumber);
-                    if (part.pageNumber == 0 || timings.has(name))
-                        continue;
-                    timings.measure(
-                        name, 10,
-                        [&] {
-                            panel->workingoutbuttonpress(part.pageNumber, stage.view->question());
-                            panel->setAlpha(1);
-                            stage.paint();
-                        },
-                        3);
-                }
+        for (int round = 0; round < rounds; ++round)
+            for (const auto& [number, first] : pages) {
+                showMarked(first.key, first.seed);
+                timings.measure("page " + std::to_string(number), repeats, [&, number = number] {
+                    panel->workingoutbuttonpress(number, stage.view->question());
+                    panel->setAlpha(1);
+                    stage.paint();
+                });
                 panel->moveworkingout();
             }
-    timings.report(state, frameBudgetMs);
+    timings.report(state, frameBudgetMs, slowestOverMedian);
 }
 BENCHMARK(paintEveryPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 

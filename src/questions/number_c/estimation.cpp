@@ -84,7 +84,7 @@ void estimation::setupquestion()
                          .equalsInBand(estimate.lowest(), estimate.highest(), Ends::Closed, std::round(asked))
                          .refuses({numberText(estimate.highest() + 1)});
         if (asked != std::round(asked))
-            part.showsWords(text("{}-{}", estimate.lowest(), estimate.highest()));
+            part.showsWords(text("{} to {}", estimate.lowest(), estimate.highest()));
         return part;
     };
     askEstimate(maths("{} - {}", number3, number4), difference()).page(103);

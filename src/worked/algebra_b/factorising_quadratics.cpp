@@ -110,7 +110,7 @@ Page nonMonicFactorised(const factorisation1& q)
     const std::string firstLeft = bracket(f / keptFirst, g / keptFirst);
     const std::string secondLeft = bracket(d / keptSecond, e / keptSecond);
 
-    Page steps = page("Factorising a quadratic whose x² term is not 1");
+    Page steps = page("Factorising a quadratic with a number in front of x²");
     steps
         .step("Start with the equation as it is written.",
               maths("{}x^2 {} {} = 0", working(1, "{}", lead), signedNumber(2, middle, "x"), signedNumber(3, last)))

@@ -1,5 +1,5 @@
 #include "questions/number_b/arithmetic34.h"
-#include "worked/number_b/fraction_steps.h"
+#include "worked/fraction_steps.h"
 
 #include <numeric>
 

@@ -2,7 +2,7 @@
 #include "questions/number_b/fdp2.h"
 #include "questions/number_b/fdp4.h"
 #include "sheet/shaded_parts.h"
-#include "worked/number_b/fraction_steps.h"
+#include "worked/fraction_steps.h"
 
 namespace mp {
 namespace {

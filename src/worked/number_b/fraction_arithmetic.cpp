@@ -3,7 +3,7 @@
 #include "questions/number_b/fdp5c.h"
 #include "questions/number_b/fdp6.h"
 #include "sheet/shaded_parts.h"
-#include "worked/number_b/fraction_steps.h"
+#include "worked/fraction_steps.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "questions/number_b/fdp7.h"
 #include "sheet/shaded_parts.h"
-#include "worked/number_b/fraction_steps.h"
+#include "worked/fraction_steps.h"
 
 namespace mp {
 namespace {

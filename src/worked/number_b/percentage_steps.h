@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worked/number_b/fraction_steps.h"
+#include "worked/fraction_steps.h"
 
 namespace mp {
 

@@ -1,4 +1,5 @@
 #include "questions/probability/probability7.h"
+#include "worked/fraction_steps.h"
 #include "worked/page.h"
 
 namespace mp {
@@ -9,22 +10,39 @@ Node shownFraction(int first, Fraction fraction)
     return frac(working(first, "{}", fraction.numerator), working(first + 1, "{}", fraction.denominator));
 }
 
+// A fraction with 0 on top is 0 already, though 0 and its bottom share that bottom as a factor.
+void addSimplestForm(Page& page, Fraction fraction, int commonFactor)
+{
+    if (fraction.numerator == 0)
+        page.step("A second red cannot be taken, so the probability is 0: a fraction with 0 on top is 0, whatever its "
+                  "bottom.",
+                  maths("{} = 0", frac(fraction)));
+    else
+        addSimplifying(page, fraction, commonFactor);
+}
+
+Piece redLeft(int red, int balls)
+{
+    if (red == 1)
+        return text("The only red ball has gone and is not put back, so no red ball is left among {} balls.", balls);
+    if (red == 2)
+        return text("A red ball has gone and is not put back, so 1 red ball is left among {} balls.", balls);
+    return text("A red ball has gone and is not put back, so {} red balls are left among {} balls.", red - 1, balls);
+}
+
 Page secondRed(const probability7& q)
 {
     const int t = q.prob4c1, r = q.red();
     const Node first = frac(working(1, "{}", r), working(2, "{}", t));
     const Node second = frac(working(3, "{}", r - 1), working(4, "{}", t - 1));
-    return page("Probability without replacement")
-        .show(centred(probability7::tree({first, frac(q.prob4c2, t), second, {}, {}, {}})))
+    Page steps = page("Probability without replacement");
+    steps.show(centred(probability7::tree({first, frac(q.prob4c2, t), second, {}, {}, {}})))
         .step(r == 1 ? text("At first 1 of the {} balls is red.", t)
                      : text("At first {} of the {} balls are red.", r, t),
-              maths("P(red) = {}", first))
-        .step(r == 2 ? text("A red ball has gone and is not put back, so 1 red ball is left among {} balls.", t - 1)
-                     : text("A red ball has gone and is not put back, so {} red balls are left among {} balls.", r - 1,
-                            t - 1),
-              maths("P(red, given red) = {}", second))
-        .step("Simplify the fraction, if it can be.", maths("{} = {}", second, shownFraction(5, q.shownSecondRed())))
-        .answer(frac(q.shownSecondRed()), "P(second red)");
+              maths("P(first red) = {}", first))
+        .step(redLeft(r, t - 1), maths("P(second red, given first red) = {}", second));
+    addSimplestForm(steps, q.secondRed(), q.U2qu4partc1);
+    return steps.answer(shownFraction(5, q.shownSecondRed()), "P(second red, given first red)");
 }
 
 Page atLeastOneRed(const probability7& q)
@@ -33,7 +51,8 @@ Page atLeastOneRed(const probability7& q)
     const Node blue = frac(working(1, "{}", b), working(2, "{}", t));
     const Node blueAgain = frac(working(3, "{}", b - 1), working(4, "{}", t - 1));
     const int top = b * (b - 1), bottom = t * (t - 1);
-    return page("At least one: 1 minus none")
+    Page steps = page("At least one: 1 minus none");
+    steps
         .show(centred(probability7::tree({frac(t - b, t), blue, {}, {}, {}, blueAgain},
                                          {Node{}, Node{}, Node{}, maths("P(blue, blue)")})))
         .step("Every pair of balls holds at least one red except a blue then a blue. So take P(blue, blue) away "
@@ -43,10 +62,9 @@ Page atLeastOneRed(const probability7& q)
               maths("P(blue, blue) = {} x {} = {}", blue, blueAgain,
                     frac(working(5, "{}", top), working(6, "{}", bottom))))
         .step("Take it away from 1.",
-              maths("1 - {} = {}", frac(top, bottom), frac(working(7, "{}", bottom - top), working(8, "{}", bottom))))
-        .step("Simplify the fraction, if it can be.",
-              maths("{} = {}", frac(bottom - top, bottom), shownFraction(9, q.shownAtLeastOneRed())))
-        .answer(frac(q.shownAtLeastOneRed()), "P(at least 1 red)");
+              maths("1 - {} = {}", frac(top, bottom), frac(working(7, "{}", bottom - top), working(8, "{}", bottom))));
+    addSimplifying(steps, Fraction{bottom - top, bottom}, q.U2qu4partc2);
+    return steps.answer(shownFraction(9, q.shownAtLeastOneRed()), "P(at least 1 red)");
 }
 
 } // namespace

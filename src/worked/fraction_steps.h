@@ -5,7 +5,7 @@
 
 namespace mp {
 
-// What the pages on fractions and percentages share.
+// What the pages that work with fractions share.
 
 // As working(), and for the terms of a fraction too.
 inline constexpr Stem workings{"working"};

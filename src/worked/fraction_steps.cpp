@@ -1,14 +1,14 @@
-#include "worked/number_b/fraction_steps.h"
+#include "worked/fraction_steps.h"
 
 namespace mp {
 
 namespace {
 
-void addSimplifying(Page& page, Fraction fraction, int commonFactor, const Node& working)
+void addSimplifying(Page& page, Fraction fraction, int commonFactor, const Node& shown, const Node& working)
 {
     if (commonFactor == 1)
-        page.step(text("{} and {} have no common factor except 1, so this is already in its simplest form.",
-                       fraction.numerator, fraction.denominator));
+        page.step(text("{} and {} have no common factor except 1, so {} is already in its simplest form.",
+                       fraction.numerator, fraction.denominator, shown));
     else
         page.step(text("Simplify: divide {} and {} by their highest common factor, {}.", fraction.numerator,
                        fraction.denominator, commonFactor),
@@ -40,13 +40,14 @@ void addScaling(Page& page, int line, Fraction fraction, int by, const Node& sca
 void addSimplifying(Page& page, Fraction fraction, int commonFactor)
 {
     const Node divided = maths("÷ {}", commonFactor);
-    addSimplifying(page, fraction, commonFactor,
+    addSimplifying(page, fraction, commonFactor, frac(fraction),
                    maths("{} = {}", withBothTerms(fraction, divided, divided), frac(fraction.lowestTerms())));
 }
 
 void addSimplifying(Page& page, MixedNumber number, int commonFactor)
 {
-    addSimplifying(page, number.part, commonFactor, maths("{} = {}", mixed(number), mixed(number.lowestTerms())));
+    addSimplifying(page, number.part, commonFactor, mixed(number),
+                   maths("{} = {}", mixed(number), mixed(number.lowestTerms())));
 }
 
 } // namespace mp
