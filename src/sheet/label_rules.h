@@ -26,7 +26,7 @@ std::vector<Point> markedPointsOf(const std::vector<Shape>& shapes);
 // What makes an angle's label read as another's, in words, or nothing: it stands nearer another corner or a marked
 // point than its own arc, or inside the angle at another corner and nearer that corner than its own.
 std::string misplaced(const Block::AngleLabel& label, const std::vector<Corner>& corners,
-                      const std::vector<Point>& marked);
+                      const std::vector<Point>& marked = {});
 
 // How far the label's box stands from its own arc.
 double fromArc(const Block::AngleLabel& label);
