@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -43,6 +45,10 @@ public:
         connect(&page, &QWebEnginePage::certificateError, this, &WebView::judgeCertificate);
         connect(&page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
         connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
+        connect(&page, &QWebEnginePage::loadFinished, this, [this] {
+            page.runJavaScript("document.contentType",
+                               [this](const QVariant& type) { isPdf = type.toString() == "application/pdf"; });
+        });
         connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
 
         view.setPage(&page);
@@ -122,10 +128,35 @@ private:
     }
     void keyPressEvent(QKeyEvent* event) override { handOn(event); }
     void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
+    void focusOutEvent(QFocusEvent*) override { documentFocused = false; }
     void handOn(QEvent* event)
     {
-        if (QWidget* content = view.focusProxy())
+        QWidget* content = view.focusProxy();
+        if (!content)
+            return;
+        // The engine shows a PDF in a frame of its own, which takes keys only once it has been clicked: so it is
+        // clicked at the very edge of the view, beside the pages, and the keys wait a moment for it to take them.
+        if (isPdf && !std::exchange(documentFocused, true)) {
+            clickBesideThePages(content);
+            QTimer::singleShot(clickTakes, this, [this] {
+                for (const std::unique_ptr<QEvent>& held : std::exchange(waiting, {}))
+                    if (QWidget* now = view.focusProxy())
+                        QCoreApplication::sendEvent(now, held.get());
+            });
+            waiting.emplace_back(event->clone());
+        } else if (!waiting.empty())
+            waiting.emplace_back(event->clone());
+        else
             QCoreApplication::sendEvent(content, event);
+    }
+    static void clickBesideThePages(QWidget* content)
+    {
+        const QPointF edge(1, content->height() / 2.0);
+        for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                            std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent click(type, edge, content->mapToGlobal(edge), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(content, &click);
+        }
     }
 
     void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
@@ -133,8 +164,12 @@ private:
     QUrl address;
     QSslCertificate trusted;
     std::function<void()> onError;
-    QTemporaryDir folder;      // for a file that is shown as text, until it is read
-    QWebEngineProfile profile; // one without a name writes nothing to disk
+    static constexpr int clickTakes = 100;        // milliseconds
+    bool isPdf = false;                           // what the page shows, once it has loaded
+    bool documentFocused = false;                 // the PDF's frame has been clicked since the view had the keyboard
+    std::vector<std::unique_ptr<QEvent>> waiting; // keys held for it meanwhile, in order
+    QTemporaryDir folder;                         // for a file that is shown as text, until it is read
+    QWebEngineProfile profile;                    // one without a name writes nothing to disk
     QuietPage page{&profile};
     QWebEngineView view;
 };
