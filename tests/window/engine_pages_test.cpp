@@ -23,26 +23,27 @@ protected:
 
     void pick(const QString& screen, const QString& words) { choose(user.row(screen + ".scrollPaneworm", words)); }
 
-    // Where the thumb of the page's scroll bar stands, top and bottom, in pixels down its track, once the page has
-    // stopped changing: its load done and its document drawn.
-    std::pair<int, int> thumb() const
+    using Thumb = std::pair<int, int>;
+    // Where the thumb of the page's scroll bar stands, top and bottom, in pixels down its track between the arrows,
+    // once it meets the condition and has stopped moving; or, after 15 seconds, wherever it is.
+    Thumb thumbOnce(const std::function<bool(Thumb)>& condition) const
     {
         const QRect view(webView->mapToGlobal(QPoint(0, 0)), webView->size());
         const int column = view.right() - 6;
         const auto read = [&] {
             const QImage now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            // Past the arrows at either end, the track is light and the thumb darker.
-            std::pair<int, int> found{-1, -1};
+            // The track is light and the thumb darker.
+            Thumb found{-1, -1};
             for (int y = view.top() + arrows; y <= view.bottom() - arrows; ++y)
                 if (qGray(now.pixel(column, y)) < 0xE0)
                     found = {found.first < 0 ? y - view.top() - arrows : found.first, y - view.top() - arrows};
             return found;
         };
-        std::pair<int, int> last = read();
-        for (int same = 0, tries = 0; same < 2 && tries < 200; ++tries) {
-            QTest::qWait(300);
-            const std::pair<int, int> now = read();
-            same = now == last && now.first >= 0 ? same + 1 : 0;
+        Thumb last = read();
+        for (int same = 0, tries = 0; !(same >= 2 && condition(last)) && tries < 75; ++tries) {
+            QTest::qWait(200);
+            const Thumb now = read();
+            same = now == last ? same + 1 : 0;
             last = now;
         }
         return last;
@@ -143,7 +144,8 @@ TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
         SCOPED_TRACE(name.toStdString());
         open();
         ASSERT_TRUE(isPageOpen());
-        ASSERT_EQ(thumb().first, 0);
+        const auto atTop = [](Thumb thumb) { return thumb.first == 0; };
+        ASSERT_EQ(thumbOnce(atTop).first, 0);
         // Out of the page to its bar, and back in.
         pressInPage(Qt::Key_Tab);
         ASSERT_FALSE(webView->isAncestorOf(QApplication::focusWidget()));
@@ -152,13 +154,14 @@ TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
         std::map<Qt::Key, int> moved;
         for (const Qt::Key each : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Space, Qt::Key_End}) {
             pressInPage(each);
-            moved[each] = thumb().first;
+            const Thumb thumb = thumbOnce([](Thumb thumb) { return thumb.first > 0; });
+            moved[each] = thumb.first;
             if (each == Qt::Key_End) {
-                EXPECT_EQ(thumb().second, track() - 1);
+                EXPECT_EQ(thumb.second, track() - 1);
                 after(name + "-end");
             }
             pressInPage(Qt::Key_Home);
-            EXPECT_EQ(thumb().first, 0) << QTest::toString(each);
+            EXPECT_EQ(thumbOnce(atTop).first, 0) << QTest::toString(each);
         }
         EXPECT_GT(moved[Qt::Key_Down], 0);
         EXPECT_GT(moved[Qt::Key_PageDown], moved[Qt::Key_Down]);

@@ -4,6 +4,7 @@
 #include "web/web_page.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -46,8 +47,11 @@ public:
         connect(&page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
         connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
         connect(&page, &QWebEnginePage::loadFinished, this, [this] {
-            page.runJavaScript("document.contentType",
-                               [this](const QVariant& type) { isPdf = type.toString() == "application/pdf"; });
+            page.runJavaScript("document.contentType", [this](const QVariant& type) {
+                isPdf = type.toString() == "application/pdf";
+                if (isPdf && hasFocus())
+                    clickDocument();
+            });
         });
         connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
 
@@ -128,35 +132,48 @@ private:
     }
     void keyPressEvent(QKeyEvent* event) override { handOn(event); }
     void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
-    void focusOutEvent(QFocusEvent*) override { documentFocused = false; }
-    void handOn(QEvent* event)
+    // The engine shows a PDF in a frame of its own, which takes keys only once it has been clicked. So the view clicks
+    // it, at the very edge beside the pages, as soon as it has the keyboard, and again with each key in case the frame
+    // was not ready for the first click; and keys that come at once wait a moment for the frame to take them.
+    void focusInEvent(QFocusEvent*) override
+    {
+        if (isPdf)
+            clickDocument();
+    }
+    void focusOutEvent(QFocusEvent*) override { clicked.invalidate(); }
+    void clickDocument()
     {
         QWidget* content = view.focusProxy();
         if (!content)
             return;
-        // The engine shows a PDF in a frame of its own, which takes keys only once it has been clicked: so it is
-        // clicked at the very edge of the view, beside the pages, and the keys wait a moment for it to take them.
-        if (isPdf && !std::exchange(documentFocused, true)) {
-            clickBesideThePages(content);
-            QTimer::singleShot(clickTakes, this, [this] {
-                for (const std::unique_ptr<QEvent>& held : std::exchange(waiting, {}))
-                    if (QWidget* now = view.focusProxy())
-                        QCoreApplication::sendEvent(now, held.get());
-            });
-            waiting.emplace_back(event->clone());
-        } else if (!waiting.empty())
-            waiting.emplace_back(event->clone());
-        else
-            QCoreApplication::sendEvent(content, event);
-    }
-    static void clickBesideThePages(QWidget* content)
-    {
         const QPointF edge(1, content->height() / 2.0);
         for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
                                             std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
             QMouseEvent click(type, edge, content->mapToGlobal(edge), Qt::LeftButton, buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(content, &click);
         }
+        if (!clicked.isValid())
+            clicked.start();
+    }
+    void handOn(QEvent* event)
+    {
+        QWidget* content = view.focusProxy();
+        if (!content)
+            return;
+        if (isPdf && event->type() == QEvent::KeyPress)
+            clickDocument();
+        const qint64 wait = isPdf && clicked.isValid() ? clickTakes - clicked.elapsed() : 0;
+        if (wait <= 0 && waiting.empty())
+            return static_cast<void>(QCoreApplication::sendEvent(content, event));
+        if (waiting.empty())
+            QTimer::singleShot(std::max<qint64>(wait, 0), this, [this] {
+                // Again, since the engine may have given the focus back to the page round the frame meanwhile.
+                clickDocument();
+                for (const std::unique_ptr<QEvent>& held : std::exchange(waiting, {}))
+                    if (QWidget* now = view.focusProxy())
+                        QCoreApplication::sendEvent(now, held.get());
+            });
+        waiting.emplace_back(event->clone());
     }
 
     void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
@@ -164,9 +181,9 @@ private:
     QUrl address;
     QSslCertificate trusted;
     std::function<void()> onError;
-    static constexpr int clickTakes = 100;        // milliseconds
-    bool isPdf = false;                           // what the page shows, once it has loaded
-    bool documentFocused = false;                 // the PDF's frame has been clicked since the view had the keyboard
+    static constexpr int clickTakes = 600; // milliseconds
+    bool isPdf = false;                    // what the page shows, once it has loaded
+    QElapsedTimer clicked;                 // from the first click on the PDF's frame since the view had the keyboard
     std::vector<std::unique_ptr<QEvent>> waiting; // keys held for it meanwhile, in order
     QTemporaryDir folder;                         // for a file that is shown as text, until it is read
     QWebEngineProfile profile;                    // one without a name writes nothing to disk
