@@ -33,6 +33,17 @@ protected:
                dynamic_cast<const ui::TextBox*>(focused());
     }
 
+    // Types the school, the user and the password into the boxes as they come, and presses Enter.
+    void signInByKeys(const QString& userid)
+    {
+        typeKeys("DEMO");
+        key(Qt::Key_Tab);
+        typeKeys(userid);
+        key(Qt::Key_Tab);
+        typeKeys(Fixture::passwordOf(userid));
+        key(Qt::Key_Return);
+    }
+
     // Presses Tab until the condition holds, up to 60 times. False if it never does.
     bool tabTo(const std::function<bool()>& done)
     {

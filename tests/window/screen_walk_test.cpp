@@ -22,17 +22,6 @@ protected:
         KeyboardWalk<GapTest>::TearDown();
     }
 
-    void signInByKeys(const QString& userid)
-    {
-        typeKeys("DEMO");
-        key(Qt::Key_Tab);
-        typeKeys(userid);
-        key(Qt::Key_Tab);
-        typeKeys(passwordOf(userid));
-        key(Qt::Key_Return);
-        ASSERT_EQ(session.username, userid);
-    }
-
     // Tabs to the control and presses it with Space; in a list, Tab goes into it, the arrows to its row and along it.
     void pressByKeys(const QString& path) { pressByKeys(user.find(path)); }
     void pressByKeys(const ui::Item* target)

@@ -48,9 +48,7 @@ public:
         connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
         connect(&page, &QWebEnginePage::loadFinished, this, [this] {
             page.runJavaScript("document.contentType", [this](const QVariant& type) {
-                isPdf = type.toString() == "application/pdf";
-                if (isPdf && hasFocus())
-                    clickDocument();
+                isPdf = type.isValid() && type.toString() == "application/pdf";
             });
         });
         connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
@@ -132,15 +130,16 @@ private:
     }
     void keyPressEvent(QKeyEvent* event) override { handOn(event); }
     void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
-    // The engine shows a PDF in a frame of its own, which takes keys only once it has been clicked. So the view clicks
-    // it, at the very edge beside the pages, as soon as it has the keyboard, and again with each key in case the frame
-    // was not ready for the first click; and keys that come at once wait a moment for the frame to take them.
+    // The engine shows a PDF in a frame of its own, which takes keys only once it has been clicked. As the view takes
+    // the keyboard, the engine hands it to the page round the frame, in its own time. So the view clicks the frame, at
+    // the very edge beside the pages, as it takes the keyboard and with every key, and holds the keys that come in the
+    // first moments until it has clicked the frame once more.
     void focusInEvent(QFocusEvent*) override
     {
+        focused.start();
         if (isPdf)
             clickDocument();
     }
-    void focusOutEvent(QFocusEvent*) override { clicked.invalidate(); }
     void clickDocument()
     {
         QWidget* content = view.focusProxy();
@@ -152,8 +151,6 @@ private:
             QMouseEvent click(type, edge, content->mapToGlobal(edge), Qt::LeftButton, buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(content, &click);
         }
-        if (!clicked.isValid())
-            clicked.start();
     }
     void handOn(QEvent* event)
     {
@@ -162,18 +159,20 @@ private:
             return;
         if (isPdf && event->type() == QEvent::KeyPress)
             clickDocument();
-        const qint64 wait = isPdf && clicked.isValid() ? clickTakes - clicked.elapsed() : 0;
-        if (wait <= 0 && waiting.empty())
+        const qint64 settling = isPdf && focused.isValid() ? settles - focused.elapsed() : 0;
+        if (settling <= 0 && waiting.empty())
             return static_cast<void>(QCoreApplication::sendEvent(content, event));
-        if (waiting.empty())
-            QTimer::singleShot(std::max<qint64>(wait, 0), this, [this] {
-                // Again, since the engine may have given the focus back to the page round the frame meanwhile.
-                clickDocument();
+        waiting.emplace_back(event->clone());
+        if (waiting.size() > 1)
+            return;
+        QTimer::singleShot(std::max<qint64>(settling, 0), this, [this] {
+            clickDocument();
+            QTimer::singleShot(clickTakes, this, [this] {
                 for (const std::unique_ptr<QEvent>& held : std::exchange(waiting, {}))
                     if (QWidget* now = view.focusProxy())
                         QCoreApplication::sendEvent(now, held.get());
             });
-        waiting.emplace_back(event->clone());
+        });
     }
 
     void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
@@ -181,9 +180,10 @@ private:
     QUrl address;
     QSslCertificate trusted;
     std::function<void()> onError;
-    static constexpr int clickTakes = 600; // milliseconds
-    bool isPdf = false;                    // what the page shows, once it has loaded
-    QElapsedTimer clicked;                 // from the first click on the PDF's frame since the view had the keyboard
+    bool isPdf = false;                           // what the page shows, once it has loaded
+    static constexpr int settles = 800;           // milliseconds from taking the keyboard to the engine handing it on
+    static constexpr int clickTakes = 150;        // milliseconds
+    QElapsedTimer focused;                        // since the view took the keyboard
     std::vector<std::unique_ptr<QEvent>> waiting; // keys held for it meanwhile, in order
     QTemporaryDir folder;                         // for a file that is shown as text, until it is read
     QWebEngineProfile profile;                    // one without a name writes nothing to disk
