@@ -39,8 +39,9 @@ MarkSheet::MarkSheet(Context& context, ui::Action back, FeedForwardHandler feedf
                                                    {MarkRow::maximumX, "Out of"}};
     for (const auto& [x, words] : headings)
         new ui::Label(this, {}, {margin + x, list->y() - 28, 86, 24}, words, {16, QFont::DemiBold, Ink::Muted});
-    new ui::Button(this, "savebutton", {canvasSize - margin - 150, footerTop + 3 - underMenu, 150, controlHeight},
-                   "Save marks", ui::Button::Primary, [this] { savegapanalysisbuttonpress(); });
+    savebutton =
+        new ui::Button(this, "savebutton", {canvasSize - margin - 150, footerTop + 3 - underMenu, 150, controlHeight},
+                       "Save marks", ui::Button::Primary, [this] { savegapanalysisbuttonpress(); });
 }
 
 void MarkSheet::loadgapanalysisinputsheet(SheetOwner wanted, ui::Action arriving)
@@ -70,6 +71,10 @@ void MarkSheet::gotostudentgapanalysissheet(SheetOwner newOwner, GapSheet receiv
     list->setRows(static_cast<int>(skills.size()),
                   [this](Item* parent, int index, const QRectF& area) { return makeRow(parent, index, area); });
     enter();
+    // The sheet is there to be marked, so the typing goes to the first question's box, as Tab would take it there:
+    // with its mark selected, to be typed over.
+    if (list->count() > 0)
+        dynamic_cast<MarkRow&>(*list->showRow(0)).datavalue->focusTarget()->setFocus(Qt::TabFocusReason);
 }
 
 ui::Item* MarkSheet::makeRow(Item* parent, int index, const QRectF& area)
@@ -91,14 +96,21 @@ ui::Item* MarkSheet::makeRow(Item* parent, int index, const QRectF& area)
 
 void MarkSheet::savegapanalysisbuttonpress()
 {
-    const auto ongapLoaderCompletestudentsave = [this](bool saved) {
+    // The focus leaves the sheet while it saves, to end an edit, and comes back to the button with the reply.
+    const Qt::FocusReason back = savebutton->showsFocus() ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    const auto giveBack = [this, back] {
+        if (isShown() && !scene()->focusItem())
+            savebutton->setFocus(back);
+    };
+    const auto ongapLoaderCompletestudentsave = [this, giveBack](bool saved) {
         if (saved)
             confirmSaved();
         else
             context.overlays.flashAtOnce(context.overlays.connectionerror);
+        giveBack();
     };
     canvas().dropFocus();
-    save(gapcalls::saveMarks(context.session, owner, sheet, ongapLoaderCompletestudentsave), true);
+    save(gapcalls::saveMarks(context.session, owner, sheet, ongapLoaderCompletestudentsave), true, giveBack);
 }
 
 void MarkSheet::backtomenubuttonpressgap()

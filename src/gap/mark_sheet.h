@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gap/gap_screen.h"
+#include "ui/button.h"
 
 namespace mp::gap {
 
@@ -29,6 +30,7 @@ private:
     GapSheet sheet;                      // with the marks as they have been typed
     std::vector<const PlcEntry*> skills; // by question; null where none with material matches
     ui::List* list;
+    ui::Button* savebutton;
 };
 
 } // namespace mp::gap

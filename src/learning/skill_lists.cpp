@@ -49,10 +49,7 @@ SkillLists::SkillLists(Context& context, QuestionRun& run)
     studentname->setPrompt("Type part of a skill, a key area or a topic");
     studentname->onEdit = [this] { searchplclistrefine(); };
     // Down goes into what the search has found, and Enter opens the first of it.
-    studentname->onDown = [this] {
-        if (ui::List* found = searchplclist->list(); found->count() > 0)
-            found->showRow(0)->focusFirstStop();
-    };
+    studentname->onDown = [this] { searchplclist->list()->focusRow(0); };
     studentname->onEnter = [this] {
         if (ui::List* found = searchplclist->list(); found->count() > 0)
             if (auto* first = dynamic_cast<Pressable*>(found->showRow(0)))

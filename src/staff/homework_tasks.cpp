@@ -13,6 +13,8 @@ HomeworkTasks::HomeworkTasks(Context& context, const Screens& screens)
     studentname->admitOnly(capitalLetters + smallLetters + ' ');
     studentname->setPrompt("Search skills and topics");
     studentname->onEdit = [this] { changeListenereditahomeworktasklist(); };
+    // Down goes into what the search has found.
+    studentname->onDown = [this] { list->focusRow(0); };
 
     const double footer = theme::footerTop + 4 - underMenu;
     previewtask = new Button(this, "previewtask", {492, footer, 120, theme::controlHeight}, "Preview",

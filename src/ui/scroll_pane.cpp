@@ -4,6 +4,7 @@
 #include "ui/paint.h"
 #include "ui/text_box.h"
 
+#include <QFocusEvent>
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
@@ -141,8 +142,15 @@ QRectF ScrollPane::thumb() const
     return {width() - barWidth, (height() - length) * position() / range(), barWidth, length};
 }
 
+QGraphicsItem* ScrollPane::focusTarget()
+{
+    return range() > 0 && scrolled->tabStops().empty() ? this : nullptr;
+}
+
 void ScrollPane::draw(QPainter& painter)
 {
+    if (showsFocus())
+        drawFocusRing(painter, rect(), theme::controlRadius);
     if (range() == 0)
         return;
     drawRounded(painter, {width() - barWidth, 0, barWidth, height()}, barWidth / 2, theme::colour(Ink::Rule));
@@ -185,8 +193,20 @@ void ScrollPane::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown: return scrollTo(position() + height());
     case Qt::Key_Home: return scrollTo(0);
     case Qt::Key_End: return scrollTo(range());
+    case Qt::Key_Space: return scrollTo(position() + (event->modifiers() & Qt::ShiftModifier ? -height() : height()));
     default: event->ignore();
     }
+}
+
+void ScrollPane::focusInEvent(QFocusEvent* event)
+{
+    focusedByKey = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void ScrollPane::focusOutEvent(QFocusEvent*)
+{
+    update();
 }
 
 List::List(Item* parent, const QString& name, const QRectF& area, double pitch, double gap)
@@ -223,6 +243,11 @@ Item* List::showRow(int index)
     const double bottom = (index + 1) * pitch - gap + ringRoom;
     scrollTo(std::min(std::max(position(), bottom - height()), top));
     return rows.at(index);
+}
+
+bool List::focusRow(int index)
+{
+    return index >= 0 && index < rowCount && showRow(index)->focusFirstStop();
 }
 
 void List::reveal(const Item* item)

@@ -6,6 +6,8 @@ namespace mp::ui {
 
 // A window on taller content, scrolled by the wheel, the keys, its bar or a drag.
 // A drag of 3 pixels or more is never a click on the row under the pointer, even where the list cannot scroll.
+// Where it scrolls and holds nothing to press, as a table of places, it is a Tab stop itself, with its ring, that the
+// arrows, the pages, Home, End and Space scroll.
 class ScrollPane : public Item
 {
 public:
@@ -26,7 +28,8 @@ public:
     // The pane clips what it holds to its height, but leaves room for a focus ring at its sides, and above the first
     // row and below the last. It takes clicks only over itself.
     QPainterPath shape() const override;
-    QRectF boundingRect() const override { return shape().boundingRect(); }
+    // With room for its focus ring wherever it is scrolled to.
+    QRectF boundingRect() const override { return rect().adjusted(-bleed, -bleed, bleed, bleed); }
     bool contains(const QPointF& point) const override;
     bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
 
@@ -34,6 +37,10 @@ public:
     void dragTo(QPointF scenePoint);
     // True when the pointer has dragged the content.
     bool endDrag();
+
+    QGraphicsItem* focusTarget() override;
+    // Only focus that came by the keyboard is shown.
+    bool showsFocus() const { return hasFocus() && focusedByKey; }
 
 protected:
     virtual void scrolledOrResized() {}
@@ -44,6 +51,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     double range() const;
@@ -57,6 +66,7 @@ private:
     };
     Item* scrolled;
     std::optional<Drag> drag;
+    bool focusedByKey = false;
 };
 
 // Rows at a fixed pitch. Only those in view exist, so a list may be as long as it likes.
@@ -77,6 +87,9 @@ public:
     int count() const { return rowCount; }
     // Scrolls the row into view, whole and with room for its focus ring.
     Item* showRow(int index);
+    // Scrolls the row into view and gives the keyboard to its first control, with its ring, as from a search box over
+    // the list. False where there is no such row or it has nothing to press.
+    bool focusRow(int index);
     // A control inside a row brings the whole row into view.
     void reveal(const Item* item) override;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace mp::test {
@@ -21,6 +22,43 @@ protected:
     }
 
     void pick(const QString& screen, const QString& words) { choose(user.row(screen + ".scrollPaneworm", words)); }
+
+    using Thumb = std::pair<int, int>;
+    // Where the thumb of the page's scroll bar stands, top and bottom, in pixels down its track between the arrows,
+    // once it meets the condition and has stopped moving; or, after 15 seconds, wherever it is.
+    Thumb thumbOnce(const std::function<bool(Thumb)>& condition) const
+    {
+        const QRect view(webView->mapToGlobal(QPoint(0, 0)), webView->size());
+        const int column = view.right() - 6;
+        const auto read = [&] {
+            const QImage now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            // The track is light and the thumb darker.
+            Thumb found{-1, -1};
+            for (int y = view.top() + arrows; y <= view.bottom() - arrows; ++y)
+                if (qGray(now.pixel(column, y)) < 0xE0)
+                    found = {found.first < 0 ? y - view.top() - arrows : found.first, y - view.top() - arrows};
+            return found;
+        };
+        Thumb last = read();
+        for (int same = 0, tries = 0; !(same >= 2 && condition(last)) && tries < 75; ++tries) {
+            QTest::qWait(200);
+            const Thumb now = read();
+            same = now == last ? same + 1 : 0;
+            last = now;
+        }
+        return last;
+    }
+    // The length of the track between the arrows.
+    int track() const { return webView->height() - 2 * arrows; }
+    static constexpr int arrows = 15;
+    // A key as the user presses it, to the widget that has the keyboard.
+    void pressInPage(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // With SCREENSHOTS set, keeps what the screen shows, the page over the window included.
+    static void after(const QString& name)
+    {
+        if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/engine-pdf-" + name + ".png");
+    }
 
     // Opens a file's page from the control, and waits for its text to show.
     bool showsFile(const ui::Item* control)
@@ -77,6 +115,59 @@ TEST_F(EnginePages, AClickOnTheEmailBoxTakesTheTypingFromThePage)
     QTest::keyClicks(app.canvas.window()->focusWidget(), "abc");
     EXPECT_EQ(user.text("emailittome"), "abc");
     user.screenshot("engine-email-typed");
+}
+
+// A report shown as a PDF is read whole by keys, as an HTML page is, once Tab has taken the keyboard into it: each key
+// brings another part of the document into sight, and Home its top again.
+TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
+{
+    app.canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.canvas));
+    const std::pair<QString, std::function<void()>> reports[] = {
+        {"class-analysis",
+         [this] {
+             choose("classanalysis");
+             pick("yeargroupselect", "11");
+             pick("groupselect2", "11A");
+             choose(part(user.row("topicselection4.scrollPaneworm", "Analysis of all PLC skills"), "activity2"));
+         }},
+        {"paper-report",
+         [this] {
+             signOut();
+             signIn("AMIRA");
+             choose("gapanalysis");
+             choose("edexcel");
+             choose(button(mock, "report"));
+         }},
+    };
+    for (const auto& [name, open] : reports) {
+        SCOPED_TRACE(name.toStdString());
+        open();
+        ASSERT_TRUE(isPageOpen());
+        const auto atTop = [](Thumb thumb) { return thumb.first == 0; };
+        ASSERT_EQ(thumbOnce(atTop).first, 0);
+        // Out of the page to its bar, and back in.
+        pressInPage(Qt::Key_Tab);
+        ASSERT_FALSE(webView->isAncestorOf(QApplication::focusWidget()));
+        user.press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(webView->isAncestorOf(QApplication::focusWidget()));
+        std::map<Qt::Key, int> moved;
+        for (const Qt::Key each : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Space, Qt::Key_End}) {
+            pressInPage(each);
+            const Thumb thumb = thumbOnce([](Thumb thumb) { return thumb.first > 0; });
+            moved[each] = thumb.first;
+            if (each == Qt::Key_End) {
+                EXPECT_EQ(thumb.second, track() - 1);
+                after(name + "-end");
+            }
+            pressInPage(Qt::Key_Home);
+            EXPECT_EQ(thumbOnce(atTop).first, 0) << QTest::toString(each);
+        }
+        EXPECT_GT(moved[Qt::Key_Down], 0);
+        EXPECT_GT(moved[Qt::Key_PageDown], moved[Qt::Key_Down]);
+        EXPECT_EQ(moved[Qt::Key_Space], moved[Qt::Key_PageDown]);
+        closePage();
+    }
 }
 
 } // namespace

@@ -42,7 +42,13 @@ protected:
 
     void enterMark(int number, const QString& mark)
     {
+        // A click selects the mark to be typed over, but in a box that has the keyboard already, as the first has
+        // when the sheet opens, it places the cursor, as in any desktop box.
+        const QGraphicsItem* target = box(number)->focusTarget();
+        const bool hadKeyboard = target && target->hasFocus();
         user.click(box(number));
+        if (hadKeyboard)
+            user.press(Qt::Key_A, Qt::ControlModifier);
         for (const QChar character : mark)
             user.press(static_cast<Qt::Key>(character.toUpper().unicode()));
     }

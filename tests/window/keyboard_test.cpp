@@ -64,17 +64,6 @@ protected:
         }
     }
 
-    // Types the school, the user and the password into the boxes as they come, and presses Enter.
-    void signInByKeys(const QString& userid)
-    {
-        typeKeys("DEMO");
-        key(Qt::Key_Tab);
-        typeKeys(userid);
-        key(Qt::Key_Tab);
-        typeKeys(passwordOf(userid));
-        key(Qt::Key_Return);
-    }
-
     // From the menu to the skill's run, through the lists.
     void beginByKeys(const PlcEntry* skill)
     {

@@ -2,6 +2,7 @@
 
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/scroll_pane.h"
 #include "ui/text_box.h"
 
 #include <QGraphicsScene>
@@ -22,11 +23,37 @@ protected:
         return nullptr;
     }
     QString focusName() const { return focused() ? focused()->objectName() : "(nothing)"; }
-    // Every control shows the ring while it has the keyboard from a key; a box whenever it has the keyboard.
+    // Every control, and a pane that is a stop itself, shows the ring while it has the keyboard from a key; a box
+    // whenever it has the keyboard.
     bool showsRing() const
     {
         const auto* control = dynamic_cast<const ui::Pressable*>(focused());
-        return (control && control->showsFocus()) || dynamic_cast<const ui::TextBox*>(focused());
+        const auto* pane = dynamic_cast<const ui::ScrollPane*>(focused());
+        return (control && control->showsFocus()) || (pane && pane->showsFocus()) ||
+               dynamic_cast<const ui::TextBox*>(focused());
+    }
+
+    // Types the school, the user and the password into the boxes as they come, and presses Enter.
+    void signInByKeys(const QString& userid)
+    {
+        typeKeys("DEMO");
+        key(Qt::Key_Tab);
+        typeKeys(userid);
+        key(Qt::Key_Tab);
+        typeKeys(Fixture::passwordOf(userid));
+        key(Qt::Key_Return);
+    }
+
+    // Presses Tab until the condition holds, up to 60 times. False if it never does.
+    bool tabTo(const std::function<bool()>& done)
+    {
+        for (int n = 0; n < 60 && !done(); ++n)
+            key(Qt::Key_Tab);
+        return done();
+    }
+    bool tabTo(const ui::Item* item)
+    {
+        return tabTo([this, item] { return focused() == item; });
     }
 
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = {})

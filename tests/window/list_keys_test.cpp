@@ -12,17 +12,6 @@ namespace {
 class ListKeys : public KeyboardWalk<GapTest>
 {
 protected:
-    bool tabTo(const std::function<bool()>& done)
-    {
-        for (int n = 0; n < 60 && !done(); ++n)
-            key(Qt::Key_Tab);
-        return done();
-    }
-    bool tabTo(const ui::Item* item)
-    {
-        return tabTo([&] { return focused() == item; });
-    }
-
     // The row of the list that holds the keyboard, or null.
     ui::Item* focusedRow(const ui::List* list) const
     {
@@ -145,6 +134,67 @@ TEST_F(ListKeys, TheSheetIsAColumnOfBoxesWithTheRowsOtherControlsBesideThem)
     EXPECT_EQ(focusedQuestion(), 20);
 }
 
+// The sheet opens ready for its first mark. Save marks takes the keyboard from the sheet while it saves, and has it
+// again once the server has answered, whatever the answer, with its ring where a key pressed it.
+TEST_F(ListKeys, TheSheetOpensOnItsFirstBoxAndSaveMarksHasTheKeyboardAgainAfterTheReply)
+{
+    openPapers();
+    choose(button(mock, "dataentry"));
+    EXPECT_EQ(focused(), box(1));
+    typeKeys("2");
+    EXPECT_EQ(box(1)->text(), "2");
+    user.screenshot("list-keys-sheet-opens");
+
+    ASSERT_TRUE(tabTo([this] { return focusName() == "savebutton"; }));
+    const QString save = "QuenSgapstudentsavesecure.php";
+    inject(save, Fault::late());
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), nullptr);
+    releaseLateReply();
+    finish();
+    EXPECT_EQ(sent(save, "gapoutcome1"), "2");
+    EXPECT_EQ(focusName(), "savebutton");
+    EXPECT_TRUE(showsRing());
+    user.screenshot("list-keys-saved-by-key");
+    for (Fault fault : {Fault::refusal(), Fault::lostReply()}) {
+        inject(save, std::move(fault));
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusName(), "savebutton");
+        EXPECT_TRUE(showsRing());
+    }
+    // Pressed by the pointer, it has the keyboard back with no ring, as a click leaves it.
+    user.click("savebutton");
+    finish();
+    EXPECT_EQ(focusName(), "savebutton");
+    EXPECT_FALSE(showsRing());
+}
+
+// Page Down goes a page down the sheet, to a box that was out of sight, and Page Up the same page back up; Enter on
+// the keypad goes down as Return does.
+TEST_F(ListKeys, PagesAndTheKeypadsEnterMoveDownTheSheet)
+{
+    openPapers();
+    openLongSheet(20);
+    ASSERT_EQ(focusedQuestion(), 1);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(focusedQuestion(), 2);
+    EXPECT_EQ(focusName(), "datavalue");
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(focusedQuestion(), 3);
+
+    key(Qt::Key_PageDown);
+    const int paged = focusedQuestion();
+    EXPECT_GT((paged - 1) * gap::MarkRow::pitch, sheet()->height());
+    EXPECT_TRUE(focusedRowIsWhole());
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(focusedQuestion(), 3);
+    EXPECT_EQ(focusName(), "datavalue");
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(focusedQuestion(), paged);
+}
+
 // A paper of 20 questions, each row with its feed-forward: the keys from the open sheet to the marks saved.
 TEST_F(ListKeys, TwentyMarksTakeATabEachBesideWhatIsTyped)
 {
@@ -245,6 +295,38 @@ TEST_F(ListKeys, TheSearchGoesDownIntoWhatItFindsAndEnterOpensTheFirst)
     const auto first = std::ranges::find(app.context.allplc, results[0].toStdString(), &PlcEntry::plc);
     ASSERT_NE(first, app.context.allplc.end());
     EXPECT_EQ(user.find("quno")->parentObject()->objectName(), ui::qs(first->question));
+}
+
+// The homework task search, as the skill search: Down goes into what it finds, and Enter on a result ticks it.
+TEST_F(ListKeys, TheTaskSearchGoesDownIntoWhatItFindsAndEnterTicksAResult)
+{
+    signIn("TEACHER");
+    choose("skillsoverview");
+    choose(user.row("topicselection2.scrollPaneworm", "Homework task"));
+    choose(user.row("yeargroups.scrollPaneworm", "Year 11"));
+    choose(user.row("classnames.scrollPaneworm", "11B"));
+    choose(user.row("studentnames.scrollPaneworm", "BEN"));
+    choose("setnewtask");
+    user.click("homeworkset2.studentname");
+    typeKeys("fraction");
+    const QString found = "homeworkset2.scrollPaneworm";
+    const QStringList results = user.rows(found);
+    ASSERT_GT(results.size(), 1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(focused(), user.row(found, results[0]));
+    EXPECT_TRUE(showsRing());
+    key(Qt::Key_Down);
+    ASSERT_EQ(focused(), user.row(found, results[1]));
+    key(Qt::Key_Return);
+    const auto stateOf = [&](int result) { return dynamic_cast<ui::Row*>(user.row(found, results[result]))->state(); };
+    EXPECT_EQ(stateOf(1), ui::Row::Chosen);
+    EXPECT_EQ(stateOf(0), ui::Row::Plain);
+    EXPECT_THAT(user.text("homeworkset2.subtitle").toStdString(), testing::StartsWith("1 task chosen"));
+    user.screenshot("list-keys-task-ticked");
+    // The keyboard stays on the row, so that Enter unticks it.
+    EXPECT_TRUE(showsRing());
+    key(Qt::Key_Return);
+    EXPECT_EQ(stateOf(1), ui::Row::Plain);
 }
 
 // Back from a run, the keyboard is on the skill that was practised, scrolled into view.

@@ -4,12 +4,15 @@
 #include "web/web_page.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -43,6 +46,11 @@ public:
         connect(&page, &QWebEnginePage::certificateError, this, &WebView::judgeCertificate);
         connect(&page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
         connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
+        connect(&page, &QWebEnginePage::loadFinished, this, [this] {
+            page.runJavaScript("document.contentType", [this](const QVariant& type) {
+                isPdf = type.isValid() && type.toString() == "application/pdf";
+            });
+        });
         connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
 
         view.setPage(&page);
@@ -122,10 +130,49 @@ private:
     }
     void keyPressEvent(QKeyEvent* event) override { handOn(event); }
     void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
+    // The engine shows a PDF in a frame of its own, which takes keys only once it has been clicked. As the view takes
+    // the keyboard, the engine hands it to the page round the frame, in its own time. So the view clicks the frame, at
+    // the very edge beside the pages, as it takes the keyboard and with every key, and holds the keys that come in the
+    // first moments until it has clicked the frame once more.
+    void focusInEvent(QFocusEvent*) override
+    {
+        focused.start();
+        if (isPdf)
+            clickDocument();
+    }
+    void clickDocument()
+    {
+        QWidget* content = view.focusProxy();
+        if (!content)
+            return;
+        const QPointF edge(1, content->height() / 2.0);
+        for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                            std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent click(type, edge, content->mapToGlobal(edge), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(content, &click);
+        }
+    }
     void handOn(QEvent* event)
     {
-        if (QWidget* content = view.focusProxy())
-            QCoreApplication::sendEvent(content, event);
+        QWidget* content = view.focusProxy();
+        if (!content)
+            return;
+        if (isPdf && event->type() == QEvent::KeyPress)
+            clickDocument();
+        const qint64 settling = isPdf && focused.isValid() ? settles - focused.elapsed() : 0;
+        if (settling <= 0 && waiting.empty())
+            return static_cast<void>(QCoreApplication::sendEvent(content, event));
+        waiting.emplace_back(event->clone());
+        if (waiting.size() > 1)
+            return;
+        QTimer::singleShot(std::max<qint64>(settling, 0), this, [this] {
+            clickDocument();
+            QTimer::singleShot(clickTakes, this, [this] {
+                for (const std::unique_ptr<QEvent>& held : std::exchange(waiting, {}))
+                    if (QWidget* now = view.focusProxy())
+                        QCoreApplication::sendEvent(now, held.get());
+            });
+        });
     }
 
     void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
@@ -133,8 +180,13 @@ private:
     QUrl address;
     QSslCertificate trusted;
     std::function<void()> onError;
-    QTemporaryDir folder;      // for a file that is shown as text, until it is read
-    QWebEngineProfile profile; // one without a name writes nothing to disk
+    bool isPdf = false;                           // what the page shows, once it has loaded
+    static constexpr int settles = 800;           // milliseconds from taking the keyboard to the engine handing it on
+    static constexpr int clickTakes = 150;        // milliseconds
+    QElapsedTimer focused;                        // since the view took the keyboard
+    std::vector<std::unique_ptr<QEvent>> waiting; // keys held for it meanwhile, in order
+    QTemporaryDir folder;                         // for a file that is shown as text, until it is read
+    QWebEngineProfile profile;                    // one without a name writes nothing to disk
     QuietPage page{&profile};
     QWebEngineView view;
 };
