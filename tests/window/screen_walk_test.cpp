@@ -8,8 +8,8 @@ namespace mp::test {
 namespace {
 
 // Every screen of the program reached by keys alone, and on each, whether the keys can read all that scrolls to its
-// end and leave the screen: by Escape, or by a back or close control or the menu bar within Tab's reach. What fails
-// is listed at the end of each walk.
+// end and leave the screen: by Escape, or by a back or close control or the menu bar within Tab's reach, and a screen
+// with a way back by Escape as well. What fails is listed at the end of each walk.
 class ScreenWalk : public KeyboardWalk<GapTest>
 {
 protected:
@@ -124,11 +124,10 @@ protected:
             for (int n = 0; n < 50 && pane->position() > 0; ++n)
                 key(Qt::Key_PageUp);
         }
-        QString line = screen + ": " + (faults.isEmpty() ? "read whole and left by key" : faults.join("; "));
-        // Every screen with a way back should close on Escape too.
+        // Every screen with a way back closes on Escape too.
         if (hasBack && !escapeActs())
-            line += " (Escape does nothing)";
-        findings << line;
+            faults << "Escape does nothing";
+        findings << screen + ": " + (faults.isEmpty() ? "read whole and left by key" : faults.join("; "));
         EXPECT_TRUE(faults.isEmpty()) << screen.toStdString() << ": " << faults.join("; ").toStdString();
     }
 
