@@ -7,6 +7,8 @@
 
 #include "sheet/chart_reading.h"
 #include "sheet/even_metrics.h"
+#include "sheet/label_rules.h"
+#include "worked/worked_solution_steps.h"
 
 #include <gmock/gmock.h>
 
@@ -391,6 +393,24 @@ TEST(Ratio, EachDrawnGraphReadsBackOffItsAxes)
         const double atPoint = a.y + gradient * (x - a.x);
         EXPECT_NEAR(atPoint, std::round(atPoint), 0.05) << curve << " " << x;
         EXPECT_NEAR(atPoint + gradient, std::round(atPoint + gradient), 0.05) << curve << " " << x;
+    }
+}
+
+// The lengths of the tangent's triangle stand on the page's paper or past its edge, never across its border: the
+// cubic's triangle at x = 1, half a square wide, ends half a square in from the edge of the question's axes, where its
+// rise had room on neither side of the border.
+TEST(Ratio, TheTangentsTriangleKeepsItsLengthsOffTheBorder)
+{
+    for (const auto& [curve, x] : std::vector<std::pair<int, int>>{{2, 1}, {2, 0}, {3, 1}, {1, 3}}) {
+        const auto question = scripted("ratio15", {curve, x});
+        const auto page = WorkedSolutionSteps::runanswersetup(316, *question);
+        ASSERT_TRUE(page);
+        const Block drawn = page->layout(metrics);
+        const SquaredPaper paper = squaredPaperOf(drawn.shapes);
+        ASSERT_FALSE(paper.borders.empty());
+        for (const mp::Run& run : drawn.runs) {
+            EXPECT_EQ(borderUnder(run.inkBounds(), paper.borders), "") << curve << " " << x << ": " << run.text;
+        }
     }
 }
 

@@ -53,8 +53,9 @@ bool runsInside(const Shape& line, const std::vector<Point>& polygon)
 }
 
 // The labels of a chart keep from every other text the gap that its axis's own neighbouring numbers keep, and none but
-// a text on its backing, such as an axis number, stands on the border of squared paper. A label is any text on the
-// paper but the numbers where the axis sets them, and a number that the question adds or that moves from there.
+// an axis number stands on the border of squared paper: a label's backing would cut the border away under it, and
+// the chart's frame with it. A label is any text on the paper but the numbers where the axis sets them, and a number
+// that the question adds or that moves from there.
 void checkTextsOfCharts(const Block& block, const std::string& where, std::vector<std::string>& faults)
 {
     const auto isText = [](const Run& run) { return run.text.find_first_not_of(' ') != std::string::npos; };
@@ -64,17 +65,10 @@ void checkTextsOfCharts(const Block& block, const std::string& where, std::vecto
             return number.area.grown(1).contains(Rect{centre.x, centre.y});
         });
     };
-    // A text on a backing has the paper cut away under it, its border too.
-    const auto isBacked = [&](const Run& run) {
-        const Point centre = run.inkBounds().centre();
-        return std::ranges::any_of(block.backings, [&](const Rect& backing) {
-            return backing.contains(Rect{centre.x, centre.y});
-        });
-    };
     const SquaredPaper paper = squaredPaperOf(block.shapes);
     const std::vector<std::pair<Point, Point>>& borders = paper.borders;
     for (const Run& run : block.runs)
-        if (isText(run) && !isBacked(run))
+        if (isText(run) && numberOf(run, block.axisNumbers) == block.axisNumbers.end())
             if (const std::string border = borderUnder(run.inkBounds(), borders); !border.empty())
                 faults.push_back(fmt::format("{}: \"{}\" lies on {}", where, run.text, border));
 

@@ -61,6 +61,12 @@ Chart ratio15::curveGraph(bool withTriangle) const
     const Curve& curve = curveOf(U2qu13a);
     GridAxis across = curve.across;
     GridAxis up = curve.up;
+    // The triangle's rise stands beside its far side. Where that side stands short of the paper's edge by less than
+    // a square, as the cubic's half-square triangle at x = 1 does, the rise has room neither inside the paper nor
+    // past its edge, so the page's paper reaches a square further.
+    const double farSide = shown.x + shown.run();
+    if (withTriangle && farSide < across.high && across.high - farSide < across.lineStep)
+        across.high += across.lineStep;
     across.name = maths("x");
     up.name = maths("y");
     Chart chart(CoordinateGrid(across, up, 300, 330));
