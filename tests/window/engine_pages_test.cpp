@@ -25,8 +25,8 @@ protected:
 
     using Thumb = std::pair<int, int>;
     // Where the thumb of the page's scroll bar stands, top and bottom, in pixels down its track between the arrows,
-    // once it meets the condition and has stopped moving; or, after 15 seconds, wherever it is.
-    Thumb thumbOnce(const std::function<bool(Thumb)>& condition) const
+    // once it meets the condition and has stopped moving; or, after the seconds given, wherever it is.
+    Thumb thumbOnce(const std::function<bool(Thumb)>& condition, int seconds = 15) const
     {
         const QRect view(webView->mapToGlobal(QPoint(0, 0)), webView->size());
         const int column = view.right() - 6;
@@ -40,7 +40,7 @@ protected:
             return found;
         };
         Thumb last = read();
-        for (int same = 0, tries = 0; !(same >= 2 && condition(last)) && tries < 75; ++tries) {
+        for (int same = 0, tries = 0; !(same >= 2 && condition(last)) && tries < seconds * 5; ++tries) {
             QTest::qWait(200);
             const Thumb now = read();
             same = now == last ? same + 1 : 0;
@@ -145,7 +145,8 @@ TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
         open();
         ASSERT_TRUE(isPageOpen());
         const auto atTop = [](Thumb thumb) { return thumb.first == 0; };
-        ASSERT_EQ(thumbOnce(atTop).first, 0);
+        // A document is drawn first, as slowly as the engine likes.
+        ASSERT_EQ(thumbOnce(atTop, 60).first, 0);
         // Out of the page to its bar, and back in.
         pressInPage(Qt::Key_Tab);
         ASSERT_FALSE(webView->isAncestorOf(QApplication::focusWidget()));
