@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 namespace mp::test {
@@ -23,41 +24,27 @@ protected:
 
     void pick(const QString& screen, const QString& words) { choose(user.row(screen + ".scrollPaneworm", words)); }
 
-    using Thumb = std::pair<int, int>;
-    // Where the thumb of the page's scroll bar stands, top and bottom, in pixels down its track between the arrows,
-    // once it meets the condition and has stopped moving; or, after the seconds given, wherever it is.
-    Thumb thumbOnce(const std::function<bool(Thumb)>& condition, int seconds = 15) const
+    // The scroll bar of the document that the page shows, once it has one to scroll: a PDF is shown by the view
+    // itself, in place of the engine's own view.
+    QScrollBar* documentBar() const
     {
-        const QRect view(webView->mapToGlobal(QPoint(0, 0)), webView->size());
-        const int column = view.right() - 6;
-        const auto read = [&] {
-            const QImage now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            // The track is light and the thumb darker.
-            Thumb found{-1, -1};
-            for (int y = view.top() + arrows; y <= view.bottom() - arrows; ++y)
-                if (qGray(now.pixel(column, y)) < 0xE0)
-                    found = {found.first < 0 ? y - view.top() - arrows : found.first, y - view.top() - arrows};
-            return found;
+        QScrollBar* bar = nullptr;
+        const auto scrolls = [&] {
+            const auto* document = webView ? webView->findChild<QAbstractScrollArea*>() : nullptr;
+            bar = document && document->isVisible() ? document->verticalScrollBar() : nullptr;
+            return bar && bar->maximum() > 0;
         };
-        Thumb last = read();
-        for (int same = 0, tries = 0; !(same >= 2 && condition(last)) && tries < seconds * 5; ++tries) {
-            QTest::qWait(200);
-            const Thumb now = read();
-            same = now == last ? same + 1 : 0;
-            last = now;
-        }
-        return last;
+        return QTest::qWaitFor(scrolls, 60'000) ? bar : nullptr;
     }
-    // The length of the track between the arrows.
-    int track() const { return webView->height() - 2 * arrows; }
-    static constexpr int arrows = 15;
     // A key as the user presses it, to the widget that has the keyboard.
     void pressInPage(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // With SCREENSHOTS set, keeps what the screen shows, the page over the window included.
     static void after(const QString& name)
     {
-        if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty()) {
+            QTest::qWait(2000); // for the pages to be drawn
             QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/engine-pdf-" + name + ".png");
+        }
     }
 
     // Opens a file's page from the control, and waits for its text to show.
@@ -118,20 +105,20 @@ TEST_F(EnginePages, AClickOnTheEmailBoxTakesTheTypingFromThePage)
 }
 
 // A report shown as a PDF is read whole by keys, as an HTML page is, once Tab has taken the keyboard into it: each key
-// brings another part of the document into sight, and Home its top again.
+// brings another part of the document into sight, and Home its top again. The engine hands the file over once.
 TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
 {
     app.canvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app.canvas));
-    const std::pair<QString, std::function<void()>> reports[] = {
-        {"class-analysis",
+    const std::tuple<QString, const char*, std::function<void()>> reports[] = {
+        {"class-analysis", "QuenSclassanalysispdf.php",
          [this] {
              choose("classanalysis");
              pick("yeargroupselect", "11");
              pick("groupselect2", "11A");
              choose(part(user.row("topicselection4.scrollPaneworm", "Analysis of all PLC skills"), "activity2"));
          }},
-        {"paper-report",
+        {"paper-report", "QuenSexportgapanalysispdf2.php",
          [this] {
              signOut();
              signIn("AMIRA");
@@ -140,29 +127,29 @@ TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
              choose(button(mock, "report"));
          }},
     };
-    for (const auto& [name, open] : reports) {
+    for (const auto& [name, script, open] : reports) {
         SCOPED_TRACE(name.toStdString());
         open();
         ASSERT_TRUE(isPageOpen());
-        const auto atTop = [](Thumb thumb) { return thumb.first == 0; };
-        // A document is drawn first, as slowly as the engine likes.
-        ASSERT_EQ(thumbOnce(atTop, 60).first, 0);
+        QScrollBar* bar = documentBar();
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(requests(script).size(), 1u);
         // Out of the page to its bar, and back in.
         pressInPage(Qt::Key_Tab);
         ASSERT_FALSE(webView->isAncestorOf(QApplication::focusWidget()));
         user.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_TRUE(webView->isAncestorOf(QApplication::focusWidget()));
+        after(name + "-top");
         std::map<Qt::Key, int> moved;
         for (const Qt::Key each : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Space, Qt::Key_End}) {
             pressInPage(each);
-            const Thumb thumb = thumbOnce([](Thumb thumb) { return thumb.first > 0; });
-            moved[each] = thumb.first;
+            moved[each] = bar->value();
             if (each == Qt::Key_End) {
-                EXPECT_EQ(thumb.second, track() - 1);
+                EXPECT_EQ(bar->value(), bar->maximum());
                 after(name + "-end");
             }
             pressInPage(Qt::Key_Home);
-            EXPECT_EQ(thumbOnce(atTop).first, 0) << QTest::toString(each);
+            EXPECT_EQ(bar->value(), 0) << QTest::toString(each);
         }
         EXPECT_GT(moved[Qt::Key_Down], 0);
         EXPECT_GT(moved[Qt::Key_PageDown], moved[Qt::Key_Down]);

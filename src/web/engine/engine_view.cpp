@@ -3,16 +3,17 @@
 #include "ui/theme.h"
 #include "web/web_page.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -34,29 +35,69 @@ private:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 };
 
+// A PDF document's pages, one below the other, as wide as the view. It scrolls by the keys that scroll a web page.
+class DocumentView : public QPdfView
+{
+public:
+    // The document is read from the bytes, which the view keeps, and onError hears if they cannot be read.
+    DocumentView(QWidget* parent, const QByteArray& bytes, int margin, const std::function<void()>& onError)
+        : QPdfView(parent)
+    {
+        setPageMode(PageMode::MultiPage);
+        setZoomMode(ZoomMode::FitToWidth);
+        setFrameShape(QFrame::NoFrame);
+        setPageSpacing(margin);
+        setDocumentMargins({margin, margin, margin, margin});
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        connect(&document, &QPdfDocument::statusChanged, this, [onError](QPdfDocument::Status status) {
+            if (status == QPdfDocument::Status::Error)
+                onError();
+        });
+        document.load(&file);
+        setDocument(&document);
+    }
+    // The document tells the view that it closes as it goes.
+    ~DocumentView() override { setDocument(nullptr); }
+
+private:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QScrollBar* bar = verticalScrollBar();
+        if (event->key() == Qt::Key_Space)
+            bar->triggerAction(event->modifiers() & Qt::ShiftModifier ? QAbstractSlider::SliderPageStepSub
+                                                                      : QAbstractSlider::SliderPageStepAdd);
+        else if (event->key() == Qt::Key_Home)
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        else if (event->key() == Qt::Key_End)
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        else
+            return QPdfView::keyPressEvent(event);
+        event->accept();
+    }
+
+    QBuffer file;
+    QPdfDocument document; // reads the file, and so goes first
+};
+
 class WebView : public QStackedWidget
 {
 public:
     WebView(QWidget* parent, const WebPage& shown)
         : QStackedWidget(parent), address(shown.address), trusted(shown.trustedCertificate), onError(shown.onError)
     {
-        page.settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
-        page.settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+        // A PDF comes as a download, as a CSV file does, and the view shows it itself: the engine's own viewer takes
+        // the keyboard only once it has been clicked, and then in its own time.
+        page.settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
         page.settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         connect(&page, &QWebEnginePage::certificateError, this, &WebView::judgeCertificate);
         connect(&page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
         connect(&page, &QWebEnginePage::renderProcessTerminated, this, this->onError);
-        connect(&page, &QWebEnginePage::loadFinished, this, [this] {
-            page.runJavaScript("document.contentType", [this](const QVariant& type) {
-                isPdf = type.isValid() && type.toString() == "application/pdf";
-            });
-        });
         connect(&profile, &QWebEngineProfile::downloadRequested, this, &WebView::downloadRequested);
 
         view.setPage(&page);
         view.setContextMenuPolicy(Qt::NoContextMenu);
-        // Only the PDF viewer reads this. Its side bar would leave the document too small to read.
-        page.load(address.resolved(QUrl("#toolbar=0&view=FitH")));
+        page.load(address);
         // As a plain child, the view would make Qt close the application's window and open another, fit for OpenGL.
         view.setAttribute(Qt::WA_QuitOnClose, false);
         view.winId();
@@ -87,8 +128,8 @@ private:
             onError();
     }
 
-    // The engine would save a CSV file rather than show it. It has the file already, so it saves it where only this
-    // view reads it, and the view shows it from there, rather than ask the server for it again.
+    // The engine would save a CSV file or a PDF rather than show it. It has the file already, so it saves it where only
+    // this view reads it, and the view shows it from there, rather than ask the server for it again.
     void downloadRequested(QWebEngineDownloadRequest* download)
     {
         if (!download->url().matches(address, QUrl::RemoveFragment) || !folder.isValid())
@@ -98,10 +139,12 @@ private:
         download->setDownloadFileName("page");
         connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, path] {
             QFile file(path);
-            if (download->state() == QWebEngineDownloadRequest::DownloadCompleted && file.open(QIODevice::ReadOnly))
-                showText(QString::fromUtf8(file.readAll()));
-            else
+            if (download->state() != QWebEngineDownloadRequest::DownloadCompleted || !file.open(QIODevice::ReadOnly))
                 onError();
+            else if (download->mimeType() == "application/pdf")
+                showDocument(file.readAll());
+            else
+                showText(QString::fromUtf8(file.readAll()));
             file.remove();
         });
         download->accept();
@@ -117,8 +160,23 @@ private:
         sheet->setLineWrapMode(QPlainTextEdit::NoWrap);
         sheet->setFrameShape(QFrame::NoFrame);
         sheet->document()->setDocumentMargin(ui::theme::margin);
-        setCurrentIndex(addWidget(sheet));
-        sheet->setFocus();
+        showInstead(sheet);
+    }
+
+    void showDocument(const QByteArray& bytes)
+    {
+        const int margin = qRound(ui::theme::margin * width() / ui::theme::canvasSize);
+        showInstead(new DocumentView(this, bytes, margin, onError));
+    }
+
+    // In place of the engine's view, with the keyboard if the view has it.
+    void showInstead(QWidget* shown)
+    {
+        const bool hadFocus = hasFocus() || isAncestorOf(QApplication::focusWidget());
+        setCurrentIndex(addWidget(shown));
+        setFocusProxy(shown);
+        if (hadFocus)
+            shown->setFocus();
     }
 
     // Keys never reach a window within a window, so this widget takes the focus for it and hands them on.
@@ -130,49 +188,12 @@ private:
     }
     void keyPressEvent(QKeyEvent* event) override { handOn(event); }
     void keyReleaseEvent(QKeyEvent* event) override { handOn(event); }
-    // The engine shows a PDF in a frame of its own, which takes keys only once it has been clicked. As the view takes
-    // the keyboard, the engine hands it to the page round the frame, in its own time. So the view clicks the frame, at
-    // the very edge beside the pages, as it takes the keyboard and with every key, and holds the keys that come in the
-    // first moments until it has clicked the frame once more.
-    void focusInEvent(QFocusEvent*) override
-    {
-        focused.start();
-        if (isPdf)
-            clickDocument();
-    }
-    void clickDocument()
-    {
-        QWidget* content = view.focusProxy();
-        if (!content)
-            return;
-        const QPointF edge(1, content->height() / 2.0);
-        for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
-                                            std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
-            QMouseEvent click(type, edge, content->mapToGlobal(edge), Qt::LeftButton, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(content, &click);
-        }
-    }
     void handOn(QEvent* event)
     {
         QWidget* content = view.focusProxy();
         if (!content)
             return;
-        if (isPdf && event->type() == QEvent::KeyPress)
-            clickDocument();
-        const qint64 settling = isPdf && focused.isValid() ? settles - focused.elapsed() : 0;
-        if (settling <= 0 && waiting.empty())
-            return static_cast<void>(QCoreApplication::sendEvent(content, event));
-        waiting.emplace_back(event->clone());
-        if (waiting.size() > 1)
-            return;
-        QTimer::singleShot(std::max<qint64>(settling, 0), this, [this] {
-            clickDocument();
-            QTimer::singleShot(clickTakes, this, [this] {
-                for (const std::unique_ptr<QEvent>& held : std::exchange(waiting, {}))
-                    if (QWidget* now = view.focusProxy())
-                        QCoreApplication::sendEvent(now, held.get());
-            });
-        });
+        QCoreApplication::sendEvent(content, event);
     }
 
     void resizeEvent(QResizeEvent*) override { view.setZoomFactor(width() / ui::theme::canvasSize); }
@@ -180,13 +201,8 @@ private:
     QUrl address;
     QSslCertificate trusted;
     std::function<void()> onError;
-    bool isPdf = false;                           // what the page shows, once it has loaded
-    static constexpr int settles = 800;           // milliseconds from taking the keyboard to the engine handing it on
-    static constexpr int clickTakes = 150;        // milliseconds
-    QElapsedTimer focused;                        // since the view took the keyboard
-    std::vector<std::unique_ptr<QEvent>> waiting; // keys held for it meanwhile, in order
-    QTemporaryDir folder;                         // for a file that is shown as text, until it is read
-    QWebEngineProfile profile;                    // one without a name writes nothing to disk
+    QTemporaryDir folder;      // for a file that the view shows itself, until it is read
+    QWebEngineProfile profile; // one without a name writes nothing to disk
     QuietPage page{&profile};
     QWebEngineView view;
 };
