@@ -91,6 +91,14 @@ protected:
         if (QWidget* line = widget(); line && !hasFocus())
             line->clearFocus();
     }
+    // The proxy hands the focus to a line that has none of its own only for Tab and Shift and Tab, so the line takes
+    // it here for any other reason, as it is given.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QGraphicsProxyWidget::focusInEvent(event);
+        if (QWidget* line = widget(); line && hasFocus() && !line->hasFocus())
+            line->setFocus(event->reason());
+    }
 };
 
 } // namespace

@@ -200,6 +200,23 @@ TEST_F(CanvasTest, TheRingShowsRoundABoxAndInsideABarAlongTheWindowsEdge)
     EXPECT_TRUE(ringAt({400, 750 + 3}));
 }
 
+// A box that the program gives the keyboard to, as a screen opens on it, is told so each time, as it is by Tab.
+TEST_F(CanvasTest, ABoxGivenTheKeyboardIsToldSoEachTime)
+{
+    auto* first = new TextBox(root, "first", {100, 100, 200, 40});
+    auto* second = new TextBox(root, "second", {100, 200, 200, 40});
+    int told = 0;
+    first->onFocusIn = [&] { ++told; };
+    first->setText("12");
+    first->takeFocus();
+    second->takeFocus();
+    first->takeFocus();
+    EXPECT_EQ(told, 2);
+    user.press(Qt::Key_3);
+    EXPECT_EQ(first->text(), "123");
+    EXPECT_EQ(second->text(), "");
+}
+
 TEST_F(CanvasTest, ABlockStopsPointerAndKeyboardEvenAboveIt)
 {
     Overlays overlays(root);

@@ -227,6 +227,9 @@ TEST_F(WithANotice, TheSignInScreenShowsItAsItCame)
 
 TEST_F(SignIn, TheScreenOffersItsLinksAndNoNotice)
 {
+    // The screen opens in the school id's box, with the prompt that the store wrote for it.
+    auto* schoolname = user.find<ui::TextBox>("loginscreen.schoolname");
+    EXPECT_EQ(schoolname->prompt(), "Please enter your Tessel id");
     EXPECT_FALSE(user.sees("noticemessage"));
     EXPECT_EQ(user.text("copyrightmessage"), "Version 5.47.");
     choose("loginscreen.button1");
@@ -241,10 +244,7 @@ TEST_F(SignIn, TheScreenOffersItsLinksAndNoNotice)
     user.wait(1200);
     EXPECT_FALSE(user.sees("disclaimer"));
 
-    auto* schoolname = user.find<ui::TextBox>("loginscreen.schoolname");
-    EXPECT_EQ(schoolname->prompt(), "Please enter your Tessel id");
-    user.click(schoolname);
-    user.press(Qt::Key_Tab);
+    // Left empty, as the user went on to the user id, a box takes back its own prompt.
     EXPECT_EQ(schoolname->prompt(), "Please enter your school id");
 }
 
