@@ -105,7 +105,8 @@ TEST_F(EnginePages, AClickOnTheEmailBoxTakesTheTypingFromThePage)
 }
 
 // A report shown as a PDF is read whole by keys, as an HTML page is, once Tab has taken the keyboard into it: each key
-// brings another part of the document into sight, and Home its top again. The engine hands the file over once.
+// brings another part of the document into sight, Home its top again, and Escape closes it. The engine hands the file
+// over once.
 TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
 {
     app.canvas.show();
@@ -154,7 +155,9 @@ TEST_F(EnginePages, AReportShownAsAPdfScrollsByKeys)
         EXPECT_GT(moved[Qt::Key_Down], 0);
         EXPECT_GT(moved[Qt::Key_PageDown], moved[Qt::Key_Down]);
         EXPECT_EQ(moved[Qt::Key_Space], moved[Qt::Key_PageDown]);
-        closePage();
+        // Escape closes the page from inside the document too.
+        pressInPage(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !isPageOpen(); }, 5'000));
     }
 }
 
