@@ -234,8 +234,9 @@ TEST_F(Keyboard, EveryNewScreenPutsTheKeyboardInItsContent)
     // Try again: the fresh question takes typing at once. With every part right but one left blank, Next has the
     // keyboard.
     pressByKeys("resetquestion");
-    for (std::size_t n = 0; n + 1 < parts.size(); ++n) {
-        typeKeys(ui::qs(view().question().parts()[n].model.front()));
+    const auto& fresh = view().question().parts(); // of the new question, since the old one has gone
+    for (std::size_t n = 0; n + 1 < fresh.size(); ++n) {
+        typeKeys(ui::qs(fresh[n].model.front()));
         key(Qt::Key_Return);
     }
     pressByKeys("markit");
