@@ -44,10 +44,12 @@ std::vector<std::string> generatorsOfSkills()
 std::set<int> pagesNamedBy(const std::string& key)
 {
     std::set<int> pages;
-    for (int seed = 1; seed <= seedsPerGenerator; ++seed)
-        for (const Part& part : seededQuestion(key, seed)()->parts())
+    for (int seed = 1; seed <= seedsPerGenerator; ++seed) {
+        const auto question = seededQuestion(key, seed)(); // held, for a loop does not keep a temporary alive
+        for (const Part& part : question->parts())
             if (part.pageNumber != 0)
                 pages.insert(part.pageNumber);
+    }
     return pages;
 }
 
