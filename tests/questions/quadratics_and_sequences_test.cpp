@@ -243,15 +243,23 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
          {5, 9, 1},
          {"-9|9|5|1|5", "-9|61|10", "-1.681|-0.119"},
          {"5x^2 + 9x + 1 = 0", "With the quadratic 5x^2 + 9x + 1 = 0, the values of a, b and c are:", "b = 9",
-          "81 - 20", "x = (-9 ± √(61))/(2 x 5)", "[(] [(−)] [9] [+] [√] [6] [1] [)] [÷] [(] [1] [0] [)] [=]",
+          "81 - 20", "x = (-9 ± √(61))/(2 x 5)", "[(] [(−)] [9] [+] [√] [6] [1] [)] [)] [÷] [(] [1] [0] [)] [=]",
           // Endless, so the calculator's display shows ten digits, cut and not rounded, and runs on.
           "x = -0.1189750324…", "x = -1.681024967…", "x = -0.12", "x = -1.68", "x = -0.12  or  x = -1.68"},
-         // Each solution in full, then rounded, at its own step, since the answer line holds both.
-         {{281, 3, "x = -0.1189750324…"},
-          {281, 3, "x = -1.681024967…"},
-          {281, 4, "Round each to 2 decimal places: look at the third decimal."},
-          {281, 4, "x = -0.12"},
-          {281, 4, "x = -1.68"},
+         // Each solution in full, then rounded, at its own step, since the answer line holds both. The keys close
+         // the root's bracket and then the top's, and the words say so.
+         {{281, 2,
+           "On a calculator, put the top in brackets, so that all of it is divided by 10. The √ key opens a bracket, "
+           "so the first ) closes the root and the second closes the top."},
+          {281, 2, "[(] [(−)] [9] [+] [√] [6] [1] [)] [)] [÷] [(] [1] [0] [)] [=]"},
+          {281, 3,
+           "For the other solution press - in place of + before the root. Where the calculator draws the root's bar "
+           "over the number instead, press → to leave the root in place of the first )."},
+          {281, 4, "x = -0.1189750324…"},
+          {281, 4, "x = -1.681024967…"},
+          {281, 5, "Round each to 2 decimal places: look at the third decimal."},
+          {281, 5, "x = -0.12"},
+          {281, 5, "x = -1.68"},
           {281, answerStep, "x = -0.12  or  x = -1.68"}}},
         // 8x^2 - 9x + 1: 81 - 32 = 49, so the solutions (9 ± 7)/16 are 1 and the half 0.125, which rounds up.
         // First b = 0, then 9x^2 + 6x + 1 with b^2 - 4ac = 0, are drawn again.
@@ -260,12 +268,12 @@ TEST(Quadratics, QuadraticFormulaWorkedByHand)
          {"9|9|8|1|8", "9|49|16", "0.125|1"},
          {"8x^2 - 9x + 1 = 0", "b = -9", "x = (9 ± √((-9)^2 - 4 x 8 x 1))/(2 x 8)",
           "Square b: (-9) x (-9) = 81. A negative number squared is positive.",
-          "[(] [9] [+] [√] [4] [9] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
+          "[(] [9] [+] [√] [4] [9] [)] [)] [÷] [(] [1] [6] [)] [=]", "x = 0.125", "x = 0.13", "x = 1.00",
           "x = 1.00  or  x = 0.13"},
-         {{281, 3, "x = 1"},
-          {281, 3, "x = 0.125"},
-          {281, 4, "x = 1.00"},
-          {281, 4, "x = 0.13"},
+         {{281, 4, "x = 1"},
+          {281, 4, "x = 0.125"},
+          {281, 5, "x = 1.00"},
+          {281, 5, "x = 0.13"},
           {281, answerStep, "x = 1.00  or  x = 0.13"}}},
     });
 }

@@ -73,6 +73,8 @@ Page formulaNumbers(const quadform1& q)
 
 // The keys for the solution with + before the root. -b is keyed as the number the top begins with: the negative
 // key and b where b is positive, and b's size alone where b is negative, since -(-9) is 9 and no key reads -9.
+// The root key opens a bracket of its own, so two close after the root: the root's, then the top's. With one, the
+// division would fall inside the top's bracket and divide the root alone.
 Node keysForPlus(const quadform1& q)
 {
     const int d = q.discriminant(), twiceA = 2 * q.U2qu10a;
@@ -81,8 +83,8 @@ Node keysForPlus(const quadform1& q)
         keys.push_back("(−)");
     }
     keys.push_back(number(27, std::abs(q.U2qu10b)));
-    keys.insert(keys.end(), {"+", "√", number(28, d / 10), number(29, d % 10), ")", "÷", "(", number(30, twiceA / 10),
-                             number(31, twiceA % 10), ")", "="});
+    keys.insert(keys.end(), {"+", "√", number(28, d / 10), number(29, d % 10), ")", ")", "÷", "(",
+                             number(30, twiceA / 10), number(31, twiceA % 10), ")", "="});
     return calculatorKeys(std::move(keys)).named("calcoptions");
 }
 
@@ -95,10 +97,12 @@ Page solutions(const quadform1& q)
               column({maths("x = {}", frac(maths("{} + {}", number(21, -b), root(number(22, d))), number(23, twiceA))),
                       maths("x = {}", frac(maths("{} - {}", number(24, -b), root(number(25, d))), number(26, twiceA)))},
                      12))
-        .step(text("On a calculator, put the top in brackets, so that all of it is divided by {}. For the other "
-                   "solution press - in place of + before the root.",
+        .step(text("On a calculator, put the top in brackets, so that all of it is divided by {}. The √ key opens a "
+                   "bracket, so the first ) closes the root and the second closes the top.",
                    twiceA),
               keysForPlus(q))
+        .step("For the other solution press - in place of + before the root. Where the calculator draws the root's "
+              "bar over the number instead, press → to leave the root in place of the first ).")
         .step("The calculator shows each solution in full.",
               // From the root itself, not from its stored approximation, so that an endless value ends in "…".
               column({working(32, "x = {}", (-b + std::sqrt(d)) / twiceA),
