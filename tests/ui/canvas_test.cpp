@@ -240,6 +240,20 @@ TEST_F(CanvasTest, ABlockStopsPointerAndKeyboardEvenAboveIt)
     EXPECT_EQ(box->text(), "1");
 }
 
+// Return and the keypad's Enter, which comes with the keypad modifier, each press what the box answers Enter with.
+TEST_F(CanvasTest, ABoxAnswersReturnAndTheKeypadsEnterAlike)
+{
+    auto* box = new TextBox(root, "box", {100, 200, 200, 40});
+    int entered = 0;
+    box->onEnter = [&] { ++entered; };
+    user.type("box", "12");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(entered, 1);
+    user.press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(box->text(), "12");
+}
+
 TEST_F(CanvasTest, ABoxFiltersWhatIsTypedOrPasted)
 {
     auto* box = new TextBox(root, "box", {100, 200, 200, 40});
