@@ -50,7 +50,6 @@ void StudentEditor::saveeditastudentbuttonpress()
         if (!isShown())
             return;
         leaveRight();
-        screens.editastudentmenu->restore();
         screens.editastudentmenu->searcheditnames();
     };
     calls().saveStudent(*student, saving<>(onLoginCompleteeditastudentmenu));

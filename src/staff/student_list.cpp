@@ -26,6 +26,7 @@ StudentList::StudentList(Context& context, const Screens& screens)
 
 void StudentList::searcheditnames()
 {
+    putAway();
     clear();
     const auto onLoginCompleteeditastudent = [this](std::vector<StudentRecord> students) {
         dataeditsearch = std::move(students);

@@ -11,7 +11,8 @@ class StudentList : public ListScreen
 public:
     StudentList(Context& context, const Screens& screens);
 
-    // Empties the list and fetches it. The screen comes into view with the reply.
+    // Puts the screen out of sight, empties the list and fetches it. The screen comes into view with the reply, so
+    // that no row of the last list stands on show while the new one is awaited.
     void searcheditnames();
     void passwordWasReset(const QString& id, const QString& password);
     void clear() override;

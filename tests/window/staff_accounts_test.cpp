@@ -172,25 +172,27 @@ TEST_F(Accounts, TheListIsFilteredWithoutARequestAndOpensOnlyOnAGoodReply)
     EXPECT_FALSE(user.sees("editastudentmenu"));
 }
 
-// While a new search waits for its reply, no row of the last one is on show: from the menu the list stays out of
-// sight, and after a save it stands empty under the notice, until the reply fills it.
+// While a new search waits for its reply, the list is out of sight, from the menu and after a save alike, so that no
+// row of the last search stands on show; the reply brings it into view, filled.
 TEST_F(Accounts, ANewSearchShowsNoRowOfTheLastUntilItsReply)
 {
     // Presses the control with the search's reply held, looks while it waits, then lets the reply come.
-    const auto searchFrom = [this](const QString& control, const std::function<void()>& whileWaiting) {
+    const auto searchFrom = [this](const QString& control) {
         inject(search, Fault::late());
         choose(control);
+        EXPECT_FALSE(user.sees("editastudentmenu"));
         EXPECT_THAT(rowsOf("editastudentmenu"), IsEmpty());
-        whileWaiting();
+        EXPECT_TRUE(user.sees("checkingdetails"));
         releaseLateReply();
         finish();
+        EXPECT_TRUE(user.sees("editastudentmenu"));
         EXPECT_EQ(rowsOf("editastudentmenu").size(), 21);
     };
     open("editastudent");
     ASSERT_EQ(rowsOf("editastudentmenu").size(), 21);
-    searchFrom("classlistmenu.editastudent", [this] { EXPECT_FALSE(user.sees("editastudentmenu")); });
+    searchFrom("classlistmenu.editastudent");
     pick("editastudentmenu", "BEN");
-    searchFrom("editasinglestudent.savebutton", [this] { EXPECT_TRUE(user.sees("checkingdetails")); });
+    searchFrom("editasinglestudent.savebutton");
 }
 
 TEST_F(Accounts, AResetActsOnlyOnTheRecordThatWasSent)
