@@ -236,13 +236,10 @@ void expectKeysGiveTheSolution(const QuestionClip& question, int pageNumber, std
     }
 }
 
-template <class Question>
 std::unique_ptr<QuestionClip> drawn(const std::string& key, const std::vector<int>& draws)
 {
     RandomSource random(1, draws);
-    auto question = createQuestion(key, random);
-    EXPECT_NE(dynamic_cast<Question*>(question.get()), nullptr);
-    return question;
+    return createQuestion(key, random);
 }
 
 TEST(CalculatorKeys, TheRootKeyOpensABracketThatTheFirstCloseShuts)
@@ -280,7 +277,7 @@ TEST(CalculatorKeys, EveryDrawOfTheQuadraticFormula)
             for (int c = 1; c <= 8; ++c)
                 if (b != 0 && b * b - 4 * a * c > 0) {
                     SCOPED_TRACE(testing::Message() << a << ", " << b << ", " << c);
-                    const auto question = drawn<quadform1>("quadform1", {a, b, c});
+                    const auto question = drawn("quadform1", {a, b, c});
                     const auto& q = dynamic_cast<const quadform1&>(*question);
                     ASSERT_EQ(std::tuple(q.U2qu10a, q.U2qu10b, q.U2qu10c), std::tuple(a, b, c));
                     expectKeysGiveTheSolution(*question, 281, 1);
@@ -297,7 +294,7 @@ TEST(CalculatorKeys, EveryDrawOfTheFourCalculatorSums)
     const std::vector<int> still{2, 2, 2, 2, 2, 22, 2, 2, 3, 2};
     const auto expectWith = [&](std::vector<int> draws, int page) {
         SCOPED_TRACE(testing::Message() << "draws " << testing::PrintToString(draws));
-        const auto question = drawn<calculator>("calculator", draws);
+        const auto question = drawn("calculator", draws);
         const auto& q = dynamic_cast<const calculator&>(*question);
         ASSERT_EQ(std::vector({q.number1, q.number2, q.number3, q.number4, q.number5, q.number6, q.number7, q.number8,
                                q.number9, q.number10}),
@@ -336,13 +333,13 @@ TEST(CalculatorKeys, EveryDrawOfCompletingTheSquare)
         for (int q = 10; q <= 20; ++q) {
             SCOPED_TRACE(testing::Message() << p << ", " << q);
             if (squareFree(q - p * p)) {
-                const auto question = drawn<completingthesquare1>("completingthesquare1", {p, q, 2, 11});
+                const auto question = drawn("completingthesquare1", {p, q, 2, 11});
                 const auto& c = dynamic_cast<const completingthesquare1&>(*question);
                 ASSERT_EQ(std::pair(c.U3qu13c, c.U3qu13d), std::pair(p, q));
                 expectKeysGiveTheSolution(*question, 75, 2);
             }
             if (squareFree(2 * q - 4 * p * p)) {
-                const auto question = drawn<completingthesquare1>("completingthesquare1", {2, 11, p, q});
+                const auto question = drawn("completingthesquare1", {2, 11, p, q});
                 const auto& c = dynamic_cast<const completingthesquare1&>(*question);
                 ASSERT_EQ(std::pair(c.U3qu13e, c.U3qu13f), std::pair(p, q));
                 expectKeysGiveTheSolution(*question, 77, 2);
