@@ -1,4 +1,5 @@
 #include "questions/registry.h"
+#include "sheet/even_metrics.h"
 #include "sweep/sweep.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,6 @@
 
 namespace mp {
 namespace {
-
-// Every character as wide as most of the fonts' figures, three fifths of its size, and a space half that, so that a
-// chart's numbers and labels stand about as close as they do on screen.
-struct FigureWidths : Metrics {
-    double width(std::string_view text, const Font& font) const override
-    {
-        // A character is one byte that does not continue another.
-        const auto characters = std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
-        const auto spaces = std::ranges::count(text, ' ');
-        return 0.6 * font.size * (static_cast<double>(characters) - 0.5 * static_cast<double>(spaces));
-    }
-};
 
 // The faults of the rules that a label keeps to (sheet/label_rules.h), in the sweep's words.
 constexpr std::array<const char*, 4> everyRule{"angle's label", "arrow to the label", "lies on the border",

@@ -502,3 +502,46 @@ TEST(SweepChecks, EachCatchesALabelThatReadsAsAnothers)
 }
 
 } // namespace mp
+
+namespace mp {
+
+// A sweep from a later seed checks each seed from there once, none before it and none twice, so that sweeps of new
+// seeds add up; the stretches are as even as whole seeds allow, and reach the last seed there is.
+TEST(SweepSeeds, EachSeedFromTheFirstOnceInStretches)
+{
+    struct Case {
+        int first, count, stretches;
+        std::vector<SeedStretch> expected;
+    };
+    const Case cases[] = {
+        {1, 5, 16, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {20001, 10, 3, {{20001, 20004}, {20005, 20008}, {20009, 20010}}},
+        {20001,
+         32,
+         16,
+         {{20001, 20002},
+          {20003, 20004},
+          {20005, 20006},
+          {20007, 20008},
+          {20009, 20010},
+          {20011, 20012},
+          {20013, 20014},
+          {20015, 20016},
+          {20017, 20018},
+          {20019, 20020},
+          {20021, 20022},
+          {20023, 20024},
+          {20025, 20026},
+          {20027, 20028},
+          {20029, 20030},
+          {20031, 20032}}},
+        {2147483640, 8, 3, {{2147483640, 2147483642}, {2147483643, 2147483645}, {2147483646, 2147483647}}},
+    };
+    for (const auto& [first, count, stretches, expected] : cases)
+        EXPECT_EQ(seedStretches(first, count, stretches), expected) << count << " from " << first;
+    EXPECT_THROW(seedStretches(0, 10, 16), std::invalid_argument);
+    EXPECT_THROW(seedStretches(1, 0, 16), std::invalid_argument);
+    EXPECT_THROW(seedStretches(2147483640, 9, 16), std::invalid_argument);
+}
+
+} // namespace mp

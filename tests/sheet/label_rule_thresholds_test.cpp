@@ -42,5 +42,18 @@ TEST(LabelRuleThresholds, OnlyTheArrowsOwnHeadLiesByItsTip)
     EXPECT_EQ(crossedBy(label, crossed), "crosses the line from (88, 92) to (88, 108)");
 }
 
+// A text lies on the border of squared paper where its box comes within the pen of the border's line, half a pixel
+// either side of it, as it is painted.
+TEST(LabelRuleThresholds, ATextOnTheBordersPenLiesOnTheBorder)
+{
+    const std::vector<std::pair<Point, Point>> border{{{100, 0}, {100, 200}}};
+    const std::pair<double, bool> gaps[] = {{-3, true}, {0.3, true}, {0.7, false}, {5, false}};
+    for (const auto& [gap, on] : gaps) {
+        const Rect right{100 + gap, 90, 30, 12}, left{100 - gap - 30, 90, 30, 12};
+        for (const Rect& text : {right, left})
+            EXPECT_EQ(borderUnder(text, border).empty(), !on) << gap << " pixels from the border's line";
+    }
+}
+
 } // namespace
 } // namespace mp

@@ -26,7 +26,7 @@ constexpr const char* usage = R"(Looks at questions and worked solutions without
   gallery show KEY [--seed N | --draws A,B,...] [--type BOX=TEXT]... [--press NAME]...
                    [--answer right|wrong] [--mark] [--page N] [--wait MILLISECONDS] [--png FILE]
   gallery sheets DIR [--seed N] [KEY...]
-  gallery sweep [--count N] [--jobs N] [KEY...]    (--jobs: the cores, by default)
+  gallery sweep [--first S] [--count N] [--jobs N] [KEY...]
   gallery kit FILE [--press NAME]...
   gallery help, or --help after any command: this text
 
@@ -34,6 +34,10 @@ show prints the marks, the shown answers and pages of the parts; every input wit
 part it belongs to (a box, the options of a choice, the values a counter or cycle runs through, the areas a disc can
 be sent to); and the texts on show. --type NAME=VALUE fills a box, chooses option VALUE (1, 2, ...) of a choice, sets
 a counter or sends a disc to an area; --press NAME presses an option, counter, disc or button by its name.
+
+sweep checks N seeds of each generator (500 by default), the layout at every tenth, from seed S (1 by default), on
+--jobs workers (the cores by default), and prints the first faulty seed of each with its faults. A sweep from the seed
+after the last one's checks only new draws.
 )";
 
 // Asked for the usage: not an error.
@@ -273,25 +277,24 @@ void sweepSeeds(const std::string& key, int from, int to, const Metrics& metrics
 
 int sweep(const Arguments& arguments)
 {
+    const int first = toNumber(arguments.value("--first", "1"));
     const int count = toNumber(arguments.value("--count", "500"));
     const int jobs =
         toNumber(arguments.value("--jobs", QString::number(std::max(1U, std::thread::hardware_concurrency()))));
-    if (count < 1 || jobs < 1)
-        throw std::invalid_argument("--count and --jobs must be at least 1");
+    if (first < 1 || count < 1 || jobs < 1)
+        throw std::invalid_argument("--first, --count and --jobs must be at least 1");
     const std::vector<std::string> keys = chosenKeys(arguments.words);
 
-    // The seeds are swept in stretches, so that the slowest generators share the workers too.
-    constexpr int stretches = 16;
-    const int stretch = (count + stretches - 1) / stretches;
-    const std::size_t tasks = keys.size() * stretches;
+    const std::vector<SeedStretch> stretches = seedStretches(first, count, 16);
+    const std::size_t tasks = keys.size() * stretches.size();
     std::vector<FirstFault> found(keys.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         const std::unique_ptr<Metrics> metrics = ui::theme::ownMetrics();
         for (std::size_t task = next++; task < tasks; task = next++) {
-            const int from = 1 + static_cast<int>(task % stretches) * stretch;
-            sweepSeeds(keys[task / stretches], from, std::min(count, from + stretch - 1), *metrics,
-                       found[task / stretches]);
+            const SeedStretch& stretch = stretches[task % stretches.size()];
+            sweepSeeds(keys[task / stretches.size()], stretch.from, stretch.to, *metrics,
+                       found[task / stretches.size()]);
         }
     };
     {
@@ -305,7 +308,8 @@ int sweep(const Arguments& arguments)
             std::cout << keys[i] << " --seed " << found[i].seed << ": " << fault << '\n';
         faulty += found[i].faults.empty() ? 0 : 1;
     }
-    std::cout << "Swept " << keys.size() << " generators over " << count << " seeds: " << faulty << " with faults\n";
+    std::cout << "Swept " << keys.size() << " generators over seeds " << stretches.front().from << " to "
+              << stretches.back().to << ": " << faulty << " with faults\n";
     return faulty == 0 ? 0 : 1;
 }
 
@@ -335,7 +339,7 @@ int run(const QString& command, const QStringList& rest)
     if (command == "sheets")
         return sheets({rest, {"--seed"}});
     if (command == "sweep")
-        return sweep({rest, {"--count", "--jobs"}});
+        return sweep({rest, {"--first", "--count", "--jobs"}});
     if (command != "list") {
         std::cerr << usage;
         return 2;

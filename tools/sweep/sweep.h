@@ -9,6 +9,15 @@ using QuestionSource = std::function<std::unique_ptr<QuestionClip>()>;
 
 QuestionSource seededQuestion(std::string key, std::uint64_t seed);
 
+// The seeds of one sweep, from `first`, `count` of them, cut into at most that many stretches, each as long as the
+// first but the last, so that the slowest generators share the workers too. Each holds its first and last seed.
+struct SeedStretch {
+    int from = 0;
+    int to = 0;
+    bool operator==(const SeedStretch&) const = default;
+};
+std::vector<SeedStretch> seedStretches(int first, int count, int stretches);
+
 // Checks that a question agrees with itself, with its pages and with the catalogue. Each fault is a sentence.
 std::vector<std::string> markingFaults(const QuestionSource& source);
 
