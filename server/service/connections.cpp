@@ -55,6 +55,13 @@ public:
         if (step == Step::Requests)
             arm();
     }
+    // Once the reply to a request has all been written: a refusal that waits for it may follow.
+    void answeredOne()
+    {
+        ++answered;
+        if (step == Step::Closing && !refusal.isEmpty())
+            sendRefusal();
+    }
 
     qint64 lastActivity() const { return lastActive; }
     // Its socket, and the file that it sends if it is a video's.
@@ -76,6 +83,9 @@ private:
     void arrived();
     void timedOut();
     void refuse(QByteArrayView status);
+    void stopReading();
+    void sendRefusal();
+    void drainOnceSent();
     void passOver();
     void closeOnceQuiet();
     void close();
@@ -87,6 +97,16 @@ private:
     RequestFraming framing;
     QTimer deadline;
     QTimer quiet; // after a refusal, until the client has sent nothing for a while
+    // A refusal waits for the replies to the requests that came before the refused one, and is then the last reply.
+    QByteArray refusal;
+    qint64 refusedFrom = 0; // the refused request's first byte, counted from the connection's first
+    qint64 refusedEnd = 0;  // and the end of the body that it declared, if it did
+    qint64 arrivedBytes = 0;
+    qint64 bufferedAtStop = 0;
+    int answered = 0; // of the requests that the framing has taken
+    // Once the refusal has gone, what the client still sends is read here, past Qt's buffers, and dropped.
+    int drained = -1;
+    QSocketNotifier* drainNotice = nullptr;
     qsizetype passedOver = 0;
     static constexpr qsizetype passedOverAtMost = 8 << 20;
     Step step = Step::Handshake;
@@ -136,6 +156,8 @@ void giveBackMemorySoon()
 
 Held::~Held()
 {
+    if (drained >= 0)
+        ::close(drained);
     release();
     all.removeOne(this);
     giveBackMemorySoon();
@@ -163,8 +185,13 @@ void Held::admit()
 
 void Held::followListener()
 {
-    // The listener's own handler comes after `arrived`, and this one after that.
-    connect(socket, &QTcpSocket::readyRead, this, [this] { unread = socket->bytesAvailable(); });
+    // The listener's own handler comes after `arrived`, and this one after that. The listener takes one request at
+    // each signal, and signals again for the rest.
+    connect(socket, &QTcpSocket::readyRead, this, [this] {
+        unread = socket->bytesAvailable();
+        if (!refusal.isEmpty() && step == Step::Requests && arrivedBytes - unread >= refusedFrom)
+            stopReading();
+    });
 }
 
 void Held::arrived()
@@ -173,6 +200,10 @@ void Held::arrived()
         return;
     lastActive = now();
     // The listener leaves the start of a request that has not all come, so only what follows that is new.
+    arrivedBytes += std::max<qint64>(socket->bytesAvailable() - unread, 0);
+    // A refused request waits for the listener to take those before it.
+    if (!refusal.isEmpty())
+        return;
     const bool wasBetween = framing.isBetweenRequests();
     const int before = framing.requestsTaken();
     const QByteArray available = socket->peek(socket->bytesAvailable());
@@ -213,10 +244,17 @@ void Held::arm()
 void Held::timedOut()
 {
     switch (step) {
-    case Step::Handshake:
-    case Step::Closing: return drop();
+    case Step::Handshake: return drop();
+    case Step::Closing:
+        // The replies before a refusal are still being made, as while a password is checked.
+        if (drained < 0 && owesReply)
+            return deadline.start(patience.idle);
+        return drop();
     case Step::Requests: break;
     }
+    // The listener never took the requests before a refused one.
+    if (!refusal.isEmpty())
+        return stopReading();
     if (!framing.isBetweenRequests())
         return refuse("408 Request Timeout");
     // A reply is being made. One that is on its way is given up when the client has taken nothing of it for so long,
@@ -232,37 +270,104 @@ void Held::timedOut()
 
 void Held::refuse(QByteArrayView status)
 {
-    // The listener reads no more, though it reads within this same signal.
+    refusal = "HTTP/1.1 " + status.toByteArray() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    refusedFrom = framing.bytesTaken() - framing.received();
+    refusedEnd = framing.bytesTaken() + framing.refusedBodySize();
+    // HTTP/1.1 answers in order: requests that came before the refused one in the same write are still in the
+    // socket's buffer, and the listener takes them one at a time after this, each at a signal of its own.
+    if (arrivedBytes - socket->bytesAvailable() >= refusedFrom)
+        stopReading();
+}
+
+void Held::stopReading()
+{
+    // The listener reads no more. What the socket buffers meanwhile is dropped with it once the refusal has gone.
     disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-    socket->write("HTTP/1.1 " + status.toByteArray() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->setReadBufferSize(16 << 10);
+    bufferedAtStop = socket->bytesAvailable();
     step = Step::Closing;
     release();
+    deadline.start(patience.idle);
+    sendRefusal();
+}
+
+void Held::sendRefusal()
+{
+    if (answered < framing.requestsTaken() || !socket->isOpen())
+        return;
+    socket->write(std::exchange(refusal, {}));
     deadline.start(patience.handshake);
-    // A connection closed with bytes of the client's still unread is reset, and a client that was still sending, as
-    // one that sends a whole body past the limit at once, would lose the reply under the reset. So what it sends is
-    // passed over, and the connection closed once it stops. Its buffer is not held small: a secure socket whose buffer
-    // has filled can stop reading what arrives for good.
-    socket->setReadBufferSize(0);
-    connect(socket, &QTcpSocket::readyRead, this, &Held::passOver);
+    const auto sent = [this] { QMetaObject::invokeMethod(this, &Held::drainOnceSent, Qt::QueuedConnection); };
+    connect(socket, &QTcpSocket::bytesWritten, this, sent);
+    if (auto* secure = qobject_cast<QSslSocket*>(socket))
+        connect(secure, &QSslSocket::encryptedBytesWritten, this, sent);
+    socket->flush();
+    drainOnceSent();
+}
+
+// A connection closed with bytes of the client's still unread is reset, and a client that was still sending, as one
+// that sends a whole body past the limit at once, would lose the reply under the reset. So once every byte of the
+// reply is with the system, the connection is taken from the socket, what the client sends is read into one small
+// buffer and dropped, and the connection closed once it stops. Read through the socket, a body would first be held
+// whole, decrypted too, in buffers that grow to take it; and a secure socket whose buffer is held small can stop
+// reading what arrives for good.
+void Held::drainOnceSent()
+{
+    const auto* secure = qobject_cast<QSslSocket*>(socket);
+    if (drained >= 0 || !socket->isOpen() || socket->bytesToWrite() > 0 ||
+        (secure && secure->encryptedBytesToWrite() > 0))
+        return;
+    drained = fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    if (drained < 0)
+        return drop();
+    // What the socket has taken of the client meanwhile is dropped with it.
+    arrivedBytes += std::max<qint64>(socket->bytesAvailable() - bufferedAtStop, 0);
+    if (secure)
+        arrivedBytes += secure->encryptedBytesAvailable();
+    disconnect(socket, nullptr, this, nullptr);
+    {
+        // Its own descriptor closes, but the connection stays open on this one; nobody is told of an end.
+        const QSignalBlocker silent(socket);
+        socket->abort();
+    }
+    drainNotice = new QSocketNotifier(drained, QSocketNotifier::Read, this);
+    connect(drainNotice, &QSocketNotifier::activated, this, &Held::passOver);
     passOver();
 }
 
 void Held::passOver()
 {
-    // A client that sends more than a few bodies past the limit is not waited for. What it sent is read to the end
-    // rather than skipped, since only a read past what a secure socket holds has it take more of what has arrived.
-    passedOver += socket->readAll().size();
-    if (passedOver > passedOverAtMost)
-        return drop();
-    quiet.start(50);
+    // What is read is dropped, so one buffer serves every connection. A client that sends more than a few bodies past
+    // the limit is not waited for.
+    static char dropped[16 << 10];
+    for (;;) {
+        const ssize_t got = recv(drained, dropped, sizeof dropped, 0);
+        if (got > 0) {
+            passedOver += got;
+            if (passedOver > passedOverAtMost)
+                return drop();
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        // The client has closed its end, or the connection has failed.
+        if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            return drop();
+        break;
+    }
+    // A client that has not yet sent all of the body that it declared has not stopped, though it may pause, as when
+    // its machine is busy. What is read here is still encrypted, and so a little more than what it stands for; but
+    // what the socket had taken and not yet decrypted, up to a record of 16 KiB, cannot be counted.
+    quiet.start(arrivedBytes + passedOver + (16 << 10) < refusedEnd ? 1'000 : 50);
 }
 
 void Held::closeOnceQuiet()
 {
     // The event thread may have been busy meanwhile, and the bytes still be waiting in the system's buffer.
-    if (int waiting = 0; ioctl(int(socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0)
+    if (int waiting = 0; ioctl(drained, FIONREAD, &waiting) == 0 && waiting > 0)
         return quiet.start(50);
-    socket->disconnectFromHost();
+    // Nothing is left unread, so the close is an orderly one.
+    drop();
 }
 
 void Held::close()
@@ -283,6 +388,9 @@ void Held::drop()
     deadline.stop();
     quiet.stop();
     step = Step::Closing;
+    delete std::exchange(drainNotice, nullptr);
+    if (drained >= 0)
+        ::close(std::exchange(drained, -1));
     socket->abort();
     socket->deleteLater();
 }
@@ -382,6 +490,12 @@ bool Connections::closesAfterReply(QTcpSocket* socket)
 {
     Held* held = Held::of(socket);
     return held && held->closesAfterNextReply();
+}
+
+void Connections::answered(QTcpSocket* socket)
+{
+    if (Held* held = Held::of(socket))
+        held->answeredOne();
 }
 
 void Connections::setOwesReply(QTcpSocket* socket, bool owesReply)

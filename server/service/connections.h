@@ -25,8 +25,8 @@ struct Patience {
 // - A request must arrive in time, and a connection that waits for the next one is closed once it has waited long.
 //   A request whose framing is damaged is refused with 400, one that comes too slowly with 408, and one whose body
 //   would pass `largestBody` with 413, before the listener reads it.
-//   What the client sends after a refusal is passed over until it stops, so that the close does not reset the
-//   connection under the reply.
+//   A refusal follows the replies to the requests that came before it, and what the client sends after it is passed
+//   over until it stops, so that the close does not reset the connection under the reply.
 // - Bodies still arriving on all connections together take at most `bodiesInProgress`; a request that would pass it is
 //   refused with 503.
 // - Once the connections hold `mostConnections` files, a new one takes the place of the one that has waited longest.
@@ -56,6 +56,8 @@ public:
     // Whether a reply is being made for it, which may take a while, as when a password is checked; meanwhile it is not
     // idle.
     static void setOwesReply(QTcpSocket* socket, bool owesReply);
+    // Once the reply to its oldest request not yet answered has all been written to the socket.
+    static void answered(QTcpSocket* socket);
 
 private:
     void incomingConnection(qintptr descriptor) override;

@@ -46,6 +46,7 @@ Verdict RequestFraming::take(QByteArrayView bytes)
 {
     while (verdict == Verdict::Sound && !bytes.isEmpty()) {
         const qsizetype used = takeSome(bytes);
+        seen += used;
         bytes = bytes.sliced(used);
     }
     if (verdict != Verdict::Sound)
@@ -186,8 +187,10 @@ Verdict RequestFraming::afterHead()
     QByteArrayView length = lengths.first();
     while (length.size() > 1 && length.front() == '0')
         length = length.sliced(1);
-    if (length.size() > 18 || length.toLongLong() > largestBody)
+    if (length.size() > 18 || length.toLongLong() > largestBody) {
+        refusedBody = length.size() > 18 ? 0 : length.toLongLong();
         return Verdict::TooLarge;
+    }
     bodyLeft = length.toLongLong();
     if (bodyLeft == 0)
         finishRequest();
@@ -208,8 +211,10 @@ Verdict RequestFraming::afterChunkSize(QByteArrayView sizeLine)
     const quint64 size = sizeLine.first(digits).toULongLong(&fits, 16);
     if (!fits)
         return Verdict::Malformed;
-    if (size > quint64(largestBody - chunked))
+    if (size > quint64(largestBody - chunked)) {
+        refusedBody = qint64(std::min<quint64>(size, quint64(1) << 40));
         return Verdict::TooLarge;
+    }
     if (size == 0) {
         step = Step::Trailer;
         return Verdict::Sound;

@@ -28,6 +28,11 @@ public:
     // The bytes of the request under way, its head included; none between requests.
     qsizetype received() const { return requestBytes; }
     int requestsTaken() const { return taken; }
+    // Every byte taken so far, of every request; with `received`, where the request under way began.
+    qint64 bytesTaken() const { return seen; }
+    // Of a body, or a chunk, refused as too large from its declared length: what the client means to send of it after
+    // the bytes taken.
+    qint64 refusedBodySize() const { return refusedBody; }
     // Of each request taken and not yet passed on, oldest first: whether the client asks for the connection to be
     // closed after its reply, with `Connection: close` or as HTTP/1.0 without keep-alive.
     QList<bool> closing;
@@ -52,6 +57,8 @@ private:
     qint64 bodyLeft = 0; // of a declared length, or of the chunk under way
     qint64 chunked = 0;  // the sum of the chunks so far
     int taken = 0;
+    qint64 seen = 0;
+    qint64 refusedBody = 0;
     bool closes = false; // of the request under way
 };
 

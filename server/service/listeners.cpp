@@ -122,6 +122,7 @@ void Listener::answered(QTcpSocket* socket)
     const bool closes = calls.front().closes;
     calls.pop_front();
     Connections::setOwesReply(socket, false);
+    Connections::answered(socket);
     if (closes)
         socket->disconnectFromHost();
     else if (!calls.empty())

@@ -78,6 +78,7 @@ struct Service::Call {
     bool mayBuildApart;
     SignInTurns& signInTurns;
     Passes passes;
+    bool isTriedAgain = false; // after a write that found no room
 
     ~Call()
     {
@@ -189,6 +190,12 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
     } catch (const Refusal& refusal) {
         call->reply(refused(route, refusal));
     } catch (const DiskFull& error) {
+        // The database's log may hold what has room in the database itself: folded in, it makes room for the write,
+        // which is tried once more from its start, since its transaction has been undone.
+        if (!call->isTriedAgain && store.db.foldLog()) {
+            call->isTriedAgain = true;
+            return attempt(route, call);
+        }
         call->reply(diskFull(call->path, error));
     } catch (const std::exception& error) {
         call->reply(failed(call->path, error.what()));
@@ -201,7 +208,8 @@ void Service::start(const Route* route, const QString& path, const QByteArray& v
 {
     if (!route)
         return reply(notFound());
-    attempt(*route, std::make_shared<Call>(Call{path, variables, receiver, reply, mayBuildApart, guards.signIns, {}}));
+    attempt(*route,
+            std::make_shared<Call>(Call{path, variables, receiver, reply, mayBuildApart, guards.signIns, {}, false}));
 }
 
 void Service::post(const QString& path, const QByteArray& body, QObject* receiver, const Reply& reply)

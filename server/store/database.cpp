@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace mp::server {
 namespace {
@@ -45,9 +46,39 @@ Database::Database(const QString& path, Use use)
         run("PRAGMA journal_mode = WAL");
         run("PRAGMA synchronous = FULL");
         run("PRAGMA foreign_keys = ON");
+        keepLogSmall();
+    } catch (const DiskFull&) {
+        throw;
     } catch (const std::runtime_error& error) {
         // Such as a file that is not a database.
         throw std::runtime_error(path.toStdString() + ": " + error.what());
+    }
+}
+
+// SQLite folds its log into the database once the log holds 1,000 pages, some 4 MB, and then writes it again from its
+// start, leaving the file as large as it grew. Under a limit on the size of a file near that, the log would meet the
+// limit long before the database does, and every write after would fail until a restart. So there the log is folded
+// in once it holds an eighth of the limit, and cut back to that size after each fold.
+void Database::keepLogSmall()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return;
+    const qint64 logAtMost = qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(1) << 40) / 8);
+    const qint64 page = value("PRAGMA page_size").toLongLong();
+    // A pragma takes no bound value; these are numbers of our own.
+    const QByteArray pages = QByteArray::number(std::clamp<qint64>(logAtMost / std::max<qint64>(page, 512), 1, 1000));
+    run(QByteArray("PRAGMA wal_autocheckpoint = " + pages).constData());
+    run(QByteArray("PRAGMA journal_size_limit = " + QByteArray::number(logAtMost)).constData());
+}
+
+bool Database::foldLog()
+{
+    try {
+        // Its first column tells whether a reader kept the log from being folded in whole.
+        return value("PRAGMA wal_checkpoint(TRUNCATE)").toInt() == 0;
+    } catch (const std::runtime_error&) {
+        return false;
     }
 }
 

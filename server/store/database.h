@@ -32,8 +32,14 @@ public:
     // Gives the id of the new row.
     int insert(const char* statement, const QVariantList& values);
 
+    // Folds the write-ahead log into the database and empties it, so that a write which failed for want of room, on
+    // the disk or under the limit on a file's size, can be tried again; false when it could not be done whole. Outside
+    // any transaction.
+    bool foldLog();
+
 private:
     QSqlQuery& prepared(const char* statement);
+    void keepLogSmall();
 
     QSqlDatabase connection;
     std::map<std::string, QSqlQuery> statements;

@@ -14,6 +14,7 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace mp::server {
@@ -245,6 +246,157 @@ TEST_F(OnTheWire, ABodyPastTheLimitSentAtOnceGetsItsRefusalAndThenTheClose)
         EXPECT_EQ(socket->encryptedBytesToWrite() + socket->bytesToWrite(), 0) << "not all of it was taken";
         EXPECT_EQ(socket->error(), QAbstractSocket::RemoteHostClosedError) << socket->errorString().toStdString();
     }
+}
+
+// HTTP/1.1 answers in order, so the refusal comes after the replies to the requests before it.
+TEST_F(OnTheWire, ARequestRefusedAtItsHeadIsAnsweredAfterThoseThatCameBeforeItInTheSameWrite)
+{
+    const QByteArray notice = noticeHead + "Content-Length: 15\r\n\r\nversionnumber=5";
+    const QByteArray variables = signInVariables("DEV", "COMET93").encode();
+    const QByteArray signIn = "POST /Torv2/QuenSloginsecure2.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                              QByteArray::number(variables.size()) + "\r\n\r\n" + variables;
+    // The notice is answered at once, a sign-in once its password has been checked off the event thread.
+    const std::tuple<const char*, QByteArray, QByteArray> firsts[] = {{"a notice", notice, "var1="},
+                                                                      {"a sign-in", signIn, "success"}};
+    const std::tuple<const char*, QByteArray, QByteArray> refused[] = {
+        {"a declared body of 20 MiB", noticeHead + "Content-Length: 20971520\r\n\r\n", "HTTP/1.1 413 "},
+        {"a malformed head", "GARBAGE\r\n\r\n", "HTTP/1.1 400 "},
+    };
+    for (const auto& [firstName, first, answered] : firsts)
+        for (const auto& [name, second, status] : refused) {
+            SCOPED_TRACE(std::string(firstName) + " and then " + name);
+            const Answer answer = answerTo(first + second, 5'000);
+            EXPECT_TRUE(answer.isClosed);
+            EXPECT_THAT(answer.reply.toStdString(), testing::StartsWith("HTTP/1.1 200 "));
+            EXPECT_GT(answer.reply.indexOf(answered), 0);
+            EXPECT_GT(answer.reply.indexOf(status), answer.reply.indexOf(answered));
+            EXPECT_EQ(answer.reply.count("HTTP/1.1 "), 2) << answer.reply.toStdString();
+        }
+}
+
+// A TLS client on a socket of its own, which tells a reset from an orderly close: Qt's sockets tell both as the
+// remote host's closing. It waits ten seconds at most for each send and each read.
+class PlainTls
+{
+public:
+    explicit PlainTls(quint16 port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)), tls(SSL_new(context()), SSL_free)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval wait{10, 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        SSL_set_fd(tls.get(), descriptor);
+        isOpen = ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 SSL_connect(tls.get()) == 1;
+    }
+    ~PlainTls() { close(descriptor); }
+
+    // Whether every byte was taken.
+    bool send(QByteArrayView bytes)
+    {
+        for (qsizetype done = 0; isOpen && done < bytes.size();) {
+            const int sent =
+                SSL_write(tls.get(), bytes.data() + done, int(std::min<qsizetype>(bytes.size() - done, 1 << 16)));
+            if (sent <= 0)
+                return false;
+            done += sent;
+        }
+        return isOpen;
+    }
+
+    struct Ending {
+        QByteArray reply;
+        bool isReset = false;
+        bool isClosed = false; // in time, reset or not
+    };
+
+    // What the server sends until it ends the connection.
+    Ending readToEnd()
+    {
+        Ending ending;
+        char piece[4096];
+        for (;;) {
+            errno = 0;
+            const int got = SSL_read(tls.get(), piece, sizeof piece);
+            if (got > 0) {
+                ending.reply.append(piece, got);
+                continue;
+            }
+            const int error = errno;
+            ending.isReset = error == ECONNRESET;
+            ending.isClosed = error != EAGAIN && error != EWOULDBLOCK;
+            return ending;
+        }
+    }
+
+private:
+    static SSL_CTX* context()
+    {
+        static SSL_CTX* const made = SSL_CTX_new(TLS_client_method());
+        return made;
+    }
+
+    const int descriptor;
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls;
+    bool isOpen = false;
+};
+
+// A connection closed with bytes of the client's still unread is reset, and the reset can take the reply with it.
+TEST_F(OnTheWire, WhatIsSentAfterARefusalIsReadToItsEndAndTheConnectionClosedInOrder)
+{
+    const QByteArray chunks =
+        noticeHead + "Transfer-Encoding: chunked\r\n\r\n600000\r\n" + QByteArray(6 << 20, 'a') + "\r\n0\r\n\r\n";
+    for (const QByteArray& request : {noticeRequest(6 << 20), chunks}) {
+        SCOPED_TRACE(request.first(request.indexOf("\r\n\r\n")).toStdString());
+        PlainTls client(scriptPort());
+        ASSERT_TRUE(client.send(request));
+        const PlainTls::Ending ending = client.readToEnd();
+        EXPECT_THAT(ending.reply.toStdString(), testing::StartsWith("HTTP/1.1 413 "));
+        EXPECT_TRUE(ending.isClosed);
+        EXPECT_FALSE(ending.isReset);
+    }
+}
+
+// Read through the socket, what was only to be dropped was held whole, decrypted too: 200 bodies of 6 MiB sent at once
+// took the program from 29 MiB to 285 MiB.
+TEST_F(OnTheWire, RefusedBodiesArePassedOverWithoutBeingHeld)
+{
+    ASSERT_GE(signInTime(), 0);
+    const int before = residentKiB();
+    // The peak so far is forgotten.
+    QFile peaks(QString("/proc/%1/clear_refs").arg(process.processId()));
+    ASSERT_TRUE(peaks.open(QFile::WriteOnly));
+    peaks.write("5");
+    peaks.close();
+
+    constexpr int clients = 200;
+    const QByteArray request = noticeRequest(6 << 20);
+    std::vector<PlainTls::Ending> endings(clients);
+    std::vector<char> isSent(clients);
+    std::vector<std::thread> running;
+    for (int n = 0; n < clients; ++n)
+        running.emplace_back([&, n] {
+            PlainTls client(scriptPort());
+            isSent[n] = client.send(request);
+            endings[n] = client.readToEnd();
+        });
+    for (std::thread& client : running)
+        client.join();
+    static const QRegularExpression peakLine(R"(VmHWM:\s*(\d+))");
+    const int peak = peakLine.match(readFile(QString("/proc/%1/status").arg(process.processId()))).captured(1).toInt();
+    EXPECT_LE(peak - before, 64 << 10) << "KiB, from " << before;
+
+    for (int n = 0; n < clients; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(isSent[n]);
+        EXPECT_THAT(endings[n].reply.toStdString(), testing::StartsWith("HTTP/1.1 413 "));
+        EXPECT_FALSE(endings[n].isReset);
+    }
+    EXPECT_GE(signInTime(), 0);
 }
 
 TEST_F(OnTheWire, SeveralLargeBodiesOnOneConnectionAreEachAnswered)

@@ -15,8 +15,18 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace mp::server {
+
+// Limits the size of a file that the program may write, as `ulimit -f` or a service's limit does.
+inline std::function<void()> fileSizeLimit(rlim_t bytes)
+{
+    return [bytes] {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+}
 
 // The real program, reached over the network.
 class Program : public testing::Test

@@ -345,15 +345,6 @@ TEST_F(FilledDisk, AStopOnAFullDiskLeavesTheLogBesideTheDatabaseUntilAStartWithR
     start();
 }
 
-// Limits the size of a file that the program may write, as `ulimit -f` or a service's limit does.
-std::function<void()> fileSizeLimit(rlim_t bytes)
-{
-    return [bytes] {
-        const rlimit limit{bytes, bytes};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
-}
-
 // A write past the limit would end the program, and with it every connection and the reply to the save.
 TEST_F(Program, AWritePastTheFileSizeLimitIsRefusedAsOnAFullDiskAndTheServerGoesOn)
 {
@@ -593,17 +584,21 @@ TEST_F(DataFolder, AFirstStartUnderASmallFileSizeLimitSaysSoAndLeavesTheFolderAs
 {
     QTemporaryDir parent;
     QDir().mkdir(parent.filePath("empty"));
-    for (const char* name : {"missing", "empty"}) {
-        SCOPED_TRACE(name);
-        const QString folder = parent.filePath(name);
-        const auto [exitCode, said] = run(folder, fileSizeLimit(16 << 10));
-        EXPECT_EQ(exitCode, 1);
-        EXPECT_THAT(said.toStdString(),
-                    testing::HasSubstr("the size of a file that the server runs under (ulimit -f)"));
-        EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("damaged")));
-        EXPECT_EQ(QFileInfo::exists(folder), QString(name) == "empty");
-        EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
-    }
+    // Under the smaller, not even the database's first page can be written.
+    for (const rlim_t limit : {rlim_t(16 << 10), rlim_t(512)})
+        for (const char* name : {"missing", "empty"}) {
+            SCOPED_TRACE(std::string(name) + " under " + std::to_string(limit));
+            const QString folder = parent.filePath(name);
+            const auto [exitCode, said] = run(folder, fileSizeLimit(limit));
+            EXPECT_EQ(exitCode, 1);
+            EXPECT_THAT(said.toStdString(),
+                        testing::HasSubstr("the size of a file that the server runs under (ulimit -f). Raise the "
+                                           "limit, or lift it, and start again."));
+            EXPECT_EQ(said.count(folder), 1) << said.toStdString();
+            EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("damaged")));
+            EXPECT_EQ(QFileInfo::exists(folder), QString(name) == "empty");
+            EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+        }
 }
 
 TEST_F(DataFolder, OneWhoseDatabaseIsNotADatabaseIsRefused)
