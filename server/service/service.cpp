@@ -167,7 +167,8 @@ void Service::attempt(const Route& route, const std::shared_ptr<Call>& call)
         checkCaller(request, route.access, route.identity);
         if (std::is_same_v<Route, Page> && route.access != Access::Anyone)
             lastExports.remove(request.session.id);
-        if (route.apart && call->mayBuildApart)
+        // No connection of a report's own could open a database that is held alone.
+        if (route.apart && call->mayBuildApart && !store.db.isHeldAlone())
             return buildApart(route, call, request);
         const auto value = route.answer(request);
         transaction.commit();

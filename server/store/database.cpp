@@ -2,6 +2,7 @@
 
 #include "store/private_files.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
@@ -43,6 +44,13 @@ Database::Database(const QString& path, Use use)
     if (use == Use::Reading)
         return;
     try {
+        // The log's index lies in a file beside the database, which SQLite makes and sizes as it opens the log. On a
+        // full disk it cannot, and a start that had nothing to write would fail, leaving the files that it had begun.
+        // There the index is kept in memory instead, which only this connection can reach.
+        if (!QFileInfo::exists(path + "-shm") && isDiskFull(QFileInfo(path).absolutePath())) {
+            run("PRAGMA locking_mode = EXCLUSIVE");
+            isAlone = true;
+        }
         run("PRAGMA journal_mode = WAL");
         run("PRAGMA synchronous = FULL");
         run("PRAGMA foreign_keys = ON");

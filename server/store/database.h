@@ -37,12 +37,16 @@ public:
     // any transaction.
     bool foldLog();
 
+    // Whether no other connection can open the database while this one is open, as on a start on a full disk.
+    bool isHeldAlone() const { return isAlone; }
+
 private:
     QSqlQuery& prepared(const char* statement);
     void keepLogSmall();
 
     QSqlDatabase connection;
     std::map<std::string, QSqlQuery> statements;
+    bool isAlone = false;
 };
 
 // Undoes everything since its construction, unless it is committed. A reading one sees the database as it was at its

@@ -79,6 +79,18 @@ protected:
         return request;
     }
 
+    // A page for the session of a sign-in's reply.
+    QNetworkRequest pageRequest(const QString& page, const QJsonValue& session, const Form& query) const
+    {
+        QNetworkRequest request = scriptRequest(page);
+        QUrl address = request.url();
+        address.setQuery(Form{{"schoolid", session["sessionid"].toString()}, {"userid", session["idvalue"].toString()}}
+                             .add(query)
+                             .encode());
+        request.setUrl(address);
+        return request;
+    }
+
     static QString replyOf(QNetworkReply& reply) { return Form::decode(reply.readAll()).variables.value(0).second; }
 
     QString post(const QString& script, const Form& variables)

@@ -345,6 +345,55 @@ TEST_F(FilledDisk, AStopOnAFullDiskLeavesTheLogBesideTheDatabaseUntilAStartWithR
     start();
 }
 
+// The index of the database's log is a file that SQLite makes and sizes as it opens the log, and a stop removes it.
+TEST_F(FilledDisk, AStartOnAFullDiskServesAndLeavesNoFileThatWasNotThere)
+{
+    if (!isMounted)
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    const int attempts = signIn()["plcsumattempt"].toInt();
+    const QJsonValue teacher =
+        json::parse(post("QuenSloginsecure2.php", signInVariables("TEACHER", "CHALK31"))).value_or(QJsonValue());
+    ASSERT_EQ(teacher["status"], "success");
+    const auto stop = [this] {
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 0);
+    };
+    const auto files = [this] {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    };
+    stop();
+    const QStringList before = files();
+    ASSERT_THAT(before, testing::Not(testing::Contains("school.db-wal")));
+    fill();
+    const QStringList full = files();
+    settings.clear();
+    start();
+    ASSERT_FALSE(settings["server"].isEmpty()) << process.readAllStandardError().toStdString();
+    QNetworkReply& refused =
+        finished(network.post(scriptRequest("QuenSloginsecure2.php"), signInVariables("DEV", "COMET93").encode()));
+    EXPECT_EQ(refused.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 507);
+    EXPECT_THAT(refused.readAll().toStdString(), testing::HasSubstr("disk is full"));
+    // No connection of its own can open the database meanwhile, so a report is built as its request comes.
+    const Form year{{"yeargroup", "11"}, {"chosentopic", "ALL"}, {"classname", "ALL"}};
+    QNetworkReply& built = finished(network.get(pageRequest("QuenSclassanalysispdf.php", teacher, year)));
+    EXPECT_EQ(built.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_TRUE(built.readAll().startsWith("%PDF"));
+    stop();
+    EXPECT_EQ(files(), full);
+
+    // Once there is room, it saves again without a restart.
+    start();
+    QFile::remove(folder.filePath("filler"));
+    const QJsonValue session = signIn();
+    ASSERT_EQ(session["status"], "success");
+    EXPECT_NE(post("QuenSsavesecure3.php", saveVariables(session, "[{}]")), "false");
+    stop();
+    EXPECT_EQ(files(), before);
+    start();
+    EXPECT_EQ(signIn()["plcsumattempt"].toInt(), attempts + 1);
+}
+
 // A write past the limit would end the program, and with it every connection and the reply to the save.
 TEST_F(Program, AWritePastTheFileSizeLimitIsRefusedAsOnAFullDiskAndTheServerGoesOn)
 {
