@@ -1,6 +1,8 @@
+#include "catalogue/catalogue.h"
 #include "server/program.h"
 #include "server/server_test.h"
 
+#include <QJsonArray>
 #include <QTest>
 #include <QThread>
 
@@ -93,6 +95,74 @@ TEST_F(Program, RepliesOnAConnectionKeepTheOrderOfItsRequests)
         30'000));
     EXPECT_TRUE(replies.startsWith("HTTP/1.1 200 OK")) << replies.left(200).toStdString();
     EXPECT_LT(replies.indexOf("%PDF"), replies.indexOf("var1="));
+}
+
+// A year group of 200 students, each of whom has practised every skill.
+class LargeYear : public Program
+{
+protected:
+    LargeYear() : Program({"--school", schoolFile()}) {}
+
+    static QString schoolFile()
+    {
+        static const QTemporaryDir folder;
+        static const bool isMade = [] {
+            QJsonObject scores;
+            for (const PlcEntry& skill : builtInCatalogue())
+                scores[QString::fromUtf8(skill.question.data(), qsizetype(skill.question.size()))] = skill.marks;
+            QJsonArray students;
+            for (int n = 0; n < 200; ++n)
+                students.append(QJsonObject{{"id", "S" + QString::number(n)},
+                                            {"password", "PASS1"},
+                                            {"year", 11},
+                                            {"class", "11L" + QString::number(n % 10)},
+                                            {"tier", "H"},
+                                            {"practice", QJsonArray{QJsonObject{{"daysAgo", 1}, {"scores", scores}}}}});
+            writePrivateFile(
+                folder.filePath("school.json"),
+                json::write(QJsonObject{{"id", "LARGE"},
+                                        {"name", "Large School"},
+                                        {"membershipType", 4},
+                                        {"region", 0},
+                                        {"adminPassword", "ADMIN1"},
+                                        {"staff", QJsonArray{QJsonObject{{"id", "HEAD"}, {"password", "PASS1"}}}},
+                                        {"students", students}})
+                    .toUtf8());
+            return true;
+        }();
+        EXPECT_TRUE(isMade);
+        return folder.filePath("school.json");
+    }
+};
+
+// Each worker keeps what it frees for the next job that it runs, so the program would hold the memory of its largest
+// reports all its life. No connection closes here, which would have the allocator give back what it holds as well.
+TEST_F(LargeYear, TheMemoryThatAReportTookApartIsGivenBack)
+{
+    const QJsonValue head =
+        json::parse(post("QuenSloginsecure2.php", signInVariables("HEAD", "PASS1", "LARGE"))).value_or(QJsonValue());
+    ASSERT_EQ(head["status"], "success");
+    const QNetworkRequest page = pageRequest("QuenSclassanalysispdf.php", head, yearAnalysis);
+    const auto build = [&](int atOnce) {
+        std::vector<QNetworkReply*> reports;
+        for (int n = 0; n < atOnce; ++n)
+            reports.push_back(network.get(page));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::ranges::all_of(reports, [](QNetworkReply* reply) { return reply->isFinished(); }); },
+            60'000));
+        for (QNetworkReply* reply : reports) {
+            EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            EXPECT_GT(reply->readAll().size(), 100'000);
+            reply->deleteLater();
+        }
+        QTest::qWait(200);
+    };
+    // The first loads what every report needs, as fonts, and leaves the event thread what it took to send it.
+    build(1);
+    const int quiet = residentKiB();
+    // Then each on a worker of its own.
+    build(Service::reportsAtOnce);
+    EXPECT_LT(residentKiB(), quiet + 8 * 1024) << "KiB, from " << quiet;
 }
 
 } // namespace

@@ -1,11 +1,58 @@
 #include "server/program.h"
 #include "store/database.h"
+#include "store/private_files.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <csignal>
 #include <sys/resource.h>
 
 namespace mp::server {
 namespace {
+
+// Under a lowered limit on the size of a file, as the server runs under one, and with the signal of a write past it
+// ignored, as the server ignores it.
+class LowerFileSizeLimit
+{
+public:
+    explicit LowerFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit lower{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lower);
+        signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~LowerFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+
+private:
+    rlimit before{};
+    void (*signalBefore)(int) = nullptr;
+};
+
+TEST(PrivateFiles, OneWrittenPastTheFileSizeLimitIsToldSoAndLeavesTheOldFile)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("outbox.eml");
+    writePrivateFile(path, "old");
+    {
+        const LowerFileSizeLimit limit(4096);
+        try {
+            writePrivateFile(path, QByteArray(8192, 'm'));
+            ADD_FAILURE() << "the write was taken";
+        } catch (const FileSizeLimit& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("past the limit of 4096 bytes"));
+            EXPECT_THAT(error.what(), testing::HasSubstr("(ulimit -f)"));
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "told as another failure: " << error.what();
+        }
+    }
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("outbox.eml"));
+}
 
 // The program under a limit of 1 MiB on the size of a file, which the demo school's database fits many times over.
 class UnderAFileSizeLimit : public Program
