@@ -247,7 +247,7 @@ void Held::timedOut()
     case Step::Handshake: return drop();
     case Step::Closing:
         // The replies before a refusal are still being made, as while a password is checked.
-        if (drained < 0 && owesReply)
+        if (!refusal.isEmpty() && owesReply)
             return deadline.start(patience.idle);
         return drop();
     case Step::Requests: break;
@@ -338,14 +338,19 @@ void Held::drainOnceSent()
 void Held::passOver()
 {
     // What is read is dropped, so one buffer serves every connection. A client that sends more than a few bodies past
-    // the limit is not waited for.
+    // the limit is read no more: the end of the reply is told, and the connection closed when its time is up, so that
+    // a client that reads as it sends still finds the reply before the reset.
     static char dropped[16 << 10];
     for (;;) {
         const ssize_t got = recv(drained, dropped, sizeof dropped, 0);
         if (got > 0) {
             passedOver += got;
-            if (passedOver > passedOverAtMost)
-                return drop();
+            if (passedOver > passedOverAtMost) {
+                delete std::exchange(drainNotice, nullptr);
+                quiet.stop();
+                ::shutdown(drained, SHUT_WR);
+                return;
+            }
             continue;
         }
         if (got < 0 && errno == EINTR)
