@@ -8,6 +8,8 @@
 #include "ui/overlays.h"
 #include "wire/exam_boards.h"
 
+#include <QGraphicsScene>
+
 namespace mp::gap {
 
 using namespace ui::theme;
@@ -173,12 +175,30 @@ void PaperList::gotogapanalysisreport()
     list->refresh();
 }
 
+ui::Pressable* PaperList::buttonOf(const QString& id, const QString& name) const
+{
+    const GapTemplates shown = matching(gaptemplatedata, searchname->text());
+    const auto paper = std::ranges::find(shown, id, &GapTemplateRow::id);
+    if (paper == shown.end())
+        return nullptr;
+    for (Item* each : list->showRow(static_cast<int>(std::distance(shown.begin(), paper)))->children())
+        if (each->objectName() == name)
+            return dynamic_cast<ui::Pressable*>(each);
+    return nullptr;
+}
+
 void PaperList::openReport(bool displayragonreport)
 {
     Selection& chosen = selection();
     if (asking.erase(chosen.chosengapanalysis) > 0) {
         setAsHomework.erase(chosen.chosengapanalysis);
+        // Answered by a key, the question gives the keyboard back to the button that asked it, so that the report
+        // gives it back there too.
+        const auto* answer = dynamic_cast<const ui::Pressable*>(scene()->focusItem());
+        const bool byKey = answer && answer->showsFocus();
         list->refresh();
+        if (ui::Pressable* report = buttonOf(chosen.chosengapanalysis, "report"); report && byKey)
+            report->takeFocus();
     }
     chosen.displayragonreport = displayragonreport;
     context.reports->transitiontoexporttopdf();

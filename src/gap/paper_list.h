@@ -33,6 +33,8 @@ private:
     void loadclassgapanalysisinputsheet();
     void gotogapanalysisreport();
     void openReport(bool displayragonreport);
+    // The button of that name in the paper's row, scrolled into view.
+    ui::Pressable* buttonOf(const QString& id, const QString& name) const;
     void fetchQuestions(gapcalls::Handler<QuestionKeys> handler);
 
     ui::Action gofromgaptemplatestoexamboards;

@@ -110,7 +110,7 @@ void TemplateList::gotogapeditupload(const QString& id)
     chooser->setFileMode(QFileDialog::ExistingFile);
     connect(chooser, &QFileDialog::fileSelected, this, [this, id](const QString& path) { onFileSelect(id, path); });
     connect(chooser, &QDialog::finished, chooser, &QObject::deleteLater);
-    chooser->open();
+    canvas().openWindow(chooser);
 }
 
 void TemplateList::onFileSelect(const QString& id, const QString& path)

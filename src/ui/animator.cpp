@@ -70,15 +70,19 @@ void Animator::frame()
 
     // One at a time, since a completion may start or stop any other motion.
     const auto hasEnded = [now](const Running& each) { return each.begun && now >= each.endsAt; };
+    bool anyEnded = false;
     for (auto ended = std::ranges::find_if(running, hasEnded); ended != running.end();
          ended = std::ranges::find_if(running, hasEnded)) {
         const auto done = ended->item ? std::move(ended->motion.done) : nullptr;
         running.erase(ended);
+        anyEnded = true;
         if (done)
             done();
     }
     if (!running.empty())
         requestFrame();
+    if (const Action listener = onMotionEnded; anyEnded && listener)
+        listener();
 }
 
 void Animator::shake(Item* item, int duration, int frequency, double distance)

@@ -22,6 +22,8 @@ public:
     std::optional<std::pair<QPointF, double>> destination(const Item* item) const;
     bool isIdle() const { return running.empty() && shakes.empty(); }
     void shake(Item* item, int duration, int frequency, double distance);
+    // Runs whenever a motion has ended, after its completion.
+    Action onMotionEnded;
 
 private:
     struct Running {

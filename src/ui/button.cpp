@@ -74,8 +74,15 @@ void Pressable::pressedByEscape()
 
 void Pressable::takeFocus()
 {
-    if (focusTarget())
-        setFocus(Qt::TabFocusReason);
+    if (!focusTarget())
+        return;
+    if (!hasFocus())
+        return setFocus(Qt::TabFocusReason);
+    // Already focused, as by the pointer or the program: the ring shows from now on.
+    focusedByKey = true;
+    if (!std::exchange(lifted, true))
+        setZValue(zValue() + ringLift);
+    update();
 }
 
 bool Pressable::isHovered() const

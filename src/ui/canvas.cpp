@@ -1,11 +1,14 @@
 #include "ui/canvas.h"
 
 #include "ui/animator.h"
+#include "ui/button.h"
 #include "ui/scroll_pane.h"
 #include "ui/text_box.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -52,6 +55,20 @@ bool isContent(const Item* stop)
     return true;
 }
 
+// The item's ancestor that stands directly under the parent given, as a screen under the root.
+Item* screenOf(Item* item, const Item* parent)
+{
+    for (QGraphicsItem* each = item; each; each = each->parentItem())
+        if (each->parentItem() == parent || !each->parentItem())
+            return dynamic_cast<Item*>(each);
+    return nullptr;
+}
+
+bool isInList(const Item* stop)
+{
+    return dynamic_cast<const List*>(ScrollPane::around(stop)) != nullptr;
+}
+
 } // namespace
 
 Canvas::Canvas(Clock& clock)
@@ -69,13 +86,27 @@ Canvas::Canvas(Clock& clock)
                 for (QGraphicsItem* each : {now, old})
                     if (each)
                         (each->parentItem() ? each->parentItem() : each)->update();
-                if (!now)
+                if (!now) {
                     lastHolder = std::exchange(holder, {});
-                else
-                    holder = {focusedItem(), reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason};
+                    passOnLater();
+                } else {
+                    Item* item = focusedItem();
+                    holder = {item, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason};
+                    // A control that is shown again has the keyboard back from the scene itself, as a bar put away
+                    // and brought back within one key's work, and keeps its ring.
+                    if (auto* control = dynamic_cast<Pressable*>(item);
+                        control && keyLed && !holder.byKey && reason == Qt::OtherFocusReason &&
+                        lastHolder.control == item && lastHolder.byKey) {
+                        control->takeFocus();
+                        holder.byKey = true;
+                    }
+                    if (item)
+                        lastPlace = placeOf(item);
+                }
                 if (Item* member = groupMember(now))
                     enterGroupBy(member);
             });
+    ownAnimator->onMotionEnded = [this] { passOnLater(); };
     setScene(&stage);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,6 +136,7 @@ void Canvas::setModal(Item* item, bool on)
         modals.emplace_back(item);
     if (stage.focusItem() && isBlocked(stage.focusItem()))
         dropFocus();
+    passOnLater();
 }
 
 bool Canvas::isBlocked(const QGraphicsItem* item) const
@@ -154,6 +186,12 @@ bool Canvas::isArriving(const Item* item) const
     return false;
 }
 
+Canvas::Place Canvas::placeOf(Item* control) const
+{
+    return {control, screenOf(control, rootItem), control->objectName(), control->sceneBoundingRect().center(),
+            isInList(control)};
+}
+
 void Canvas::enterGroupBy(Item* member)
 {
     std::erase_if(lastInGroup, [member](const QPointer<Item>& each) { return !each || inOneGroup(each, member); });
@@ -198,15 +236,52 @@ void Canvas::closeDialog(Item* dialog)
     const Opener opener = entry->second;
     openers.erase(entry);
     const Item* now = focusedItem();
-    if (now && !isWithin(now, dialog))
+    // What the keyboard passed on to only stood in for the opener.
+    if (now && !isWithin(now, dialog) && now != passedOn)
         return;
     QGraphicsItem* target = opener.control ? opener.control->focusTarget() : nullptr;
     if (target && opener.control->isVisible() && opener.control->isEnabled() && !isBlocked(target)) {
         target->setFocus(opener.byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        passedOnForNow = false;
         if (ScrollPane* pane = ScrollPane::around(opener.control))
             pane->reveal(opener.control);
     } else if (now)
         dropFocus();
+}
+
+void Canvas::openWindow(QDialog* window)
+{
+    const Opener opener = focusedItem() ? holder : lastHolder;
+    const Place place = lastPlace;
+    connect(window, &QDialog::finished, this, [this, opener, place] {
+        afterWindow = [this, opener, place] {
+            if (opener.control && opener.control->focusTarget() && isReachable(opener.control)) {
+                opener.control->focusTarget()->setFocus(opener.byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+                // The scene may have given it the keyboard back itself, with no ring.
+                if (auto* control = dynamic_cast<Pressable*>(opener.control.data()); control && opener.byKey)
+                    control->takeFocus();
+                return;
+            }
+            // As a row made again while the window was open.
+            lastPlace = place;
+            keyLed = opener.byKey;
+            dropFocus();
+            passFocusOn();
+        };
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+        // Once the window has the keyboard again; it may have kept it all along.
+        if (hasFocus())
+            std::exchange(afterWindow, {})();
+    });
+    window->open();
+}
+
+void Canvas::focusInEvent(QFocusEvent* event)
+{
+    QGraphicsView::focusInEvent(event);
+    if (afterWindow)
+        std::exchange(afterWindow, {})();
 }
 
 QImage Canvas::picture(int size) const
@@ -307,6 +382,146 @@ void Canvas::moveFocus(bool forwards, const Item* from)
         if (Item* row = into->rowOf(next))
             next = into->entryStop(row, next, forwards);
     giveKeyboard(next, forwards);
+}
+
+void Canvas::passOnLater()
+{
+    if (keyLed && !std::exchange(passOnQueued, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                passOnQueued = false;
+                passFocusOn();
+            },
+            Qt::QueuedConnection);
+}
+
+void Canvas::passFocusOn()
+{
+    // A page or a window of its own, such as a file dialog, may have the keyboard.
+    if (const QWidget* widget = QApplication::focusWidget();
+        !keyLed || (widget && widget != this && widget != viewport() && widget->isVisible()))
+        return;
+    const Item* focused = focusedItem();
+    // A control that is covered for now, as by a dialog still on its way out, may be uncovered once all stands still.
+    if (focused && !isReachable(focused) && !isArriving(focused) && !ownAnimator->isIdle())
+        return;
+    const bool settled = focused && (isReachable(focused) || isArriving(focused));
+    // What the keyboard fell back on while the key's work went on, as while a list was fetched, it leaves for what
+    // that work brings.
+    const bool standingIn = settled && focused == passedOn && passedOnForNow;
+    // A form that the key opened takes the keyboard from the button that opened it.
+    if (settled && !standingIn && (focused != keyHolder || dynamic_cast<const TextBox*>(focused) || !formHasCome()))
+        return;
+    bool forNow = false;
+    Item* next = successor(forNow);
+    if (!next || next == focused || (standingIn && forNow))
+        return;
+    if (auto* list = dynamic_cast<List*>(ScrollPane::around(next)))
+        if (Item* row = list->rowOf(next))
+            next = list->entryStop(row, next, true);
+    const Place from = lastPlace;
+    giveKeyboard(next, true);
+    passedOn = focusedItem();
+    passedOnForNow = forNow;
+    // What stands in keeps the place of what it stands in for.
+    if (forNow)
+        lastPlace = from;
+}
+
+std::vector<Item*> Canvas::cameSinceKey(const std::vector<Item*>& stops) const
+{
+    std::vector<Item*> come;
+    std::ranges::copy_if(stops, std::back_inserter(come), [this](const Item* stop) {
+        return std::ranges::none_of(orderBeforeKey, [stop](const QPointer<Item>& each) { return each == stop; });
+    });
+    return come;
+}
+
+Item* Canvas::firstBoxOfForm(const std::vector<Item*>& come)
+{
+    // A list with a box to search it is no form.
+    if (std::ranges::any_of(come, isInList))
+        return nullptr;
+    const auto box = std::ranges::find_if(come, [](Item* stop) { return dynamic_cast<TextBox*>(stop) != nullptr; });
+    return box != come.end() ? *box : nullptr;
+}
+
+bool Canvas::formHasCome()
+{
+    std::vector<Item*> stops = reachableStops(true);
+    std::erase_if(stops, [](const Item* stop) { return !isContent(stop); });
+    return firstBoxOfForm(cameSinceKey(stops)) != nullptr;
+}
+
+Item* Canvas::successor(bool& forNow)
+{
+    std::vector<Item*> within; // every member of every group
+    for (Item* stop : windowItem->tabStops())
+        if (isContent(stop) && (isReachable(stop) || isArriving(stop)))
+            within.push_back(stop);
+    std::vector<Item*> stops = reachableStops(true);
+    std::erase_if(stops, [](const Item* stop) { return !isContent(stop); });
+    if (stops.empty())
+        return nullptr;
+    const auto isWithinReach = [&](const Item* stop) { return std::ranges::find(within, stop) != within.end(); };
+
+    std::vector<Item*> come = cameSinceKey(stops);
+    if (Item* box = firstBoxOfForm(come))
+        return box;
+    Item* old = lastPlace.control;
+    if (old && isWithinReach(old))
+        return old;
+    const auto sameScreen = [&](Item* stop) {
+        return stop && isWithinReach(stop) && lastPlace.screen && screenOf(stop, rootItem) == lastPlace.screen;
+    };
+    // What replaced it: a control of the same name at its place, as a list's row made again.
+    const auto atPlace = [&](const Item* stop) { return stop->sceneBoundingRect().contains(lastPlace.middle); };
+    if (const auto same = std::ranges::find_if(
+            within,
+            [&](Item* stop) { return sameScreen(stop) && stop->objectName() == lastPlace.name && atPlace(stop); });
+        same != within.end())
+        return *same;
+    // In a list's row that stands at its place, made again, the next control of the row, else its first: a button
+    // that has turned into a mark gives the keyboard to the next, a question in the row to its first answer.
+    std::vector<Item*> inRow;
+    std::ranges::copy_if(within, std::back_inserter(inRow), [&](Item* stop) {
+        const auto* list = dynamic_cast<const List*>(ScrollPane::around(stop));
+        const Item* row = list ? list->rowOf(stop) : nullptr;
+        return row && sameScreen(stop) && row->sceneBoundingRect().contains(lastPlace.middle);
+    });
+    if (!inRow.empty()) {
+        const auto after = std::ranges::find_if(inRow, [&](const Item* stop) {
+            const QPointF middle = stop->sceneBoundingRect().center();
+            return std::abs(middle.y() - lastPlace.middle.y()) < lineTolerance && middle.x() > lastPlace.middle.x();
+        });
+        return after != inRow.end() ? *after : inRow.front();
+    }
+    // The next control of its screen, else the one before.
+    if (const auto at = std::ranges::find(orderBeforeKey, lastPlace.control); old && at != orderBeforeKey.end()) {
+        if (const auto after = std::find_if(std::next(at), orderBeforeKey.end(), sameScreen);
+            after != orderBeforeKey.end())
+            return *after;
+        if (const auto before = std::find_if(std::make_reverse_iterator(at), orderBeforeKey.rend(), sameScreen);
+            before != orderBeforeKey.rend())
+            return *before;
+    }
+    // A list chosen from gives the keyboard to the first row of the list that has come.
+    if (const auto row = std::ranges::find_if(come, isInList); lastPlace.inList && row != come.end())
+        return *row;
+    // The control that opened a screen, once the screen has gone.
+    for (const auto& [dialog, opener] : openers)
+        if (dialog && dialog == lastPlace.screen && opener.control && isWithinReach(opener.control)) {
+            // A screen may also be put away only to come back, as a list fetched again.
+            forNow = true;
+            return opener.control;
+        }
+    // A screen that has come in, by its first control short of its way back.
+    if (const auto first = std::ranges::find_if(come, [](const Item* stop) { return !stop->onEscape; });
+        first != come.end())
+        return *first;
+    forNow = come.empty();
+    return come.empty() ? stops.front() : come.front();
 }
 
 void Canvas::giveKeyboard(Item* stop, bool forwards)
@@ -425,6 +640,19 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget)))
         return QGraphicsView::eventFilter(watched, event);
+    // Once the key has done its work, the keyboard must still be somewhere within reach.
+    keyLed = true;
+    if ((widget == this || widget == viewport()) && !key->isAutoRepeat()) {
+        keyHolder = focusedItem();
+        if (keyHolder)
+            lastPlace = placeOf(keyHolder);
+        passedOnForNow = false;
+        orderBeforeKey.clear();
+        for (Item* stop : windowItem->tabStops())
+            if (isReachable(stop) || isArriving(stop))
+                orderBeforeKey.emplace_back(stop);
+        passOnLater();
+    }
     if (key->key() == Qt::Key_Escape)
         return escape();
     // Tab in a widget over the canvas, such as a page, goes on from the item that stands for it.
@@ -441,6 +669,8 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event)
 bool Canvas::viewportEvent(QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+        keyLed = false;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel) {
         secondClick = type == QEvent::MouseButtonDblClick;
         const QPoint point = static_cast<QSinglePointEvent*>(event)->position().toPoint();

@@ -3,6 +3,8 @@
 #include "ui/item.h"
 
 #include <QGraphicsView>
+
+class QDialog;
 #include <QPointer>
 
 namespace mp::ui {
@@ -42,11 +44,14 @@ public:
     // had it last before nothing did.
     void openDialog(Item* dialog, Item* first);
     // Closed, the dialog gives the keyboard back to that control, with its ring if it came by a key, while it is still
-    // on show, and while the keyboard is in the dialog or nowhere.
+    // on show, and while the keyboard is in the dialog, nowhere, or where it was passed on to meanwhile.
     void closeDialog(Item* dialog);
     // A screen that comes in over another keeps the control that opened it, as a dialog does, but leaves the keyboard
     // where it is. `closeDialog`, once the screen has gone by its way back, gives the keyboard back to that control.
     void openScreen(Item* screen);
+    // Opens a window of its own over the canvas, such as a file dialog. Closed, it gives the window back the keyboard,
+    // on the control that opened it, or on what has replaced it, with the ring where a key opened it.
+    void openWindow(QDialog* window);
     // Tab enters the member's key group by it from now on, until another member has had the keyboard.
     void enterGroupBy(Item* member);
     // Hears every key first, unless something is modal. It answers true to keep the key from the focused control.
@@ -63,6 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& area) override;
 
@@ -72,6 +78,21 @@ private:
     // The topmost item at that point that would take a click.
     Item* targetAt(QPointF scenePoint) const;
     void moveFocus(bool forwards, const Item* from);
+    // After a key, once what it set going has run: where the keyboard has fallen to nothing, or stays on a control
+    // that has gone out of reach, it passes on, with its ring (`successor`).
+    void passOnLater();
+    void passFocusOn();
+    // What takes the keyboard from the control that had it: a form's first box where one has come; else the control
+    // itself while it can be reached; else what replaced it, by its name at its place, or in a row made again there;
+    // else the next control of its screen, or the one before; else, from a list, the first row of a list that has
+    // come; else the first control that has come, short of a way back; else, for now, the first control of the
+    // content. Never the menu bar.
+    Item* successor(bool& forNow);
+    // The stops given that could not be reached when the latest key came.
+    std::vector<Item*> cameSinceKey(const std::vector<Item*>& stops) const;
+    // Of the stops that have come, the first box, where they are a form: no list with a box to search it.
+    static Item* firstBoxOfForm(const std::vector<Item*>& come);
+    bool formHasCome();
     // Gives the stop the keyboard, as Tab or Shift and Tab would, and scrolls it into view.
     void giveKeyboard(Item* stop, bool forwards);
     // Tells the topmost item that can be reached and has an action for Escape. False if there is none.
@@ -94,8 +115,25 @@ private:
         QPointer<Item> control;
         bool byKey = false;
     };
-    Opener holder;                                          // the control that has the keyboard
-    Opener lastHolder;                                      // the control that had the keyboard until nothing had it
+    Opener holder;     // the control that has the keyboard
+    Opener lastHolder; // the control that had the keyboard until nothing had it
+    // Where the keyboard last was, to find what takes the place of a control that has gone.
+    struct Place {
+        QPointer<Item> control;
+        QPointer<Item> screen; // its ancestor among the root's children
+        QString name;
+        QPointF middle; // in the scene
+        bool inList = false;
+    };
+    Place lastPlace;
+    Place placeOf(Item* control) const;
+    std::vector<QPointer<Item>> orderBeforeKey; // the stops within reach when the latest key came, in Tab order
+    QPointer<Item> keyHolder;                   // the control that had the keyboard then
+    bool keyLed = false;                        // whether the latest input was a key rather than the pointer
+    bool passOnQueued = false;
+    QPointer<Item> passedOn;                                // the control that the keyboard last passed on to
+    bool passedOnForNow = false;                            // as nothing had come yet
+    Action afterWindow;                                     // gives the keyboard back once the window has it again
     std::vector<std::pair<QPointer<Item>, Opener>> openers; // of each dialog on show
     bool secondClick = false;
 };

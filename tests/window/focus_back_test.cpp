@@ -99,7 +99,6 @@ TEST_F(GapLeavingByKeys, BackFromTheSheetAndItsFeedForwardReturnsToTheirOpeners)
     ASSERT_TRUE(backTabTo("skillsoverview"));
     key(Qt::Key_Return);
     ASSERT_TRUE(user.sees("topicselection2"));
-    key(Qt::Key_Tab);
     EXPECT_TRUE(focused() && focused()->parentObject() && user.find("topicselection2")->isAncestorOf(focused()))
         << focusName().toStdString();
 }

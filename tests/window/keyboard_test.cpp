@@ -188,21 +188,25 @@ TEST_F(Keyboard, TheSignInTakesTypingAtOnceAndEnterSignsIn)
 TEST_F(Keyboard, EveryNewScreenPutsTheKeyboardInItsContent)
 {
     signInByKeys("DEV");
-    pressByKeys("summaryprofile");
-    // The first Tab of a screen passes the menu bar, and Shift and Tab comes back to it.
-    const auto firstTabIn = [&](const QString& content) {
-        key(Qt::Key_Tab);
+    // A menu button pressed by a key gives the keyboard to the screen that it opens, with the ring, and Shift and
+    // Tab goes back to the menu bar.
+    const auto keyboardIn = [&](const QString& content) {
         EXPECT_TRUE(isFocusedIn(content)) << focusName().toStdString();
         EXPECT_TRUE(showsRing());
     };
-    firstTabIn("dailychallenge");
+    pressByKeys("summaryprofile");
+    keyboardIn("dailychallenge");
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(isFocusedIn("mainmenu"));
-    pressByKeys("takeatest");
-    firstTabIn("topicselection");
+    // Opened by the pointer, nothing has the keyboard, and the first Tab passes the menu bar for the content.
+    choose("takeatest");
+    key(Qt::Key_Tab);
+    keyboardIn("topicselection");
+    // A row chosen by a key gives the keyboard to the next list.
     ASSERT_TRUE(arrowTo(ui::qs(bidmas->topic)));
     key(Qt::Key_Space);
-    firstTabIn("backtomenu");
+    keyboardIn("subtopicselection");
+    EXPECT_TRUE(dynamic_cast<ui::Row*>(focused())) << focusName().toStdString();
 
     // A new question takes typing at once.
     begin({bidmas});
@@ -245,19 +249,26 @@ TEST_F(Keyboard, EveryNewScreenPutsTheKeyboardInItsContent)
     EXPECT_TRUE(showsRing());
 }
 
-TEST_F(Keyboard, AfterAdminControlTheNextTabIsInItsForm)
+// A form opened by a key takes the typing in its first box; cancelled, it gives the keyboard back to its opener.
+TEST_F(Keyboard, AFormOpensInItsFirstBoxAndGivesTheKeyboardBackToItsOpener)
 {
     signIn("TEACHER");
     pressByKeys("classlists");
-    pressByKeys("admincontrol");
-    user.screenshot("keyboard-admin-control-0");
-    key(Qt::Key_Tab);
-    user.screenshot("keyboard-admin-control-1");
+    for (const auto& [opener, form, box] : {std::tuple{"addastudent", "addastudentmenu", "userid"},
+                                            {"admincontrol", "admincontrolscreen", "staffpass"}}) {
+        SCOPED_TRACE(opener);
+        pressByKeys(opener);
+        EXPECT_EQ(focusName(), box);
+        user.screenshot(QString("keyboard-form-%1").arg(form));
+        typeKeys("AB");
+        EXPECT_EQ(user.text(QString("%1.%2").arg(form, box)), "AB");
+    }
+    pressByKeys("addastudent");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("addastudentmenu.cancelbutton"));
     EXPECT_EQ(focusName(), "addastudent");
     EXPECT_TRUE(showsRing());
-    ASSERT_TRUE(tabTo("staffpass"));
-    EXPECT_TRUE(showsRing());
-    user.screenshot("keyboard-admin-control");
+    user.screenshot("keyboard-form-cancelled");
 }
 
 TEST_F(Keyboard, OnTheSignInScreenEnterPressesWhatHasTheKeyboard)

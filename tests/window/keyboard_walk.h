@@ -56,6 +56,34 @@ protected:
         return tabTo([this, item] { return focused() == item; });
     }
 
+    // Gives the control the keyboard by keys: Tab to it, or in a list, Tab into the list, the arrows to its row and
+    // along it.
+    void reachByKeys(const ui::Item* target)
+    {
+        auto* list = dynamic_cast<ui::List*>(ui::ScrollPane::around(target));
+        if (!list || !list->rowOf(target)) {
+            ASSERT_TRUE(tabTo(target)) << target->objectName().toStdString();
+            return;
+        }
+        const QString words = list->rowOf(target)->text();
+        const QString name = target->objectName();
+        ASSERT_TRUE(tabTo([&] { return focused() && ui::ScrollPane::around(focused()) == list; }))
+            << words.toStdString();
+        // Up, then down; Home would move the cursor of a box.
+        for (int n = 0; n < list->count() && list->rowOf(focused())->text() != words; ++n)
+            key(Qt::Key_Up);
+        for (int n = 0; n < list->count() && list->rowOf(focused())->text() != words; ++n)
+            key(Qt::Key_Down);
+        // A box keeps Left and Right, and Shift and Tab goes back along its row.
+        for (const Qt::Key along : {Qt::Key_Right, Qt::Key_Left})
+            for (int n = 0; n < 6 && focusName() != name; ++n)
+                key(dynamic_cast<const ui::TextBox*>(focused()) && along == Qt::Key_Left ? Qt::Key_Tab : along,
+                    dynamic_cast<const ui::TextBox*>(focused()) && along == Qt::Key_Left ? Qt::ShiftModifier
+                                                                                         : Qt::NoModifier);
+        ASSERT_EQ(list->rowOf(focused())->text(), words);
+        ASSERT_EQ(focusName(), name);
+    }
+
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = {})
     {
         this->user.press(which, modifiers);

@@ -1,6 +1,7 @@
 #include "window/gap_test.h"
 #include "window/keyboard_walk.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QPointer>
 
@@ -22,34 +23,45 @@ protected:
         KeyboardWalk<GapTest>::TearDown();
     }
 
-    // Tabs to the control and presses it with Space; in a list, Tab goes into it, the arrows to its row and along it.
+    // Tabs to the control and presses it, by Enter and by Space in turn; in a list, Tab goes into it, the arrows to
+    // its row and along it. Then the keyboard must be somewhere, with its ring, and Tab must go on from there.
     void pressByKeys(const QString& path) { pressByKeys(user.find(path)); }
     void pressByKeys(const ui::Item* target)
     {
-        auto* list = dynamic_cast<ui::List*>(ui::ScrollPane::around(target));
-        if (!list || !list->rowOf(target)) {
-            ASSERT_TRUE(tabTo(target)) << target->objectName().toStdString();
-            key(Qt::Key_Space);
+        reachByKeys(target);
+        if (HasFatalFailure())
             return;
-        }
-        const QString words = list->rowOf(target)->text();
         const QString name = target->objectName();
-        ASSERT_TRUE(tabTo([&] { return focused() && ui::ScrollPane::around(focused()) == list; }))
-            << words.toStdString();
-        // Up, then down; Home would move the cursor of a box.
-        for (int n = 0; n < list->count() && list->rowOf(focused())->text() != words; ++n)
-            key(Qt::Key_Up);
-        for (int n = 0; n < list->count() && list->rowOf(focused())->text() != words; ++n)
-            key(Qt::Key_Down);
-        // A box keeps Left and Right, and Shift and Tab goes back along its row.
-        for (const Qt::Key along : {Qt::Key_Right, Qt::Key_Left})
-            for (int n = 0; n < 6 && focusName() != name; ++n)
-                key(dynamic_cast<const ui::TextBox*>(focused()) && along == Qt::Key_Left ? Qt::Key_Tab : along,
-                    dynamic_cast<const ui::TextBox*>(focused()) && along == Qt::Key_Left ? Qt::ShiftModifier
-                                                                                         : Qt::NoModifier);
-        ASSERT_EQ(list->rowOf(focused())->text(), words);
-        ASSERT_EQ(focusName(), name);
-        key(Qt::Key_Space);
+        key(++pressed % 2 ? Qt::Key_Return : Qt::Key_Space);
+        checkFocusAfter(name);
+    }
+    // Once a press has settled, something has the keyboard with its ring, and the next Tab goes on from it, not back
+    // to the menu bar.
+    void checkFocusAfter(const QString& pressedName)
+    {
+        const QPointer<ui::Item> now = focused();
+        QStringList faults;
+        if (!now)
+            faults << "nothing has the keyboard";
+        else if (!app.canvas.isReachable(now))
+            faults << now->objectName() + " has the keyboard out of reach";
+        else if (!showsRing())
+            faults << now->objectName() + " shows no ring";
+        if (now) {
+            user.screenshot("walk-focus-after-" + pressedName);
+            key(Qt::Key_Tab);
+            const ui::Item* next = focused();
+            if (!next)
+                faults << "Tab from " + now->objectName() + " reaches nothing";
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            // From the last control of a screen, Tab goes round to the bar, and Shift and Tab comes back.
+            if (next && isInHeading(next) && !isInHeading(now) && focused() != now)
+                faults << "Tab from " + now->objectName() + " goes to the menu bar";
+        }
+        if (!faults.isEmpty())
+            findings << "after " + pressedName + ": " + faults.join("; ");
+        EXPECT_TRUE(faults.isEmpty()) << "after " << pressedName.toStdString() << ": "
+                                      << faults.join("; ").toStdString();
     }
     void pressRowByKeys(const QString& holder, const QString& words)
     {
@@ -132,6 +144,7 @@ protected:
     }
 
     QStringList findings;
+    int pressed = 0;
 };
 
 TEST_F(ScreenWalk, AStudentsScreens)
