@@ -108,13 +108,17 @@ TEST_F(FocusPassesOn, AToggleASetHomeworkAndAReportsQuestionKeepTheRingInTheirPl
     user.screenshot("focus-back-from-report");
 }
 
-TEST_F(FocusPassesOn, AScoreboardOnScreenGivesTheKeyboardBackToItsButton)
+TEST_F(FocusPassesOn, AScoreboardOnScreenTakesTheKeyboardAndGivesItBackToItsButton)
 {
     enterOn("scoreboard");
     enterOn(rowOf("yeargroupselect", "11"));
     ui::Item* onscreen = part(rowOf("groupselect", "ALL"), "onscreenbutton");
     enterOn(onscreen);
     ASSERT_TRUE(user.sees("textselection3b"));
+    // The scoreboard takes the keyboard from the button that it covers.
+    EXPECT_TRUE(focused() && user.find("textselection3b")->isAncestorOf(focused()) && showsRing())
+        << focusName().toStdString();
+    user.screenshot("focus-on-scoreboard");
     key(Qt::Key_Escape);
     ASSERT_FALSE(user.sees("textselection3b"));
     EXPECT_TRUE(hasRing(part(rowOf("groupselect", "ALL"), "onscreenbutton"))) << focusName().toStdString();
