@@ -464,22 +464,44 @@ Item* Canvas::successor(bool& forNow)
     std::erase_if(stops, [](const Item* stop) { return !isContent(stop); });
     if (stops.empty())
         return nullptr;
-    const auto isWithinReach = [&](const Item* stop) { return std::ranges::find(within, stop) != within.end(); };
-
-    std::vector<Item*> come = cameSinceKey(stops);
+    const std::vector<Item*> come = cameSinceKey(stops);
     if (Item* box = firstBoxOfForm(come))
         return box;
-    Item* old = lastPlace.control;
-    if (old && isWithinReach(old))
+    if (Item* old = lastPlace.control; old && std::ranges::find(within, old) != within.end())
         return old;
+    if (Item* replacement = replacementInScreen(within))
+        return replacement;
+    // A list chosen from gives the keyboard to the first row of the list that has come.
+    if (const auto row = std::ranges::find_if(come, isInList); lastPlace.inList && row != come.end())
+        return *row;
+    // The control that opened a screen, once the screen has gone.
+    for (const auto& [dialog, opener] : openers)
+        if (dialog && dialog == lastPlace.screen && opener.control &&
+            std::ranges::find(within, opener.control.data()) != within.end()) {
+            // A screen may also be put away only to come back, as a list fetched again.
+            forNow = true;
+            return opener.control;
+        }
+    // A screen that has come in, by its first control short of its way back.
+    if (const auto first = std::ranges::find_if(come, [](const Item* stop) { return !stop->onEscape; });
+        first != come.end())
+        return *first;
+    forNow = come.empty();
+    return come.empty() ? stops.front() : come.front();
+}
+
+Item* Canvas::replacementInScreen(const std::vector<Item*>& within) const
+{
     const auto sameScreen = [&](Item* stop) {
-        return stop && isWithinReach(stop) && lastPlace.screen && screenOf(stop, rootItem) == lastPlace.screen;
+        return stop && lastPlace.screen && std::ranges::find(within, stop) != within.end() &&
+               screenOf(stop, rootItem) == lastPlace.screen;
     };
-    // What replaced it: a control of the same name at its place, as a list's row made again.
-    const auto atPlace = [&](const Item* stop) { return stop->sceneBoundingRect().contains(lastPlace.middle); };
-    if (const auto same = std::ranges::find_if(
-            within,
-            [&](Item* stop) { return sameScreen(stop) && stop->objectName() == lastPlace.name && atPlace(stop); });
+    // A control of the same name at its place, as in a list's row made again.
+    if (const auto same = std::ranges::find_if(within,
+                                               [&](Item* stop) {
+                                                   return sameScreen(stop) && stop->objectName() == lastPlace.name &&
+                                                          stop->sceneBoundingRect().contains(lastPlace.middle);
+                                               });
         same != within.end())
         return *same;
     // In a list's row that stands at its place, made again, the next control of the row, else its first: a button
@@ -497,31 +519,16 @@ Item* Canvas::successor(bool& forNow)
         });
         return after != inRow.end() ? *after : inRow.front();
     }
-    // The next control of its screen, else the one before.
-    if (const auto at = std::ranges::find(orderBeforeKey, lastPlace.control); old && at != orderBeforeKey.end()) {
-        if (const auto after = std::find_if(std::next(at), orderBeforeKey.end(), sameScreen);
-            after != orderBeforeKey.end())
-            return *after;
-        if (const auto before = std::find_if(std::make_reverse_iterator(at), orderBeforeKey.rend(), sameScreen);
-            before != orderBeforeKey.rend())
-            return *before;
-    }
-    // A list chosen from gives the keyboard to the first row of the list that has come.
-    if (const auto row = std::ranges::find_if(come, isInList); lastPlace.inList && row != come.end())
-        return *row;
-    // The control that opened a screen, once the screen has gone.
-    for (const auto& [dialog, opener] : openers)
-        if (dialog && dialog == lastPlace.screen && opener.control && isWithinReach(opener.control)) {
-            // A screen may also be put away only to come back, as a list fetched again.
-            forNow = true;
-            return opener.control;
-        }
-    // A screen that has come in, by its first control short of its way back.
-    if (const auto first = std::ranges::find_if(come, [](const Item* stop) { return !stop->onEscape; });
-        first != come.end())
-        return *first;
-    forNow = come.empty();
-    return come.empty() ? stops.front() : come.front();
+    // The next control of its screen, else the one before, while the control itself is still there, but hidden.
+    const auto at = std::ranges::find(orderBeforeKey, lastPlace.control);
+    if (!lastPlace.control || at == orderBeforeKey.end())
+        return nullptr;
+    if (const auto after = std::find_if(std::next(at), orderBeforeKey.end(), sameScreen); after != orderBeforeKey.end())
+        return *after;
+    if (const auto before = std::find_if(std::make_reverse_iterator(at), orderBeforeKey.rend(), sameScreen);
+        before != orderBeforeKey.rend())
+        return *before;
+    return nullptr;
 }
 
 void Canvas::giveKeyboard(Item* stop, bool forwards)

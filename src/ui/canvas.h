@@ -88,6 +88,8 @@ private:
     // come; else the first control that has come, short of a way back; else, for now, the first control of the
     // content. Never the menu bar.
     Item* successor(bool& forNow);
+    // Of the stops within reach, what took the place of the control that had the keyboard, in its screen.
+    Item* replacementInScreen(const std::vector<Item*>& within) const;
     // The stops given that could not be reached when the latest key came.
     std::vector<Item*> cameSinceKey(const std::vector<Item*>& stops) const;
     // Of the stops that have come, the first box, where they are a form: no list with a box to search it.
