@@ -1,6 +1,7 @@
 #include "sheet/axis_number_search.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 // The rule. An axis number keeps to its side of the axis, out along its tick by the least that clears it. Where a
@@ -9,7 +10,10 @@
 // strays from its tick to find a place: where none in reach is clear, it takes the one that covers least of the
 // lines, and the sweep reports what runs through it. Where every place in reach covers a line, the number may stand
 // a pixel or two nearer its tick, then on the places between those tried, and at the last its backing gives up its
-// margin, since touching a line is better than covering it.
+// margin, since touching a line is better than covering it. Off its home, a number keeps a label's clearance from the
+// lines and labels round it, faces its tick and stays on its own side of the axis, in a first pass at its usual
+// distance from the tick; only where no place in reach does, the passes above take the places that keep the backing's
+// margin alone, and the number is crowded.
 //
 // The speed-ups. A figure's numbers try thousands of places each, so the search is made cheap in these ways, each of
 // which leaves every place that it finds as trying each place against everything would:
@@ -45,9 +49,10 @@ bool isWhole(double value)
 
 } // namespace
 
-AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& number, Point half, Rect home)
+AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& number, Point half, Rect home, Rect ink)
     : placer(placer), lines(placer.lines()), taken(placer.taken()), label(number), at(number.anchor), way(number.way),
-      half(half), home(home), room(number.room), round(Rect{number.anchor.x, number.anchor.y}.grown(80 + length(half)))
+      half(half), home(home), ink(ink), ownAxes(placer.axesThrough(number.anchor)), room(number.room),
+      round(Rect{number.anchor.x, number.anchor.y}.grown(80 + length(half) + textClearance))
 {
     // Only a tick of its own axis can read as the number's in place of its own, and only one near enough: a number
     // in reach of its tick stands within the reach and its own size of it, and another tick within the reach of the
@@ -70,31 +75,78 @@ bool AxisNumberSearch::consider(Point centre, double cost)
     if (cost >= bestCost)
         return true;
     const Rect moved = LabelPlacer::centredOn(centre, half);
-    const Rect margined = moved.grown(fromLines);
+    // At home it needs only its backing's margin, as the numbers of its row have; moved, it keeps the clearance.
+    const bool keepsClearance = clearance && centre != home.centre();
+    const Rect margined = keepsClearance
+                              ? Rect{moved.x + ink.x, moved.y + ink.y, ink.width, ink.height}.grown(textClearance)
+                              : moved.grown(fromLines);
     const LineIndex::Stroke* lastCrossing = recentCrossings[0];
     if (!listingCrowded && lastCrossing && LineIndex::crosses(*lastCrossing, margined))
         return false;
     // Off its place, or added to the axis, it keeps the chart's spacing as a label does.
     const double keep = std::max(room, placer.spacingOff(moved, label));
-    const Rect spaced = moved.grown(keep);
+    const double fromLabels = keepsClearance ? std::max(keep, textClearance) : keep;
+    const Rect spaced = moved.grown(fromLabels);
     for (const std::size_t other : round.contains(spaced) ? takenRound : everyTaken)
-        if (taken[other].overlaps(moved.grown(std::max(keep, placer.keptBy(other)))))
+        if (taken[other].overlaps(moved.grown(std::max(fromLabels, placer.keptBy(other)))))
             return false;
-    if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
+    if (Block::isAstray({label.anchor, way, moved}, ticksAlong) || (keepsClearance && !facesItsTick(moved)))
         return false;
     if (!listingCrowded && crossedRecently(margined))
         return false;
-    if (const LineIndex::Stroke* crossing = lines.crossing(margined)) {
-        std::shift_right(recentCrossings.begin(), recentCrossings.end(), 1);
-        recentCrossings[0] = crossing;
+    if (const LineIndex::Stroke* crossing = lineIn(moved, margined, keepsClearance)) {
+        // Its own axis and tick are held to the box's margin alone, so they are not tried first on the next place.
+        if (std::ranges::find(ownAxes, crossing->shape) == ownAxes.end()) {
+            std::shift_right(recentCrossings.begin(), recentCrossings.end(), 1);
+            recentCrossings[0] = crossing;
+        }
     } else {
         best = moved;
         bestCost = cost;
+        bestKeepsClearance = keepsClearance;
         return true;
     }
     if (listingCrowded && !best)
         crowded.push_back({moved, fromLines, cost});
     return false;
+}
+
+// Whether its tick, carried on across the axis, runs into the number's box or just past its end, as past a line
+// through the tick that the number keeps clear of, so that it reads as that tick's beyond doubt: a number kept clear
+// of a line is never slid halfway to the next tick for it.
+bool AxisNumberSearch::facesItsTick(const Rect& moved) const
+{
+    constexpr double pastItsEnd = textClearance + 2;
+    if (way.x == 0)
+        return moved.x - pastItsEnd <= at.x && at.x <= moved.right() + pastItsEnd;
+    if (way.y == 0)
+        return moved.y - pastItsEnd <= at.y && at.y <= moved.bottom() + pastItsEnd;
+    return true;
+}
+
+// A stroke of the lines that the place crosses, or none. Keeping the clearance, it passes over its own axis and tick,
+// which need only stay clear of its box's margin.
+const LineIndex::Stroke* AxisNumberSearch::lineIn(const Rect& moved, const Rect& margined, bool keepsClearance)
+{
+    if (!keepsClearance)
+        return lines.crossing(margined);
+    const LineIndex::Stroke* found = nullptr;
+    const Rect backed = moved.grown(fromLines);
+    for (const LineIndex::Stroke* stroke : lines.near(margined)) {
+        const bool own = std::ranges::find(ownAxes, stroke->shape) != ownAxes.end();
+        if (LineIndex::crosses(*stroke, own ? backed : margined)) {
+            found = stroke;
+            break;
+        }
+    }
+    return found;
+}
+
+void AxisNumberSearch::keepClearance(bool keep)
+{
+    clearance = keep;
+    // A stroke that crossed a place kept clear by one margin may not cross it by the other.
+    recentCrossings.fill(nullptr);
 }
 
 // Whether one of the strokes that crossed the places tried last but one or before crosses the area, which it then
@@ -168,14 +220,23 @@ AxisNumberSearch::Found AxisNumberSearch::run()
     placer.keepSpacing(true);
     if (!best)
         best = leastCrowded();
-    return {best.value_or(home), fromLines};
+    return {best.value_or(home), fromLines, bestKeepsClearance};
 }
 
 void AxisNumberSearch::searchInTurn()
 {
     fromLines = 1;
     nearer = 0;
+    // First with the clearance kept, at its usual distance from the tick, and only where no place in reach keeps it,
+    // without.
+    // The shared 0, which has the fewest places, keeps to its own corners as it always has.
+    keepClearance(!listingCrowded && !label.isSharedZero());
     search(0.5);
+    if (clearance && !best) {
+        keepClearance(false);
+        search(0.5);
+    }
+    keepClearance(false);
     // Where every place in reach covers a line, the number may stand a pixel or two nearer its tick, and then the
     // places between those tried.
     for (const double step : {0.5, 0.25})
@@ -220,12 +281,14 @@ void AxisNumberSearch::search(double step)
         const double oppositeOff = LabelPlacer::standOff(label, at, way * -1.0, half) + 2;
         const Point opposite = at - way * (oppositeOff - nearer);
         const Point earlierOpposite = at - way * (oppositeOff - (nearer - 1));
-        alongRay(
-            0, label.reach, step, way * -1.0, [&](double further) { return opposite - way * further; },
-            [&](double further) { return otherSide + further; },
-            [&](double further, Point centre) {
-                return onCoarser(pass, further) || onNearer(pass, earlierOpposite, way * -1.0, further, centre);
-            });
+        // Kept clear of a line, it stays on its own side of the axis, in its row.
+        if (!clearance)
+            alongRay(
+                0, label.reach, step, way * -1.0, [&](double further) { return opposite - way * further; },
+                [&](double further) { return otherSide + further; },
+                [&](double further, Point centre) {
+                    return onCoarser(pass, further) || onNearer(pass, earlierOpposite, way * -1.0, further, centre);
+                });
         alongRay(
             label.reach, label.reach + furthest, step, way,
             [&](double further) { return pass.homeCentre + way * further; }, [](double further) { return further; },
@@ -242,8 +305,9 @@ void AxisNumberSearch::searchBesideTheTick(const Pass& pass, Point opposite, Poi
     const Point across = perpendicular(way);
     const double step = pass.step;
     const double besideReach = std::abs(dot(across, half)) + 8;
-    for (const auto& [start, earlierStart, out, extra] :
-         {std::tuple{pass.homeCentre, pass.earlierHome, way, 0.0}, {opposite, earlierOpposite, way * -1.0, otherSide}})
+    const std::tuple<Point, Point, Point, double> sides[] = {{pass.homeCentre, pass.earlierHome, way, 0.0},
+                                                             {opposite, earlierOpposite, way * -1.0, otherSide}};
+    for (const auto& [start, earlierStart, out, extra] : std::span(sides).first(clearance ? 1 : 2))
         for (double slide = 0.5; slide <= besideReach; slide += step) {
             if (extra + besideWeight * slide + 0.0 + 4 * nearer >= bestCost)
                 break;

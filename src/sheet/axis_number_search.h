@@ -13,12 +13,14 @@ namespace mp {
 class AxisNumberSearch
 {
 public:
-    // `home` is where the number usually stands: out along its tick by the least that clears the tick.
-    AxisNumberSearch(LabelPlacer& placer, const FigureLabel& number, Point half, Rect home);
+    // `home` is where the number usually stands: out along its tick by the least that clears the tick; `ink`, what
+    // its figures cover, from the corner of its box.
+    AxisNumberSearch(LabelPlacer& placer, const FigureLabel& number, Point half, Rect home, Rect ink);
 
     struct Found {
         Rect area;
         double fromLines = 0; // the margin that its backing keeps from the lines
+        bool keepsClearance = false;
     };
     Found run();
 
@@ -46,6 +48,9 @@ private:
     std::optional<Rect> leastCrowded();
 
     bool consider(Point centre, double cost);
+    void keepClearance(bool keep);
+    bool facesItsTick(const Rect& moved) const;
+    const LineIndex::Stroke* lineIn(const Rect& moved, const Rect& margined, bool keepsClearance);
     bool crossedRecently(const Rect& area);
     bool pastReach(Point centre, Point out) const;
     template <class CentreAt, class CostAt, class TriedBefore>
@@ -63,10 +68,16 @@ private:
     const Point way; // from the axis out to where it usually stands
     const Point half;
     const Rect home;
+    const Rect ink;
     // The backing's margin, which a crowded number gives up at the last.
     double fromLines = 1;
+    // Whether its figures keep a text's clearance from every line but its own axis and tick, and from every label;
+    // a number finds such a place first where there is one.
+    bool clearance = false;
+    std::vector<std::size_t> ownAxes;
     std::optional<Rect> best;
     double bestCost = 1e9;
+    bool bestKeepsClearance = false;
     // A number moved off its row keeps a little more than the least gap from the numbers round it.
     double room;
     // How far a search stands nearer its tick than the least that clears it, and what that costs.

@@ -161,6 +161,7 @@ void Block::place(Block other, Point at)
     moveInto(axisNumbers, other.axisNumbers);
     moveInto(angleLabels, other.angleLabels);
     moveInto(pointedLabels, other.pointedLabels);
+    moveInto(labels, other.labels);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }
@@ -207,6 +208,10 @@ void Block::shift(Point by)
         label.tail = label.tail + by;
         label.area.x += by.x;
         label.area.y += by.y;
+    }
+    for (Rect& label : labels) {
+        label.x += by.x;
+        label.y += by.y;
     }
     for (Slot& control : controls) {
         control.area.x += by.x;

@@ -140,6 +140,10 @@ struct Block {
         Point way; // from the axis out to where the number usually stands
         Rect area;
         bool added = false; // set between the axis's own numbers by the question, such as an end time
+        // Moved off its home, out along its tick by the least that clears it, for a line or label in the way: it then
+        // keeps a label's clearance from the lines round it, unless it is crowded, with no place in reach that does.
+        bool moved = false;
+        bool crowded = false;
     };
     std::vector<AxisNumber> axisNumbers;
     // Where each angle's label stands, by the arc that marks its angle (in degrees as `arcPoints` takes them).
@@ -158,6 +162,9 @@ struct Block {
         Rect area;
     };
     std::vector<PointedLabel> pointedLabels;
+    // Where each text that a figure places stands, every label and axis number: each keeps the clearance from the
+    // lines and texts round it.
+    std::vector<Rect> labels;
     // How far an axis number's box may stand from its tick, about twice as far as it usually stands.
     static const double axisNumberReach;
     // What keeps an axis number from reading as its own tick's, in words, or nothing: it stands further than the

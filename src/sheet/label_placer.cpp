@@ -22,7 +22,9 @@ LabelPlacer::LabelPlacer(Block& block, const std::vector<FigureLabel>& labels, c
         // A line of text is taller than its letters; a control or a drawn sign is centred as it is.
         const double slack = content.controls.empty() && !content.runs.empty() ? 2.5 : 0;
         const Point half{content.width / 2, content.height / 2 - slack};
-        laidOut.push_back({std::move(content), slack, half});
+        Rect ink = content.runs.empty() ? Rect{0, slack, 2 * half.x, 2 * half.y} : inkOf(content);
+        ink.y -= slack;
+        laidOut.push_back({std::move(content), slack, half, ink});
     }
     reserveFixedPlaces();
     // Each axis number stays plainly by its own tick, nearer it than any other tick that has a number.
@@ -97,10 +99,35 @@ double LabelPlacer::spacingOff(const Rect& area, const FigureLabel& number) cons
     return spacing && !atHome ? chartSpacing + 1 : 0.0;
 }
 
+Rect LabelPlacer::inkFrom(const Rect& area) const
+{
+    if (!placing)
+        return area;
+    const Rect& ink = placing->ink;
+    return {area.x + ink.x, area.y + ink.y, ink.width, ink.height};
+}
+
+Rect LabelPlacer::coveredFrom(const Rect& area) const
+{
+    const Rect ink = inkFrom(area);
+    const double bottom = std::max(area.bottom(), ink.bottom());
+    return {area.x, area.y, area.width, bottom - area.y};
+}
+
 bool LabelPlacer::isClearForALabel(const Rect& area)
 {
-    return isClear(area, labelClearance, roomFor(area, labelClearance)) &&
-           borderUnder(area.grown(clearOfBorders), paper.borders).empty();
+    const Rect covered = coveredFrom(area);
+    return isClear(covered, labelClearance, roomFor(covered, labelClearance)) &&
+           borderUnder(covered.grown(clearOfBorders), paper.borders).empty();
+}
+
+std::vector<std::size_t> LabelPlacer::axesThrough(Point tick) const
+{
+    std::vector<std::size_t> axes;
+    for (std::size_t i = 0; i < block.shapes.size(); ++i)
+        if (block.shapes[i].obstacle && isAxisThrough(block.shapes[i], tick))
+            axes.push_back(i);
+    return axes;
 }
 
 std::string LabelPlacer::inTheWay(const Rect& area)
@@ -138,8 +165,9 @@ void LabelPlacer::reserveFixedPlaces()
             const FigureLabel& label = labels[i];
             const Point half = laidOut[i].half;
             reserved[i] = places.size();
-            places.push_back(
-                centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, half), half));
+            placing = &laidOut[i];
+            places.push_back(coveredFrom(
+                centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, half), half)));
             placedTexts.push_back(label.node.flat());
         }
 }
@@ -157,13 +185,15 @@ std::vector<Point> LabelPlacer::placeAll()
 {
     for (const std::size_t index : placingOrder())
         place(index);
+    placing = nullptr;
     return std::move(extent);
 }
 
 void LabelPlacer::place(std::size_t index)
 {
     const FigureLabel& label = labels[index];
-    auto& [content, slack, half] = laidOut[index];
+    auto& [content, slack, half, ink] = laidOut[index];
+    placing = &laidOut[index];
     if (reserved[index] != unreserved)
         places[reserved[index]] = nowhere;
     std::optional<Spot> spot;
@@ -180,19 +210,24 @@ void LabelPlacer::place(std::size_t index)
     if (!spot)
         return;
     const Rect area = centredOn(spot->at + spot->way * spot->distance, half);
+    const Rect covered = coveredFrom(area);
     // Every other label keeps the 0's own wide gap from it, so that none beside it reads as one with it.
     if (reserved[index] != unreserved)
-        places[reserved[index]] = label.isSharedZero() ? area.grown(label.room - gapFromLabels) : area;
+        places[reserved[index]] = label.isSharedZero() ? covered.grown(label.room - gapFromLabels) : covered;
     else {
-        places.push_back(area);
+        places.push_back(covered);
         placedTexts.push_back(label.node.flat());
     }
     // Later labels keep the chart's spacing from a label on its paper, or a number moved off its place, as it did
     // from them.
     keeps.resize(places.size(), 0.0);
     keeps[reserved[index] != unreserved ? reserved[index] : places.size() - 1] =
-        label.kind == FigureLabel::Kind::OnAxis ? spacingOff(area, label) : roomFor(area, 0);
+        label.kind == FigureLabel::Kind::OnAxis ? spacingOff(area, label) : roomFor(covered, 0);
     extent.insert(extent.end(), {{area.x, area.y - slack}, {area.right(), area.bottom() + slack}});
+    // The sweep holds it to the clearance from the lines round it, unless it is crowded, with no place in reach that
+    // keeps it.
+    if (label.kind == FigureLabel::Kind::OnAxis || !lineIndex.crosses(covered.grown(labelClearance)))
+        block.labels.push_back(area);
     block.place(std::move(content), {area.x, area.y - slack});
 }
 
@@ -211,8 +246,9 @@ LabelPlacer::Spot LabelPlacer::placeByItsTick(std::size_t index, Point half)
                 places[reserved[other]] = nowhere;
             }
     const Rect home = centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, half), half);
-    const auto [area, fromLines] = AxisNumberSearch(*this, label, half, home).run();
-    block.axisNumbers.push_back({label.anchor, label.way, area, label.added});
+    const auto [area, fromLines, keepsClearance] = AxisNumberSearch(*this, label, half, home, laidOut[index].ink).run();
+    const bool moved = length(area.centre() - home.centre()) > 1e-9;
+    block.axisNumbers.push_back({label.anchor, label.way, area, label.added, moved, moved && !keepsClearance});
     for (const auto& [slot, place] : setAside)
         places[slot] = place;
     block.backings.push_back(area.grown(fromLines));
@@ -229,7 +265,7 @@ std::optional<LabelPlacer::Spot> LabelPlacer::pinBesideItsAnchor(const FigureLab
     const double clearance = label.backed ? 0 : labelClearance;
     // Nor, without a backing to cut the paper away, on the paper's border.
     const auto isClearHere = [&] {
-        const Rect area = areaAt().grown(clearance);
+        const Rect area = coveredFrom(areaAt()).grown(clearance);
         return isClear(area, 0, roomFor(area, gapFromLabels)) &&
                (label.backed || borderUnder(area, paper.borders).empty());
     };

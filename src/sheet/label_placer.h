@@ -18,7 +18,7 @@ class LabelPlacer
 {
 public:
     static constexpr int labelSize = 16;
-    static constexpr double labelClearance = 3;
+    static constexpr double labelClearance = textClearance;
     // Between separate labels, so that two never read as one.
     static constexpr double gapFromLabels = 2.5;
     // From the border of squared paper, which is a ruled line and no more, so that a label by a point at the edge
@@ -40,9 +40,17 @@ public:
     // Whether the area, grown by the margins given, crosses no line and no label placed so far, nor comes within
     // the gap that a label placed keeps from those after it.
     bool isClear(const Rect& area, double fromLines = 0, double fromLabels = 0);
-    // Whether a label's area is clear: of every line by the clearance, of every other label by the gap that it keeps
-    // there (`roomFor`), and of the border of squared paper.
+    // Whether the label being placed is clear with its box there: its box and the tails of its letters below it, of
+    // every line by the clearance, of every other label by the gap that it keeps there (`roomFor`), and of the border
+    // of squared paper.
     bool isClearForALabel(const Rect& area);
+    // What the label being placed covers with its box there: the box, and the ink of its letters where they hang
+    // below it, as the tail of a y does.
+    Rect coveredFrom(const Rect& area) const;
+    // What the letters of the label being placed cover with its box there.
+    Rect inkFrom(const Rect& area) const;
+    // The shapes of the axis and tick that pass through an axis number's tick, which it names and may stand by.
+    std::vector<std::size_t> axesThrough(Point tick) const;
     // The gap from other labels that a label keeps at that place, at least the one given: on squared paper, the gap
     // of the axis's neighbouring numbers (`textSpacing`), while the placer keeps those gaps.
     double roomFor(const Rect& area, double least) const;
@@ -61,11 +69,13 @@ public:
     const std::vector<Point>& ticks() const { return numberedTicks; }
 
 private:
-    // A label's text laid out, and the half size of the box that it keeps clear.
+    // A label's text laid out, the half size of the box that it keeps clear, and its letters' ink from the box's
+    // corner.
     struct Laid {
         Block content;
         double slack = 0;
         Point half;
+        Rect ink;
     };
     // Where a label stands: out from the point the way given, by the distance.
     struct Spot {
@@ -100,6 +110,7 @@ private:
     std::vector<Laid> laidOut;
     std::vector<Rect> places;
     std::vector<std::string> placedTexts; // the text of each label placed
+    const Laid* placing = nullptr;        // the label being placed
     // The index in the places of each label whose place is held for it before it is placed, or `unreserved`.
     static constexpr auto unreserved = static_cast<std::size_t>(-1);
     std::vector<std::size_t> reserved;

@@ -387,6 +387,48 @@ double textSpacing(const std::vector<Block::AxisNumber>& chart)
     return std::clamp(least, leastTextGap, widestTextSpacing);
 }
 
+Rect inkOf(const Run& run)
+{
+    Rect ink = run.inkBounds();
+    const bool tailed = run.text.find_first_of("gjpqy,;()[]{}|") != std::string::npos ||
+                        (run.font.variable && run.text.find('f') != std::string::npos);
+    if (tailed)
+        ink.height = (run.at.y + 0.22 * run.font.size) - ink.y;
+    return ink;
+}
+
+Rect inkOf(const Block& block)
+{
+    std::vector<Point> corners;
+    for (const Run& run : block.runs)
+        if (run.text.find_first_not_of(' ') != std::string::npos) {
+            const Rect ink = inkOf(run);
+            corners.insert(corners.end(), {{ink.x, ink.y}, {ink.right(), ink.bottom()}});
+        }
+    return corners.empty() ? Rect{} : boundsOf(corners);
+}
+
+double gapToStroke(const Rect& area, Point from, Point to)
+{
+    if (area.isCrossedBy(from, to) || area.contains(Rect{from.x, from.y}))
+        return 0;
+    double gap = std::min(distanceTo(area, from), distanceTo(area, to));
+    for (const Point corner : {Point{area.x, area.y}, Point{area.right(), area.y}, Point{area.x, area.bottom()},
+                               Point{area.right(), area.bottom()}})
+        gap = std::min(gap, distanceToStroke(corner, from, to));
+    return gap;
+}
+
+bool isAxisThrough(const Shape& shape, Point tick)
+{
+    if (shape.role != Role::Axis)
+        return false;
+    for (std::size_t i = 1; i < shape.points.size(); ++i)
+        if (distanceToStroke(tick, shape.points[i - 1], shape.points[i]) < 0.5)
+            return true;
+    return false;
+}
+
 double gapBetween(const Rect& one, const Rect& other)
 {
     return std::max({one.x - other.right(), other.x - one.right(), one.y - other.bottom(), other.y - one.bottom()});

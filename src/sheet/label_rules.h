@@ -38,6 +38,23 @@ std::string crossedBy(const Block::PointedLabel& label, const std::vector<Shape>
 // The least gap between two separate texts anywhere, so that they never read as one: -1 beside 0 reads -10.
 inline constexpr double leastTextGap = 2;
 
+// The least gap between a text of a figure and the ink round it, of a line, a mark or another text: a label's, an
+// axis number's and an axis's title alike. Nearer, a line reads as running into the text, and a text as one with it.
+// Only an axis number's own axis and tick, which pass through the point that it names, may come nearer.
+inline constexpr double textClearance = 3;
+
+// What a text's letters cover: as `Run::inkBounds`, and below the line as far as the tails reach of letters such as
+// g, p and y, of an italic f and of brackets.
+Rect inkOf(const Run& run);
+// The ink of the texts of a block, all in one.
+Rect inkOf(const Block& block);
+
+// How far the area stands from the stroke from one point to the other; 0 where the stroke crosses it.
+double gapToStroke(const Rect& area, Point from, Point to);
+
+// Whether the shape is an axis or tick that passes through the point: one that an axis number there may stand by.
+bool isAxisThrough(const Shape& shape, Point tick);
+
 // The numbers of each chart among those given: the rows of numbers along one axis each, and with them the rows
 // that meet them, as the two axes of one chart meet.
 std::vector<std::vector<Block::AxisNumber>> chartsOf(const std::vector<Block::AxisNumber>& numbers);

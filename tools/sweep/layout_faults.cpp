@@ -107,6 +107,76 @@ void checkTextsOfCharts(const Block& block, const std::string& where, std::vecto
     }
 }
 
+// Every text of a figure, a label, a title or an axis number moved off its home, keeps the clearance from the ink
+// round it: of every line and mark but an axis number's own axis and tick, and of every other text but the next
+// number of its own row, which stands where the axis's steps set it. A label or number placed in a crowd, with no
+// place in its reach that keeps the clearance, is held only to crossing no line.
+void checkClearance(const Block& block, const std::string& where, std::vector<std::string>& faults)
+{
+    if (block.labels.empty())
+        return;
+    struct Text {
+        const Run* run;
+        Rect ink;
+        const Block::AxisNumber* number = nullptr;
+    };
+    const auto within = [](const Rect& ink, const Rect& area) {
+        const Point centre = ink.centre();
+        return area.grown(1).contains(Rect{centre.x, centre.y});
+    };
+    std::vector<Text> texts;
+    for (const Run& run : block.runs) {
+        if (run.text.find_first_not_of(' ') == std::string::npos)
+            continue;
+        Text text{&run, inkOf(run)};
+        const auto number = std::ranges::find_if(
+            block.axisNumbers, [&](const Block::AxisNumber& number) { return within(text.ink, number.area); });
+        if (number != block.axisNumbers.end())
+            text.number = &*number;
+        texts.push_back(text);
+    }
+    const auto isFigures = [&](const Text& text) {
+        return std::ranges::any_of(block.labels, [&](const Rect& label) { return within(text.ink, label); });
+    };
+
+    LineIndex lines(block.shapes);
+    for (const Text& text : texts) {
+        if (!isFigures(text))
+            continue;
+        const Rect reach = text.ink.grown(textClearance);
+        for (const LineIndex::Stroke* stroke : lines.near(reach)) {
+            const Shape& shape = block.shapes[stroke->shape];
+            if (text.number && (!text.number->moved || text.number->crowded || isAxisThrough(shape, text.number->tick)))
+                continue;
+            // A line that crosses the text is told of once, below.
+            const double gap = gapToStroke(text.ink, stroke->from, stroke->to) - stroke->reach;
+            if (gap <= 0 || gap >= textClearance)
+                continue;
+            faults.push_back(fmt::format("{}: {} runs {:.1f} pixels from \"{}\", nearer than a text of a figure keeps "
+                                         "({})",
+                                         where, shape.crossingAt(reach.grown(stroke->reach)), gap, text.run->text,
+                                         textClearance));
+            break;
+        }
+    }
+
+    // A number at its home, or crowded, stands as near the next of its row as the axis's steps set it.
+    const auto isInItsRow = [](const Text& text) {
+        return text.number && !text.number->added && standsAtHome(*text.number) &&
+               (!text.number->moved || text.number->crowded);
+    };
+    for (auto each = texts.begin(); each != texts.end(); ++each)
+        for (auto other = std::next(each); other != texts.end(); ++other) {
+            if (each->run->piece == other->run->piece || (isInItsRow(*each) && isInItsRow(*other)) ||
+                !(isFigures(*each) || isFigures(*other)))
+                continue;
+            if (const double between = gapBetween(each->ink, other->ink); between >= 0 && between < textClearance)
+                faults.push_back(fmt::format("{}: \"{}\" stands {:.1f} pixels from \"{}\", nearer than a figure's "
+                                             "texts keep ({})",
+                                             where, each->run->text, between, other->run->text, textClearance));
+        }
+}
+
 void checkBlock(const Block& block, double height, const std::string& where, std::vector<std::string>& faults)
 {
     if (block.height > height + 1 || block.width > sheetWidth + 1)
@@ -174,6 +244,7 @@ void checkBlock(const Block& block, double height, const std::string& where, std
             faults.push_back(fmt::format("{}: the arrow to the label at ({:.0f}, {:.0f}) {}", where, label.area.x,
                                          label.area.y, why));
     checkTextsOfCharts(block, where, faults);
+    checkClearance(block, where, faults);
     // A fill lies under the squared paper and the axes, so that every line of them shows through it.
     for (auto fill = block.shapes.begin(); fill != block.shapes.end(); ++fill) {
         if (!fill->isFill() || fill->fill == fill->pen.ink)
