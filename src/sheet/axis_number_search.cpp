@@ -32,6 +32,8 @@
 //   margins are kept at twice the step, every other place was tried at it: those places are passed over (`Pass`).
 //   Its places are computed as it computed them, so that only the very same place is passed over; a whole reach and
 //   steps of a quarter add up without rounding, so the places along each ray are the very places that it tried.
+// - The spacing: the passes run again without the chart's spacing only where it barred a place that they would
+//   otherwise have tried further (`spacingMatters`); elsewhere they would try the very same places to the same end.
 // - Crowded places: the places tried before any was clear that cover no label, in the order tried, are what a
 //   number falls back on. They are listed only once the search has found no clear place, by running it again from
 //   the start (`listingCrowded`), since most numbers find one and the list would go unread. Only a place listed so
@@ -68,7 +70,8 @@ AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& numbe
     }
 }
 
-// Whether no later place along the ray can be taken: the place is taken, or costs as much as the best so far.
+// Whether no later place along the ray can be taken: the place is taken, costs as much as the best so far, or strays
+// from its tick, as every place further out along the ray then does.
 bool AxisNumberSearch::consider(Point centre, double cost)
 {
     cost += 4 * nearer;
@@ -88,9 +91,14 @@ bool AxisNumberSearch::consider(Point centre, double cost)
     const double fromLabels = keepsClearance ? std::max(keep, textClearance) : keep;
     const Rect spaced = moved.grown(fromLabels);
     for (const std::size_t other : round.contains(spaced) ? takenRound : everyTaken)
-        if (taken[other].overlaps(moved.grown(std::max(fromLabels, placer.keptBy(other)))))
+        if (taken[other].overlaps(moved.grown(std::max(fromLabels, placer.keptBy(other))))) {
+            if (!spacingMatters && placer.keepsSpacing())
+                spacingMatters = !coversALabel(moved, keepsClearance ? std::max(room, textClearance) : room);
             return false;
-    if (Block::isAstray({label.anchor, way, moved}, ticksAlong) || (keepsClearance && !facesItsTick(moved)))
+        }
+    if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
+        return true;
+    if (keepsClearance && !facesItsTick(moved))
         return false;
     if (!listingCrowded && crossedRecently(margined))
         return false;
@@ -147,6 +155,14 @@ void AxisNumberSearch::keepClearance(bool keep)
     clearance = keep;
     // A stroke that crossed a place kept clear by one margin may not cross it by the other.
     recentCrossings.fill(nullptr);
+}
+
+// Whether the place comes within that gap of a label, as it would with no chart's spacing kept.
+bool AxisNumberSearch::coversALabel(const Rect& moved, double gap) const
+{
+    const Rect spaced = moved.grown(gap);
+    return std::ranges::any_of(round.contains(spaced) ? takenRound : everyTaken,
+                               [&](std::size_t other) { return taken[other].overlaps(spaced); });
 }
 
 // Whether one of the strokes that crossed the places tried last but one or before crosses the area, which it then
@@ -209,10 +225,11 @@ inline bool AxisNumberSearch::onNearer(const Pass& pass, Point earlierStart, Poi
 AxisNumberSearch::Found AxisNumberSearch::run()
 {
     searchInTurn();
-    if (!best) {
-        placer.keepSpacing(false);
+    // Without the spacing, the same places are tried again, and only those that the spacing alone barred may be
+    // taken.
+    placer.keepSpacing(false);
+    if (!best && spacingMatters)
         searchInTurn();
-    }
     if (!best) {
         listingCrowded = true;
         searchInTurn();
@@ -307,12 +324,20 @@ void AxisNumberSearch::searchBesideTheTick(const Pass& pass, Point opposite, Poi
     const double besideReach = std::abs(dot(across, half)) + 8;
     const std::tuple<Point, Point, Point, double> sides[] = {{pass.homeCentre, pass.earlierHome, way, 0.0},
                                                              {opposite, earlierOpposite, way * -1.0, otherSide}};
-    for (const auto& [start, earlierStart, out, extra] : std::span(sides).first(clearance ? 1 : 2))
+    for (const auto& [start, earlierStart, out, extra] : std::span(sides).first(clearance ? 1 : 2)) {
+        // Each way along the axis, the slides from the first that strays at the axis's side stray all along.
+        std::array<bool, 2> strays{};
         for (double slide = 0.5; slide <= besideReach; slide += step) {
             if (extra + besideWeight * slide + 0.0 + 4 * nearer >= bestCost)
                 break;
             const bool slideOnCoarser = onCoarser(pass, slide);
-            for (const double sense : {1.0, -1.0})
+            for (const double sense : {1.0, -1.0}) {
+                bool& strayed = strays[sense > 0 ? 0 : 1];
+                strayed = strayed || Block::isAstray({label.anchor, way,
+                                                      LabelPlacer::centredOn(start + across * (sense * slide), half)},
+                                                     ticksAlong);
+                if (strayed)
+                    continue;
                 alongRay(
                     0, label.reach + furthest, 2 * step, out,
                     [&](double further) { return start + across * (sense * slide) + out * further; },
@@ -321,7 +346,9 @@ void AxisNumberSearch::searchBesideTheTick(const Pass& pass, Point opposite, Poi
                         return (slideOnCoarser && isWhole(further)) ||
                                onNearer(pass, earlierStart + across * (sense * slide), out, further, centre);
                     });
+            }
         }
+    }
 }
 
 // The shared 0 reads as well in any corner between the axes; failing those, further out from the crossing, in any

@@ -48,6 +48,7 @@ private:
     std::optional<Rect> leastCrowded();
 
     bool consider(Point centre, double cost);
+    bool coversALabel(const Rect& moved, double gap) const;
     void keepClearance(bool keep);
     bool facesItsTick(const Rect& moved) const;
     const LineIndex::Stroke* lineIn(const Rect& moved, const Rect& margined, bool keepsClearance);
@@ -90,6 +91,8 @@ private:
     // Listed on the second run of the passes alone, for a number that found no clear place on the first.
     std::vector<Crowded> crowded;
     bool listingCrowded = false;
+    // Whether the chart's spacing barred a place that would have been tried further without it.
+    bool spacingMatters = false;
     // The strokes that crossed the places tried last, the latest first.
     std::array<const LineIndex::Stroke*, 4> recentCrossings{};
 };
