@@ -8,6 +8,8 @@ namespace mp {
 namespace {
 
 constexpr qint64 noLength = 1000; // milliseconds: a teaching video that ends sooner has not really been played
+// Milliseconds short of its length at which a video may end: the last picture stands for a moment of its own.
+constexpr qint64 shortOfTheEnd = 1000;
 
 } // namespace
 
@@ -67,11 +69,14 @@ void VideoDisplay::reached(VideoStream::Status status)
     loaded |= status == VideoStream::Status::Loaded;
     if (status == VideoStream::Status::Ended) {
         // A file whose frames all stand at its start, as some encoders write them, shows its first picture and ends at
-        // once, and the player says nothing of it.
+        // once, and the player says nothing of it; nor of a file that stops part of the way through.
         if (furthest < noLength && duration() < noLength)
             cannotPlay("This video cannot be played here: the player finds no length in it, so it cannot time its "
                        "pictures.",
                        "it has no length");
+        else if (furthest < duration() - shortOfTheEnd)
+            cannotPlay("This video could not be played to its end: the file stops part of the way through.",
+                       QString("it ends after %1 ms of its %2").arg(furthest).arg(duration()));
         pause();
         seek(0);
     }

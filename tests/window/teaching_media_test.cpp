@@ -158,6 +158,7 @@ TEST_F(TeachingMediaTest, NothingIsCountedAfterTheEndOrForAMissingVideo)
     watch(bidmas);
     ASSERT_TRUE(user.waitFor([this] { return user.sees("playBtn"); }));
     EXPECT_TRUE(comesTo(0));
+    EXPECT_FALSE(display().hasFailed()) << user.text("webplayer3").toStdString();
     user.wait(600'000);
     choose("webplayer5.closewebview");
     EXPECT_EQ(lastUpload(), "0 1 0 112");
@@ -289,6 +290,26 @@ TEST_F(TeachingMediaTest, AVideoThatCannotBePlayedSaysWhyAndTheLogNamesTheFile)
     EXPECT_TRUE(user.waitFor([this] { return display().position() > 300; }));
     EXPECT_FALSE(display().hasFailed());
     choose("webplayer5.closewebview");
+}
+
+// A file cut short plays to where it stops, and then says that it could not be played to its end; its index, at its
+// front, gives the whole length.
+TEST_F(TeachingMediaTest, AVideoCutShortSaysThatItCouldNotBePlayedToItsEnd)
+{
+    installVideo({.seconds = 6, .pattern = "snow"}); // of pictures that take room, so that the index is a small part
+    QFile file(videoFile());
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    app.context.learning->loadtherapyvid(*bidmas, bidmas->plcid);
+    finish();
+    EXPECT_TRUE(user.waitFor([this] { return display().position() > 1000; }));
+    ASSERT_TRUE(user.waitFor([this] { return display().hasFailed(); }));
+    EXPECT_GT(display().duration(), 5000);
+    EXPECT_EQ(user.text("webplayer3"),
+              "This video could not be played to its end: the file stops part of the way through.");
+    EXPECT_FALSE(app.canvas.isReachable(user.find("webplayer5.commandBtn")));
+    user.screenshot("video-cut-short");
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(sent(upload, "therapyvid"), "112");
 }
 
 // Where the player's module cannot be loaded, a video says so in place of its picture, and why.
