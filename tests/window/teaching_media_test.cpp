@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 namespace mp::test {
 
@@ -257,6 +259,31 @@ TEST_F(TeachingMediaTest, APresentationIsCountedOnceAndCanBeClosedAfterTheRunHas
     EXPECT_FALSE(isPageOpen());
     choose("greatjob.submitbutton");
     EXPECT_TRUE(user.sees("topicselection2"));
+}
+
+// Closed at any moment of its loading, on a busy machine, a video takes nothing down with it. It is one that the player
+// fetches in pieces, its index being at its end, and then cannot play.
+TEST_F(TeachingMediaTest, AVideoClosedAsItLoadsTakesNothingDownWithIt)
+{
+    installVideo({.seconds = 10, .encoding = "avenc_mpeg4", .muxer = "mp4mux faststart=false"});
+    begin({bidmas});
+    std::atomic<bool> busy = true;
+    std::vector<std::jthread> load;
+    for (int n = 0; n < 3; ++n)
+        load.emplace_back([&busy] {
+            for (std::atomic<unsigned> spins = 0; busy; ++spins) {
+            }
+        });
+    for (int n = 0; n < 200; ++n) {
+        app.context.learning->loadtherapyvid(*bidmas, bidmas->plcid);
+        QTest::qWait(n * 37 % 200); // from at once to after it has failed
+        user.settle();
+        user.click("webplayer5.closewebview");
+    }
+    busy = false;
+    finish();
+    EXPECT_FALSE(user.sees("webplayer5"));
+    EXPECT_EQ(requests(upload).size(), 200u);
 }
 
 // MPEG-4 Part 2 from this encoder, with its index at the end, is a file that the player reads but cannot play; where

@@ -3,7 +3,9 @@
 #include "learning/video_stream.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -55,8 +57,18 @@ public:
         player->setSource(video);
     }
 
-    // Before the members go, since a player that stops sends one last frame.
-    ~MediaStream() override { player.reset(); }
+    // The player is taken down only once it has come to rest: taken down while its threads still read and decode,
+    // the media back end can crash in one of them. Meanwhile it is paused and silent, and reports to nothing.
+    ~MediaStream() override
+    {
+        constexpr int rest = 1000; // milliseconds
+        // Or at the latest with the application, should it end sooner.
+        QMediaPlayer* leaving = player.release();
+        leaving->setParent(QCoreApplication::instance());
+        leaving->audioOutput()->setMuted(true);
+        leaving->pause();
+        QTimer::singleShot(rest, leaving, [leaving] { delete leaving; });
+    }
 
     bool isAvailable() const override { return player->isAvailable(); }
     void play() override { player->play(); }
