@@ -67,7 +67,7 @@ public:
         leaving->setParent(QCoreApplication::instance());
         leaving->audioOutput()->setMuted(true);
         leaving->pause();
-        QTimer::singleShot(rest, leaving, [leaving] { delete leaving; });
+        QTimer::singleShot(rest, leaving, &QObject::deleteLater);
     }
 
     bool isAvailable() const override { return player->isAvailable(); }
