@@ -1,13 +1,14 @@
 #pragma once
 
+#include "learning/video_stream.h"
 #include "ui/item.h"
+#include "ui/module.h"
 
 #include <QImage>
 #include <QTimer>
 #include <QUrl>
-#include <QVideoFrame>
-
-class QMediaPlayer;
+#include <memory>
+#include <optional>
 
 namespace mp {
 
@@ -15,8 +16,12 @@ namespace mp {
 class VideoDisplay : public ui::Item
 {
 public:
-    // Starts to fetch and play. `changed` runs whenever the state or the position changes.
-    VideoDisplay(Item* parent, const QUrl& video, ui::Action changed);
+    // The module of the video player that is installed with the program.
+    static ui::Module& installedPlayer();
+
+    // Starts to fetch and play, loading the player's module the first time. `changed` runs whenever the state or the
+    // position changes.
+    VideoDisplay(Item* parent, const QUrl& video, ui::Action changed, ui::Module& player = installedPlayer());
     ~VideoDisplay() override;
 
     void play();
@@ -33,15 +38,18 @@ public:
     QString text() const override;
 
 private:
-    // The player can read the file but not play it: the sentence stands in place of the picture, and the log names
-    // the file with the reason.
+    void startPlaying(MakeVideoStream make);
+    void reached(VideoStream::Status status);
+    void failedWith(const QString& words);
+    // The video cannot be played: the sentence stands in place of the picture, and the log names the file with the
+    // reason.
     void cannotPlay(const QString& sentence, const QString& why);
     void sendNextSeek();
     void draw(QPainter& painter) override;
 
     QUrl source;
-    QMediaPlayer* player;
-    QVideoFrame undrawn;
+    ui::Action changed;
+    std::unique_ptr<VideoStream> stream;
     QImage picture;
     // A seek sent before the last one has shown its frame would freeze the window, so it waits its turn.
     std::optional<qint64> nextSeek;

@@ -4,10 +4,7 @@
 #include "ui/theme.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QStackedLayout>
 #include <QTimer>
@@ -109,26 +106,13 @@ private:
 
 WebModule& WebModule::installed()
 {
-    static WebModule module(
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/maths-practice/web-engine.so"));
+    static WebModule module(ui::Module::installed("web-engine.so"));
     return module;
 }
 
 MakeEngineView WebModule::load()
 {
-    if (std::exchange(tried, true))
-        return make;
-    // Of a file that is missing, the loader would name another that it tried in its place.
-    if (!QFileInfo::exists(path)) {
-        why = "There is no file at " + path + '.';
-        return make;
-    }
-    shareOpenGLContexts();
-    QLibrary library(path);
-    make = reinterpret_cast<MakeEngineView>(library.resolve(makeEngineViewName));
-    if (!make)
-        why = library.errorString();
-    return make;
+    return reinterpret_cast<MakeEngineView>(module.load(shareOpenGLContexts));
 }
 
 QWidget* WebModule::makeView(QWidget* window, Server& server, const QUrl& page, std::function<void()> onError)

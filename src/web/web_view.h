@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/module.h"
 #include "web/web_page.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ QWidget* makeWebView(QWidget* window, Server& server, const QUrl& page, std::fun
 class WebModule
 {
 public:
-    explicit WebModule(QString path) : path(std::move(path)) {}
+    explicit WebModule(QString path) : module(std::move(path), makeEngineViewName) {}
 
     // The one installed with the program, which makeWebView uses.
     static WebModule& installed();
@@ -27,14 +28,11 @@ public:
 
     // The module's function that makes a view, loaded the first time; empty if the module would not load.
     MakeEngineView load();
-    bool hasTried() const { return tried; }
-    const QString& failure() const { return why; }
+    bool hasTried() const { return module.hasTried(); }
+    const QString& failure() const { return module.failure(); }
 
 private:
-    QString path;
-    bool tried = false;
-    MakeEngineView make = nullptr;
-    QString why; // the module would not load
+    ui::Module module;
 };
 
 } // namespace mp

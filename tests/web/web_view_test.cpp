@@ -1,4 +1,5 @@
 #include "app/local_server.h"
+#include "support/unloadable_modules.h"
 #include "support/user.h"
 #include "web/web_view.h"
 
@@ -101,13 +102,8 @@ TEST_F(WebViewTest, ShowsTheServersOwnErrorPageAndFailsWithoutOne)
 TEST_F(WebViewTest, SaysWhyWhenTheModuleWillNotLoad)
 {
     const QTemporaryDir folder;
-    QFile text(folder.filePath("text.so"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a library\n") > 0);
-    text.close();
-    const QString missing = folder.filePath("web-engine.so");
-    const std::pair<QString, QString> cases[] = {
-        {missing, "There is no file at " + missing + '.'},
-        {text.fileName(), QString("Cannot load library %1: (%1: file too short)").arg(text.fileName())}};
+    const auto cases = test::unloadableModules(folder.path());
+    ASSERT_EQ(cases.size(), 2u);
     for (const auto& [path, reason] : cases) {
         WebModule module(path);
         open(site + "/export", module);

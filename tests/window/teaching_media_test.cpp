@@ -1,10 +1,13 @@
 #include "learning/video_display.h"
+#include "support/unloadable_modules.h"
 #include "window/keyboard_walk.h"
 #include "window/learning_test.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 namespace mp::test {
 
@@ -13,22 +16,38 @@ class TeachingMediaTest : public LearningTest
 protected:
     inline static const QString upload = "QuenSvidpowerpointcount.php";
 
-    // Gives the server a green clip, as the video of the order of operations: by default H.264 with its index in
-    // front, else as the encoder and the muxer given, after which a sound of as many seconds may be muxed in too.
-    void installVideo(int seconds, const QString& encoding = "openh264enc gop-size=5 ! h264parse",
-                      const QString& muxer = "mp4mux faststart=true", bool withSound = false)
+    struct Video {
+        int seconds;
+        QString encoding = "openh264enc gop-size=5 ! h264parse";
+        QString muxer = "mp4mux faststart=true"; // the index in front
+        bool withSound = false;
+        QString pattern = "green";
+    };
+
+    // Gives the server a clip for the video of the order of operations: by default green H.264 with its index in
+    // front, else as the encoder and the muxer given, with a sound of as many seconds muxed in if asked.
+    void installVideo(const Video& video)
     {
         const QDir videos(folder.filePath("server/media/videos"));
         videos.mkpath(".");
-        QString pipeline = QString("-q videotestsrc pattern=green num-buffers=%1 ! "
-                                   "video/x-raw,format=I420,width=160,height=90,framerate=5/1 ! %2 ! mux. ")
-                               .arg(seconds * 5)
-                               .arg(encoding);
-        if (withSound)
-            pipeline += QString("audiotestsrc num-buffers=%1 ! audioconvert ! avenc_aac ! mux. ").arg(seconds * 44);
-        pipeline += muxer + " name=mux ! filesink";
-        const QString file = "location=" + videos.filePath("Skill 6_qtp.mp4");
-        ASSERT_EQ(QProcess::execute("gst-launch-1.0", pipeline.split(' ') << file), 0);
+        QString pipeline = QString("-q videotestsrc pattern=%1 num-buffers=%2 ! "
+                                   "video/x-raw,format=I420,width=160,height=90,framerate=5/1 ! %3 ! mux. ")
+                               .arg(video.pattern)
+                               .arg(video.seconds * 5)
+                               .arg(video.encoding);
+        if (video.withSound)
+            pipeline +=
+                QString("audiotestsrc num-buffers=%1 ! audioconvert ! avenc_aac ! mux. ").arg(video.seconds * 44);
+        pipeline += video.muxer + " name=mux ! filesink";
+        ASSERT_EQ(QProcess::execute("gst-launch-1.0", pipeline.split(' ') << "location=" + videoFile()), 0);
+    }
+    QString videoFile() const { return folder.filePath("server/media/videos/Skill 6_qtp.mp4"); }
+
+    // Whether the process has loaded a library of that name.
+    static bool hasLoaded(const QString& library)
+    {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains('/' + library.toUtf8());
     }
 
     VideoDisplay& display() { return *user.find<VideoDisplay>("webplayer3"); }
@@ -72,7 +91,7 @@ protected:
 
 TEST_F(TeachingMediaTest, AVideoPlaysOverTheFeedForwardWindow)
 {
-    installVideo(20);
+    installVideo({.seconds = 20});
     choose("gapanalysis");
     choose("aqa");
     choose("dataentry");
@@ -85,9 +104,23 @@ TEST_F(TeachingMediaTest, AVideoPlaysOverTheFeedForwardWindow)
     EXPECT_TRUE(app.canvas.isReachable(user.find("takeatestbutton")));
 }
 
+// The player's module, and the media libraries with it, are loaded as the first video opens.
+TEST_F(TeachingMediaTest, ThePlayerIsLoadedAsTheFirstVideoOpens)
+{
+    if (VideoDisplay::installedPlayer().hasTried())
+        GTEST_SKIP() << "An earlier test of this process has opened a video.";
+    installVideo({.seconds = 20});
+    begin({bidmas});
+    EXPECT_FALSE(hasLoaded("video-player.so"));
+    EXPECT_FALSE(hasLoaded("libQt6Multimedia"));
+    watch(bidmas);
+    EXPECT_TRUE(hasLoaded("video-player.so"));
+    EXPECT_TRUE(hasLoaded("libQt6Multimedia"));
+}
+
 TEST_F(TeachingMediaTest, AVideoPlaysPausesAndSeeks)
 {
-    installVideo(120);
+    installVideo({.seconds = 120});
     watch(bidmas);
     EXPECT_TRUE(user.waitFor([this] { return display().position() > 300; }));
     user.screenshot("video-small");
@@ -123,10 +156,11 @@ TEST_F(TeachingMediaTest, NothingIsCountedAfterTheEndOrForAMissingVideo)
     choose("webplayer5.closewebview");
     EXPECT_EQ(lastUpload(), "0 0 0 112");
 
-    installVideo(2);
+    installVideo({.seconds = 2});
     watch(bidmas);
     ASSERT_TRUE(user.waitFor([this] { return user.sees("playBtn"); }));
     EXPECT_TRUE(comesTo(0));
+    EXPECT_FALSE(display().hasFailed()) << user.text("webplayer3").toStdString();
     user.wait(600'000);
     choose("webplayer5.closewebview");
     EXPECT_EQ(lastUpload(), "0 1 0 112");
@@ -134,7 +168,7 @@ TEST_F(TeachingMediaTest, NothingIsCountedAfterTheEndOrForAMissingVideo)
 
 TEST_F(TeachingMediaTest, ThePlayerKeepsItsSkillAndItsPlaceWhileTheRunMovesOn)
 {
-    installVideo(120);
+    installVideo({.seconds = 120});
     begin({bidmas, complements});
     watch(bidmas);
     choose("skipquestion");
@@ -165,7 +199,7 @@ TEST_F(TeachingMediaTest, NoPageOpensUnderTheLargePlayerAsItSlidesIn)
 
 TEST_F(TeachingMediaTest, SecondsAreSentAndCreditedOnceWhateverBecomesOfAnUpload)
 {
-    installVideo(120);
+    installVideo({.seconds = 120});
     inject(upload, Fault::errorStatus());
     watch(bidmas);
     user.wait(124'000);
@@ -188,7 +222,7 @@ TEST_F(TeachingMediaTest, SecondsAreSentAndCreditedOnceWhateverBecomesOfAnUpload
 
 TEST_F(TeachingMediaTest, SigningOutClosesThePlayerAndCreditsNobodyWithItsSeconds)
 {
-    installVideo(120);
+    installVideo({.seconds = 120});
     signOut();
     signIn("TEACHER");
     watch(bidmas);
@@ -227,6 +261,31 @@ TEST_F(TeachingMediaTest, APresentationIsCountedOnceAndCanBeClosedAfterTheRunHas
     EXPECT_TRUE(user.sees("topicselection2"));
 }
 
+// Closed at any moment of its loading, on a busy machine, a video takes nothing down with it. It is one that the player
+// fetches in pieces, its index being at its end, and then cannot play.
+TEST_F(TeachingMediaTest, AVideoClosedAsItLoadsTakesNothingDownWithIt)
+{
+    installVideo({.seconds = 10, .encoding = "avenc_mpeg4", .muxer = "mp4mux faststart=false"});
+    begin({bidmas});
+    std::atomic<bool> busy = true;
+    std::vector<std::jthread> load;
+    for (int n = 0; n < 3; ++n)
+        load.emplace_back([&busy] {
+            for (std::atomic<unsigned> spins = 0; busy; ++spins) {
+            }
+        });
+    for (int n = 0; n < 200; ++n) {
+        app.context.learning->loadtherapyvid(*bidmas, bidmas->plcid);
+        QTest::qWait(n * 37 % 200); // from at once to after it has failed
+        user.settle();
+        user.click("webplayer5.closewebview");
+    }
+    busy = false;
+    finish();
+    EXPECT_FALSE(user.sees("webplayer5"));
+    EXPECT_EQ(requests(upload).size(), 200u);
+}
+
 // MPEG-4 Part 2 from this encoder, with its index at the end, is a file that the player reads but cannot play; where
 // it can say why, its words are shown. H.264 with its index at the end plays.
 TEST_F(TeachingMediaTest, AVideoThatCannotBePlayedSaysWhyAndTheLogNamesTheFile)
@@ -240,7 +299,8 @@ TEST_F(TeachingMediaTest, AVideoThatCannotBePlayedSaysWhyAndTheLogNamesTheFile)
     for (const auto& [withSound, words] : cases) {
         SCOPED_TRACE(words.toStdString());
         logged.clear();
-        installVideo(10, "avenc_mpeg4", "mp4mux faststart=false", withSound);
+        installVideo(
+            {.seconds = 10, .encoding = "avenc_mpeg4", .muxer = "mp4mux faststart=false", .withSound = withSound});
         app.context.learning->loadtherapyvid(*bidmas, bidmas->plcid);
         finish();
         ASSERT_TRUE(user.waitFor([this] { return display().hasFailed(); }));
@@ -252,11 +312,47 @@ TEST_F(TeachingMediaTest, AVideoThatCannotBePlayedSaysWhyAndTheLogNamesTheFile)
     }
     qInstallMessageHandler(previous);
 
-    installVideo(10, "openh264enc gop-size=5 ! h264parse", "mp4mux faststart=false");
+    installVideo({.seconds = 10, .muxer = "mp4mux faststart=false"});
     watch(bidmas);
     EXPECT_TRUE(user.waitFor([this] { return display().position() > 300; }));
     EXPECT_FALSE(display().hasFailed());
     choose("webplayer5.closewebview");
+}
+
+// A file cut short plays to where it stops, and then says that it could not be played to its end; its index, at its
+// front, gives the whole length.
+TEST_F(TeachingMediaTest, AVideoCutShortSaysThatItCouldNotBePlayedToItsEnd)
+{
+    installVideo({.seconds = 6, .pattern = "snow"}); // of pictures that take room, so that the index is a small part
+    QFile file(videoFile());
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    app.context.learning->loadtherapyvid(*bidmas, bidmas->plcid);
+    finish();
+    EXPECT_TRUE(user.waitFor([this] { return display().position() > 1000; }));
+    ASSERT_TRUE(user.waitFor([this] { return display().hasFailed(); }));
+    EXPECT_GT(display().duration(), 5000);
+    EXPECT_EQ(user.text("webplayer3"),
+              "This video could not be played to its end: the file stops part of the way through.");
+    EXPECT_FALSE(app.canvas.isReachable(user.find("webplayer5.commandBtn")));
+    user.screenshot("video-cut-short");
+    choose("webplayer5.closewebview");
+    EXPECT_EQ(sent(upload, "therapyvid"), "112");
+}
+
+// Where the player's module cannot be loaded, a video says so in place of its picture, and why.
+TEST_F(TeachingMediaTest, AVideoSaysSoWhereThePlayerCannotBeLoaded)
+{
+    const auto cases = unloadableModules(folder.path());
+    ASSERT_EQ(cases.size(), 2u);
+    for (const auto& [path, reason] : cases) {
+        ui::Module module(path, makeVideoStreamName);
+        VideoDisplay display(
+            user.find("webplayer5"), QUrl("http://127.0.0.1:9/none.mp4"), [] {}, module);
+        EXPECT_TRUE(display.hasFailed());
+        EXPECT_EQ(display.text(), "This video cannot be played: the part of Maths Practice that plays videos did not "
+                                  "load, and may need to be installed again.\n\n" +
+                                      reason);
+    }
 }
 
 // The player, opened by a key, holds the keyboard on its controls until it closes, and gives it back.
@@ -282,7 +378,7 @@ protected:
 
 TEST_F(VideoKeys, ThePlayerOpensOnPlayAndKeepsTheTabUntilItCloses)
 {
-    installVideo(120);
+    installVideo({.seconds = 120});
     begin({bidmas});
     ui::Item* video = openByKeys();
     ASSERT_TRUE(user.waitFor([this] { return display().isLoaded(); }));
