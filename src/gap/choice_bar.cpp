@@ -9,6 +9,7 @@ using namespace ui::theme;
 ChoiceBar::ChoiceBar(ui::Item* parent, const QString& name, const QString& hint, const std::vector<Choice>& choices)
     : Item(parent, name, {margin, underMenu, contentWidth, controlHeight}), welcome(new Item(this, "welcome"))
 {
+    bringsContent = true;
     constexpr double gap = 10;
     const double pitch = (contentWidth + gap) / static_cast<double>(choices.size());
     for (double x = 0; const Choice& choice : choices) {

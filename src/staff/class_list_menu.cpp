@@ -9,6 +9,7 @@ ClassListMenu::ClassListMenu(Context& context, const Screens& screens)
     : Item(context.root, "classlistmenu", {theme::margin, underMenu, theme::contentWidth, theme::controlHeight}),
       context(context)
 {
+    bringsContent = true;
     const auto passwordsbuttonpress = [&] {
         context.session.selection.menuscreen = "Passwords";
         screens.yeargroupselect->prepareyeargroupscreen();

@@ -69,6 +69,24 @@ bool isInList(const Item* stop)
     return dynamic_cast<const List*>(ScrollPane::around(stop)) != nullptr;
 }
 
+// The stop by which Tab enters the stop's row, where it lies in a list.
+Item* entryOf(Item* stop)
+{
+    if (auto* list = dynamic_cast<List*>(ScrollPane::around(stop)))
+        if (Item* row = list->rowOf(stop))
+            return list->entryStop(row, stop, true);
+    return stop;
+}
+
+// The bar of buttons that bring content in below them that holds the control, if one does.
+const Item* barOf(const Item* control)
+{
+    for (const QGraphicsItem* each = control; each; each = each->parentItem())
+        if (const auto* item = dynamic_cast<const Item*>(each); item && item->bringsContent)
+            return item;
+    return nullptr;
+}
+
 } // namespace
 
 Canvas::Canvas(Clock& clock)
@@ -363,6 +381,13 @@ std::vector<Item*> Canvas::reachableStops(bool forwards)
 
 void Canvas::moveFocus(bool forwards, const Item* from)
 {
+    // A bar's button pressed by the pointer keeps the keyboard, and Tab from it goes into what it brought.
+    if (const QPointer<Item> button = std::exchange(clicked, nullptr); forwards && from && from == button) {
+        std::vector<Item*> stops = reachableStops(true);
+        std::erase_if(stops, [](const Item* stop) { return !isContent(stop); });
+        if (Item* brought = broughtByBar(button, cameSince(stops, orderBeforeClick)))
+            return giveKeyboard(entryOf(brought), forwards);
+    }
     // In a sheet's column of boxes, Tab goes from row to row.
     List* list = from ? dynamic_cast<List*>(ScrollPane::around(from)) : nullptr;
     if (Item* row = list ? list->rowOf(from) : nullptr)
@@ -411,17 +436,15 @@ void Canvas::passFocusOn()
     // that work brings.
     const bool standingIn = settled && focused == passedOn && passedOnForNow;
     // A form that the key opened takes the keyboard from the button that opened it.
-    if (settled && !standingIn && (focused != keyHolder || dynamic_cast<const TextBox*>(focused) || !formHasCome()))
+    // So does what a bar's button brings in below it.
+    if (settled && !standingIn && (focused != keyHolder || dynamic_cast<const TextBox*>(focused) || !takesFromHolder()))
         return;
     bool forNow = false;
     Item* next = successor(forNow);
     if (!next || next == focused || (standingIn && forNow))
         return;
-    if (auto* list = dynamic_cast<List*>(ScrollPane::around(next)))
-        if (Item* row = list->rowOf(next))
-            next = list->entryStop(row, next, true);
     const Place from = lastPlace;
-    giveKeyboard(next, true);
+    giveKeyboard(entryOf(next), true);
     passedOn = focusedItem();
     passedOnForNow = forNow;
     // What stands in keeps the place of what it stands in for.
@@ -429,13 +452,27 @@ void Canvas::passFocusOn()
         lastPlace = from;
 }
 
-std::vector<Item*> Canvas::cameSinceKey(const std::vector<Item*>& stops) const
+std::vector<Item*> Canvas::cameSince(const std::vector<Item*>& stops, const std::vector<QPointer<Item>>& before)
 {
     std::vector<Item*> come;
-    std::ranges::copy_if(stops, std::back_inserter(come), [this](const Item* stop) {
-        return std::ranges::none_of(orderBeforeKey, [stop](const QPointer<Item>& each) { return each == stop; });
+    std::ranges::copy_if(stops, std::back_inserter(come), [&before](const Item* stop) {
+        return std::ranges::none_of(before, [stop](const QPointer<Item>& each) { return each == stop; });
     });
     return come;
+}
+
+std::vector<Item*> Canvas::cameSinceKey(const std::vector<Item*>& stops) const
+{
+    return cameSince(stops, orderBeforeKey);
+}
+
+std::vector<QPointer<Item>> Canvas::stopsWithinReach() const
+{
+    std::vector<QPointer<Item>> order;
+    for (Item* stop : windowItem->tabStops())
+        if (isReachable(stop) || isArriving(stop))
+            order.emplace_back(stop);
+    return order;
 }
 
 Item* Canvas::firstBoxOfForm(const std::vector<Item*>& come)
@@ -447,11 +484,34 @@ Item* Canvas::firstBoxOfForm(const std::vector<Item*>& come)
     return box != come.end() ? *box : nullptr;
 }
 
-bool Canvas::formHasCome()
+Item* Canvas::broughtByBar(const Item* button, const std::vector<Item*>& come)
+{
+    const Item* bar = barOf(button);
+    if (!bar)
+        return nullptr;
+    std::vector<Item*> brought;
+    std::ranges::copy_if(come, std::back_inserter(brought), [bar](const Item* stop) { return !isWithin(stop, bar); });
+    // A box, as a form's first or a search over a list, or a list's first row.
+    if (const auto entry = std::ranges::find_if(
+            brought, [](Item* stop) { return dynamic_cast<TextBox*>(stop) != nullptr || isInList(stop); });
+        entry != brought.end())
+        return *entry;
+    const auto first = std::ranges::find_if(brought, [](const Item* stop) { return !stop->onEscape; });
+    return first != brought.end() ? *first : nullptr;
+}
+
+Item* Canvas::takerFromHolder(const std::vector<Item*>& come) const
+{
+    if (Item* box = firstBoxOfForm(come))
+        return box;
+    return broughtByBar(keyHolder, come);
+}
+
+bool Canvas::takesFromHolder()
 {
     std::vector<Item*> stops = reachableStops(true);
     std::erase_if(stops, [](const Item* stop) { return !isContent(stop); });
-    return firstBoxOfForm(cameSinceKey(stops)) != nullptr;
+    return takerFromHolder(cameSinceKey(stops)) != nullptr;
 }
 
 Item* Canvas::successor(bool& forNow)
@@ -465,8 +525,8 @@ Item* Canvas::successor(bool& forNow)
     if (stops.empty())
         return nullptr;
     const std::vector<Item*> come = cameSinceKey(stops);
-    if (Item* box = firstBoxOfForm(come))
-        return box;
+    if (Item* taker = takerFromHolder(come))
+        return taker;
     if (Item* old = lastPlace.control; old && std::ranges::find(within, old) != within.end())
         return old;
     if (Item* replacement = replacementInScreen(within))
@@ -654,10 +714,7 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event)
         if (keyHolder)
             lastPlace = placeOf(keyHolder);
         passedOnForNow = false;
-        orderBeforeKey.clear();
-        for (Item* stop : windowItem->tabStops())
-            if (isReachable(stop) || isArriving(stop))
-                orderBeforeKey.emplace_back(stop);
+        orderBeforeKey = stopsWithinReach();
         passOnLater();
     }
     if (key->key() == Qt::Key_Escape)
@@ -681,8 +738,14 @@ bool Canvas::viewportEvent(QEvent* event)
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel) {
         secondClick = type == QEvent::MouseButtonDblClick;
         const QPoint point = static_cast<QSinglePointEvent*>(event)->position().toPoint();
-        if (isBlocked(targetAt(mapToScene(point))))
+        Item* target = targetAt(mapToScene(point));
+        if (isBlocked(target))
             return true;
+        if (type != QEvent::Wheel) {
+            clicked = barOf(target) ? target : nullptr;
+            if (clicked)
+                orderBeforeClick = stopsWithinReach();
+        }
     }
     return QGraphicsView::viewportEvent(event);
 }

@@ -82,19 +82,28 @@ private:
     // that has gone out of reach, it passes on, with its ring (`successor`).
     void passOnLater();
     void passFocusOn();
-    // What takes the keyboard from the control that had it: a form's first box where one has come; else the control
-    // itself while it can be reached; else what replaced it, by its name at its place, or in a row made again there;
-    // else the next control of its screen, or the one before; else, from a list, the first row of a list that has
-    // come; else the first control that has come, short of a way back; else, for now, the first control of the
-    // content. Never the menu bar.
+    // What takes the keyboard from the control that had it: a form's first box where one has come, or what a bar's
+    // button brought; else the control itself while it can be reached; else what replaced it, by its name at its
+    // place, or in a row made again there; else the next control of its screen, or the one before; else, from a list,
+    // the first row of a list that has come; else the first control that has come, short of a way back; else, for
+    // now, the first control of the content. Never the menu bar.
     Item* successor(bool& forNow);
     // Of the stops within reach, what took the place of the control that had the keyboard, in its screen.
     Item* replacementInScreen(const std::vector<Item*>& within) const;
-    // The stops given that could not be reached when the latest key came.
+    // The stops given that could not be reached when the latest key came, or of those before.
     std::vector<Item*> cameSinceKey(const std::vector<Item*>& stops) const;
+    static std::vector<Item*> cameSince(const std::vector<Item*>& stops, const std::vector<QPointer<Item>>& before);
+    // The stops that can be reached or are arriving, members of key groups and all, in Tab order.
+    std::vector<QPointer<Item>> stopsWithinReach() const;
     // Of the stops that have come, the first box, where they are a form: no list with a box to search it.
     static Item* firstBoxOfForm(const std::vector<Item*>& come);
-    bool formHasCome();
+    // Of the stops that have come, where the control that had the keyboard is a bar's button, the entry to what it
+    // brought: its first box or list's first row, else its first control short of a way back.
+    static Item* broughtByBar(const Item* button, const std::vector<Item*>& come);
+    // What takes the keyboard from the control that had it, of the stops that have come: a form's first box, or
+    // what a bar's button brought.
+    Item* takerFromHolder(const std::vector<Item*>& come) const;
+    bool takesFromHolder();
     // Gives the stop the keyboard, as Tab or Shift and Tab would, and scrolls it into view.
     void giveKeyboard(Item* stop, bool forwards);
     // Tells the topmost item that can be reached and has an action for Escape. False if there is none.
@@ -129,9 +138,11 @@ private:
     };
     Place lastPlace;
     Place placeOf(Item* control) const;
-    std::vector<QPointer<Item>> orderBeforeKey; // the stops within reach when the latest key came, in Tab order
-    QPointer<Item> keyHolder;                   // the control that had the keyboard then
-    bool keyLed = false;                        // whether the latest input was a key rather than the pointer
+    std::vector<QPointer<Item>> orderBeforeKey;   // the stops within reach when the latest key came, in Tab order
+    QPointer<Item> keyHolder;                     // the control that had the keyboard then
+    QPointer<Item> clicked;                       // a bar's button pressed by the pointer, until the next Tab
+    std::vector<QPointer<Item>> orderBeforeClick; // the stops within reach when it was pressed
+    bool keyLed = false;                          // whether the latest input was a key rather than the pointer
     bool passOnQueued = false;
     QPointer<Item> passedOn;                                // the control that the keyboard last passed on to
     bool passedOnForNow = false;                            // as nothing had come yet

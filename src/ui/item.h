@@ -84,6 +84,9 @@ public:
     bool tabsFirst = false;
     // While the item is on show, Tab and Shift and Tab go round its own controls alone, as in a player over a screen.
     bool holdsTab = false;
+    // The item is a bar of buttons that each bring something in below them, as a screen's steps. A button of it
+    // pressed by a key gives the keyboard to what it brings, where that has controls of its own.
+    bool bringsContent = false;
     // Gives the keyboard to the first of the item's controls, with its ring shown, as Tab would. False if it has none.
     bool focusFirstStop();
     // Hears an arrow key that would take the keyboard past either end of a key group among the item's children, with

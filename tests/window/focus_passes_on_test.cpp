@@ -44,12 +44,7 @@ TEST_F(FocusPassesOn, EachListChosenFromByEnterGivesTheNextListItsFirstRow)
 {
     enterOn("gapanalysis");
     EXPECT_TRUE(hasRing(user.find("retrieveresults"))) << focusName().toStdString();
-    // A step of the bar keeps the keyboard, and the next Tab goes on along the bar.
     enterOn("retrieveresults");
-    EXPECT_TRUE(hasRing(user.find("retrieveresults"))) << focusName().toStdString();
-    key(Qt::Key_Tab);
-    EXPECT_TRUE(hasRing(user.find("uploadtemplate"))) << focusName().toStdString();
-
     enterOn(rowOf("yeargroupselect", "11"));
     ASSERT_TRUE(user.sees("groupselect2"));
     EXPECT_TRUE(hasRing(rowOf("groupselect2", user.rows("groupselect2.scrollPaneworm").first())))
@@ -72,6 +67,49 @@ TEST_F(FocusPassesOn, EachListChosenFromByEnterGivesTheNextListItsFirstRow)
     const QString first = user.rows(papers).first();
     EXPECT_TRUE(hasRing(part(user.row(papers, first), "dataentry"))) << focusName().toStdString();
     user.screenshot("focus-on-papers");
+}
+
+// A button of a bar across the top pressed by Enter gives the keyboard to what it brings in below: a list's first
+// row, a form's first box or a search's box, else its first control. Where what it brings has nothing to press, the
+// button keeps the keyboard.
+TEST_F(FocusPassesOn, ABarsButtonPressedByEnterGivesTheKeyboardToWhatItBrings)
+{
+    struct Case {
+        const char* menu;
+        const char* button;
+        const char* takes; // the control, or the list whose first row has the keyboard
+        bool list = false;
+    };
+    const Case cases[] = {
+        {"gapanalysis", "retrieveresults", "yeargroupselect", true},
+        {"gapanalysis", "uploadtemplate", "gapanalysissteps.uploadtemplate"},
+        {"gapanalysis", "edittemplate", "gapeditlist", true},
+        {"gapanalysis", "bulkuploadtotemplate", "yeargroupselect", true},
+        {"classlists", "addastudent", "addastudentmenu.userid"},
+        {"classlists", "editastudent", "editastudentmenu.studentname"},
+        {"classlists", "bulkadd", "bulkaddstudents.bulklink"},
+        {"classlists", "passwords", "yeargroupselect", true},
+        {"classlists", "admincontrol", "admincontrolscreen.staffpass"},
+    };
+    for (const Case& each : cases) {
+        enterOn(each.menu);
+        enterOn(each.button);
+        const QString pane = QString(each.takes) + ".scrollPaneworm";
+        const ui::Item* taker = each.list ? user.row(pane, user.rows(pane).first()) : user.find(each.takes);
+        const bool there = focused() && (focused() == taker || (each.list && taker->isAncestorOf(focused())));
+        EXPECT_TRUE(there && showsRing()) << each.button << ": " << focusName().toStdString();
+        user.screenshot(QString("focus-after-bar-") + each.button);
+    }
+}
+
+TEST_F(FocusPassesOn, ABarsButtonPressedByThePointerLeavesTheNextTabToGoIntoWhatItBrings)
+{
+    user.click("gapanalysis");
+    user.click("retrieveresults");
+    finish();
+    EXPECT_FALSE(showsRing());
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(focused() && user.find("yeargroupselect")->isAncestorOf(focused())) << focusName().toStdString();
 }
 
 TEST_F(FocusPassesOn, AToggleASetHomeworkAndAReportsQuestionKeepTheRingInTheirPlace)
@@ -161,6 +199,27 @@ TEST_F(FocusPassesOn, AFileDialogGivesTheKeyboardBackToItsButton)
     const ui::Item* before = focused();
     key(Qt::Key_Tab);
     EXPECT_NE(focused(), before);
+}
+
+// A student's bar of exam boards is such a bar too: a board pressed by Enter gives the keyboard to the box that
+// searches its papers, as "Edit a student" does to the box that searches the students.
+class FocusPassesOnForAStudent : public FocusPassesOn
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        signInByKeys("AMIRA");
+    }
+};
+
+TEST_F(FocusPassesOnForAStudent, AnExamBoardPressedByEnterGivesTheKeyboardToTheSearchOfItsPapers)
+{
+    enterOn("gapanalysis");
+    enterOn("edexcel");
+    ASSERT_TRUE(user.sees(papers));
+    EXPECT_TRUE(hasRing(user.find("gapsheetselection.searchname"))) << focusName().toStdString();
+    user.screenshot("focus-after-exam-board");
 }
 
 } // namespace
