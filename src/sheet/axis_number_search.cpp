@@ -8,12 +8,13 @@
 // curve, a point or a shape stands there, it moves by the least it can: to the other side of its tick, further out,
 // or beside the tick, each place costing more the further it has moved. It never covers another label and never
 // strays from its tick to find a place: where none in reach is clear, it takes the one that covers least of the
-// lines, and the sweep reports what runs through it. Where every place in reach covers a line, the number may stand
-// a pixel or two nearer its tick, then on the places between those tried, and at the last its backing gives up its
-// margin, since touching a line is better than covering it. Off its home, a number keeps a label's clearance from the
-// lines and labels round it, faces its tick and stays on its own side of the axis, in a first pass at its usual
-// distance from the tick; only where no place in reach does, the passes above take the places that keep the backing's
-// margin alone, and the number is crowded.
+// lines, and the sweep reports what runs through it; where each of those covers a label, it takes the place of a
+// number still to come, which then goes round it, rather than stand against a label placed. Where every place in
+// reach covers a line, the number may stand a pixel or two nearer its tick, then on the places between those tried,
+// and at the last its backing gives up its margin, since touching a line is better than covering it. Off its home, a
+// number keeps a label's clearance from the lines and labels round it, faces its tick and stays on its own side of
+// the axis, in a first pass at its usual distance from the tick; only where no place in reach does, the passes above
+// take the places that keep the backing's margin alone, and the number is crowded.
 //
 // The speed-ups. A figure's numbers try thousands of places each, so the search is made cheap in these ways, each of
 // which leaves every place that it finds as trying each place against everything would:
@@ -90,14 +91,25 @@ bool AxisNumberSearch::consider(Point centre, double cost)
     const double keep = std::max(room, placer.spacingOff(moved, label));
     const double fromLabels = keepsClearance ? std::max(keep, textClearance) : keep;
     const Rect spaced = moved.grown(fromLabels);
+    bool pushesOn = false;
     for (const std::size_t other : round.contains(spaced) ? takenRound : everyTaken)
         if (taken[other].overlaps(moved.grown(std::max(fromLabels, placer.keptBy(other))))) {
+            // Listed at the last, a place may take that of a number still to come, which then goes round it.
+            if (listingCrowded && placer.awaitsItsNumber(other)) {
+                pushesOn = true;
+                continue;
+            }
             if (!spacingMatters && placer.keepsSpacing())
                 spacingMatters = !coversALabel(moved, keepsClearance ? std::max(room, textClearance) : room);
             return false;
         }
     if (Block::isAstray({label.anchor, way, moved}, ticksAlong))
         return true;
+    if (pushesOn) {
+        if (!best)
+            crowded.push_back({moved, fromLines, cost, 0, true});
+        return false;
+    }
     if (keepsClearance && !facesItsTick(moved))
         return false;
     if (!listingCrowded && crossedRecently(margined))
@@ -372,14 +384,15 @@ void AxisNumberSearch::searchCornersOfTheCrossing(const Pass& pass)
 }
 
 // Of the crowded places, the one that covers the least of the lines round it, the cheapest of those that cover as
-// little.
+// little; only where each of them takes the place of a number still to come, one of those.
 std::optional<Rect> AxisNumberSearch::leastCrowded()
 {
     const Crowded* fallback = nullptr;
     for (Crowded& place : crowded) {
         place.ink = inkUnder(place.area.grown(place.fromLines));
-        if (!fallback || place.ink < fallback->ink - 0.01 ||
-            (place.ink < fallback->ink + 0.01 && place.cost < fallback->cost))
+        if (!fallback || (fallback->pushesOn && !place.pushesOn) ||
+            (fallback->pushesOn == place.pushesOn &&
+             (place.ink < fallback->ink - 0.01 || (place.ink < fallback->ink + 0.01 && place.cost < fallback->cost))))
             fallback = &place;
     }
     if (fallback)

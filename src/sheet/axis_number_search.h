@@ -33,12 +33,14 @@ private:
         bool nearerTried = false;
         bool coarserTried = false;
     };
-    // A place that covers no label but crosses a line, kept for a number that finds no clear place.
+    // A place that covers no label but crosses a line, kept for a number that finds no clear place; or, for one
+    // that finds no such place either, a place that covers only those of numbers still to come.
     struct Crowded {
         Rect area;
         double fromLines = 0;
         double cost = 0;
         double ink = 0;
+        bool pushesOn = false;
     };
 
     void searchInTurn();

@@ -165,6 +165,8 @@ void LabelPlacer::reserveFixedPlaces()
             const FigureLabel& label = labels[i];
             const Point half = laidOut[i].half;
             reserved[i] = places.size();
+            awaiting.resize(places.size() + 1, false);
+            awaiting.back() = labels[i].kind == FigureLabel::Kind::OnAxis;
             placing = &laidOut[i];
             places.push_back(coveredFrom(
                 centredOn(label.anchor + label.way * standOff(label, label.anchor, label.way, half), half)));
@@ -212,9 +214,10 @@ void LabelPlacer::place(std::size_t index)
     const Rect area = centredOn(spot->at + spot->way * spot->distance, half);
     const Rect covered = coveredFrom(area);
     // Every other label keeps the 0's own wide gap from it, so that none beside it reads as one with it.
-    if (reserved[index] != unreserved)
+    if (reserved[index] != unreserved) {
+        awaiting[reserved[index]] = false;
         places[reserved[index]] = label.isSharedZero() ? covered.grown(label.room - gapFromLabels) : covered;
-    else {
+    } else {
         places.push_back(covered);
         placedTexts.push_back(label.node.flat());
     }

@@ -59,6 +59,8 @@ public:
     double spacingOff(const Rect& area, const FigureLabel& number) const;
     // The gap that the label placed at that index keeps from those placed after it.
     double keptBy(std::size_t place) const;
+    // Whether the place is held for an axis number not yet placed, which will go round whatever stands there.
+    bool awaitsItsNumber(std::size_t place) const { return place < awaiting.size() && awaiting[place]; }
     // Where no place keeps those gaps, a label takes one that keeps only the least gap, as before them.
     void keepSpacing(bool keep) { spacing = keep; }
     bool keepsSpacing() const { return spacing; }
@@ -114,6 +116,7 @@ private:
     // The index in the places of each label whose place is held for it before it is placed, or `unreserved`.
     static constexpr auto unreserved = static_cast<std::size_t>(-1);
     std::vector<std::size_t> reserved;
+    std::vector<bool> awaiting; // by place: held for an axis number not yet placed
     std::vector<Point> numberedTicks;
     // A line is as wide as its pen, and a region's edge is seen whether or not it has one. Each place is tested
     // only against the lines near it.

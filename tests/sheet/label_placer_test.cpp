@@ -219,4 +219,26 @@ TEST(AxisNumbers, KeepTheGapOfANumberMovedOffItsRow)
                 << (*one)->text << " by " << (*other)->text;
 }
 
+// A number that finds no place clear of the lines in reach still never stands against another text. Here the stroke
+// sends the x-axis's "−2" above the axis, and every place of its "−1" is barred, by the stroke or by the "−2"; its
+// usual place beside the 0 would read "−10".
+TEST(AxisNumbers, WithNoPlaceInReachStillKeepClearOfTheOtherNumbers)
+{
+    Chart chart(CoordinateGrid({-5, 5}, {-5, 5}, 20));
+    const Block block = laidOut(chart.polyline({{-1.75, -1}, {-1.75, 0}}));
+    const Rect zero = runOf(block, "0").inkBounds();
+    std::vector<const mp::Run*> numbers;
+    for (const mp::Run& run : block.runs)
+        if (numberOf(block, run))
+            numbers.push_back(&run);
+    for (auto one = numbers.begin(); one != numbers.end(); ++one) {
+        if ((*one)->text != "0") {
+            EXPECT_GE(gapBetween(zero, (*one)->inkBounds()), 2 * leastTextGap) << (*one)->text;
+        }
+        for (auto other = std::next(one); other != numbers.end(); ++other)
+            EXPECT_GE(gapBetween((*one)->inkBounds(), (*other)->inkBounds()), leastTextGap)
+                << (*one)->text << " by " << (*other)->text;
+    }
+}
+
 } // namespace mp
