@@ -249,7 +249,15 @@ AxisNumberSearch::Found AxisNumberSearch::run()
     placer.keepSpacing(true);
     if (!best)
         best = leastCrowded();
-    return {best.value_or(home), fromLines, bestKeepsClearance};
+    return {best.value_or(home), fromLines, bestKeepsClearance || (best && keepsClearanceAt(*best))};
+}
+
+// Whether the number's figures there keep a text's clearance from every line but its own axis and tick, and from
+// every label, as a place found on the other side of its axis, or by the 0, may though no pass held it to that.
+bool AxisNumberSearch::keepsClearanceAt(const Rect& moved)
+{
+    const Rect figures{moved.x + ink.x, moved.y + ink.y, ink.width, ink.height};
+    return !lineIn(moved, figures.grown(textClearance), true) && !coversALabel(figures, textClearance);
 }
 
 void AxisNumberSearch::searchInTurn()

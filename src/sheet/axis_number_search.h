@@ -51,6 +51,7 @@ private:
 
     bool consider(Point centre, double cost);
     bool coversALabel(const Rect& moved, double gap) const;
+    bool keepsClearanceAt(const Rect& moved);
     void keepClearance(bool keep);
     bool facesItsTick(const Rect& moved) const;
     const LineIndex::Stroke* lineIn(const Rect& moved, const Rect& margined, bool keepsClearance);

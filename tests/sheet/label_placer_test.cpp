@@ -241,4 +241,21 @@ TEST(AxisNumbers, WithNoPlaceInReachStillKeepClearOfTheOtherNumbers)
     }
 }
 
+// A number moved to the other side of its axis, or the 0 to another corner, where nothing stands near it, is held to
+// the clearance as every moved number is, though no pass of the search held it to that: it is not crowded. Here, in
+// an empty grid, the x-axis's "−1" gives way to the 0 and moves above the axis.
+TEST(AxisNumbers, MovedClearOfEveryTextAreNotCrowded)
+{
+    const Block block = laidOut(Chart(CoordinateGrid({-5, 5}, {-5, 5}, 20)));
+    const Block::AxisNumber* minusOne = nullptr;
+    for (const mp::Run& run : block.runs)
+        if (const Block::AxisNumber* number = numberOf(block, run); number && run.text == "−1" && number->way.y > 0)
+            minusOne = number;
+    ASSERT_NE(minusOne, nullptr);
+    EXPECT_TRUE(minusOne->moved);
+    EXPECT_FALSE(minusOne->crowded);
+    for (const Block::AxisNumber& number : block.axisNumbers)
+        EXPECT_FALSE(number.crowded) << number.tick.x << ", " << number.tick.y;
+}
+
 } // namespace mp
