@@ -15,40 +15,6 @@ void moveInto(std::vector<Item>& target, std::vector<Item>& source)
 
 } // namespace
 
-bool Rect::overlaps(const Rect& other) const
-{
-    return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
-}
-
-bool Rect::contains(const Rect& other) const
-{
-    return x <= other.x && other.right() <= right() && y <= other.y && other.bottom() <= bottom();
-}
-
-std::optional<std::pair<double, double>> Rect::stretchInside(Point from, Point to) const
-{
-    // Narrows the stretch of the segment that lies inside, one axis at a time.
-    double enter = 0;
-    double leave = 1;
-    const auto narrow = [&](double start, double step, double low, double high) {
-        if (step == 0)
-            return start > low && start < high;
-        const double a = (low - start) / step;
-        const double b = (high - start) / step;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        return enter < leave;
-    };
-    if (narrow(from.x, to.x - from.x, x, right()) && narrow(from.y, to.y - from.y, y, bottom()))
-        return std::pair{enter, leave};
-    return std::nullopt;
-}
-
-bool Rect::isCrossedBy(Point from, Point to) const
-{
-    return stretchInside(from, to).has_value();
-}
-
 bool Shape::crosses(const Rect& area) const
 {
     for (std::size_t i = 1; i < points.size(); ++i)

@@ -3,6 +3,7 @@
 #include "maths/geometry.h"
 #include "sheet/ink.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,11 +30,35 @@ struct Rect {
     double bottom() const { return y + height; }
     Point centre() const { return {x + width / 2, y + height / 2}; }
     Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
-    bool overlaps(const Rect& other) const;
-    bool contains(const Rect& other) const;
-    bool isCrossedBy(Point from, Point to) const;
+    // These four are tested thousands of times for each label placed, so they are defined here, to be inlined.
+    bool overlaps(const Rect& other) const
+    {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
+    bool contains(const Rect& other) const
+    {
+        return x <= other.x && other.right() <= right() && y <= other.y && other.bottom() <= bottom();
+    }
+    bool isCrossedBy(Point from, Point to) const { return stretchInside(from, to).has_value(); }
     // The stretch of the segment that lies inside, as fractions of its length from its start.
-    std::optional<std::pair<double, double>> stretchInside(Point from, Point to) const;
+    std::optional<std::pair<double, double>> stretchInside(Point from, Point to) const
+    {
+        // Narrows the stretch of the segment that lies inside, one axis at a time.
+        double enter = 0;
+        double leave = 1;
+        const auto narrow = [&](double start, double step, double low, double high) {
+            if (step == 0)
+                return start > low && start < high;
+            const double a = (low - start) / step;
+            const double b = (high - start) / step;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+            return enter < leave;
+        };
+        if (narrow(from.x, to.x - from.x, x, right()) && narrow(from.y, to.y - from.y, y, bottom()))
+            return std::pair{enter, leave};
+        return std::nullopt;
+    }
 };
 
 struct Font {

@@ -54,11 +54,6 @@ auto LabelPlacer::spacedOrNot(Placing placing)
     return placed;
 }
 
-Rect LabelPlacer::centredOn(Point centre, Point half)
-{
-    return Rect{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
-}
-
 double LabelPlacer::standOff(const FigureLabel& label, Point at, Point way, Point half)
 {
     double distance = 0;

@@ -34,7 +34,10 @@ public:
     std::vector<Point> placeAll();
 
     // The box of that half size centred on the point.
-    static Rect centredOn(Point centre, Point half);
+    static Rect centredOn(Point centre, Point half)
+    {
+        return Rect{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+    }
     // How far along its way a label must stand to leave its anchor itself clear.
     static double standOff(const FigureLabel& label, Point at, Point way, Point half);
     // Whether the area, grown by the margins given, crosses no line and no label placed so far, nor comes within

@@ -130,11 +130,6 @@ const std::vector<const LineIndex::Stroke*>& LineIndex::near(const Rect& area)
     return answer;
 }
 
-bool LineIndex::crosses(const Stroke& stroke, const Rect& area)
-{
-    return area.grown(stroke.halfPen).isCrossedBy(stroke.from, stroke.to);
-}
-
 const LineIndex::Stroke* LineIndex::crossing(const Rect& area)
 {
     const Stroke* found = nullptr;

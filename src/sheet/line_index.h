@@ -43,8 +43,16 @@ public:
     // A stroke that crosses the area as wide as its pen, or none: whichever is found first. It lasts until a shape
     // is added.
     const Stroke* crossing(const Rect& area);
-    // Whether the stroke crosses the area as wide as its pen, as `crosses` tests each.
-    static bool crosses(const Stroke& stroke, const Rect& area);
+    // Whether the stroke crosses the area as wide as its pen, as `crosses` tests each. A stroke that lies wholly to one
+    // side of the area, touching at most its edge, never does, which its bounds show without dividing.
+    static bool crosses(const Stroke& stroke, const Rect& area)
+    {
+        const Rect reach = area.grown(stroke.halfPen);
+        if (stroke.right <= reach.x || stroke.left >= reach.right() || stroke.bottom <= reach.y ||
+            stroke.top >= reach.bottom())
+            return false;
+        return reach.isCrossedBy(stroke.from, stroke.to);
+    }
 
 private:
     void fileNew();
