@@ -58,6 +58,11 @@ void VideoDisplay::startPlaying(MakeVideoStream make)
                 if (seekUnderWay.isActive())
                     seekUnderWay.start(0);
             },
+        .fetched =
+            [this](int hundredths) {
+                fetched = hundredths;
+                update();
+            },
     };
     stream.reset(make(source, reports));
     failed = !stream->isAvailable();
@@ -149,7 +154,11 @@ QString VideoDisplay::text() const
 {
     if (!reason.isEmpty())
         return reason;
-    return failed ? "This video could not be fetched or played." : loaded ? "" : "Loading the video…";
+    if (failed)
+        return "This video could not be fetched or played.";
+    if (loaded)
+        return "";
+    return fetched > 0 ? QString("Loading the video… %1%").arg(fetched) : "Loading the video…";
 }
 
 void VideoDisplay::draw(QPainter& painter)

@@ -57,6 +57,7 @@ private:
     QString reason;      // the sentence that says why it cannot be played
     qint64 furthest = 0; // the furthest position that it has played to, in milliseconds
     bool loaded = false;
+    int fetched = 0; // hundredths of the video come so far
     bool failed = false;
     bool meantToPlay = true;
 };

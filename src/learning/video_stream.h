@@ -21,7 +21,8 @@ public:
         std::function<void(const QString&)> error; // the media back end's own words, which may be empty
         std::function<void(qint64)> position;      // in milliseconds
         std::function<void()> duration;
-        std::function<void()> frame; // a new picture to show
+        std::function<void()> frame;      // a new picture to show
+        std::function<void(int)> fetched; // how much of the video has come, in hundredths, while it is fetched
     };
 
     virtual ~VideoStream() = default;
@@ -37,7 +38,8 @@ public:
     virtual QImage takeFrame() = 0;
 };
 
-// The one function that the module exports, under this name: a stream that fetches the video and plays it.
+// The one function that the module exports, under this name: a stream that fetches the video and plays it once it has
+// come.
 using MakeVideoStream = VideoStream* (*)(const QUrl& video, VideoStream::Reports reports);
 inline constexpr char makeVideoStreamName[] = "makeVideoStream";
 

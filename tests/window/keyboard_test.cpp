@@ -718,6 +718,7 @@ TEST_F(Keyboard, ADialogOpensWithTheKeyboardInItAndGivesItBackToItsOpener)
     EXPECT_EQ(focusName(), "logout");
     EXPECT_FALSE(showsRing());
 
+    installVideo({.seconds = 20});
     begin({bidmas});
     // The video plays as it opens, so its default button is Pause.
     opensAndGivesBack("therapyvideo", "webplayer5", "pauseBtn");

@@ -7,6 +7,9 @@
 #include "ui/row.h"
 #include "window/app_test.h"
 
+#include <QDir>
+#include <QProcess>
+
 namespace mp::test {
 
 // The window of DEV, a foundation student who has never practised.
@@ -72,6 +75,33 @@ protected:
         names.removeIf([this](const QString& name) { return !user.sees(name); });
         return names.join(' ');
     }
+
+    struct Video {
+        int seconds;
+        QString encoding = "openh264enc gop-size=5 ! h264parse";
+        QString muxer = "mp4mux faststart=true"; // the index in front
+        bool withSound = false;
+        QString pattern = "green";
+    };
+
+    // Gives the server a clip for the video of the order of operations: by default green H.264 with its index in
+    // front, else as the encoder and the muxer given, with a sound of as many seconds muxed in if asked.
+    void installVideo(const Video& video)
+    {
+        const QDir videos(folder.filePath("server/media/videos"));
+        videos.mkpath(".");
+        QString pipeline = QString("-q videotestsrc pattern=%1 num-buffers=%2 ! "
+                                   "video/x-raw,format=I420,width=160,height=90,framerate=5/1 ! %3 ! mux. ")
+                               .arg(video.pattern)
+                               .arg(video.seconds * 5)
+                               .arg(video.encoding);
+        if (video.withSound)
+            pipeline +=
+                QString("audiotestsrc num-buffers=%1 ! audioconvert ! avenc_aac ! mux. ").arg(video.seconds * 44);
+        pipeline += video.muxer + " name=mux ! filesink";
+        ASSERT_EQ(QProcess::execute("gst-launch-1.0", pipeline.split(' ') << "location=" + videoFile()), 0);
+    }
+    QString videoFile() const { return folder.filePath("server/media/videos/Skill 6_qtp.mp4"); }
 };
 
 } // namespace mp::test

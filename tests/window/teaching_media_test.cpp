@@ -4,7 +4,6 @@
 #include "window/learning_test.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -15,33 +14,6 @@ class TeachingMediaTest : public LearningTest
 {
 protected:
     inline static const QString upload = "QuenSvidpowerpointcount.php";
-
-    struct Video {
-        int seconds;
-        QString encoding = "openh264enc gop-size=5 ! h264parse";
-        QString muxer = "mp4mux faststart=true"; // the index in front
-        bool withSound = false;
-        QString pattern = "green";
-    };
-
-    // Gives the server a clip for the video of the order of operations: by default green H.264 with its index in
-    // front, else as the encoder and the muxer given, with a sound of as many seconds muxed in if asked.
-    void installVideo(const Video& video)
-    {
-        const QDir videos(folder.filePath("server/media/videos"));
-        videos.mkpath(".");
-        QString pipeline = QString("-q videotestsrc pattern=%1 num-buffers=%2 ! "
-                                   "video/x-raw,format=I420,width=160,height=90,framerate=5/1 ! %3 ! mux. ")
-                               .arg(video.pattern)
-                               .arg(video.seconds * 5)
-                               .arg(video.encoding);
-        if (video.withSound)
-            pipeline +=
-                QString("audiotestsrc num-buffers=%1 ! audioconvert ! avenc_aac ! mux. ").arg(video.seconds * 44);
-        pipeline += video.muxer + " name=mux ! filesink";
-        ASSERT_EQ(QProcess::execute("gst-launch-1.0", pipeline.split(' ') << "location=" + videoFile()), 0);
-    }
-    QString videoFile() const { return folder.filePath("server/media/videos/Skill 6_qtp.mp4"); }
 
     // Whether the process has loaded a library of that name.
     static bool hasLoaded(const QString& library)
@@ -261,11 +233,21 @@ TEST_F(TeachingMediaTest, APresentationIsCountedOnceAndCanBeClosedAfterTheRunHas
     EXPECT_TRUE(user.sees("topicselection2"));
 }
 
-// Closed at any moment of its loading, on a busy machine, a video takes nothing down with it. It is one that the player
-// fetches in pieces, its index being at its end, and then cannot play.
+// Closed at any moment of its loading or playing, on a busy machine, a video takes nothing down with it: first one that
+// the player reads but cannot play, then one that plays. Its player comes to rest and drops the video and its file.
 TEST_F(TeachingMediaTest, AVideoClosedAsItLoadsTakesNothingDownWithIt)
 {
-    installVideo({.seconds = 10, .encoding = "avenc_mpeg4", .muxer = "mp4mux faststart=false"});
+    const QDir kept(folder.filePath("temporary"));
+    kept.mkpath(".");
+    qputenv("TMPDIR", kept.path().toUtf8());
+    // Each player that holds a video, by the name of the class, since this program does not link the player.
+    const auto holdingVideos = [] {
+        const auto objects = qApp->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+        return std::ranges::count_if(objects, [](const QObject* object) {
+            return qstrcmp(object->metaObject()->className(), "QMediaPlayer") == 0 &&
+                   !object->property("source").toUrl().isEmpty();
+        });
+    };
     begin({bidmas});
     std::atomic<bool> busy = true;
     std::vector<std::jthread> load;
@@ -275,8 +257,11 @@ TEST_F(TeachingMediaTest, AVideoClosedAsItLoadsTakesNothingDownWithIt)
             }
         });
     for (int n = 0; n < 200; ++n) {
+        if (n % 100 == 0)
+            installVideo(n == 0 ? Video{.seconds = 10, .encoding = "avenc_mpeg4", .muxer = "mp4mux faststart=false"}
+                                : Video{.seconds = 10});
         app.context.learning->loadtherapyvid(*bidmas, bidmas->plcid);
-        QTest::qWait(n * 37 % 200); // from at once to after it has failed
+        QTest::qWait(n * 37 % 200); // from at once to after it has failed, or played a while
         user.settle();
         user.click("webplayer5.closewebview");
     }
@@ -284,6 +269,10 @@ TEST_F(TeachingMediaTest, AVideoClosedAsItLoadsTakesNothingDownWithIt)
     finish();
     EXPECT_FALSE(user.sees("webplayer5"));
     EXPECT_EQ(requests(upload).size(), 200u);
+    EXPECT_TRUE(user.waitFor([&] { return holdingVideos() == 0 && kept.isEmpty(); }))
+        << holdingVideos()
+        << " players still hold a video; files left: " << kept.entryList(QDir::Files).join(' ').toStdString();
+    qunsetenv("TMPDIR");
 }
 
 // MPEG-4 Part 2 from this encoder, with its index at the end, is a file that the player reads but cannot play; where

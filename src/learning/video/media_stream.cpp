@@ -1,5 +1,6 @@
 // The module that plays videos. The program loads it only as the first video opens, since the media back end and the
 // sound libraries that it links are needed by nothing else.
+#include "learning/video/download.h"
 #include "learning/video_stream.h"
 
 #include <QAudioOutput>
@@ -12,27 +13,62 @@
 namespace mp {
 namespace {
 
-// GStreamer's libsoup source can crash in its own thread when a player is deleted while it is still reading, as a
-// video closed as it loads is. Its curl source is preferred, and the libsoup one is left only as a fallback; ranks set
-// before are kept. The media back end reads them once, as it starts with the first player.
-std::unique_ptr<QMediaPlayer> makePlayer()
+// Whether the player is still on its way to a state, loading or buffering, rather than at rest in one.
+bool isUnderWay(QMediaPlayer::MediaStatus status)
 {
-    static const QByteArray ranks = [] {
-        const QByteArray given = qgetenv("GST_PLUGIN_FEATURE_RANK");
-        return given.isEmpty() ? QByteArray("souphttpsrc:MARGINAL") : "souphttpsrc:MARGINAL," + given;
-    }();
-    qputenv("GST_PLUGIN_FEATURE_RANK", ranks);
-    return std::make_unique<QMediaPlayer>();
+    return status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia ||
+           status == QMediaPlayer::StalledMedia;
 }
 
+// The media back end finishes taking a video's pipeline down on threads of its own, and those call back into the
+// player that played it: a player deleted meanwhile crashed the program in one of them. Nor does a player given a
+// second video always tell what becomes of it. So no player is deleted while the program runs, and none plays twice.
+// A closed video's player is paused and silenced, and keeps its video until it has come to rest, loaded, failed or at
+// its end; it then drops the video, which is quick once nothing is under way, and stays, idle and small, until the
+// application ends. A video that never comes to rest, its server stalled, is dropped at the latest after a while.
+void putToRest(QMediaPlayer* player, std::unique_ptr<Download> video)
+{
+    constexpr int longestRest = 10'000; // milliseconds
+    player->audioOutput()->setMuted(true);
+    player->pause();
+    // The rest ends with this, and the file of the video, if it came, with it.
+    auto* rest = new QObject(player);
+    if (video)
+        video.release()->setParent(rest);
+    const auto drop = [player, rest, dropped = std::make_shared<bool>(false)] {
+        if (std::exchange(*dropped, true))
+            return;
+        player->setSource(QUrl());
+        rest->deleteLater();
+    };
+    // Queued, so that the player is not told to drop its video in the middle of a report of its own.
+    if (!isUnderWay(player->mediaStatus()) || player->error() != QMediaPlayer::NoError)
+        return (void)QMetaObject::invokeMethod(rest, drop, Qt::QueuedConnection);
+    QObject::connect(
+        player, &QMediaPlayer::mediaStatusChanged, rest,
+        [drop](QMediaPlayer::MediaStatus status) {
+            if (!isUnderWay(status))
+                drop();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(player, &QMediaPlayer::errorOccurred, rest, drop, Qt::QueuedConnection);
+    QTimer::singleShot(longestRest, rest, drop);
+}
+
+// The video is fetched here, and played from its file once it has come: the media back end reads no network of its own.
 class MediaStream : public QObject, public VideoStream
 {
 public:
-    MediaStream(const QUrl& video, const Reports& reports) : player(makePlayer())
+    MediaStream(const QUrl& video, const Reports& reports)
+        : download(
+              std::make_unique<Download>(video, Download::Reports{.ready = [this](const QUrl& file) { give(file); },
+                                                                  .failed = reports.error,
+                                                                  .fetched = reports.fetched})),
+          player(new QMediaPlayer(QCoreApplication::instance()))
     {
-        auto* sink = new QVideoSink(player.get());
+        auto* sink = new QVideoSink(player);
         player->setVideoSink(sink);
-        player->setAudioOutput(new QAudioOutput(player.get()));
+        player->setAudioOutput(new QAudioOutput(player));
         // The frame is converted only when it is drawn: the stream breaks if this handler is slow to return.
         connect(sink, &QVideoSink::videoFrameChanged, this, [this, reports](const QVideoFrame& frame) {
             if (frame.isValid())
@@ -41,7 +77,7 @@ public:
         });
         // Queued, so that no report arrives in the middle of a call to the player.
         connect(
-            player.get(), &QMediaPlayer::mediaStatusChanged, this,
+            player, &QMediaPlayer::mediaStatusChanged, this,
             [reports](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::LoadedMedia)
                     reports.status(Status::Loaded);
@@ -50,37 +86,55 @@ public:
             },
             Qt::QueuedConnection);
         connect(
-            player.get(), &QMediaPlayer::errorOccurred, this,
+            player, &QMediaPlayer::errorOccurred, this,
             [reports](QMediaPlayer::Error, const QString& words) { reports.error(words); }, Qt::QueuedConnection);
-        connect(player.get(), &QMediaPlayer::positionChanged, this, reports.position, Qt::QueuedConnection);
-        connect(player.get(), &QMediaPlayer::durationChanged, this, reports.duration, Qt::QueuedConnection);
-        player->setSource(video);
+        connect(player, &QMediaPlayer::positionChanged, this, reports.position, Qt::QueuedConnection);
+        connect(player, &QMediaPlayer::durationChanged, this, reports.duration, Qt::QueuedConnection);
     }
 
-    // The player is taken down only once it has come to rest: taken down while its threads still read and decode,
-    // the media back end can crash in one of them. Meanwhile it is paused and silent, and reports to nothing.
     ~MediaStream() override
     {
-        constexpr int rest = 1000; // milliseconds
-        // Or at the latest with the application, should it end sooner.
-        QMediaPlayer* leaving = player.release();
-        leaving->setParent(QCoreApplication::instance());
-        leaving->audioOutput()->setMuted(true);
-        leaving->pause();
-        QTimer::singleShot(rest, leaving, &QObject::deleteLater);
+        player->disconnect(this);
+        player->videoSink()->disconnect(this);
+        // A fetch still under way is cut off, and tells nothing of it; a fetch that has ended tells nothing more.
+        if (!given)
+            download.reset();
+        putToRest(player, std::move(download));
     }
 
     bool isAvailable() const override { return player->isAvailable(); }
-    void play() override { player->play(); }
-    void pause() override { player->pause(); }
+    void play() override
+    {
+        meantToPlay = true;
+        if (given)
+            player->play();
+    }
+    void pause() override
+    {
+        meantToPlay = false;
+        if (given)
+            player->pause();
+    }
     void setPosition(qint64 milliseconds) override { player->setPosition(milliseconds); }
     qint64 position() const override { return player->position(); }
     qint64 duration() const override { return player->duration(); }
     QImage takeFrame() override { return undrawn.isValid() ? std::exchange(undrawn, {}).toImage() : QImage(); }
 
 private:
-    std::unique_ptr<QMediaPlayer> player;
+    // The player is given the video once it has come.
+    void give(const QUrl& file)
+    {
+        given = true;
+        player->setSource(file);
+        if (meantToPlay)
+            player->play();
+    }
+
+    std::unique_ptr<Download> download;
+    QMediaPlayer* player; // goes with the application
     QVideoFrame undrawn;
+    bool meantToPlay = false;
+    bool given = false;
 };
 
 } // namespace
