@@ -72,8 +72,9 @@ AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& numbe
 }
 
 // Whether no later place along the ray can be taken: the place is taken, costs as much as the best so far, or strays
-// from its tick, as every place further out along the ray then does.
-bool AxisNumberSearch::consider(Point centre, double cost)
+// from its tick, as every place further out along the ray then does. Most places tried are barred by what barred the
+// last, so that much is inlined, and the rest is tried apart (`considerFurther`).
+inline bool AxisNumberSearch::consider(Point centre, double cost)
 {
     cost += 4 * nearer;
     if (cost >= bestCost)
@@ -87,6 +88,11 @@ bool AxisNumberSearch::consider(Point centre, double cost)
     const LineIndex::Stroke* lastCrossing = recentCrossings[0];
     if (!listingCrowded && lastCrossing && LineIndex::crosses(*lastCrossing, margined))
         return false;
+    return considerFurther(moved, margined, keepsClearance, cost);
+}
+
+bool AxisNumberSearch::considerFurther(const Rect& moved, const Rect& margined, bool keepsClearance, double cost)
+{
     // Off its place, or added to the axis, it keeps the chart's spacing as a label does.
     const double keep = std::max(room, placer.spacingOff(moved, label));
     const double fromLabels = keepsClearance ? std::max(keep, textClearance) : keep;
@@ -178,7 +184,8 @@ bool AxisNumberSearch::coversALabel(const Rect& moved, double gap) const
 }
 
 // Whether one of the strokes that crossed the places tried last but one or before crosses the area, which it then
-// moves up to the second.
+// moves up to the first; or, failing those, one of the strokes of a curve next to the one that crossed the last, since
+// the next place along a ray has most often only moved on to the curve's next few steps.
 bool AxisNumberSearch::crossedRecently(const Rect& area)
 {
     for (std::size_t i = 1; i < recentCrossings.size() && recentCrossings[i]; ++i)
@@ -186,6 +193,13 @@ bool AxisNumberSearch::crossedRecently(const Rect& area)
             std::rotate(recentCrossings.begin(), recentCrossings.begin() + i, recentCrossings.begin() + i + 1);
             return true;
         }
+    if (!recentCrossings[0])
+        return false;
+    if (const LineIndex::Stroke* beside = lines.crossingBeside(*recentCrossings[0], area, 4)) {
+        std::shift_right(recentCrossings.begin(), recentCrossings.end(), 1);
+        recentCrossings[0] = beside;
+        return true;
+    }
     return false;
 }
 

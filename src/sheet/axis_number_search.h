@@ -50,6 +50,7 @@ private:
     std::optional<Rect> leastCrowded();
 
     bool consider(Point centre, double cost);
+    bool considerFurther(const Rect& moved, const Rect& margined, bool keepsClearance, double cost);
     bool coversALabel(const Rect& moved, double gap) const;
     bool keepsClearanceAt(const Rect& moved);
     void keepClearance(bool keep);

@@ -76,22 +76,11 @@ bool LabelPlacer::isClear(const Rect& area, double fromLines, double fromLabels)
     return true;
 }
 
-double LabelPlacer::keptBy(std::size_t place) const
-{
-    return spacing && place < keeps.size() ? keeps[place] : 0.0;
-}
-
 // A pixel more than the spacing, since the ink of a letter such as an italic r hangs a little past its box.
 double LabelPlacer::roomFor(const Rect& area, double least) const
 {
     const bool onPaper = std::ranges::any_of(paper.sheets, [&](const Rect& sheet) { return sheet.overlaps(area); });
     return spacing && onPaper ? std::max(least, chartSpacing + 1) : least;
-}
-
-double LabelPlacer::spacingOff(const Rect& area, const FigureLabel& number) const
-{
-    const bool atHome = !number.added && standsAtHome({number.anchor, number.way, area});
-    return spacing && !atHome ? chartSpacing + 1 : 0.0;
 }
 
 Rect LabelPlacer::inkFrom(const Rect& area) const

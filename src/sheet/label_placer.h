@@ -58,10 +58,17 @@ public:
     // of the axis's neighbouring numbers (`textSpacing`), while the placer keeps those gaps.
     double roomFor(const Rect& area, double least) const;
     // The gap of the axis's neighbouring numbers that a number moved off its place or added to the axis keeps, as a
-    // label on the paper does; nothing while the placer keeps no such gaps.
-    double spacingOff(const Rect& area, const FigureLabel& number) const;
+    // label on the paper does; nothing while the placer keeps no such gaps. An axis number's search asks this of
+    // every place it tries, and the next of every label near each, so both are defined here, to be inlined.
+    double spacingOff(const Rect& area, const FigureLabel& number) const
+    {
+        if (!spacing)
+            return 0.0;
+        const bool atHome = !number.added && standsAtHome({number.anchor, number.way, area});
+        return atHome ? 0.0 : chartSpacing + 1;
+    }
     // The gap that the label placed at that index keeps from those placed after it.
-    double keptBy(std::size_t place) const;
+    double keptBy(std::size_t place) const { return spacing && place < keeps.size() ? keeps[place] : 0.0; }
     // Whether the place is held for an axis number not yet placed, which will go round whatever stands there.
     bool awaitsItsNumber(std::size_t place) const { return place < awaiting.size() && awaiting[place]; }
     // Where no place keeps those gaps, a label takes one that keeps only the least gap, as before them.

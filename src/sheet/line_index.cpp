@@ -141,6 +141,16 @@ const LineIndex::Stroke* LineIndex::crossing(const Rect& area)
     return found;
 }
 
+const LineIndex::Stroke* LineIndex::crossingBeside(const Stroke& stroke, const Rect& area, std::size_t steps) const
+{
+    const auto id = static_cast<std::size_t>(&stroke - strokes.data());
+    for (std::size_t step = 1; step <= steps; ++step)
+        for (const std::size_t other : {id + step, id - step})
+            if (other < strokes.size() && strokes[other].shape == stroke.shape && crosses(strokes[other], area))
+                return &strokes[other];
+    return nullptr;
+}
+
 const Shape* LineIndex::first(const Rect& area, double Stroke::*reach)
 {
     std::optional<std::uint32_t> first;

@@ -43,6 +43,9 @@ public:
     // A stroke that crosses the area as wide as its pen, or none: whichever is found first. It lasts until a shape
     // is added.
     const Stroke* crossing(const Rect& area);
+    // A stroke of the same shape as the one given, within that many steps of it along the shape, that crosses the area
+    // as wide as its pen, the nearest first, or none.
+    const Stroke* crossingBeside(const Stroke& stroke, const Rect& area, std::size_t steps) const;
     // Whether the stroke crosses the area as wide as its pen, as `crosses` tests each. A stroke that lies wholly to one
     // side of the area, touching at most its edge, never does, which its bounds show without dividing.
     static bool crosses(const Stroke& stroke, const Rect& area)

@@ -93,5 +93,28 @@ TEST(LineIndexCrossing, FindsALineWhereTestingEveryShapeDoes)
     EXPECT_GT(crossed, 2000);
 }
 
+TEST(LineIndexCrossingBeside, FindsTheNearestCrossingStrokeOfTheSameShapeWithinTheSteps)
+{
+    // A line of six strokes along y = 0 and, filed just after it, a stroke of another shape further along.
+    std::vector<Shape> shapes{{{{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}, {50, 0}, {60, 0}}, {Ink::Text, 1}},
+                              {{{70, 0}, {80, 0}}, {Ink::Text, 1}}};
+    for (Shape& shape : shapes)
+        shape.obstacle = true;
+    LineIndex lines(shapes);
+    const std::vector<const LineIndex::Stroke*> strokes = lines.near({-10, -10, 100, 20});
+    ASSERT_EQ(strokes.size(), 7u);
+    const auto across = [](double from, double to) { return Rect{from, -2, to - from, 4}; };
+    EXPECT_EQ(lines.crossingBeside(*strokes[0], across(21, 29), 4), strokes[2]);
+    EXPECT_EQ(lines.crossingBeside(*strokes[0], across(21, 29), 1), nullptr);
+    // The nearer of two that cross, on either side.
+    EXPECT_EQ(lines.crossingBeside(*strokes[0], across(21, 39), 4), strokes[2]);
+    EXPECT_EQ(lines.crossingBeside(*strokes[5], across(21, 39), 4), strokes[3]);
+    EXPECT_EQ(lines.crossingBeside(*strokes[0], across(51, 59), 4), nullptr);
+    EXPECT_EQ(lines.crossingBeside(*strokes[0], across(51, 59), 5), strokes[5]);
+    // Never the stroke itself, nor one of another shape however near.
+    EXPECT_EQ(lines.crossingBeside(*strokes[2], across(21, 29), 4), nullptr);
+    EXPECT_EQ(lines.crossingBeside(*strokes[5], across(71, 79), 4), nullptr);
+}
+
 } // namespace
 } // namespace mp
