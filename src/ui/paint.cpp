@@ -22,10 +22,11 @@ QPen roundPen(Ink ink, double width)
 
 // The points of a line as it is painted. A curve is sampled finer than a pixel, and each step costs the painter a
 // join, so a run of points that keeps within a hair of the line through its first two, always going on, is painted as
-// one step to its last: no point left out stands further than twice the tolerance from the line painted.
+// one step to its last: no point left out stands further than twice the tolerance, a fifth of a pixel, from the line
+// painted.
 QPolygonF paintedPoints(const std::vector<Point>& points)
 {
-    constexpr double tolerance = 0.02;
+    constexpr double tolerance = 0.1;
     QPolygonF kept;
     kept.reserve(qsizetype(points.size()));
     if (points.empty())
@@ -60,8 +61,12 @@ void drawShape(QPainter& painter, const Shape& shape)
     // A round join where two nearly level steps of a curve meet stands a pixel proud, as a bump at a circle's top.
     // Mitred joins follow the curve, and fall back to bevels at the sharpest corners.
     pen.setJoinStyle(Qt::MiterJoin);
-    if (shape.pen.dashed)
-        pen.setDashPattern({3.5, 3.5});
+    // A dash's round caps cost the painter two arcs each, many times over along a curve, for ends that barely show at
+    // this width: a dash is painted flat at its ends, as long as it would be with its caps, and so is its gap.
+    if (shape.pen.dashed) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({4.5, 2.5}); // in pen widths, each cap having been half a width
+    }
     painter.setPen(pen);
     QColor fill = theme::colour(shape.fill);
     if (shape.translucent)
