@@ -83,6 +83,13 @@ int run(const Settings& settings)
     AppShell shell(clock, random,
                    {storageFolder, settings.socialMedia, settings.userAdministration, QDesktopServices::openUrl,
                     makeWebView, showToFit});
+    // Nothing reaches the server without the network module, which is loaded now that the window shows.
+    if (Module& network = Server::installedTransport(); !network.load()) {
+        reportFatal("Maths Practice cannot reach its server: the part of it that does so did not load, and may need to "
+                    "be installed again.\n\n" +
+                    network.failure());
+        return 1;
+    }
 
     std::optional<LocalServer> localServer;
     const auto connect = [&](ServerAddress address) {
