@@ -22,16 +22,6 @@ namespace {
 
 using namespace mp;
 
-void reportFatal(const QString& message)
-{
-    std::cerr << message.toStdString() << std::endl;
-    if (QGuiApplication::platformName() == "offscreen")
-        return;
-    QMessageBox box(QMessageBox::Critical, {}, message);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 QIcon windowIcon()
 {
     QPixmap picture(128, 128);
@@ -41,6 +31,18 @@ QIcon windowIcon()
     drawEmblem(painter, picture.rect());
     painter.end();
     return picture;
+}
+
+void reportFatal(const QString& message)
+{
+    std::cerr << message.toStdString() << std::endl;
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(windowIcon());
+    QMessageBox box(QMessageBox::Critical, {}, message);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // Draws a letter of the splash's heading where nobody sees it. Fonts may be used on any thread.
@@ -69,6 +71,8 @@ void showToFit(QWidget& window)
     while (!window.windowHandle()->isExposed() && giveUp.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     window.repaint();
+    // The icon is drawn and handed to the display only now: before, it held up the first frame, which does not show it.
+    QApplication::setWindowIcon(windowIcon());
 }
 
 int run(const Settings& settings)
@@ -79,6 +83,13 @@ int run(const Settings& settings)
     AppShell shell(clock, random,
                    {storageFolder, settings.socialMedia, settings.userAdministration, QDesktopServices::openUrl,
                     makeWebView, showToFit});
+    // Nothing reaches the server without the network module, which is loaded now that the window shows.
+    if (Module& network = Server::installedTransport(); !network.load()) {
+        reportFatal("Maths Practice cannot reach its server: the part of it that does so did not load, and may need to "
+                    "be installed again.\n\n" +
+                    network.failure());
+        return 1;
+    }
 
     std::optional<LocalServer> localServer;
     const auto connect = [&](ServerAddress address) {
@@ -111,7 +122,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("maths-practice");
     QApplication::setApplicationDisplayName("Maths Practice");
     QApplication::setDesktopFileName("maths-practice");
-    QApplication::setWindowIcon(windowIcon());
 
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.conf";
     try {

@@ -1,7 +1,9 @@
 #include "app/settings.h"
 
+#include "modules/module.h"
+#include "net/transport.h"
+
 #include <QFile>
-#include <QSslCertificate>
 
 namespace mp {
 namespace {
@@ -51,13 +53,25 @@ QUrl addressOf(const Values& values, const QString& name, const QStringList& sch
     return url;
 }
 
+// Only a certificate named in the settings loads the network module before the window.
+bool isCertificate(const QByteArray& pem)
+{
+    static Module module(Module::installed(networkModuleFile), isCertificateName);
+    const auto check = reinterpret_cast<IsCertificate>(module.load());
+    if (!check)
+        throw SettingsError("The certificate in the settings cannot be read: the part of Maths Practice that reaches "
+                            "the server did not load, and may need to be installed again.\n\n" +
+                            module.failure());
+    return check(pem);
+}
+
 QByteArray certificateAt(const QString& path)
 {
     if (path.isEmpty())
         return {};
     QFile file(path);
     const QByteArray pem = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (QSslCertificate(pem).isNull())
+    if (!isCertificate(pem))
         throw malformed("certificate", "must be the path of a readable certificate in PEM form");
     return pem;
 }

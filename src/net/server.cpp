@@ -1,45 +1,39 @@
 #include "net/server.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QDebug>
 #include <QPointer>
 #include <QTimer>
 
 namespace mp {
 namespace {
 
-QNetworkRequest requestFor(const QUrl& url, const QByteArray& certificate)
+bool hasSucceeded(const Transport::Reply& reply)
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    if (!certificate.isEmpty()) {
-        QSslConfiguration tls = request.sslConfiguration();
-        tls.addCaCertificate(QSslCertificate(certificate));
-        request.setSslConfiguration(tls);
-    }
-    return request;
-}
-
-int statusOf(const QNetworkReply& reply)
-{
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-bool hasSucceeded(const QNetworkReply& reply)
-{
-    return reply.error() == QNetworkReply::NoError && statusOf(reply) / 100 == 2;
+    return !reply.failed && reply.status / 100 == 2;
 }
 
 // The status with which the server refuses what its disk has no room for.
 constexpr int insufficientStorage = 507;
 
-std::optional<QString> variableOf(QNetworkReply& reply, const QString& name)
+std::optional<QString> variableOf(const Transport::Reply& reply, const QString& name)
 {
-    return hasSucceeded(reply) ? Form::decode(reply.readAll()).find(name) : std::nullopt;
+    return hasSucceeded(reply) ? Form::decode(reply.body).find(name) : std::nullopt;
 }
 
 } // namespace
+
+Module& Server::installedTransport()
+{
+    static Module module(Module::installed(networkModuleFile), makeTransportName);
+    return module;
+}
+
+Server::~Server()
+{
+    // The calls still out go before the transport that sent them.
+    for (QObject* call : findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+        delete call;
+}
 
 void Server::connectTo(ServerAddress address)
 {
@@ -94,28 +88,39 @@ void Server::post(ServerCall call)
         for (auto& [name, value] : body.variables)
             if (name == call.password)
                 value = scrambler().scramble(value);
-        QNetworkReply* reply = client().post(requestFor(scriptUrl(call.script), target.certificate), body.encode());
-        reply->setParent(deadline);
-        connect(reply, &QNetworkReply::finished, deadline,
-                [=] { finish(variableOf(*reply, call.reads), statusOf(*reply) == insufficientStorage); });
+        const auto read = [=](const Transport::Reply& reply) {
+            finish(variableOf(reply, call.reads), reply.status == insufficientStorage);
+        };
+        if (Transport* transport = client())
+            transport->send({.url = scriptUrl(call.script), .certificate = target.certificate, .form = body.encode()},
+                            deadline, read);
+        else
+            QTimer::singleShot(0, deadline, [read] { read({}); });
     });
 }
 
-void Server::fetchText(const QUrl& url, const QObject* owner, std::function<void(std::optional<QString>)> handler)
+void Server::fetchText(const QUrl& url, QObject* owner, std::function<void(std::optional<QString>)> handler)
 {
-    QNetworkRequest request = requestFor(url, target.certificate);
-    request.setTransferTimeout(timeout);
-    QNetworkReply* reply = client().get(request);
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    connect(reply, &QNetworkReply::finished, owner,
-            [=] { handler(hasSucceeded(*reply) ? std::optional(QString::fromUtf8(reply->readAll())) : std::nullopt); });
+    const auto read = [handler](const Transport::Reply& reply) {
+        handler(hasSucceeded(reply) ? std::optional(QString::fromUtf8(reply.body)) : std::nullopt);
+    };
+    if (Transport* transport = client())
+        transport->send({.url = url, .certificate = target.certificate, .transferTimeout = timeout}, owner, read);
+    else
+        QTimer::singleShot(0, owner, [read] { read({}); });
 }
 
-QNetworkAccessManager& Server::client()
+Transport* Server::client()
 {
-    if (!network)
-        network = new QNetworkAccessManager(this);
-    return *network;
+    if (!transport) {
+        if (const auto make = reinterpret_cast<MakeTransport>(transportModule.load()))
+            transport.reset(make());
+        else if (!std::exchange(saidWhyUnreachable, true))
+            qWarning().noquote() << "No call can reach the server: the part of Maths Practice that reaches it did not "
+                                    "load, and may need to be installed again."
+                                 << transportModule.failure();
+    }
+    return transport.get();
 }
 
 } // namespace mp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/module.h"
+#include "net/transport.h"
 #include "wire/form.h"
 #include "wire/secrets.h"
 
@@ -7,8 +9,7 @@
 #include <QUrl>
 #include <functional>
 #include <map>
-
-class QNetworkAccessManager;
+#include <memory>
 
 namespace mp {
 
@@ -47,6 +48,13 @@ struct ServerCall {
 class Server : public QObject
 {
 public:
+    // The network module that is installed with the program.
+    static Module& installedTransport();
+
+    // The network module is loaded as the first call leaves. Where it will not load, every call fails.
+    explicit Server(Module& transport = installedTransport()) : transportModule(transport) {}
+    ~Server() override;
+
     // Calls wait until the address is known, as it is not while the local server starts.
     void connectTo(ServerAddress address);
     void whenConnected(std::function<void()> action);
@@ -57,7 +65,7 @@ public:
 
     void post(ServerCall call);
     // Fetches a page as text; nothing when that fails. The handler does not outlive its owner.
-    void fetchText(const QUrl& url, const QObject* owner, std::function<void(std::optional<QString>)> handler);
+    void fetchText(const QUrl& url, QObject* owner, std::function<void(std::optional<QString>)> handler);
 
     // Drops the pending fetch of one list.
     void forget(const QString& list) { ++newest[list]; }
@@ -72,16 +80,19 @@ public:
     int timeout = 30'000; // milliseconds
 
 private:
-    QNetworkAccessManager& client();
+    // Null where the network module will not load.
+    Transport* client();
 
+    Module& transportModule;
+    std::unique_ptr<Transport> transport;
     ServerAddress target;
-    QNetworkAccessManager* network = nullptr;
     std::vector<std::function<void()>> waiting;
     std::map<QString, int> newest;
     int resetCount = 0;
     int signOutCount = 0;
     int pendingCount = 0;
     bool isDiskFull = false;
+    bool saidWhyUnreachable = false;
 };
 
 } // namespace mp

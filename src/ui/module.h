@@ -1,32 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <functional>
+#include "modules/module.h"
 
 namespace mp::ui {
 
-// A part of the program that is built as a module of its own, installed in the program's folder of modules, and
-// loaded only the first time that it is needed, so that what it links is not loaded before. It is never unloaded.
-class Module
-{
-public:
-    // The module of that file name, as installed with the program.
-    static QString installed(const QString& file);
-
-    Module(QString path, const char* function) : path(std::move(path)), function(function) {}
-
-    // The module's one exported function, loaded the first time, when `beforeLoading` runs just before the module is;
-    // null if the module would not load.
-    QFunctionPointer load(const std::function<void()>& beforeLoading = {});
-    bool hasTried() const { return tried; }
-    const QString& failure() const { return why; }
-
-private:
-    QString path;
-    const char* function;
-    bool tried = false;
-    QFunctionPointer loaded = nullptr;
-    QString why; // the module would not load
-};
+// The screens know it as a part of the kit.
+using Module = mp::Module;
 
 } // namespace mp::ui

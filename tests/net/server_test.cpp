@@ -1,8 +1,10 @@
 #include "net/server.h"
+#include "support/unloadable_modules.h"
 #include "support/user.h"
 
 #include <QHttpServer>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace mp {
@@ -114,6 +116,40 @@ TEST_F(ServerCalls, ASaveOutlivesAResetButNothingOutlivesASignOut)
     postEachKind();
     server.signedOut();
     EXPECT_EQ(outcomes(), QStringList());
+}
+
+QStringList warnings;
+
+// Where the network module will not load, every call fails at once, rather than at its deadline, and the client says
+// why, once.
+TEST(ServerWithoutItsModule, FailsEveryCallAtOnceAndSaysWhy)
+{
+    QTemporaryDir folder;
+    const auto cases = test::unloadableModules(folder.path());
+    ASSERT_EQ(cases.size(), 2u);
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.append(text); });
+    for (const auto& [path, reason] : cases) {
+        warnings.clear();
+        Module module(path, makeTransportName);
+        Server server(module);
+        server.connectTo({QUrl("http://127.0.0.1:9/"), QString(56, '1')});
+        QStringList heard;
+        for (const QString script : {"200", "201"})
+            server.post({.script = script,
+                         .onReply = [&](const QString&) { return heard.append("replied"), true; },
+                         .onFailure = [&heard, script] { heard.append(script + " failed"); }});
+        QObject owner;
+        std::optional<std::optional<QString>> fetched;
+        server.fetchText(QUrl("http://127.0.0.1:9/page"), &owner, [&](auto text) { fetched = text; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.pending() == 0 && fetched; }, 1000));
+        EXPECT_EQ(heard, (QStringList{"200 failed", "201 failed"}));
+        EXPECT_EQ(fetched, std::optional<std::optional<QString>>(std::in_place)); // fetched, and found nothing
+        EXPECT_EQ(warnings, QStringList{"No call can reach the server: the part of Maths Practice that reaches it did "
+                                        "not load, and may need to be installed again. " +
+                                        reason});
+    }
+    qInstallMessageHandler(previous);
 }
 
 } // namespace

@@ -152,7 +152,7 @@ QString AppTest::sent(const QString& script, const QString& variable) const
 
 QString AppTest::pageText()
 {
-    const QObject owner;
+    QObject owner;
     std::optional<QString> text;
     app.server.fetchText(lastPage, &owner, [&](auto fetched) { text = fetched.value_or("(refused)"); });
     user.waitFor([&] { return text.has_value(); });

@@ -1,11 +1,11 @@
-#include "ui/module.h"
+#include "modules/module.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
-namespace mp::ui {
+namespace mp {
 
 QString Module::installed(const QString& file)
 {
@@ -31,4 +31,4 @@ QFunctionPointer Module::load(const std::function<void()>& beforeLoading)
     return loaded;
 }
 
-} // namespace mp::ui
+} // namespace mp
