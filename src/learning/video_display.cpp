@@ -13,13 +13,13 @@ constexpr qint64 shortOfTheEnd = 1000;
 
 } // namespace
 
-ui::Module& VideoDisplay::installedPlayer()
+Module& VideoDisplay::installedPlayer()
 {
-    static ui::Module module(ui::Module::installed("video-player.so"), makeVideoStreamName);
+    static Module module(Module::installed("video-player.so"), makeVideoStreamName);
     return module;
 }
 
-VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed, ui::Module& player)
+VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed, Module& player)
     : Item(parent, "webplayer3"), source(video), changed(std::move(changed))
 {
     seekUnderWay.setSingleShot(true);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "learning/video_stream.h"
+#include "modules/module.h"
 #include "ui/item.h"
-#include "ui/module.h"
 
 #include <QImage>
 #include <QTimer>
@@ -17,11 +17,11 @@ class VideoDisplay : public ui::Item
 {
 public:
     // The module of the video player that is installed with the program.
-    static ui::Module& installedPlayer();
+    static Module& installedPlayer();
 
     // Starts to fetch and play, loading the player's module the first time. `changed` runs whenever the state or the
     // position changes.
-    VideoDisplay(Item* parent, const QUrl& video, ui::Action changed, ui::Module& player = installedPlayer());
+    VideoDisplay(Item* parent, const QUrl& video, ui::Action changed, Module& player = installedPlayer());
     ~VideoDisplay() override;
 
     void play();

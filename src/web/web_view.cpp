@@ -106,7 +106,7 @@ private:
 
 WebModule& WebModule::installed()
 {
-    static WebModule module(ui::Module::installed("web-engine.so"));
+    static WebModule module(Module::installed("web-engine.so"));
     return module;
 }
 

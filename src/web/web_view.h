@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/module.h"
+#include "modules/module.h"
 #include "web/web_page.h"
 
 #include <QString>
@@ -32,7 +32,7 @@ public:
     const QString& failure() const { return module.failure(); }
 
 private:
-    ui::Module module;
+    Module module;
 };
 
 } // namespace mp

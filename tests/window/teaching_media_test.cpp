@@ -334,7 +334,7 @@ TEST_F(TeachingMediaTest, AVideoSaysSoWhereThePlayerCannotBeLoaded)
     const auto cases = unloadableModules(folder.path());
     ASSERT_EQ(cases.size(), 2u);
     for (const auto& [path, reason] : cases) {
-        ui::Module module(path, makeVideoStreamName);
+        Module module(path, makeVideoStreamName);
         VideoDisplay display(
             user.find("webplayer5"), QUrl("http://127.0.0.1:9/none.mp4"), [] {}, module);
         EXPECT_TRUE(display.hasFailed());
