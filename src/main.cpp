@@ -85,9 +85,7 @@ int run(const Settings& settings)
                     makeWebView, showToFit});
     // Nothing reaches the server without the network module, which is loaded now that the window shows.
     if (Module& network = Server::installedTransport(); !network.load()) {
-        reportFatal("Maths Practice cannot reach its server: the part of it that does so did not load, and may need to "
-                    "be installed again.\n\n" +
-                    network.failure());
+        reportFatal(network.unloaded("Maths Practice cannot reach its server", "reaches it"));
         return 1;
     }
 

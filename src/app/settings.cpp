@@ -59,9 +59,7 @@ bool isCertificate(const QByteArray& pem)
     static Module module(Module::installed(networkModuleFile), isCertificateName);
     const auto check = reinterpret_cast<IsCertificate>(module.load());
     if (!check)
-        throw SettingsError("The certificate in the settings cannot be read: the part of Maths Practice that reaches "
-                            "the server did not load, and may need to be installed again.\n\n" +
-                            module.failure());
+        throw SettingsError(module.unloaded("The certificate in the settings cannot be read", "reaches the server"));
     return check(pem);
 }
 

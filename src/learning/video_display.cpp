@@ -26,10 +26,7 @@ VideoDisplay::VideoDisplay(Item* parent, const QUrl& video, ui::Action changed, 
     connect(&seekUnderWay, &QTimer::timeout, this, [this] { sendNextSeek(); });
     const auto make = reinterpret_cast<MakeVideoStream>(player.load());
     if (!make) {
-        cannotPlay("This video cannot be played: the part of Maths Practice that plays videos did not load, and may "
-                   "need to be installed again.\n\n" +
-                       player.failure(),
-                   player.failure());
+        cannotPlay(player.unloaded("This video cannot be played", "plays videos"), player.failure());
         return;
     }
     startPlaying(make);

@@ -31,4 +31,10 @@ QFunctionPointer Module::load(const std::function<void()>& beforeLoading)
     return loaded;
 }
 
+QString Module::unloaded(const QString& cannot, const QString& part) const
+{
+    return cannot + ": the part of Maths Practice that " + part +
+           " did not load, and may need to be installed again.\n\n" + why;
+}
+
 } // namespace mp

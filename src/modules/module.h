@@ -20,6 +20,9 @@ public:
     QFunctionPointer load(const std::function<void()>& beforeLoading = {});
     bool hasTried() const { return tried; }
     const QString& failure() const { return why; }
+    // What a user is told where the module would not load: what cannot be done, that the part of the program that
+    // does it did not load, and why.
+    QString unloaded(const QString& cannot, const QString& part) const;
 
 private:
     QString path;

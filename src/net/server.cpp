@@ -116,9 +116,7 @@ Transport* Server::client()
         if (const auto make = reinterpret_cast<MakeTransport>(transportModule.load()))
             transport.reset(make());
         else if (!std::exchange(saidWhyUnreachable, true))
-            qWarning().noquote() << "No call can reach the server: the part of Maths Practice that reaches it did not "
-                                    "load, and may need to be installed again."
-                                 << transportModule.failure();
+            qWarning().noquote() << transportModule.unloaded("No call can reach the server", "reaches it");
     }
     return transport.get();
 }

@@ -68,10 +68,7 @@ private:
 
     void explain()
     {
-        auto* words =
-            new QLabel(QString("This page cannot be shown: the part of Maths Practice that shows pages did not "
-                               "load, and may need to be installed again.\n\n%1")
-                           .arg(module.failure()));
+        auto* words = new QLabel(module.unloaded("This page cannot be shown", "shows pages"));
         words->setWordWrap(true);
         words->setAlignment(Qt::AlignCenter);
         words->setTextFormat(Qt::PlainText);

@@ -30,6 +30,7 @@ public:
     MakeEngineView load();
     bool hasTried() const { return module.hasTried(); }
     const QString& failure() const { return module.failure(); }
+    QString unloaded(const QString& cannot, const QString& part) const { return module.unloaded(cannot, part); }
 
 private:
     Module module;

@@ -146,7 +146,7 @@ TEST(ServerWithoutItsModule, FailsEveryCallAtOnceAndSaysWhy)
         EXPECT_EQ(heard, (QStringList{"200 failed", "201 failed"}));
         EXPECT_EQ(fetched, std::optional<std::optional<QString>>(std::in_place)); // fetched, and found nothing
         EXPECT_EQ(warnings, QStringList{"No call can reach the server: the part of Maths Practice that reaches it did "
-                                        "not load, and may need to be installed again. " +
+                                        "not load, and may need to be installed again.\n\n" +
                                         reason});
     }
     qInstallMessageHandler(previous);
