@@ -128,6 +128,7 @@ void Block::place(Block other, Point at)
     moveInto(angleLabels, other.angleLabels);
     moveInto(pointedLabels, other.pointedLabels);
     moveInto(labels, other.labels);
+    moveInto(crowdedLabels, other.crowdedLabels);
     width = std::max(width, at.x + other.width);
     height = std::max(height, at.y + other.height);
 }
@@ -175,10 +176,11 @@ void Block::shift(Point by)
         label.area.x += by.x;
         label.area.y += by.y;
     }
-    for (Rect& label : labels) {
-        label.x += by.x;
-        label.y += by.y;
-    }
+    for (std::vector<Rect>* list : {&labels, &crowdedLabels})
+        for (Rect& label : *list) {
+            label.x += by.x;
+            label.y += by.y;
+        }
     for (Slot& control : controls) {
         control.area.x += by.x;
         control.area.y += by.y;

@@ -190,6 +190,8 @@ struct Block {
     // Where each text that a figure places stands, every label and axis number: each keeps the clearance from the
     // lines and texts round it.
     std::vector<Rect> labels;
+    // Where each label placed in a crowd stands, with no place in its reach that keeps that clearance from the lines.
+    std::vector<Rect> crowdedLabels;
     // How far an axis number's box may stand from its tick, about twice as far as it usually stands.
     static const double axisNumberReach;
     // What keeps an axis number from reading as its own tick's, in words, or nothing: it stands further than the

@@ -215,6 +215,8 @@ void LabelPlacer::place(std::size_t index)
     // keeps it.
     if (label.kind == FigureLabel::Kind::OnAxis || !lineIndex.crosses(covered.grown(labelClearance)))
         block.labels.push_back(area);
+    else
+        block.crowdedLabels.push_back(area);
     block.place(std::move(content), {area.x, area.y - slack});
 }
 

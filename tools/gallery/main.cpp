@@ -26,7 +26,7 @@ constexpr const char* usage = R"(Looks at questions and worked solutions without
   gallery show KEY [--seed N | --draws A,B,...] [--type BOX=TEXT]... [--press NAME]...
                    [--answer right|wrong] [--mark] [--page N] [--wait MILLISECONDS] [--png FILE]
   gallery sheets DIR [--seed N] [KEY...]
-  gallery sweep [--first S] [--count N] [--jobs N] [KEY...]
+  gallery sweep [--first S] [--count N] [--jobs N] [--crowded] [KEY...]
   gallery kit FILE [--press NAME]...
   gallery help, or --help after any command: this text
 
@@ -37,7 +37,8 @@ a counter or sends a disc to an area; --press NAME presses an option, counter, d
 
 sweep checks N seeds of each generator (500 by default), the layout at every tenth, from seed S (1 by default), on
 --jobs workers (the cores by default), and prints the first faulty seed of each with its faults. A sweep from the seed
-after the last one's checks only new draws.
+after the last one's checks only new draws. With --crowded it lays out every seed instead, and counts for each
+generator the draws with a text that a figure placed in a crowd, where no place kept a text's clearance.
 )";
 
 // Asked for the usage: not an error.
@@ -57,12 +58,15 @@ struct Arguments {
                 throw HelpWanted();
             if (!word.startsWith("--"))
                 words.append(word);
-            else if (!known.contains(word) || (word != "--mark" && all.isEmpty()))
+            else if (!known.contains(word) || (!isFlag(word) && all.isEmpty()))
                 throw std::invalid_argument("unknown or incomplete option " + word.toStdString());
             else
-                options.emplace_back(word, word == "--mark" ? "yes" : all.takeFirst());
+                options.emplace_back(word, isFlag(word) ? "yes" : all.takeFirst());
         }
     }
+
+    // An option that takes no value.
+    static bool isFlag(const QString& word) { return word == "--mark" || word == "--crowded"; }
 
     QString value(const QString& name, const QString& otherwise = {}) const
     {
@@ -275,6 +279,68 @@ void sweepSeeds(const std::string& key, int from, int to, const Metrics& metrics
     }
 }
 
+// The draws of a generator with a crowded text, and the first of them with those texts.
+struct Crowding {
+    std::mutex guard;
+    int draws = 0;
+    int seed = std::numeric_limits<int>::max();
+    std::vector<std::string> texts;
+};
+
+void countCrowded(const std::string& key, int from, int to, const Metrics& metrics, Crowding& crowding)
+{
+    for (int seed = from; seed <= to; ++seed) {
+        std::vector<std::string> texts = crowdedTexts(seededQuestion(key, seed), metrics);
+        if (texts.empty())
+            continue;
+        const std::scoped_lock lock(crowding.guard);
+        ++crowding.draws;
+        if (seed < crowding.seed) {
+            crowding.seed = seed;
+            crowding.texts = std::move(texts);
+        }
+    }
+}
+
+// Runs the task of each generator and stretch of seeds on the workers.
+template <class Task>
+void onWorkers(std::size_t keys, const std::vector<SeedStretch>& stretches, int jobs, Task task)
+{
+    const std::size_t tasks = keys * stretches.size();
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        const std::unique_ptr<Metrics> metrics = ui::theme::ownMetrics();
+        for (std::size_t each = next++; each < tasks; each = next++)
+            task(each / stretches.size(), stretches[each % stretches.size()], *metrics);
+    };
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < jobs; ++i)
+        workers.emplace_back(work);
+}
+
+int countCrowdedDraws(const std::vector<std::string>& keys, const std::vector<SeedStretch>& stretches, int jobs)
+{
+    std::vector<Crowding> found(keys.size());
+    onWorkers(keys.size(), stretches, jobs, [&](std::size_t key, const SeedStretch& stretch, const Metrics& metrics) {
+        countCrowded(keys[key], stretch.from, stretch.to, metrics, found[key]);
+    });
+    int draws = 0;
+    const int seeds = stretches.back().to - stretches.front().from + 1;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (found[i].draws == 0)
+            continue;
+        std::cout << keys[i] << ": " << found[i].draws << " of " << seeds << " draws crowded, as at --seed "
+                  << found[i].seed << '\n';
+        for (const std::string& text : found[i].texts)
+            std::cout << "    " << text << '\n';
+        draws += found[i].draws;
+    }
+    std::cout << "Counted " << keys.size() << " generators over seeds " << stretches.front().from << " to "
+              << stretches.back().to << ": " << draws << " of " << seeds * static_cast<int>(keys.size())
+              << " draws crowded\n";
+    return 0;
+}
+
 int sweep(const Arguments& arguments)
 {
     const int first = toNumber(arguments.value("--first", "1"));
@@ -286,22 +352,12 @@ int sweep(const Arguments& arguments)
     const std::vector<std::string> keys = chosenKeys(arguments.words);
 
     const std::vector<SeedStretch> stretches = seedStretches(first, count, 16);
-    const std::size_t tasks = keys.size() * stretches.size();
+    if (!arguments.value("--crowded").isEmpty())
+        return countCrowdedDraws(keys, stretches, jobs);
     std::vector<FirstFault> found(keys.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        const std::unique_ptr<Metrics> metrics = ui::theme::ownMetrics();
-        for (std::size_t task = next++; task < tasks; task = next++) {
-            const SeedStretch& stretch = stretches[task % stretches.size()];
-            sweepSeeds(keys[task / stretches.size()], stretch.from, stretch.to, *metrics,
-                       found[task / stretches.size()]);
-        }
-    };
-    {
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < jobs; ++i)
-            workers.emplace_back(work);
-    }
+    onWorkers(keys.size(), stretches, jobs, [&](std::size_t key, const SeedStretch& stretch, const Metrics& metrics) {
+        sweepSeeds(keys[key], stretch.from, stretch.to, metrics, found[key]);
+    });
     int faulty = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (const std::string& fault : found[i].faults)
@@ -339,7 +395,7 @@ int run(const QString& command, const QStringList& rest)
     if (command == "sheets")
         return sheets({rest, {"--seed"}});
     if (command == "sweep")
-        return sweep({rest, {"--first", "--count", "--jobs"}});
+        return sweep({rest, {"--first", "--count", "--jobs", "--crowded"}});
     if (command != "list") {
         std::cerr << usage;
         return 2;

@@ -52,6 +52,13 @@ bool runsInside(const Shape& line, const std::vector<Point>& polygon)
     return false;
 }
 
+// Whether the text of that ink is the one placed in the area.
+bool within(const Rect& ink, const Rect& area)
+{
+    const Point centre = ink.centre();
+    return area.grown(1).contains(Rect{centre.x, centre.y});
+}
+
 // The labels of a chart keep from every other text the gap that its axis's own neighbouring numbers keep, and none but
 // an axis number stands on the border of squared paper: a label's backing would cut the border away under it, and
 // the chart's frame with it. A label is any text on the paper but the numbers where the axis sets them, and a number
@@ -119,10 +126,6 @@ void checkClearance(const Block& block, const std::string& where, std::vector<st
         const Run* run;
         Rect ink;
         const Block::AxisNumber* number = nullptr;
-    };
-    const auto within = [](const Rect& ink, const Rect& area) {
-        const Point centre = ink.centre();
-        return area.grown(1).contains(Rect{centre.x, centre.y});
     };
     std::vector<Text> texts;
     for (const Run& run : block.runs) {
@@ -392,6 +395,36 @@ void checkReachableStates(const QuestionSource& source, const Metrics& metrics, 
         pressed[i]->value = states[i].front();
 }
 
+// Lays out the question answered wrong and marked, then the page of each part, and hands each to `use` with the height
+// of its panel and its name.
+template <class Use>
+void forEachMarkedSheet(const QuestionSource& source, const Metrics& metrics, Use use)
+{
+    const auto marked = source();
+    answerEveryPart(*marked, Answering::Wrong);
+    marked->markitbuttonpress();
+    use(layoutQuestion(*marked, metrics), questionHeight, "the marked question");
+    for (const Part& part : marked->parts())
+        if (const auto page = WorkedSolutionSteps::runanswersetup(part.pageNumber, *marked))
+            use(page->layout(metrics), pageHeight, fmt::format("page {}", part.pageNumber));
+}
+
+// The texts of the block placed in a crowd, each named with where it stands.
+void listCrowded(const Block& block, const std::string& where, std::vector<std::string>& found)
+{
+    const auto textIn = [&](const Rect& area) {
+        const auto run = std::ranges::find_if(block.runs, [&](const Run& run) { return within(inkOf(run), area); });
+        return run == block.runs.end() ? std::string() : run->text;
+    };
+    for (const Block::AxisNumber& number : block.axisNumbers)
+        if (number.crowded)
+            found.push_back(fmt::format("{}: the axis number \"{}\" of the tick at ({:.0f}, {:.0f})", where,
+                                        textIn(number.area), number.tick.x, number.tick.y));
+    for (const Rect& label : block.crowdedLabels)
+        found.push_back(
+            fmt::format("{}: the label \"{}\" at ({:.0f}, {:.0f})", where, textIn(label), label.x, label.y));
+}
+
 } // namespace
 
 std::vector<std::string> layoutFaults(const QuestionSource& source, const Metrics& metrics)
@@ -407,14 +440,21 @@ std::vector<std::string> layoutFaults(const QuestionSource& source, const Metric
     checkBoxWidths(*answered, open, metrics, faults);
     checkReachableStates(source, metrics, faults);
 
-    const auto marked = source();
-    answerEveryPart(*marked, Answering::Wrong);
-    marked->markitbuttonpress();
-    checkBlock(layoutQuestion(*marked, metrics), questionHeight, "the marked question", faults);
-    for (const Part& part : marked->parts())
-        if (const auto page = WorkedSolutionSteps::runanswersetup(part.pageNumber, *marked))
-            checkBlock(page->layout(metrics), pageHeight, fmt::format("page {}", part.pageNumber), faults);
+    forEachMarkedSheet(source, metrics, [&](const Block& block, double height, const std::string& where) {
+        checkBlock(block, height, where, faults);
+    });
     return faults;
+}
+
+std::vector<std::string> crowdedTexts(const QuestionSource& source, const Metrics& metrics)
+{
+    std::vector<std::string> found;
+    const auto answered = source();
+    answerEveryPart(*answered, Answering::Right);
+    listCrowded(layoutQuestion(*answered, metrics), "the open question", found);
+    forEachMarkedSheet(source, metrics,
+                       [&](const Block& block, double, const std::string& where) { listCrowded(block, where, found); });
+    return found;
 }
 
 } // namespace mp

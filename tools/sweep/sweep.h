@@ -24,6 +24,10 @@ std::vector<std::string> markingFaults(const QuestionSource& source);
 // Checks that nothing on the question or its pages overlaps, is cut off or leaves the panel.
 std::vector<std::string> layoutFaults(const QuestionSource& source, const Metrics& metrics);
 
+// The texts of the question and its pages that a figure placed in a crowd, with no place in their reach that keeps a
+// text's clearance from the ink round them, so that the sweep holds them only to crossing no line: each a sentence.
+std::vector<std::string> crowdedTexts(const QuestionSource& source, const Metrics& metrics);
+
 // The calculations of a line that print a rounded value after "=", as "43% of 68 = 29.2%" would: each a sentence.
 std::vector<std::string> roundedEquals(std::string_view line);
 
