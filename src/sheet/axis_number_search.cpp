@@ -280,8 +280,7 @@ void AxisNumberSearch::searchInTurn()
     nearer = 0;
     // First with the clearance kept, at its usual distance from the tick, and only where no place in reach keeps it,
     // without.
-    // The shared 0, which has the fewest places, keeps to its own corners as it always has.
-    keepClearance(!listingCrowded && !label.isSharedZero());
+    keepClearance(!listingCrowded);
     search(0.5);
     if (clearance && !best) {
         keepClearance(false);

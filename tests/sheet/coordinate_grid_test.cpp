@@ -166,10 +166,12 @@ TEST(CoordinateGrid, TheSharedZeroStandsApartFromTheNumbersBesideIt)
             (run.text == "0" ? zeros : minusOnes).push_back(run.inkBounds());
     ASSERT_EQ(zeros.size(), 1);
     ASSERT_EQ(minusOnes.size(), 2);
-    // The -1 of the x-axis is the higher of the two; the 0 keeps a wide gap from it, so they never read as -10.
+    // The -1 of the x-axis is the higher of the two; the 0 keeps a wide gap from it, so they never read as -10, and
+    // stands in a corner that keeps a text's clearance from the line, so it is not crowded.
     const Rect xMinusOne = std::ranges::min(minusOnes, {}, &Rect::y);
     EXPECT_GE(zeros[0].x - xMinusOne.right(), 5);
-    EXPECT_LT(zeros[0].y, xMinusOne.y);
+    for (const Block::AxisNumber& number : block.axisNumbers)
+        EXPECT_FALSE(number.crowded) << number.tick.x << ", " << number.tick.y;
 }
 
 TEST(Chart, BarsOfUnequalWidthsReadBackOffTheirOwnAxes)

@@ -258,4 +258,22 @@ TEST(AxisNumbers, MovedClearOfEveryTextAreNotCrowded)
         EXPECT_FALSE(number.crowded) << number.tick.x << ", " << number.tick.y;
 }
 
+// The 0 where the axes cross is searched with the clearance first, as every number is: by a dot marked on the crossing,
+// as the centre of a circle is, it stands out in its corner the least that keeps its figures three pixels from the dot,
+// rather than in a crowd by it.
+TEST(SharedZero, KeepsTheClearanceFromAPointOnTheCrossing)
+{
+    const Block block = laidOut(Chart(CoordinateGrid({-5, 5}, {-5, 5}, 20)).point({0, 0}, PointStyle::Dot, Ink::Red));
+    const mp::Run& zero = runOf(block, "0");
+    const Block::AxisNumber* shared = numberOf(block, zero);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_FALSE(shared->crowded);
+    for (const Shape& shape : block.shapes)
+        if (shape.role == Role::Mark && shape.obstacle)
+            for (std::size_t i = 1; i < shape.points.size(); ++i) {
+                EXPECT_GE(gapToStroke(inkOf(zero), shape.points[i - 1], shape.points[i]) - shape.reach(),
+                          textClearance - 1e-9);
+            }
+}
+
 } // namespace mp
