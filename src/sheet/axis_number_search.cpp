@@ -122,7 +122,7 @@ bool AxisNumberSearch::considerFurther(const Rect& moved, const Rect& margined, 
         return false;
     if (const LineIndex::Stroke* crossing = lineIn(moved, margined, keepsClearance)) {
         // Its own axis and tick are held to the box's margin alone, so they are not tried first on the next place.
-        if (std::ranges::find(ownAxes, crossing->shape) == ownAxes.end()) {
+        if (!isOwnAxis(*crossing)) {
             std::shift_right(recentCrossings.begin(), recentCrossings.end(), 1);
             recentCrossings[0] = crossing;
         }
@@ -159,13 +159,21 @@ const LineIndex::Stroke* AxisNumberSearch::lineIn(const Rect& moved, const Rect&
     const LineIndex::Stroke* found = nullptr;
     const Rect backed = moved.grown(fromLines);
     for (const LineIndex::Stroke* stroke : lines.near(margined)) {
-        const bool own = std::ranges::find(ownAxes, stroke->shape) != ownAxes.end();
+        const bool own = isOwnAxis(*stroke);
         if (LineIndex::crosses(*stroke, own ? backed : margined)) {
             found = stroke;
             break;
         }
     }
     return found;
+}
+
+// Whether the stroke is of its own axis or tick, or lies along one, whose ink it then is.
+bool AxisNumberSearch::isOwnAxis(const LineIndex::Stroke& stroke) const
+{
+    return std::ranges::any_of(ownAxes, [&](std::size_t axis) {
+        return axis == stroke.shape || liesAlong(stroke.from, stroke.to, placer.shapes()[axis]);
+    });
 }
 
 void AxisNumberSearch::keepClearance(bool keep)

@@ -56,6 +56,7 @@ private:
     void keepClearance(bool keep);
     bool facesItsTick(const Rect& moved) const;
     const LineIndex::Stroke* lineIn(const Rect& moved, const Rect& margined, bool keepsClearance);
+    bool isOwnAxis(const LineIndex::Stroke& stroke) const;
     bool crossedRecently(const Rect& area);
     bool pastReach(Point centre, Point out) const;
     template <class CentreAt, class CostAt, class TriedBefore>

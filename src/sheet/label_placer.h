@@ -76,6 +76,7 @@ public:
     bool keepsSpacing() const { return spacing; }
 
     LineIndex& lines() { return lineIndex; }
+    const std::vector<Shape>& shapes() const { return block.shapes; }
     const std::vector<Rect>& taken() const { return places; }
     // The ticks of the axes that have numbers.
     const std::vector<Point>& ticks() const { return numberedTicks; }

@@ -429,6 +429,15 @@ bool isAxisThrough(const Shape& shape, Point tick)
     return false;
 }
 
+bool liesAlong(Point from, Point to, const Shape& shape)
+{
+    for (std::size_t i = 1; i < shape.points.size(); ++i)
+        if (distanceToStroke(from, shape.points[i - 1], shape.points[i]) < 0.5 &&
+            distanceToStroke(to, shape.points[i - 1], shape.points[i]) < 0.5)
+            return true;
+    return false;
+}
+
 double gapBetween(const Rect& one, const Rect& other)
 {
     return std::max({one.x - other.right(), other.x - one.right(), one.y - other.bottom(), other.y - one.bottom()});

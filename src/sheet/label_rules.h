@@ -54,6 +54,9 @@ double gapToStroke(const Rect& area, Point from, Point to);
 
 // Whether the shape is an axis or tick that passes through the point: one that an axis number there may stand by.
 bool isAxisThrough(const Shape& shape, Point tick);
+// Whether the stroke from one point to the other lies along the line of the shape, as the edge of a region or of a
+// plotted shape drawn on an axis does: its ink is the axis's own, so a text that may stand by the axis may stand by it.
+bool liesAlong(Point from, Point to, const Shape& shape);
 
 // The numbers of each chart among those given: the rows of numbers along one axis each, and with them the rows
 // that meet them, as the two axes of one chart meet.

@@ -119,6 +119,14 @@ TEST(TextClearance, TheSweepHoldsEveryTextOfAFigureClearOfTheInkRoundIt)
              line(block, {75, 35}, {75, 38.5}, Role::Axis);
          },
          nullptr},
+        // The same, by a line drawn along its axis, as the edge of a region on the axis is: the axis's own ink.
+        {[](Block& block) {
+             text14(block, 70, "4", 1);
+             block.axisNumbers.push_back({{75, 38}, {0, 1}, {70, 39, 10, 12}, false, true});
+             line(block, {20, 38}, {120, 38}, Role::Axis);
+             line(block, {40, 38}, {100, 38});
+         },
+         nullptr},
         // A title's q hangs 3.1 pixels below its baseline at y = 36, to y = 39.08: 0.7 above the ink of the number.
         {[](Block& block) {
              block.runs.push_back({{40, 36}, 90, "Frequency", {14}, Ink::Text, 2});

@@ -276,4 +276,29 @@ TEST(SharedZero, KeepsTheClearanceFromAPointOnTheCrossing)
             }
 }
 
+// A line drawn along an axis, as the edge of a shaded region or of a plotted shape on the axis is, is of the axis's own
+// ink: the 0 and the numbers stand by it as by the axis, where they stand on the empty grid.
+TEST(AxisNumbers, StandByALineAlongTheirAxisAsByTheAxis)
+{
+    const auto numbersOf = [](const Block& block) {
+        std::vector<std::pair<std::string, Point>> numbers;
+        for (const mp::Run& run : block.runs)
+            if (numberOf(block, run))
+                numbers.emplace_back(run.text, run.at);
+        return numbers;
+    };
+    const auto empty = numbersOf(laidOut(Chart(CoordinateGrid({-5, 5}, {-5, 5}, 20))));
+    const std::pair<const char*, Chart> cases[] = {
+        {"a region shaded from the crossing",
+         Chart(CoordinateGrid({-5, 5}, {-5, 5}, 20)).shade({{0, 0}, {5, 0}, {5, 5}, {0, 5}})},
+        {"a side along the y-axis", Chart(CoordinateGrid({-5, 5}, {-5, 5}, 20)).polyline({{0, -3}, {0, 0}})},
+    };
+    for (const auto& [what, chart] : cases) {
+        const Block block = laidOut(chart);
+        EXPECT_EQ(numbersOf(block), empty) << what;
+        for (const Block::AxisNumber& number : block.axisNumbers)
+            EXPECT_FALSE(number.crowded) << what << ": " << number.tick.x << ", " << number.tick.y;
+    }
+}
+
 } // namespace mp

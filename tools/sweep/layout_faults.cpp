@@ -155,6 +155,10 @@ void checkClearance(const Block& block, const std::string& where, std::vector<st
             const double gap = gapToStroke(text.ink, stroke->from, stroke->to) - stroke->reach;
             if (gap <= 0 || gap >= textClearance)
                 continue;
+            if (text.number && std::ranges::any_of(block.shapes, [&](const Shape& axis) {
+                    return isAxisThrough(axis, text.number->tick) && liesAlong(stroke->from, stroke->to, axis);
+                }))
+                continue;
             faults.push_back(fmt::format("{}: {} runs {:.1f} pixels from \"{}\", nearer than a text of a figure keeps "
                                          "({})",
                                          where, shape.crossingAt(reach.grown(stroke->reach)), gap, text.run->text,
