@@ -116,7 +116,7 @@ bool AxisNumberSearch::considerFurther(const Rect& moved, const Rect& margined, 
             crowded.push_back({moved, fromLines, cost, 0, true});
         return false;
     }
-    if (keepsClearance && !facesItsTick(moved))
+    if (keepsClearance && !facesItsTick({at, way, moved}))
         return false;
     if (!listingCrowded && crossedRecently(margined))
         return false;
@@ -135,19 +135,6 @@ bool AxisNumberSearch::considerFurther(const Rect& moved, const Rect& margined, 
     if (listingCrowded && !best)
         crowded.push_back({moved, fromLines, cost});
     return false;
-}
-
-// Whether its tick, carried on across the axis, runs into the number's box or just past its end, as past a line
-// through the tick that the number keeps clear of, so that it reads as that tick's beyond doubt: a number kept clear
-// of a line is never slid halfway to the next tick for it.
-bool AxisNumberSearch::facesItsTick(const Rect& moved) const
-{
-    constexpr double pastItsEnd = textClearance + 2;
-    if (way.x == 0)
-        return moved.x - pastItsEnd <= at.x && at.x <= moved.right() + pastItsEnd;
-    if (way.y == 0)
-        return moved.y - pastItsEnd <= at.y && at.y <= moved.bottom() + pastItsEnd;
-    return true;
 }
 
 // A stroke of the lines that the place crosses, or none. Keeping the clearance, it passes over its own axis and tick,

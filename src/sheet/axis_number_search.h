@@ -54,7 +54,6 @@ private:
     bool coversALabel(const Rect& moved, double gap) const;
     bool keepsClearanceAt(const Rect& moved);
     void keepClearance(bool keep);
-    bool facesItsTick(const Rect& moved) const;
     const LineIndex::Stroke* lineIn(const Rect& moved, const Rect& margined, bool keepsClearance);
     bool isOwnAxis(const LineIndex::Stroke& stroke) const;
     bool crossedRecently(const Rect& area);

@@ -500,6 +500,17 @@ bool standsAtHome(const Block::AxisNumber& number)
     return dot(number.area.centre() - number.tick, number.way) > 0;
 }
 
+bool facesItsTick(const Block::AxisNumber& number)
+{
+    constexpr double pastItsEnd = textClearance + 2;
+    const Rect& box = number.area;
+    if (number.way.x == 0)
+        return box.x - pastItsEnd <= number.tick.x && number.tick.x <= box.right() + pastItsEnd;
+    if (number.way.y == 0)
+        return box.y - pastItsEnd <= number.tick.y && number.tick.y <= box.bottom() + pastItsEnd;
+    return true;
+}
+
 std::string borderUnder(const Rect& area, const std::vector<std::pair<Point, Point>>& borders)
 {
     for (const auto& [from, to] : borders)

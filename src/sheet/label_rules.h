@@ -73,6 +73,11 @@ inline constexpr double widestTextSpacing = 11.2;
 // in the corner where two axes cross always does.
 bool standsAtHome(const Block::AxisNumber& number);
 
+// Whether its tick, carried on across the axis, runs into the number's box or just past its end, as past a line
+// through the tick that the number keeps clear of, so that it reads as that tick's beyond doubt: a number kept clear
+// of a line is never slid halfway to the next tick for it. The 0 where the axes cross always does.
+bool facesItsTick(const Block::AxisNumber& number);
+
 // The gap between two texts' boxes, the larger of the gaps across and down; below 0 where they overlap.
 double gapBetween(const Rect& one, const Rect& other);
 

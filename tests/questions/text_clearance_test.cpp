@@ -28,7 +28,8 @@ private:
     std::function<void(Block&)> draw;
 };
 
-std::vector<std::string> clearanceFaults(std::function<void(Block&)> draw)
+// The faults of the layout that hold one of the phrases.
+std::vector<std::string> faultsSaying(std::function<void(Block&)> draw, std::vector<std::string> phrases)
 {
     const QuestionSource source = [&] {
         RandomSource random(1);
@@ -38,10 +39,15 @@ std::vector<std::string> clearanceFaults(std::function<void(Block&)> draw)
     };
     std::vector<std::string> found;
     for (const std::string& fault : layoutFaults(source, EvenMetrics()))
-        if (fault.find("nearer than a text of a figure keeps") != std::string::npos ||
-            fault.find("nearer than a figure's texts keep") != std::string::npos)
+        if (std::ranges::any_of(phrases,
+                                [&](const std::string& phrase) { return fault.find(phrase) != std::string::npos; }))
             found.push_back(fault);
     return found;
+}
+
+std::vector<std::string> clearanceFaults(std::function<void(Block&)> draw)
+{
+    return faultsSaying(std::move(draw), {"nearer than a text of a figure keeps", "nearer than a figure's texts keep"});
 }
 
 void line(Block& block, Point from, Point to, Role role = Role::Mark)
@@ -177,6 +183,27 @@ TEST(TextClearance, ANumberMovedForALineAndATitleKeepTheClearance)
         EXPECT_LE(std::max({from - tick, tick - to, 0.0}), 5) << number;
     }
     EXPECT_GE(gapBetween(inkOf(runOf(block, "Frequency")), inkOf(runOf(block, "6"))), 3);
+}
+
+// A number is crowded only where no place in its reach keeps the clearance, and the sweep tries every place round its
+// tick for one. Here the "4" stands crowded, 1.35 pixels from a line beside it: three pixels aside, still facing its
+// tick, it would keep the clearance, which the sweep reports; with a second line on its other side it has no such
+// place, and the sweep passes it.
+TEST(TextClearance, TheSweepFindsAPlaceThatACrowdedNumberCouldHaveHad)
+{
+    const auto crowdedFour = [](std::vector<double> lines) {
+        return [lines](Block& block) {
+            text14(block, 70, "4", 1);
+            block.axisNumbers.push_back({{75, 38}, {0, 1}, {70, 39, 10, 12}, false, true, true});
+            line(block, {20, 38}, {120, 38}, Role::Axis);
+            line(block, {75, 35}, {75, 38.5}, Role::Axis);
+            for (const double x : lines)
+                line(block, {x, 0}, {x, 100});
+        };
+    };
+    EXPECT_THAT(faultsSaying(crowdedFour({82}), {"is crowded, but"}),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("the axis number \"4\""))));
+    EXPECT_THAT(faultsSaying(crowdedFour({67, 82}), {"is crowded, but"}), testing::IsEmpty());
 }
 
 } // namespace mp

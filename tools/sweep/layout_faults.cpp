@@ -184,6 +184,70 @@ void checkClearance(const Block& block, const std::string& where, std::vector<st
         }
 }
 
+Rect movedBy(const Rect& area, Point by)
+{
+    return {area.x + by.x, area.y + by.y, area.width, area.height};
+}
+
+// An axis number is placed in a crowd only where no place in its reach keeps a text's clearance: one no nearer its
+// axis than where it stands, that stands plainly by its own tick, in its row on its side of the axis and facing the
+// tick, whose backing covers no line, and whose figures keep the clearance from every line but its own axis and tick
+// and from every other text, and the chart's spacing from the texts round it. Each place a pixel apart round its
+// tick is tried for one.
+void checkCrowded(const Block& block, const std::string& where, std::vector<std::string>& faults)
+{
+    std::vector<Point> ticks;
+    for (const Block::AxisNumber& number : block.axisNumbers)
+        ticks.push_back(number.tick);
+    LineIndex lines(block.shapes);
+    for (const std::vector<Block::AxisNumber>& chart : chartsOf(block.axisNumbers)) {
+        const double spacing = std::max(textSpacing(chart), textClearance);
+        for (const Block::AxisNumber& number : chart) {
+            const auto run = std::ranges::find_if(block.runs, [&](const Run& run) {
+                return run.text.find_first_not_of(' ') != std::string::npos && within(inkOf(run), number.area);
+            });
+            if (!number.crowded || run == block.runs.end())
+                continue;
+            std::vector<std::size_t> ownAxes;
+            for (std::size_t i = 0; i < block.shapes.size(); ++i)
+                if (isAxisThrough(block.shapes[i], number.tick))
+                    ownAxes.push_back(i);
+            const auto isOwn = [&](const LineIndex::Stroke& stroke) {
+                return std::ranges::any_of(ownAxes, [&](std::size_t axis) {
+                    return axis == stroke.shape || liesAlong(stroke.from, stroke.to, block.shapes[axis]);
+                });
+            };
+            const Rect figures = inkOf(*run), box = run->inkBounds();
+            const auto keepsClear = [&](Point by) {
+                const Block::AxisNumber moved{number.tick, number.way, movedBy(number.area, by), number.added, true};
+                if (dot(by, number.way) < 0 || Block::isAstray(moved, ticks) || !standsAtHome(moved) ||
+                    !facesItsTick(moved) || lines.firstTouching(moved.area.grown(1)))
+                    return false;
+                const Rect ink = movedBy(figures, by);
+                for (const LineIndex::Stroke* stroke : lines.near(ink.grown(textClearance)))
+                    if (!isOwn(*stroke) && gapToStroke(ink, stroke->from, stroke->to) - stroke->reach < textClearance)
+                        return false;
+                return std::ranges::none_of(block.runs, [&](const Run& other) {
+                    return other.piece != run->piece && other.text.find_first_not_of(' ') != std::string::npos &&
+                           (gapBetween(ink, inkOf(other)) < textClearance ||
+                            gapBetween(movedBy(box, by), other.inkBounds()) < spacing);
+                });
+            };
+            const double span = Block::axisNumberReach + std::max(number.area.width, number.area.height) + 4;
+            bool found = false;
+            for (double x = -span; x <= span && !found; ++x)
+                for (double y = -span; y <= span && !found; ++y)
+                    if (keepsClear({x, y})) {
+                        found = true;
+                        faults.push_back(fmt::format("{}: the axis number \"{}\" of the tick at ({:.0f}, {:.0f}) is "
+                                                     "crowded, but would keep a text's clearance moved by ({:.1f}, "
+                                                     "{:.1f})",
+                                                     where, run->text, number.tick.x, number.tick.y, x, y));
+                    }
+        }
+    }
+}
+
 void checkBlock(const Block& block, double height, const std::string& where, std::vector<std::string>& faults)
 {
     if (block.height > height + 1 || block.width > sheetWidth + 1)
@@ -252,6 +316,7 @@ void checkBlock(const Block& block, double height, const std::string& where, std
                                          label.area.y, why));
     checkTextsOfCharts(block, where, faults);
     checkClearance(block, where, faults);
+    checkCrowded(block, where, faults);
     // A fill lies under the squared paper and the axes, so that every line of them shows through it.
     for (auto fill = block.shapes.begin(); fill != block.shapes.end(); ++fill) {
         if (!fill->isFill() || fill->fill == fill->pen.ink)
