@@ -311,10 +311,11 @@ Chart& Chart::gradientTriangle(Point from, Point to, Node run, Node rise)
     const Point riseAt = grid.at(midpoint(corner, to));
     const Point runWay{0, from.y < to.y ? 1.0 : -1.0};
     const Point riseWay{to.x > from.x ? 1.0 : -1.0, 0};
-    // Where the middle of a side is crowded, by the curve or an axis's numbers, its length moves along it.
+    // Where the middle of a side is crowded, by the curve or an axis's numbers, its length moves along it, at the
+    // quarters and eighths.
     const auto along = [this](Point a, Point b) {
         std::vector<Point> points;
-        for (const double share : {0.25, 0.75, 0.125, 0.875})
+        for (const double share : {0.25, 0.75, 0.125, 0.875, 0.625, 0.375})
             points.push_back(grid.at(a + (b - a) * share));
         return points;
     };

@@ -508,7 +508,8 @@ bool facesItsTick(const Block::AxisNumber& number)
         return box.x - pastItsEnd <= number.tick.x && number.tick.x <= box.right() + pastItsEnd;
     if (number.way.y == 0)
         return box.y - pastItsEnd <= number.tick.y && number.tick.y <= box.bottom() + pastItsEnd;
-    return true;
+    const Point off = box.centre() - number.tick;
+    return std::abs(std::abs(off.x) - std::abs(off.y)) <= textClearance;
 }
 
 std::string borderUnder(const Rect& area, const std::vector<std::pair<Point, Point>>& borders)

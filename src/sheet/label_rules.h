@@ -75,7 +75,9 @@ bool standsAtHome(const Block::AxisNumber& number);
 
 // Whether its tick, carried on across the axis, runs into the number's box or just past its end, as past a line
 // through the tick that the number keeps clear of, so that it reads as that tick's beyond doubt: a number kept clear
-// of a line is never slid halfway to the next tick for it. The 0 where the axes cross always does.
+// of a line is never slid halfway to the next tick for it. The 0 where the axes cross faces the crossing where it
+// stands on the diagonal of a corner between the axes, as far across from the crossing as down within a text's
+// clearance: slid along one axis, it would read as a number of that axis between its ticks.
 bool facesItsTick(const Block::AxisNumber& number);
 
 // The gap between two texts' boxes, the larger of the gaps across and down; below 0 where they overlap.

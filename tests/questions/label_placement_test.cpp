@@ -28,13 +28,13 @@ std::vector<std::string> labelFaults(const QuestionSource& source, std::span<con
 
 // Where the kit once placed them: an angle's label in a semicircle beside the centre O, far from its own arc; the
 // root labelling a radius with its arrow across the y-axis; a gradient's rise beside an axis number as if in one
-// row; a number added to an axis beside the next; a line's key on the border of the chart; and a number moved off
-// its axis among the numbers of the other.
+// row, and its run beside the 0 that stands out clear of the point on the crossing; a number added to an axis beside
+// the next; a line's key on the border of the chart; and a number moved off its axis among the numbers of the other.
 TEST(LabelPlacement, EveryLabelReadsAsItsOwn)
 {
     const std::pair<const char*, std::vector<std::uint64_t>> seeded[] = {
         {"circletheorem", {101, 108, 110, 112, 114, 116, 117, 118, 119, 120}},
-        {"ratio15", {31415}},
+        {"ratio15", {31415, 71}},
         {"areaundergraph", {8675, 30103}},
         {"scatter2", {1, 2, 3}},
         {"graphtransformations1", {1, 2, 3}},
