@@ -64,6 +64,8 @@ AxisNumberSearch::AxisNumberSearch(LabelPlacer& placer, const FigureLabel& numbe
     for (const Point tick : placer.ticks())
         if (std::abs(dot(tick - label.anchor, way)) < 0.5 && length(tick - label.anchor) <= tickReach)
             ticksAlong.push_back(tick);
+    for (const std::size_t axis : ownAxes)
+        ownAxisBounds.push_back(boundsOf(placer.shapes()[axis].points).grown(0.5));
     for (std::size_t i = 0; i < taken.size(); ++i) {
         everyTaken.push_back(i);
         if (taken[i].grown(placer.keptBy(i)).overlaps(round))
@@ -155,12 +157,18 @@ const LineIndex::Stroke* AxisNumberSearch::lineIn(const Rect& moved, const Rect&
     return found;
 }
 
-// Whether the stroke is of its own axis or tick, or lies along one, whose ink it then is.
+// Whether the stroke is of its own axis or tick, or lies along one, whose ink it then is. Only a stroke within an
+// axis's bounds can lie along it, which most strokes plainly are not.
 bool AxisNumberSearch::isOwnAxis(const LineIndex::Stroke& stroke) const
 {
-    return std::ranges::any_of(ownAxes, [&](std::size_t axis) {
-        return axis == stroke.shape || liesAlong(stroke.from, stroke.to, placer.shapes()[axis]);
-    });
+    for (std::size_t i = 0; i < ownAxes.size(); ++i) {
+        const Rect& bounds = ownAxisBounds[i];
+        if (ownAxes[i] == stroke.shape ||
+            (stroke.left >= bounds.x && stroke.right <= bounds.right() && stroke.top >= bounds.y &&
+             stroke.bottom <= bounds.bottom() && liesAlong(stroke.from, stroke.to, placer.shapes()[ownAxes[i]])))
+            return true;
+    }
+    return false;
 }
 
 void AxisNumberSearch::keepClearance(bool keep)

@@ -80,6 +80,7 @@ private:
     // a number finds such a place first where there is one.
     bool clearance = false;
     std::vector<std::size_t> ownAxes;
+    std::vector<Rect> ownAxisBounds; // of each of its own axes, by half a pixel more
     std::optional<Rect> best;
     double bestCost = 1e9;
     bool bestKeepsClearance = false;
