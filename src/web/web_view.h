@@ -29,7 +29,6 @@ public:
     // The module's function that makes a view, loaded the first time; empty if the module would not load.
     MakeEngineView load();
     bool hasTried() const { return module.hasTried(); }
-    const QString& failure() const { return module.failure(); }
     QString unloaded(const QString& cannot, const QString& part) const { return module.unloaded(cannot, part); }
 
 private:
